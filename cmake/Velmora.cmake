@@ -1,0 +1,47 @@
+# Shared compile settings and the small helpers every area uses to declare its targets.
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(VELMORA_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(VELMORA_SANITIZE)
+    add_compile_options(-fsanitize=${VELMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${VELMORA_SANITIZE})
+endif()
+
+if(VELMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# velmora_library(name SOURCES ... DEPS ...): one static library of an area.
+function(velmora_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${name})
+endfunction()
+
+# velmora_tests(name SOURCES ... DEPS ... [THREADED]): a GoogleTest executable registered with
+# CTest. THREADED tests also run in the ThreadSanitizer build and carry the label "threaded".
+function(velmora_tests name)
+    cmake_parse_arguments(ARG "THREADED" "" "SOURCES;DEPS" ${ARGN})
+    if(VELMORA_FUZZ)
+        return()
+    endif()
+    if(VELMORA_THREADED_ONLY AND NOT ARG_THREADED)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    set(labels unit)
+    if(ARG_THREADED)
+        set(labels threaded)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        PROPERTIES LABELS "${labels}")
+endfunction()
