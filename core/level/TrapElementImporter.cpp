@@ -103,6 +103,7 @@ TrapElementMapHeader TrapElementImporter::ImportFromStream(Zavediduver::ByteRead
     for (uint64_t i = 0; i < total; ++i) {
         CreateOne(in);
     }
+    m_logger.Log(Zavediduver::Logger::INFO, std::to_string(header.trapCount) + " traps imported");
     return header;
 }
 

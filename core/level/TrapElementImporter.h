@@ -2,6 +2,7 @@
 
 #include "core/level/GroupedTrapElement.h"
 #include "core/level/TrapElement.h"
+#include "foundation/utilities/Logger.h"
 #include "foundation/utilities/Serializable.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
 private:
     std::vector<std::unique_ptr<TrapElement>>& m_traps;
     std::vector<std::unique_ptr<GroupedTrapElement>>& m_groups;
+    Zavediduver::Logger m_logger;
 };
 
 } // namespace Zaro

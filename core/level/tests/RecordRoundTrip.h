@@ -8,8 +8,7 @@
 
 namespace Zaro::testing {
 
-template <typename Record>
-Zavediduver::Buffer BytesOf(const Record& record) {
+template <typename Record> Zavediduver::Buffer BytesOf(const Record& record) {
     Zavediduver::BinaryStream stream;
     record.Serialize(stream);
     return stream.MoveBuffer();

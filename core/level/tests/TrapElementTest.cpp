@@ -3,6 +3,7 @@
 #include "core/level/IntervalTrapElement.h"
 #include "core/level/ScheduledTrapElement.h"
 #include "core/level/TrapElementImporter.h"
+#include "core/level/tests/LogCapture.h"
 #include "core/level/tests/RecordRoundTrip.h"
 
 #include <cstring>
@@ -198,6 +199,27 @@ struct ImportedTraps {
     std::vector<std::unique_ptr<TrapElement>> traps;
     std::vector<std::unique_ptr<GroupedTrapElement>> groups;
 };
+
+using TrapElementImporterLog = testing::LogCapture;
+
+TEST_F(TrapElementImporterLog, LogsTheTrapCount) {
+    const auto trap = WithBase<IntervalTrapElement>(10003);
+    const auto group = WithBase<GroupedTrapElement>(10012);
+    const Zavediduver::Buffer bytes = TrapsSection(2, 1, {&group, &trap, &trap});
+    const Zavediduver::Buffer empty = TrapsSection(0, 0, {});
+    ImportedTraps imported;
+    TrapElementImporter importer(imported.traps, imported.groups);
+    Zavediduver::ByteReader in(bytes.data(), bytes.size());
+    importer.ImportFromStream(in);
+    Zavediduver::ByteReader emptyIn(empty.data(), empty.size());
+    importer.ImportFromStream(emptyIn);
+    EXPECT_EQ(imported.traps.size() + imported.groups.size(), 3u);
+
+    const std::vector<std::string> lines = LoggedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("2 traps imported")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("0 traps imported")) << lines[1];
+}
 
 TEST(TrapElementImporterTest, GroupsGoToTheGroupVectorWhateverTheOrder) {
     const auto first = WithBase<DelayedTrapElement>(10052);
