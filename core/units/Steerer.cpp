@@ -37,6 +37,11 @@ void Steerer::AppendPermanentSteering(std::unique_ptr<Steering>& steering) {
     m_permanentSteerings.push_back(std::move(steering));
 }
 
+void Steerer::AppendModifier(std::unique_ptr<Modifier> modifier, ModifierID id) {
+    modifier->SetID(id);
+    m_modifiers.Add(modifier);
+}
+
 void Steerer::ClearSteerings() {
     m_steeringsToRemove.clear();
     m_externalsToRemove.clear();

@@ -33,6 +33,8 @@ public:
     // Never removed (obstacle avoidance, unit collision).
     void AppendPermanentSteering(std::unique_ptr<Steering>& steering);
     void AppendModifier(std::unique_ptr<Modifier>& modifier) { m_modifiers.Add(modifier); }
+    // Gives the modifier its kind and appends it; a refused one is destroyed here.
+    void AppendModifier(std::unique_ptr<Modifier> modifier, ModifierID id);
 
     // Drops the removable and external behaviours and the held input; permanent behaviours
     // and modifiers stay.
