@@ -1,6 +1,9 @@
 #include "core/level/MapHashDictionary.h"
 
 #include "core/level/BestScoreEntry.h"
+#include "foundation/utilities/EasyRandom.h"
+
+#include <iterator>
 
 namespace Zaro {
 
@@ -94,6 +97,23 @@ bool MapHashDictionary::GetSpawnType(unsigned int hash) const {
 std::string MapHashDictionary::GetMapMusic(unsigned int hash) const {
     const char* music = Find(hash).music;
     return music == nullptr ? std::string() : std::string(music);
+}
+
+unsigned int MapHashDictionary::GetRandomMapHash() const {
+    const auto& byHash = m_entries->get<MapHashIndex>();
+    const int k = Zavediduver::EasyRandom::RandInt(0, static_cast<int>(byHash.size()) - 1);
+    return std::next(byHash.begin(), k)->mapHash;
+}
+
+unsigned int MapHashDictionary::GetRandomMapHash(MapType type) const {
+    const auto [first, last] = m_entries->get<MapTypeIndex>().equal_range(type);
+    const auto count = std::distance(first, last);
+    if (count == 0) {
+        // Asking for a type in no entry is a caller's fault; never index past the run.
+        throw MapHashNotFoundException();
+    }
+    const int k = Zavediduver::EasyRandom::RandInt(0, static_cast<int>(count) - 1);
+    return std::next(first, k)->mapHash;
 }
 
 } // namespace Zaro

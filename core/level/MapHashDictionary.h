@@ -71,6 +71,10 @@ public:
     unsigned int GetSinglePlayerMapIndex(unsigned int hash) const { return hash; }
     // Empty for a map without music of its own (the story floors choose theirs per floor).
     std::string GetMapMusic(unsigned int hash) const;
+    // Uniform among all entries, or among the entries of one type; the catalogue must hold
+    // at least one such entry.
+    unsigned int GetRandomMapHash() const;
+    unsigned int GetRandomMapHash(MapType type) const;
 
     const MapHashContainer& GetEntries() const { return *m_entries; }
 

@@ -2,8 +2,10 @@
 
 #include "core/level/BestScoreEntry.h"
 #include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/EasyRandom.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Zaro {
 namespace {
@@ -93,6 +95,21 @@ TEST(MapHashDictionaryTest, MetadataIsTwelveBytes) {
     EXPECT_TRUE(in.AtEnd());
     Zavediduver::ByteReader shortRecord(expected.data(), 11);
     EXPECT_THROW(MapMetadata::Deserialize(shortRecord), Zavediduver::ReadError);
+}
+
+TEST(MapHashDictionaryTest, RandomHashesStayWithinTheirType) {
+    const MapHashDictionary dictionary;
+    Zavediduver::EasyRandom::Seed(7);
+    std::set<unsigned int> races;
+    for (int i = 0; i < 200; ++i) {
+        const unsigned int race = dictionary.GetRandomMapHash(MapType::Race);
+        EXPECT_EQ(dictionary.GetMapTypeFromHash(race), MapType::Race);
+        races.insert(race);
+        EXPECT_TRUE(dictionary.HashExists(dictionary.GetRandomMapHash()));
+    }
+    EXPECT_EQ(races, (std::set<unsigned int>{1337, 1338}));
+    EXPECT_EQ(dictionary.GetRandomMapHash(MapType::EasyEndlessArcade), 1343u);
+    EXPECT_THROW(dictionary.GetRandomMapHash(MapType::None), MapHashNotFoundException);
 }
 
 } // namespace
