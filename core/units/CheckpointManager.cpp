@@ -4,8 +4,7 @@
 
 namespace Zaro {
 
-void CheckpointManager::SetDefaultSpawnPoint(SteerableUnit* unit,
-                                             const GeometryLib::Point& cell) {
+void CheckpointManager::SetDefaultSpawnPoint(SteerableUnit* unit, const GeometryLib::Point& cell) {
     m_spawnCells[unit] = cell;
 }
 

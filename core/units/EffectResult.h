@@ -51,8 +51,7 @@ public:
 
 class CheckpointEffectResult : public NumberEffectResult {
 public:
-    CheckpointEffectResult(SteerableUnit* unit, Applied applied, uint32_t number,
-                           bool firstSpawn);
+    CheckpointEffectResult(SteerableUnit* unit, Applied applied, uint32_t number, bool firstSpawn);
 
     // True on the unit's first contact with its checkpoint since it last died.
     bool firstSpawn;

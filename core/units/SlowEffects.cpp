@@ -7,8 +7,9 @@
 namespace Zaro {
 
 std::unique_ptr<EffectResult> Slow::Apply(SteerableUnit* unit) {
-    unit->steerer.AppendModifier(std::make_unique<SteeringSpeedModifier>(unit->steerable, m_fraction),
-                 ModifierID::SteeringSpeed);
+    unit->steerer.AppendModifier(
+        std::make_unique<SteeringSpeedModifier>(unit->steerable, m_fraction),
+        ModifierID::SteeringSpeed);
     return EffectResult::CreateApplied(EffectID::Slow, unit);
 }
 
@@ -19,9 +20,9 @@ TimedSlow::TimedSlow(float duration, float fraction)
     : TimedSlow(PlayerState::None, duration, fraction) {}
 
 std::unique_ptr<EffectResult> TimedSlow::Apply(SteerableUnit* unit) {
-    unit->steerer.AppendModifier(std::make_unique<TimedSteeringSpeedModifier>(unit->steerable, m_duration,
-                                                              m_fraction, m_state),
-                 ModifierID::TimedSteeringSpeed);
+    unit->steerer.AppendModifier(std::make_unique<TimedSteeringSpeedModifier>(
+                                     unit->steerable, m_duration, m_fraction, m_state),
+                                 ModifierID::TimedSteeringSpeed);
     return EffectResult::CreateApplied(EffectID::Slow, unit);
 }
 

@@ -9,8 +9,8 @@ SpeedUpEffect::SpeedUpEffect(float speed, float duration, PlayerState state)
     : m_duration(duration), m_maxSteeringSpeed(speed), m_state(state) {}
 
 std::unique_ptr<EffectResult> SpeedUpEffect::Apply(SteerableUnit* unit) {
-    auto modifier = std::make_unique<SpeedUpModifier>(unit->steerable, m_maxSteeringSpeed,
-                                                      m_duration, m_state);
+    auto modifier =
+        std::make_unique<SpeedUpModifier>(unit->steerable, m_maxSteeringSpeed, m_duration, m_state);
     unit->steerable.GetStateManager().Add(m_state);
     unit->steerer.AppendModifier(std::move(modifier), ModifierID::SpeedUp);
     return EffectResult::CreateApplied(EffectID::SpeedUp, nullptr);

@@ -31,8 +31,8 @@ std::unique_ptr<EffectResult> VortexEffect::Apply(SteerableUnit* unit) {
     if (!(distance <= m_area.radius) || !(m_area.radius > 0.0f)) {
         return EffectResult::CreateUnapplied(EffectID::Vortex, unit);
     }
-    const float strength = m_area.edgePull + (1.0f - distance / m_area.radius) *
-                                                 (m_area.centerPull - m_area.edgePull);
+    const float strength =
+        m_area.edgePull + (1.0f - distance / m_area.radius) * (m_area.centerPull - m_area.edgePull);
     // The pulls come from the map file; one that is not a number must not poison the unit.
     if (!std::isfinite(strength)) {
         return EffectResult::CreateUnapplied(EffectID::Vortex, unit);

@@ -56,7 +56,8 @@ SteerableUnit& TestWorld::AddUnit(unsigned int clientId, const FPoint& position)
     m_units.Create(clientId);
     SteerableUnit& unit = m_units.GetUnit(clientId);
     unit.steerable.SetPosition(position);
-    std::unique_ptr<Steering> avoid = std::make_unique<BlockableAvoid>(unit.steerable, m_blockables);
+    std::unique_ptr<Steering> avoid =
+        std::make_unique<BlockableAvoid>(unit.steerable, m_blockables);
     unit.steerer.AppendPermanentSteering(avoid);
     m_simulator.AddSteerableUnit(clientId, &unit);
     return unit;

@@ -46,8 +46,8 @@ TEST(KillTest, RespawnPositionIsTheCentreOfTheCheckpointCell) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TestWorld world({"........", "........", "........", "........", "........",
-                         "........", "........", "........"},
+        TestWorld world({"........", "........", "........", "........", "........", "........",
+                         "........", "........"},
                         row.tileSize);
         world.GetCheckpoints().SetMapDefaultSpawnPoint(row.cell);
         SteerableUnit& unit = world.AddUnit(1, world.CellCentre(6, 6));
@@ -61,8 +61,8 @@ TEST(KillTest, RespawnPositionIsTheCentreOfTheCheckpointCell) {
 class KillFixture : public ::testing::Test {
 protected:
     KillFixture()
-        : world({"..........", "..........", "..........", "..........", "..........",
-                 "..........", "..........", ".........."}) {
+        : world({"..........", "..........", "..........", "..........", "..........", "..........",
+                 "..........", ".........."}) {
         world.GetCheckpoints().SetMapDefaultSpawnPoint({0, 0});
     }
 
@@ -81,8 +81,8 @@ TEST_F(KillFixture, KilledUnitRespawnsAtItsCheckpointTwoSecondsLater) {
 
     unit.steerable.SetPosition(world.CellCentre(5, 5));
     unit.steerer.GetStepper().StepUp();
-    KillThenWait spikes(world.GetCheckpoints(), world.GetGrid(), trapCells,
-                        PlayerState::SpikeDeath, 2.0f);
+    KillThenWait spikes(world.GetCheckpoints(), world.GetGrid(), trapCells, PlayerState::SpikeDeath,
+                        2.0f);
     const auto result = spikes.Apply(&unit);
     EXPECT_TRUE(result->applied);
     EXPECT_EQ(result->id, EffectID::Kill);
@@ -122,8 +122,8 @@ TEST_F(KillFixture, WhoIsKilledAgain) {
         {"a dying unit is not killed again", PlayerState::FallDeath, false, false,
          PlayerState::FallDeath},
         {"an exiting unit is never killed", PlayerState::Exit, false, false, PlayerState::Exit},
-        {"a plain kill applies again and keeps the first death", PlayerState::FallDeath, true,
-         true, PlayerState::FallDeath},
+        {"a plain kill applies again and keeps the first death", PlayerState::FallDeath, true, true,
+         PlayerState::FallDeath},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -145,11 +145,11 @@ TEST_F(KillFixture, WhoIsKilledAgain) {
 
 TEST_F(KillFixture, OffTheCellsNothingHappensAndASingleCellKillWorks) {
     SteerableUnit& unit = UnitOnCell(4, 5);
-    KillThenWait spikes(world.GetCheckpoints(), world.GetGrid(), trapCells,
-                        PlayerState::SpikeDeath, 2.0f);
+    KillThenWait spikes(world.GetCheckpoints(), world.GetGrid(), trapCells, PlayerState::SpikeDeath,
+                        2.0f);
     EXPECT_FALSE(spikes.Apply(&unit)->applied);
-    KillThenWait tile(world.GetCheckpoints(), world.GetGrid(), Point(4, 5),
-                      PlayerState::FallDeath, 2.0f);
+    KillThenWait tile(world.GetCheckpoints(), world.GetGrid(), Point(4, 5), PlayerState::FallDeath,
+                      2.0f);
     EXPECT_TRUE(tile.Apply(&unit)->applied);
 }
 
@@ -164,8 +164,7 @@ TEST_F(KillFixture, PlainKillStopsDeadAndSlowStopSlidesWithoutStates) {
         std::unique_ptr<Effect> kill;
         if (slowStop) {
             kill = std::make_unique<SlowStopKillThenWait>(
-                world.GetCheckpoints(), world.GetGrid(), trapCells, PlayerState::VortexDeath,
-                2.0f);
+                world.GetCheckpoints(), world.GetGrid(), trapCells, PlayerState::VortexDeath, 2.0f);
         } else {
             kill = std::make_unique<Kill>(world.GetCheckpoints(), world.GetGrid(),
                                           PlayerState::ExplodeDeath, 2.0f);

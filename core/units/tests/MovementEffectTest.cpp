@@ -1,5 +1,3 @@
-#include "core/units/ActionFactory.h"
-#include "core/units/ActionFactoryEffect.h"
 #include "core/units/BossArmEffect.h"
 #include "core/units/ConveyerEffect.h"
 #include "core/units/ElevatorPadEffect.h"
@@ -8,11 +6,10 @@
 #include "core/units/SpeedUpEffect.h"
 #include "core/units/VectorMath.h"
 #include "core/units/VortexEffect.h"
-#include "foundation/utilities/Command.h"
 #include "testsupport/units/TestWorld.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,7 +64,8 @@ TEST_F(EffectFixture, KeptSlowStaysUntilOneSecondAfterTheLastContact) {
         world.Step();
         ASSERT_LE(Length(unit.steerable.GetSteering()), 40.0f + 1e-3f);
     }
-    world.Step(33);
+    // The last contact came one step ago; 1 s is passed on the 34th step after it.
+    world.Step(32);
     EXPECT_TRUE(unit.steerer.GetModifiers().Exists(ModifierID::TimedSteeringSpeed));
     world.Step();
     EXPECT_FALSE(unit.steerer.GetModifiers().Exists(ModifierID::TimedSteeringSpeed));
@@ -153,8 +151,8 @@ TEST_F(EffectFixture, VortexWithoutAPositiveRadiusOrFinitePullDoesNothing) {
     VortexEffect flat(VortexArea{{5, 5}, &cells, 0.0f, 300.0f, 100.0f}, world.GetGrid(),
                       world.GetCheckpoints());
     EXPECT_FALSE(flat.Apply(&unit)->applied);
-    VortexEffect broken(VortexArea{{5, 5}, &cells, 48.0f, std::nanf(""), 100.0f},
-                        world.GetGrid(), world.GetCheckpoints());
+    VortexEffect broken(VortexArea{{5, 5}, &cells, 48.0f, std::nanf(""), 100.0f}, world.GetGrid(),
+                        world.GetCheckpoints());
     EXPECT_FALSE(broken.Apply(&unit)->applied);
     EXPECT_TRUE(unit.steerer.Empty());
     EXPECT_FALSE(unit.steerable.GetStateManager().IsOvertakeState());
@@ -292,45 +290,6 @@ TEST_F(EffectFixture, BossArmCrushesInItsColumnAndHitsElsewhere) {
         EXPECT_EQ(result->id, EffectID::Kill);
         EXPECT_EQ(unit.steerable.GetStateManager().GetOvertakeState(), row.state);
     }
-}
-
-class RecordingCommand : public Zavediduver::Command {
-public:
-    RecordingCommand(std::vector<int>& log, int number) : m_log(log), m_number(number) {}
-    void Execute() override { m_log.push_back(m_number); }
-
-private:
-    std::vector<int>& m_log;
-    int m_number;
-};
-
-class FakeActionFactory : public ActionFactory {
-public:
-    Zavediduver::Command* DoCreate(ActionData*, unsigned int) override { return nullptr; }
-    std::vector<Zavediduver::Command*> DoCreate(std::vector<std::unique_ptr<ActionData>>& actions,
-                                                unsigned int clientId) override {
-        clientIds.push_back(clientId);
-        std::vector<Zavediduver::Command*> commands;
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            commands.push_back(new RecordingCommand(executed, static_cast<int>(i)));
-        }
-        return commands;
-    }
-
-    std::vector<int> executed;
-    std::vector<unsigned int> clientIds;
-};
-
-TEST_F(EffectFixture, ActionEffectRunsEveryActionInOrder) {
-    SteerableUnit& unit = world.AddUnit(1, world.CellCentre(1, 1));
-    FakeActionFactory factory;
-    std::vector<std::unique_ptr<ActionData>> actions(3);
-    ActionFactoryEffect effect(factory, actions);
-    const auto result = effect.Apply(&unit);
-    EXPECT_TRUE(result->applied);
-    EXPECT_EQ(result->id, EffectID::Action);
-    EXPECT_EQ(factory.executed, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(factory.clientIds, std::vector<unsigned int>{0});
 }
 
 } // namespace

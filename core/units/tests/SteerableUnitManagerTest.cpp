@@ -1,9 +1,9 @@
-#include "core/units/CheckpointManager.h"
 #include "core/units/SteerableUnitManager.h"
+
+#include "core/units/CheckpointManager.h"
 #include "foundation/utilities/Exceptions.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include "testsupport/units/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace Zaro {
@@ -47,16 +46,24 @@ TEST(ArrivalTest, Table) {
         bool finished;
     };
     const Row rows[] = {
-        {"far away drives toward full speed", {100.0f, 0.0f}, {50.0f, 0.0f}, {150.0f, 0.0f},
-         {0.0f, 0.0f}, false},
+        {"far away drives toward full speed",
+         {100.0f, 0.0f},
+         {50.0f, 0.0f},
+         {150.0f, 0.0f},
+         {0.0f, 0.0f},
+         false},
         {"inside the radius the wanted speed falls and goes into stopping",
          {8.0f, 0.0f},
          {200.0f, 0.0f},
          {0.0f, 0.0f},
          {-100.0f, 0.0f},
          false},
-        {"within 2 units it stops and finishes", {1.9f, 0.0f}, {20.0f, 0.0f}, {0.0f, 0.0f},
-         {0.0f, 0.0f}, true},
+        {"within 2 units it stops and finishes",
+         {1.9f, 0.0f},
+         {20.0f, 0.0f},
+         {0.0f, 0.0f},
+         {0.0f, 0.0f},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -127,10 +134,10 @@ TEST(PathedSteeringTest, FollowsWaypointsAndCallsBackOnArrival) {
     while (!unit.steerer.Empty() && steps < 1000) {
         unit.steerer.Update(kStep);
         unit.steerable.MovePositionBy(unit.steerable.GetVelocity() * kStep);
-        closestToFirst = std::min(closestToFirst, Length(unit.steerable.GetPosition() -
-                                                         waypoints[0]));
-        closestToSecond = std::min(closestToSecond, Length(unit.steerable.GetPosition() -
-                                                           waypoints[1]));
+        closestToFirst =
+            std::min(closestToFirst, Length(unit.steerable.GetPosition() - waypoints[0]));
+        closestToSecond =
+            std::min(closestToSecond, Length(unit.steerable.GetPosition() - waypoints[1]));
         ++steps;
     }
     EXPECT_TRUE(unit.steerer.Empty());
@@ -147,8 +154,8 @@ TEST(PathedSteeringTest, IndexAdvancesWithinTheWaypointRadius) {
     PathedSteering path(unit, {{0.0f, 40.0f}, {100.0f, 40.0f}}, 8.0f);
     // Within 8 of the first waypoint: this step still seeks it, the next one the second.
     ExpectNear(path.Steer(kStep).steering, {0.0f, 200.0f});
-    ExpectNear(path.Steer(kStep).steering, {200.0f * 100.0f / Length({100.0f, 5.0f}),
-                                            200.0f * 5.0f / Length({100.0f, 5.0f})});
+    ExpectNear(path.Steer(kStep).steering,
+               {200.0f * 100.0f / Length({100.0f, 5.0f}), 200.0f * 5.0f / Length({100.0f, 5.0f})});
 }
 
 TEST(PathedSteeringTest, EmptyPathYieldsNothing) {
@@ -223,12 +230,10 @@ TEST_F(BlockableAvoidTest, Table) {
     };
     const Row rows[] = {
         {"moving into the wall is cancelled", {77.0f, 48.0f}, {100.0f, 0.0f}, {-100.0f, 0.0f}},
-        {"sliding along it keeps the other axis", {77.0f, 48.0f}, {100.0f, 50.0f},
-         {-100.0f, 0.0f}},
+        {"sliding along it keeps the other axis", {77.0f, 48.0f}, {100.0f, 50.0f}, {-100.0f, 0.0f}},
         {"moving away is left alone", {77.0f, 48.0f}, {-100.0f, 0.0f}, {0.0f, 0.0f}},
         {"far from the wall nothing happens", {20.0f, 48.0f}, {100.0f, 0.0f}, {0.0f, 0.0f}},
-        {"standing away from a wall probes only 0.4", {79.0f, 48.0f}, {0.0f, 0.0f},
-         {0.0f, 0.0f}},
+        {"standing away from a wall probes only 0.4", {79.0f, 48.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
