@@ -1,6 +1,7 @@
 #include "foundation/utilities/Logger.h"
 
-#include <cstdlib>
+#include "foundation/utilities/tests/TemporaryFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,16 +19,7 @@ namespace fs = std::filesystem;
 // a launch finds it.
 class LoggerFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "velmora-logger-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_base = (m_folder / "server").string();
-    }
-    void TearDown() override {
-        Logger::End();
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { Logger::End(); }
 
     void StartLikeTheApplication(Logger::Severity severity) {
         Logger::Enable();
@@ -45,8 +37,9 @@ protected:
         return lines;
     }
 
-    fs::path m_folder;
-    std::string m_base;
+    TemporaryFolder m_temporary;
+    const fs::path m_folder = m_temporary.Path();
+    const std::string m_base = (m_folder / "server").string();
 };
 
 TEST_F(LoggerFile, WritesOneFormattedLinePerRecordAtOrAboveTheSeverity) {
