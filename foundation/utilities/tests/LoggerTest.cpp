@@ -2,6 +2,7 @@
 
 #include "foundation/utilities/tests/TemporaryFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -109,6 +110,27 @@ TEST_F(LoggerFile, StartsTheNextFileOnceTheFirstHoldsTenMebibytes) {
     ASSERT_TRUE(fs::exists(m_folder / "server_1.log"));
     EXPECT_FALSE(fs::exists(m_folder / "server_2.log"));
     EXPECT_TRUE(Lines("server_1.log").back().ends_with("]: last line"));
+}
+
+TEST_F(LoggerFile, KeepsOnlyTheNewestTenFilesUnderAFlood) {
+    StartLikeTheApplication(Logger::INFO);
+    Logger logger;
+    const std::string message(4000, 'x');
+    const uintmax_t twelveFiles = 12 * uintmax_t{10 * 1024 * 1024};
+    for (uintmax_t written = 0; written < twelveFiles + 100000; written += message.size()) {
+        logger.Log(Logger::WARN, message);
+    }
+    Logger::End();
+
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    const std::vector<std::string> expected = {
+        "server_10.log", "server_11.log", "server_12.log", "server_3.log", "server_4.log",
+        "server_5.log",  "server_6.log",  "server_7.log",  "server_8.log", "server_9.log"};
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(LoggerFile, ReplacesAFileLeftByAnEarlierLaunch) {
