@@ -1,4 +1,5 @@
 #include "foundation/utilities/WarningThrottle.h"
+
 #include "foundation/utilities/tests/FakeClock.h"
 
 #include <gtest/gtest.h>
