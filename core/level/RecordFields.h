@@ -27,8 +27,10 @@ template <typename Record> std::unique_ptr<Record> ReadRecord(Zavediduver::ByteR
 // calling its base's.
 template <typename Derived, typename Base> class RecordReader : public Base {
 public:
-    static std::unique_ptr<Derived> Deserialize(Zavediduver::ByteReader& in) {
-        return ReadRecord<Derived>(in);
+    template <typename... Context>
+    static std::unique_ptr<Derived> Deserialize(Zavediduver::ByteReader& in,
+                                                const Context&... context) {
+        return ReadRecord<Derived>(in, context...);
     }
 };
 
