@@ -48,6 +48,9 @@ Logger::Logger() : m_source(std::make_unique<Source>()) {
 Logger::~Logger() = default;
 Logger::Logger(const Logger&) : Logger() {}
 Logger& Logger::operator=(const Logger&) {
+    if (!m_source) {
+        m_source = std::make_unique<Source>(); // assigned to after a move
+    }
     return *this;
 }
 Logger::Logger(Logger&&) noexcept = default;

@@ -1,6 +1,8 @@
 #include "foundation/utilities/Logger.h"
 
-#include <cstdlib>
+#include "foundation/utilities/tests/TemporaryFolder.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,16 +20,7 @@ namespace fs = std::filesystem;
 // a launch finds it.
 class LoggerFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "velmora-logger-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_base = (m_folder / "server").string();
-    }
-    void TearDown() override {
-        Logger::End();
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { Logger::End(); }
 
     void StartLikeTheApplication(Logger::Severity severity) {
         Logger::Enable();
@@ -45,8 +38,9 @@ protected:
         return lines;
     }
 
-    fs::path m_folder;
-    std::string m_base;
+    TemporaryFolder m_temporary;
+    const fs::path m_folder = m_temporary.Path();
+    const std::string m_base = (m_folder / "server").string();
 };
 
 TEST_F(LoggerFile, WritesOneFormattedLinePerRecordAtOrAboveTheSeverity) {
@@ -116,6 +110,27 @@ TEST_F(LoggerFile, StartsTheNextFileOnceTheFirstHoldsTenMebibytes) {
     ASSERT_TRUE(fs::exists(m_folder / "server_1.log"));
     EXPECT_FALSE(fs::exists(m_folder / "server_2.log"));
     EXPECT_TRUE(Lines("server_1.log").back().ends_with("]: last line"));
+}
+
+TEST_F(LoggerFile, KeepsOnlyTheNewestTenFilesUnderAFlood) {
+    StartLikeTheApplication(Logger::INFO);
+    Logger logger;
+    const std::string message(4000, 'x');
+    const uintmax_t twelveFiles = 12 * uintmax_t{10 * 1024 * 1024};
+    for (uintmax_t written = 0; written < twelveFiles + 100000; written += message.size()) {
+        logger.Log(Logger::WARN, message);
+    }
+    Logger::End();
+
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    const std::vector<std::string> expected = {
+        "server_10.log", "server_11.log", "server_12.log", "server_3.log", "server_4.log",
+        "server_5.log",  "server_6.log",  "server_7.log",  "server_8.log", "server_9.log"};
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(LoggerFile, ReplacesAFileLeftByAnEarlierLaunch) {

@@ -1,10 +1,8 @@
 // The process-wide services that several threads use at once.
 #include "foundation/utilities/EasyRandom.h"
 #include "foundation/utilities/Logger.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -32,14 +30,7 @@ TEST(EasyRandomThreaded, SeveralThreadsDrawAtOnce) {
 }
 
 TEST(LoggerThreaded, EveryLineOfSeveralThreadsReachesTheFileWhole) {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "velmora-logger-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
-    Logger::Enable();
-    Logger::AddAttributes();
-    Logger::AddFile((folder / "server").string());
-    Logger::SetSeverity(Logger::INFO);
+    LogCapture capture(Logger::INFO);
 
     Logger shared;
     constexpr int perThread = 500;
@@ -55,15 +46,11 @@ TEST(LoggerThreaded, EveryLineOfSeveralThreadsReachesTheFileWhole) {
     for (std::thread& t : threads) {
         t.join();
     }
-    Logger::End();
-
-    std::ifstream in(folder / "server_0.log");
-    int lines = 0;
-    for (std::string line; std::getline(in, line); ++lines) {
-        EXPECT_TRUE(line.find("][WARN]: thread ") != std::string::npos) << line;
+    const std::vector<std::string> messages = capture.Messages();
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(g_threads * perThread));
+    for (const std::string& message : messages) {
+        EXPECT_TRUE(message.starts_with("WARN: thread ")) << message;
     }
-    EXPECT_EQ(lines, g_threads * perThread);
-    fs::remove_all(folder);
 }
 
 } // namespace
