@@ -17,9 +17,11 @@ namespace Zaro {
 using PointSet = std::set<GeometryLib::Point>;
 
 // A map record's reader: builds the record and lets it read its fields, its bases' first.
-template <typename Record> std::unique_ptr<Record> ReadRecord(Zavediduver::ByteReader& in) {
+// Records that hold nested records take the factory of those as context.
+template <typename Record, typename... Context>
+std::unique_ptr<Record> ReadRecord(Zavediduver::ByteReader& in, const Context&... context) {
     auto record = std::make_unique<Record>();
-    record->ReadFields(in);
+    record->ReadFields(in, context...);
     return record;
 }
 
