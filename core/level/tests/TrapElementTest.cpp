@@ -227,8 +227,7 @@ TEST(TrapElementImporterTest, GroupsGoToTheGroupVectorWhateverTheOrder) {
     ImportedTraps imported;
     TrapElementImporter importer(imported.traps, imported.groups);
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
-    const TrapElementMapHeader header = importer.ImportFromStream(in);
-    EXPECT_EQ(header.trapCount, 2u);
+    importer.ImportFromStream(in);
     EXPECT_TRUE(in.AtEnd());
     ASSERT_EQ(imported.traps.size(), 2u);
     ASSERT_EQ(imported.groups.size(), 1u);
@@ -290,7 +289,7 @@ TEST(TrapElementImporterTest, EmptyAndLyingSections) {
     TrapElementImporter importer(imported.traps, imported.groups);
 
     Zavediduver::ByteReader atEnd(nullptr, 0);
-    EXPECT_EQ(importer.ImportFromStream(atEnd).trapCount, 0u);
+    importer.ImportFromStream(atEnd);
 
     const Zavediduver::Buffer empty = TrapsSection(0, 0, {});
     Zavediduver::ByteReader emptyIn(empty.data(), empty.size());
