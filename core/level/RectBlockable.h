@@ -5,7 +5,7 @@
 #include "foundation/geometry/Rect.h"
 
 #include <array>
-#include <map>
+#include <cstddef>
 
 namespace Zaro {
 
@@ -46,7 +46,14 @@ private:
     GeometryLib::FRect m_rect;
     std::array<GeometryLib::Edge, 4> m_edges;
     GeometryLib::Edge m_probe;
-    std::multimap<float, IntersectEdge> m_closestEdges;
+    // The faces met by the probe, nearest first (equal distances in the order found). At most
+    // four, so a fixed array: avoidance asks for normals every step, without allocating.
+    struct DistancedEdge {
+        float distance = 0.0f;
+        IntersectEdge edge;
+    };
+    std::array<DistancedEdge, 4> m_closestEdges;
+    std::size_t m_closestCount = 0;
     std::vector<GeometryLib::Point> m_boundingGrids;
     BlockableManager& m_manager;
 };
