@@ -16,13 +16,14 @@ static_assert(std::endian::native == std::endian::little,
 class BinaryStream {
 public:
     BinaryStream() : BinaryStream(64) {}
-    explicit BinaryStream(unsigned int capacity) : m_capacity(capacity) { m_bytes.reserve(capacity); }
+    explicit BinaryStream(unsigned int capacity) : m_capacity(capacity) {
+        m_bytes.reserve(capacity);
+    }
 
     void Write(const void* src, unsigned int len);
 
     // Writes a plain field (integer, float, enumeration) raw at its own width.
-    template <typename T>
-    void WriteValue(const T& value) {
+    template <typename T> void WriteValue(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
         Write(&value, sizeof(T));
     }

@@ -23,7 +23,8 @@ class ByteReader {
 public:
     ByteReader(const void* data, std::size_t size)
         : m_begin(static_cast<const unsigned char*>(data)), m_pos(m_begin), m_end(m_begin + size) {}
-    explicit ByteReader(std::span<const unsigned char> bytes) : ByteReader(bytes.data(), bytes.size()) {}
+    explicit ByteReader(std::span<const unsigned char> bytes)
+        : ByteReader(bytes.data(), bytes.size()) {}
 
     std::size_t Size() const { return static_cast<std::size_t>(m_end - m_begin); }
     std::size_t Remaining() const { return static_cast<std::size_t>(m_end - m_pos); }
@@ -40,8 +41,7 @@ public:
     }
 
     // Reads a plain field (integer, float, enumeration) stored raw at its own width.
-    template <typename T>
-    T Read(const char* what) {
+    template <typename T> T Read(const char* what) {
         static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
         Require(sizeof(T), what);
         T value;

@@ -13,8 +13,7 @@ namespace Zavediduver {
 
 // How one item of a plain value list is written and read. The default is the value's raw
 // bytes; a type with another item image (the 24-byte point) specialises it.
-template <typename T>
-struct PlainValue {
+template <typename T> struct PlainValue {
     static_assert(std::is_trivially_copyable_v<T>);
     static constexpr uint32_t kSize = sizeof(T);
     static void Write(BinaryStream& stream, const T& value) { stream.WriteValue(value); }
@@ -23,20 +22,14 @@ struct PlainValue {
 
 // The fewest bytes a serialised record of type T can take; lets a list reader reject a count
 // that the bytes left could never hold. Record classes may specialise it.
-template <typename T>
-struct MinReadSize {
-    static constexpr std::size_t kValue = 1;
-};
+template <typename T> struct MinReadSize { static constexpr std::size_t kValue = 1; };
 
 namespace detail {
 
-template <typename T>
-struct IsUniquePtr : std::false_type {};
-template <typename T, typename D>
-struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
+template <typename T> struct IsUniquePtr : std::false_type {};
+template <typename T, typename D> struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
 
-template <typename Container, typename Value>
-void AddItem(Container& container, Value&& value) {
+template <typename Container, typename Value> void AddItem(Container& container, Value&& value) {
     if constexpr (requires { container.push_back(std::forward<Value>(value)); }) {
         container.push_back(std::forward<Value>(value));
     } else {
@@ -93,8 +86,7 @@ uint32_t SerializePairedValueIterable(BinaryStream& stream, const Map& pairs) {
 
 // Reads a u32 count and that many fixed-size items into the container. A set keeps a repeated
 // item once, yet its bytes are still consumed. Returns the bytes consumed.
-template <typename Container>
-uint32_t DeserializeValueIterable(ByteReader& in, Container& items) {
+template <typename Container> uint32_t DeserializeValueIterable(ByteReader& in, Container& items) {
     using Value = typename Container::value_type;
     const std::size_t start = in.Position();
     const uint32_t count = in.ReadCount(PlainValue<Value>::kSize, "value list");
@@ -119,8 +111,7 @@ uint32_t DeserializeValueSerializableIterable(ByteReader& in, Container& records
 
 // Reads a u32 pair count and that many (key, value) pairs; a repeated key keeps its first
 // value. Returns the bytes consumed.
-template <typename Map>
-uint32_t DeserializePairedValueIterable(ByteReader& in, Map& pairs) {
+template <typename Map> uint32_t DeserializePairedValueIterable(ByteReader& in, Map& pairs) {
     using Key = typename Map::key_type;
     using Mapped = typename Map::mapped_type;
     const std::size_t start = in.Position();

@@ -1,8 +1,8 @@
 #include "foundation/utilities/BinaryStream.h"
+
 #include "foundation/utilities/ByteReader.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 #include <vector>
 

@@ -8,9 +8,8 @@
 #include "foundation/utilities/Iterables.h"
 #include "foundation/utilities/Uint32Serializable.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -59,8 +58,7 @@ struct RecordRow {
     std::function<bool(ByteReader&)> readsBack;
 };
 
-template <typename Record>
-RecordRow RecordCase(const char* name, Record record, Buffer bytes) {
+template <typename Record> RecordRow RecordCase(const char* name, Record record, Buffer bytes) {
     return {name, [record](BinaryStream& s) { record.Serialize(s); }, std::move(bytes),
             [record](ByteReader& in) {
                 const Record read = Record::Deserialize(in);
@@ -102,12 +100,12 @@ std::vector<RecordRow> Rows() {
                     in.Read<uint8_t>("after") == 0xAA;
          }},
         ValueListCase("point set as 24-byte images", std::set<Point>{Point(2, -1)},
-                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0xFF, 0xFF,
-                       0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                      {1,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 2, 0,
+                       0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
         {"24-byte point image rebuilds its key and ignores the stored one",
          {},
-         {1, 0, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 3, 0, 5, 0,
-          0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 0, 0, 9, 9, 9, 9},
+         {1, 0, 0,    0,    9,    9,    9, 9, 9, 9, 9, 9, 3, 0,
+          5, 0, 0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 0, 0, 9, 9, 9, 9},
          [](ByteReader& in) {
              std::set<Point> read;
              DeserializeValueIterable(in, read);
@@ -139,7 +137,9 @@ std::vector<RecordRow> Rows() {
              return DeserializeValueSerializableIterable(in, read) == 4 && read.empty();
          }},
         {"pair map",
-         [](BinaryStream& s) { SerializePairedValueIterable(s, std::map<uint32_t, uint32_t>{{1, 10}}); },
+         [](BinaryStream& s) {
+             SerializePairedValueIterable(s, std::map<uint32_t, uint32_t>{{1, 10}});
+         },
          {1, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0},
          [](ByteReader& in) {
              std::map<uint32_t, uint32_t> read;
@@ -205,10 +205,21 @@ TEST(RecordBytes, HugeCountsAreRefusedWithoutAllocating) {
     const Buffer bytes{0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<std::pair<const char*, std::function<void(ByteReader&)>>> readers = {
         {"string", [](ByteReader& in) { in.ReadString("text"); }},
-        {"u32 set", [](ByteReader& in) { std::set<uint32_t> s; DeserializeValueIterable(in, s); }},
-        {"point images", [](ByteReader& in) { std::set<Point> s; DeserializeValueIterable(in, s); }},
+        {"u32 set",
+         [](ByteReader& in) {
+             std::set<uint32_t> s;
+             DeserializeValueIterable(in, s);
+         }},
+        {"point images",
+         [](ByteReader& in) {
+             std::set<Point> s;
+             DeserializeValueIterable(in, s);
+         }},
         {"record vector",
-         [](ByteReader& in) { std::vector<Rect> v; DeserializeValueSerializableIterable(in, v); }},
+         [](ByteReader& in) {
+             std::vector<Rect> v;
+             DeserializeValueSerializableIterable(in, v);
+         }},
         {"pair map",
          [](ByteReader& in) {
              std::map<uint32_t, uint32_t> m;

@@ -1,7 +1,6 @@
 #include "foundation/utilities/TextConversions.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/level/MapProperties.h"
+#include "core/level/TileStatus.h"
+#include "foundation/geometry/FPoint.h"
+#include "foundation/geometry/Point.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace Zaro {
+
+// A map point outside the map was used where a tile was needed.
+class InvalidGridCordinates : public std::exception {};
+
+// Where a map point lies in the grid: its cell, the cell's origin in map pixels, and the
+// point's offset inside the cell.
+struct GridPosition {
+    GeometryLib::Point cell;
+    GeometryLib::Point cellOrigin;
+    GeometryLib::Point offset;
+};
+
+// The tile grid of a map. Arguments are map pixels unless named cells; a cell is a map
+// coordinate divided by the tile size, rounded down.
+class GridMap {
+public:
+    GridMap();
+    explicit GridMap(const MapProperties& properties);
+
+    // Replaces the properties and resizes the tile table; throws std::runtime_error for
+    // properties that ValidateMapProperties refuses.
+    void New(const MapProperties& properties);
+    void InitializeGrid();
+
+    // Visits every tile row by row (row 0 first, column 0 first within a row) with the tile's
+    // origin in map pixels and its writable status.
+    void ForAllTilesDo(const std::function<void(const GeometryLib::Point&, TileStatus&)>& fn);
+
+    bool IsCordinateValid(const GeometryLib::Point& point) const;
+    void AssertValidCordinates(const GeometryLib::Point& point) const;
+    TileStatus GetTileStatus(const GeometryLib::Point& point) const;
+    void SetTileStatus(const GeometryLib::Point& point, TileStatus status);
+    void Clear();
+
+    GeometryLib::Point GetGridFromPosition(GeometryLib::Point point) const;
+    GridPosition GetMapToGrid(const GeometryLib::Point& point) const;
+
+    // False, never an exception, for points outside the map.
+    bool IsUnoccupied(const GeometryLib::Point& point) const;
+    bool IsUnoccupied(const GeometryLib::FPoint& point) const;
+    bool AreOfSameGrid(const GeometryLib::Point& a, const GeometryLib::Point& b) const;
+
+    // The eight neighbour steps in map pixels: the four straight ones first, then diagonals.
+    const std::vector<GeometryLib::Point>& GetDirections() const { return m_directions; }
+    // Whether `step` (one of GetDirections) from `from` lands on a free tile without squeezing
+    // diagonally between two walls.
+    bool IsNeighbourReachable(const GeometryLib::Point& step, const GeometryLib::Point& from) const;
+
+    int32_t GetGridWidth() const { return m_gridWidth; }
+    int32_t GetGridHeight() const { return m_gridHeight; }
+    const MapProperties& GetProperties() const { return m_properties; }
+
+private:
+    void BuildDirections();
+    bool IsFreeAt(int32_t x, int32_t y) const;
+
+    std::vector<std::vector<TileStatus>> m_tiles;
+    MapProperties m_properties;
+    int32_t m_gridWidth = 0;
+    int32_t m_gridHeight = 0;
+    std::vector<GeometryLib::Point> m_directions;
+};
+
+} // namespace Zaro

@@ -1,0 +1,164 @@
+#include "core/level/GridMap.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace Zaro {
+namespace {
+
+using GeometryLib::FPoint;
+using GeometryLib::Point;
+
+TEST(GridMap, DefaultGridHasNoTilesUntilNew) {
+    GridMap grid;
+    EXPECT_EQ(grid.GetProperties(), MapProperties(3, 3, 1));
+    EXPECT_EQ(grid.GetGridWidth(), 0);
+    EXPECT_EQ(grid.GetGridHeight(), 0);
+
+    grid.New(MapProperties(64, 32, 32));
+    EXPECT_EQ(grid.GetGridWidth(), 2);
+    EXPECT_EQ(grid.GetGridHeight(), 1);
+}
+
+TEST(GridMap, NewRefusesGridsThatCannotBeAddressed) {
+    struct Row {
+        const char* name;
+        MapProperties properties;
+    };
+    const Row rows[] = {
+        {"tile size zero", MapProperties(64, 64, 0)},
+        {"width not a multiple", MapProperties(65, 64, 16)},
+        {"height not a multiple", MapProperties(64, 70, 16)},
+        {"wider than 16 bits", MapProperties(32768, 64, 16)},
+        {"higher than 16 bits", MapProperties(64, 65536, 16)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GridMap grid;
+        EXPECT_THROW(grid.New(row.properties), std::runtime_error);
+    }
+}
+
+TEST(GridMap, GrowingKeepsExistingTiles) {
+    GridMap grid(MapProperties(32, 32, 16));
+    grid.SetTileStatus(Point(20, 20), TileStatus::Blocked);
+    grid.New(MapProperties(64, 64, 16));
+    EXPECT_EQ(grid.GetTileStatus(Point(16, 16)), TileStatus::Blocked);
+    EXPECT_EQ(grid.GetTileStatus(Point(48, 48)), TileStatus::Free);
+    grid.Clear();
+    EXPECT_EQ(grid.GetTileStatus(Point(16, 16)), TileStatus::Free);
+}
+
+TEST(GridMap, ForAllTilesDoVisitsRowByRowWithTileOrigins) {
+    GridMap grid(MapProperties(96, 64, 32));
+    std::vector<Point> origins;
+    grid.ForAllTilesDo([&](const Point& origin, TileStatus& status) {
+        origins.push_back(origin);
+        if (origin == Point(64, 32)) {
+            status = TileStatus::Blocked;
+        }
+    });
+    const std::vector<Point> expected{Point(0, 0),  Point(32, 0),  Point(64, 0),
+                                      Point(0, 32), Point(32, 32), Point(64, 32)};
+    EXPECT_EQ(origins, expected);
+    EXPECT_EQ(grid.GetTileStatus(Point(95, 63)), TileStatus::Blocked);
+    EXPECT_THROW(grid.ForAllTilesDo(nullptr), std::bad_function_call);
+}
+
+TEST(GridMap, PointsOutsideTheMapAreInvalidButNeverOccupiedErrors) {
+    GridMap grid(MapProperties(64, 48, 16));
+    struct Row {
+        const char* name;
+        Point point;
+        bool valid;
+    };
+    const Row rows[] = {
+        {"origin", Point(0, 0), true},           {"last pixel", Point(63, 47), true},
+        {"x at map width", Point(64, 0), false}, {"y at map height", Point(0, 48), false},
+        {"negative x", Point(-1, 5), false},     {"negative y", Point(5, -1), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(grid.IsCordinateValid(row.point), row.valid);
+        EXPECT_EQ(grid.IsUnoccupied(row.point), row.valid);
+        if (row.valid) {
+            EXPECT_NO_THROW(grid.GetTileStatus(row.point));
+        } else {
+            EXPECT_THROW(grid.GetTileStatus(row.point), InvalidGridCordinates);
+            EXPECT_THROW(grid.SetTileStatus(row.point, TileStatus::Blocked), InvalidGridCordinates);
+            EXPECT_THROW(grid.AssertValidCordinates(row.point), InvalidGridCordinates);
+        }
+    }
+}
+
+TEST(GridMap, FloatPointsTruncateTowardZero) {
+    GridMap grid(MapProperties(64, 48, 16));
+    grid.SetTileStatus(Point(0, 3), TileStatus::Blocked);
+    EXPECT_FALSE(grid.IsUnoccupied(FPoint(-0.5f, 3.0f)));
+    EXPECT_TRUE(grid.IsUnoccupied(FPoint(16.5f, 3.0f)));
+    EXPECT_FALSE(grid.IsUnoccupied(FPoint(-1.0f, 3.0f)));
+}
+
+TEST(GridMap, CellsRoundDownAtNegativeAndEdgeCoordinates) {
+    GridMap grid(MapProperties(64, 64, 16));
+    struct Row {
+        const char* name;
+        Point point;
+        Point cell;
+    };
+    const Row rows[] = {
+        {"inside the first cell", Point(15, 0), Point(0, 0)},
+        {"on a cell boundary", Point(16, 32), Point(1, 2)},
+        {"map width edge", Point(64, 63), Point(4, 3)},
+        {"just below zero", Point(-1, -16), Point(-1, -1)},
+        {"one past a negative boundary", Point(-17, -33), Point(-2, -3)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(grid.GetGridFromPosition(row.point), row.cell);
+    }
+    const GridPosition position = grid.GetMapToGrid(Point(37, 5));
+    EXPECT_EQ(position.cell, Point(2, 0));
+    EXPECT_EQ(position.cellOrigin, Point(32, 0));
+    EXPECT_EQ(position.offset, Point(5, 5));
+    EXPECT_TRUE(grid.AreOfSameGrid(Point(16, 16), Point(31, 31)));
+    EXPECT_FALSE(grid.AreOfSameGrid(Point(15, 16), Point(16, 16)));
+}
+
+TEST(GridMap, DirectionsAreStraightStepsThenDiagonals) {
+    GridMap grid(MapProperties(64, 64, 16));
+    const std::vector<Point> expected{Point(-16, 0),  Point(0, 16),  Point(16, 0),
+                                      Point(0, -16),  Point(16, 16), Point(-16, -16),
+                                      Point(16, -16), Point(-16, 16)};
+    EXPECT_EQ(grid.GetDirections(), expected);
+}
+
+TEST(GridMap, DiagonalStepsMayPassOneWallCornerButNotSqueezeBetweenTwo) {
+    struct Row {
+        const char* name;
+        std::vector<Point> walls;
+        Point step;
+        bool reachable;
+    };
+    const Row rows[] = {
+        {"open diagonal", {}, Point(16, 16), true},
+        {"squeeze between two walls", {Point(16, 0), Point(0, 16)}, Point(16, 16), false},
+        {"one corner in the way", {Point(16, 0)}, Point(16, 16), true},
+        {"other corner in the way", {Point(0, 16)}, Point(16, 16), true},
+        {"blocked target", {Point(16, 16)}, Point(16, 16), false},
+        {"straight step beside walls", {Point(0, 16)}, Point(16, 0), true},
+        {"step off the map", {}, Point(-16, 0), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GridMap grid(MapProperties(64, 64, 16));
+        for (const Point& wall : row.walls) {
+            grid.SetTileStatus(wall, TileStatus::Blocked);
+        }
+        EXPECT_EQ(grid.IsNeighbourReachable(row.step, Point(0, 0)), row.reachable);
+    }
+}
+
+} // namespace
+} // namespace Zaro

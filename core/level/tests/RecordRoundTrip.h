@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/ByteReader.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Zaro::testing {
+
+template <typename Record> Zavediduver::Buffer BytesOf(const Record& record) {
+    Zavediduver::BinaryStream stream;
+    record.Serialize(stream);
+    return stream.MoveBuffer();
+}
+
+// Writes a record, checks that its read size is what it wrote, reads it back with `read`
+// and checks that the copy writes the same bytes and consumed all of them.
+template <typename Read> auto ExpectRoundTrip(const Zavediduver::Serializable& record, Read read) {
+    const Zavediduver::Buffer bytes = BytesOf(record);
+    EXPECT_EQ(record.GetReadSize(), bytes.size());
+    Zavediduver::ByteReader in(bytes.data(), bytes.size());
+    auto copy = read(in);
+    EXPECT_TRUE(in.AtEnd()) << in.Remaining() << " bytes left unread";
+    EXPECT_EQ(BytesOf(*copy), bytes);
+    return copy;
+}
+
+} // namespace Zaro::testing

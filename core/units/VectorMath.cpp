@@ -1,0 +1,40 @@
+#include "core/units/VectorMath.h"
+
+#include <cmath>
+
+namespace Zaro {
+
+float Length(const GeometryLib::FPoint& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+GeometryLib::FPoint Direction(const GeometryLib::FPoint& v) {
+    const float length = Length(v);
+    if (length == 0.0f) {
+        return GeometryLib::FPoint();
+    }
+    return GeometryLib::FPoint(v.x / length, v.y / length);
+}
+
+bool IsInsideDeadBand(const GeometryLib::FPoint& v) {
+    return v.x > -0.2f && v.x < 0.2f && v.y > -0.2f && v.y < 0.2f;
+}
+
+GeometryLib::FPoint limit(const GeometryLib::FPoint& v, float L) {
+    const float length = Length(v);
+    if (L >= length) {
+        return v;
+    }
+    if (IsInsideDeadBand(v)) {
+        return GeometryLib::FPoint();
+    }
+    return GeometryLib::FPoint(v.x * L / length, v.y * L / length);
+}
+
+GeometryLib::FPoint Rotate(const GeometryLib::FPoint& v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return GeometryLib::FPoint(v.x * c - v.y * s, v.x * s + v.y * c);
+}
+
+} // namespace Zaro

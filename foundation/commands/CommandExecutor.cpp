@@ -1,0 +1,62 @@
+#include "foundation/commands/CommandExecutor.h"
+
+#include "foundation/commands/CommandManager.h"
+#include "foundation/utilities/TextConversions.h"
+
+#include <exception>
+#include <string>
+
+namespace Halvo {
+
+void CommandExecutor::Execute() {
+    while (m_manager->HasIncomingCommands()) {
+        ExecuteIfIsNextRequestNumber();
+    }
+    ExecuteAllLocalCommands();
+    m_manager->CleanAllCommandArchives();
+}
+
+void CommandExecutor::ExecuteAllLocalCommands() const {
+    while (Zavediduver::Command* command = m_manager->GetTopLocalCommand()) {
+        if (const std::string error = RunGuarded(*command); !error.empty()) {
+            m_logger.Log(Zavediduver::Logger::WARN, "local command failed: " + error);
+        }
+        m_manager->ArchiveTopLocalCommand();
+    }
+}
+
+void CommandExecutor::ExecuteIfIsNextRequestNumber() {
+    IncomingCommand* command = m_manager->GetTopIncomingCommand();
+    if (command == nullptr) {
+        return;
+    }
+    const CommandHeader& header = command->GetHeader();
+    const uint32_t number = header.number;
+    const bool flagged = header.flag != 0;
+    const bool current = number >= m_lastNumber;
+    if (current || flagged) {
+        if (const std::string error = RunGuarded(*command); !error.empty()) {
+            m_logger.Log(Zavediduver::Logger::WARN,
+                         "command " + Zavediduver::ToString(header.commandId) + " number " +
+                             Zavediduver::ToString(number) + " from client " +
+                             Zavediduver::ToString(header.routeSource) + " failed: " + error);
+        }
+    }
+    if (current && !flagged) {
+        m_lastNumber = number;
+    }
+    // By number: a command may file others while it runs, which can change the top.
+    m_manager->ArchiveExecutingCommand(number);
+}
+
+std::string CommandExecutor::RunGuarded(Zavediduver::Command& command) {
+    try {
+        command.Execute();
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        return what.empty() ? "unknown error" : what;
+    }
+    return {};
+}
+
+} // namespace Halvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/utilities/Logger.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zavediduver {
+class Command;
+}
+
+namespace Halvo {
+
+class CommandManager;
+
+// Runs the commands of one manager: the received ones in the manager's order, skipping
+// unflagged ones older than the last executed, then the local ones. Used by one thread.
+class CommandExecutor {
+public:
+    // The manager is not owned.
+    explicit CommandExecutor(CommandManager& manager) : m_manager(&manager) {}
+
+    // One pass: all received commands, then all local ones (including those queued during
+    // the pass), then the archives are trimmed.
+    void Execute();
+    void ExecuteAllLocalCommands() const;
+    // One step of the received loop on the top command; nothing when none is filed.
+    void ExecuteIfIsNextRequestNumber();
+
+    void SetCommandNumber(unsigned int number) { m_lastNumber = number; }
+    unsigned int GetCommandNumber() const { return m_lastNumber; }
+
+private:
+    // A failing command is logged and archived like any other; it must not stop the pass or
+    // stay on top to fail again next time. Returns the error text, empty on success.
+    static std::string RunGuarded(Zavediduver::Command& command);
+
+    CommandManager* m_manager;
+    uint32_t m_lastNumber = 0; // number of the last unflagged received command executed
+    Zavediduver::Logger m_logger;
+};
+
+} // namespace Halvo

@@ -1,0 +1,161 @@
+#include "foundation/utilities/Logger.h"
+
+#include "foundation/utilities/tests/TemporaryFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Zavediduver {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each case logs into a fresh folder and ends logging, so the process-wide core is left as
+// a launch finds it.
+class LoggerFile : public ::testing::Test {
+protected:
+    void TearDown() override { Logger::End(); }
+
+    void StartLikeTheApplication(Logger::Severity severity) {
+        Logger::Enable();
+        Logger::AddAttributes();
+        Logger::AddFile(m_base);
+        Logger::SetSeverity(severity);
+    }
+
+    std::vector<std::string> Lines(const std::string& fileName) const {
+        std::ifstream in(m_folder / fileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    TemporaryFolder m_temporary;
+    const fs::path m_folder = m_temporary.Path();
+    const std::string m_base = (m_folder / "server").string();
+};
+
+TEST_F(LoggerFile, WritesOneFormattedLinePerRecordAtOrAboveTheSeverity) {
+    StartLikeTheApplication(Logger::WARN);
+    Logger logger;
+    logger.Log(Logger::DEBUG, "debug is filtered");
+    logger.Log(Logger::INFO, "info is filtered");
+    logger.Log(Logger::WARN, "a warning");
+    logger.Log(Logger::ERROR, "an error");
+    logger.Log(Logger::CRITICAL, "critical");
+    Logger::End();
+
+    const std::vector<std::string> lines = Lines("server_0.log");
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex format(
+        R"(\[(\d+) \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6}\]\[([A-Z]+)\]: (.*))");
+    const std::pair<const char*, const char*> expected[] = {
+        {"WARN", "a warning"}, {"ERROR", "an error"}, {"CRITICAL", "critical"}};
+    unsigned long previousId = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[i], match, format));
+        EXPECT_EQ(match[2], expected[i].first);
+        EXPECT_EQ(match[3], expected[i].second);
+        const unsigned long id = std::stoul(match[1]);
+        EXPECT_GT(id, previousId);
+        previousId = id;
+    }
+}
+
+TEST_F(LoggerFile, WritesNothingBeforeEnableOrAfterEnd) {
+    Logger logger;
+    Logger::AddAttributes();
+    Logger::AddFile(m_base);
+    Logger::SetSeverity(Logger::DEBUG);
+    logger.Log(Logger::CRITICAL, "before enable");
+    Logger::Enable();
+    logger.Log(Logger::INFO, "while enabled");
+    Logger::Disable();
+    logger.Log(Logger::INFO, "while disabled");
+    Logger::Enable();
+    logger.Log(Logger::INFO, "enabled again");
+    Logger::End();
+    logger.Log(Logger::CRITICAL, "after end");
+
+    const std::vector<std::string> lines = Lines("server_0.log");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("]: while enabled"));
+    EXPECT_TRUE(lines[1].ends_with("]: enabled again"));
+}
+
+TEST_F(LoggerFile, StartsTheNextFileOnceTheFirstHoldsTenMebibytes) {
+    StartLikeTheApplication(Logger::INFO);
+    Logger logger;
+    const std::string message(1000, 'x');
+    const uintmax_t limit = 10 * 1024 * 1024;
+    for (uintmax_t written = 0; written < limit + 100000; written += message.size()) {
+        logger.Log(Logger::INFO, message);
+    }
+    logger.Log(Logger::INFO, "last line");
+    Logger::End();
+
+    const uintmax_t firstSize = fs::file_size(m_folder / "server_0.log");
+    EXPECT_LE(firstSize, limit);
+    EXPECT_GT(firstSize, limit - 2 * message.size());
+    ASSERT_TRUE(fs::exists(m_folder / "server_1.log"));
+    EXPECT_FALSE(fs::exists(m_folder / "server_2.log"));
+    EXPECT_TRUE(Lines("server_1.log").back().ends_with("]: last line"));
+}
+
+TEST_F(LoggerFile, KeepsOnlyTheNewestTenFilesUnderAFlood) {
+    StartLikeTheApplication(Logger::INFO);
+    Logger logger;
+    const std::string message(4000, 'x');
+    const uintmax_t twelveFiles = 12 * uintmax_t{10 * 1024 * 1024};
+    for (uintmax_t written = 0; written < twelveFiles + 100000; written += message.size()) {
+        logger.Log(Logger::WARN, message);
+    }
+    Logger::End();
+
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    const std::vector<std::string> expected = {
+        "server_10.log", "server_11.log", "server_12.log", "server_3.log", "server_4.log",
+        "server_5.log",  "server_6.log",  "server_7.log",  "server_8.log", "server_9.log"};
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(LoggerFile, ReplacesAFileLeftByAnEarlierLaunch) {
+    std::ofstream(m_folder / "server_0.log") << "old line\n";
+    StartLikeTheApplication(Logger::INFO);
+    Logger().Log(Logger::INFO, "new line");
+    Logger::End();
+
+    const std::vector<std::string> lines = Lines("server_0.log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("]: new line"));
+}
+
+TEST(LoggerSeverity, WritesTheTextOfEachSeverityAndNothingOutsideThem) {
+    const std::pair<Logger::Severity, const char*> rows[] = {
+        {Logger::DEBUG, "DEBUG"}, {Logger::INFO, "INFO"},         {Logger::WARN, "WARN"},
+        {Logger::ERROR, "ERROR"}, {Logger::CRITICAL, "CRITICAL"}, {Logger::Severity(5), ""},
+    };
+    for (const auto& [severity, text] : rows) {
+        SCOPED_TRACE(text);
+        std::ostringstream out;
+        out << severity;
+        EXPECT_EQ(out.str(), text);
+    }
+}
+
+} // namespace
+} // namespace Zavediduver

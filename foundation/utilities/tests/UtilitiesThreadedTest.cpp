@@ -1,0 +1,57 @@
+// The process-wide services that several threads use at once.
+#include "foundation/utilities/EasyRandom.h"
+#include "foundation/utilities/Logger.h"
+#include "foundation/utilities/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Zavediduver {
+namespace {
+
+constexpr int g_threads = 4;
+
+TEST(EasyRandomThreaded, SeveralThreadsDrawAtOnce) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < g_threads; ++t) {
+        threads.emplace_back([] {
+            for (int i = 0; i < 2000; ++i) {
+                const int v = EasyRandom::RandInt(0, 9);
+                EXPECT_TRUE(v >= 0 && v <= 9);
+                EasyRandom::RandFloat(0.0f, 1.0f);
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+}
+
+TEST(LoggerThreaded, EveryLineOfSeveralThreadsReachesTheFileWhole) {
+    LogCapture capture(Logger::INFO);
+
+    Logger shared;
+    constexpr int perThread = 500;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < g_threads; ++t) {
+        threads.emplace_back([&shared, t] {
+            Logger own;
+            for (int i = 0; i < perThread; ++i) {
+                (i % 2 ? own : shared).Log(Logger::WARN, "thread " + std::to_string(t));
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    const std::vector<std::string> messages = capture.Messages();
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(g_threads * perThread));
+    for (const std::string& message : messages) {
+        EXPECT_TRUE(message.starts_with("WARN: thread ")) << message;
+    }
+}
+
+} // namespace
+} // namespace Zavediduver

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/level/BlockableManager.h"
+#include "core/level/GridMap.h"
+#include "core/units/CheckpointManager.h"
+#include "core/units/SteerableSimulator.h"
+#include "core/units/SteerableUnitManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zaro::Testing {
+
+// A small world for tests and benchmarks: a tile grid with its obstacles, the player units,
+// the checkpoints and the simulator, stepped at the server's 0.03 s. Units are added the way
+// the session adds them: the unit, then obstacle avoidance, then the simulator.
+class TestWorld {
+public:
+    static constexpr float kStep = 0.03f;
+
+    // The rows are drawn as on screen: the first string is the top row (the highest y),
+    // '#' a wall tile, anything else free. All rows have the width of the first.
+    explicit TestWorld(const std::vector<std::string>& rows, uint32_t tileSize = 16);
+    // An open grid of the given size in tiles, walled on its border.
+    static std::unique_ptr<TestWorld> WalledRoom(int width, int height, uint32_t tileSize = 16);
+
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    SteerableUnit& AddUnit(unsigned int clientId, const GeometryLib::FPoint& position);
+    void RemoveUnit(unsigned int clientId);
+    void Step(int steps = 1);
+
+    // The centre of a cell in map pixels.
+    GeometryLib::FPoint CellCentre(int x, int y) const;
+    bool IsWallAt(const GeometryLib::FPoint& position) const;
+
+    GridMap& GetGrid() { return m_grid; }
+    BlockableManager& GetBlockables() { return m_blockables; }
+    SteerableUnitManager& GetUnits() { return m_units; }
+    CheckpointManager& GetCheckpoints() { return m_checkpoints; }
+    SteerableSimulator& GetSimulator() { return m_simulator; }
+
+private:
+    GridMap m_grid;
+    BlockableManager m_blockables{m_grid};
+    CheckpointManager m_checkpoints;
+    SteerableUnitManager m_units;
+    SteerableSimulator m_simulator;
+};
+
+} // namespace Zaro::Testing
