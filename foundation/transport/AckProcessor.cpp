@@ -8,7 +8,9 @@ namespace {
 
 constexpr uint32_t kAckBitCount = 32;
 
-uint32_t Distance(uint32_t a, uint32_t b) { return std::min(a - b, b - a); }
+uint32_t Distance(uint32_t a, uint32_t b) {
+    return std::min(a - b, b - a);
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ void AckProcessor::UpdateAllAckExCounts() {
     }
 }
 
-void AckProcessor::IncrementAckCount(unsigned int number) const { ++(*m_useCounts)[number]; }
+void AckProcessor::IncrementAckCount(unsigned int number) const {
+    ++(*m_useCounts)[number];
+}
 
 void AckProcessor::AddAckCountIfNotExist(unsigned int number) const {
     m_useCounts->try_emplace(number, 0);

@@ -14,8 +14,7 @@ void CongestionAnalyzer::UpdateRTT(unsigned long sample) {
 }
 
 long CongestionAnalyzer::SmoothRTT(unsigned long sample) const {
-    const double difference =
-        static_cast<double>(sample) - static_cast<double>(m_average.load());
+    const double difference = static_cast<double>(sample) - static_cast<double>(m_average.load());
     // std::round rounds halves away from zero, in both directions.
     return static_cast<long>(std::round(kSmoothingFactor * difference));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/system/error_code.hpp>
-
 #include <string>
 
 namespace Nerio {

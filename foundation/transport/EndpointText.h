@@ -2,7 +2,6 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/udp.hpp>
-
 #include <string>
 
 namespace Nerio {
@@ -11,8 +10,7 @@ namespace Nerio {
 // form (dotted IPv4, or IPv6), a colon and the decimal port.
 std::string EndpointText(const boost::asio::ip::address& address, unsigned short port);
 
-template <typename Endpoint>
-std::string EndpointText(const Endpoint& endpoint) {
+template <typename Endpoint> std::string EndpointText(const Endpoint& endpoint) {
     return EndpointText(endpoint.address(), endpoint.port());
 }
 

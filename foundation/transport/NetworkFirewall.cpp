@@ -16,7 +16,8 @@ const char* ChannelText(const OvoloHeader& header) {
 NetworkFirewall::NetworkFirewall(ClientEndpointManager& registry)
     : m_registry(&registry), m_openManager(std::make_unique<OpenClientEndpointManager>(registry)) {}
 
-unsigned int NetworkFirewall::GetAssignedID(const std::string& endpoint, const OvoloHeader& header) {
+unsigned int NetworkFirewall::GetAssignedID(const std::string& endpoint,
+                                            const OvoloHeader& header) {
     if (m_openMode && header.source < OpenClientEndpointManager::kFirstID) {
         return GetAssignedIDOpenMode(endpoint, header);
     }

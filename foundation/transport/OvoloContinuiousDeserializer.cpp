@@ -4,8 +4,9 @@
 
 namespace Nerio {
 
-const std::vector<Ovolo>& OvoloContinuiousDeserializer::ProcessNext(const Zavediduver::Buffer& bytes,
-                                                                     const std::string& endpoint) {
+const std::vector<Ovolo>&
+OvoloContinuiousDeserializer::ProcessNext(const Zavediduver::Buffer& bytes,
+                                          const std::string& endpoint) {
     m_packets.clear();
     if (IsBroken(endpoint)) {
         return m_packets;

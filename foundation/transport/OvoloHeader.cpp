@@ -21,8 +21,7 @@ OvoloHeader OvoloHeader::Deserialize(Zavediduver::ByteReader& in) {
 bool OvoloHeader::operator==(const OvoloHeader& other) const {
     return protocol == other.protocol && sequence == other.sequence && ack == other.ack &&
            ackBits == other.ackBits && unused == other.unused && source == other.source &&
-           destination == other.destination && length == other.length &&
-           reliable == other.reliable;
+           destination == other.destination && length == other.length && reliable == other.reliable;
 }
 
 void OvoloHeader::Serialize(Zavediduver::BinaryStream& stream) const {

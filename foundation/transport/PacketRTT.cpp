@@ -20,8 +20,8 @@ std::vector<TimeStampedSequenceNumber> PacketRTT::GetLatestRTTs() {
         try {
             rtts.push_back(TakeRTT(ack));
         } catch (const TimeStampedSequenceNumberDoesNotExistException&) {
-            m_logger.Log(Zavediduver::Logger::WARN,
-                         "Dropped acknowledgement of unknown sequence " + Zavediduver::ToString(ack.sequence));
+            m_logger.Log(Zavediduver::Logger::WARN, "Dropped acknowledgement of unknown sequence " +
+                                                        Zavediduver::ToString(ack.sequence));
         } catch (const RTTLessThanZeroException&) {
             m_logger.Log(Zavediduver::Logger::WARN,
                          "Dropped acknowledgement received before sending sequence " +
@@ -84,7 +84,9 @@ std::vector<TimeStampedSequenceNumber> PacketRTT::ExtractTimeoutPackets() {
     return timedOut;
 }
 
-uint64_t PacketRTT::Now() const { return m_clock == nullptr ? 0 : m_clock->Time(); }
+uint64_t PacketRTT::Now() const {
+    return m_clock == nullptr ? 0 : m_clock->Time();
+}
 
 uint64_t PacketRTT::AgeOf(const TimeStampedSequenceNumber& entry) const {
     const uint64_t now = Now();

@@ -26,7 +26,8 @@ public:
     static constexpr std::size_t kMaxRecievedAcks = 1024;
 
     // Neither is owned. Without a clock every time reads 0.
-    PacketRTT(Zavediduver::Timer* clock, AckQueue* ackQueue) : m_clock(clock), m_ackQueue(ackQueue) {}
+    PacketRTT(Zavediduver::Timer* clock, AckQueue* ackQueue)
+        : m_clock(clock), m_ackQueue(ackQueue) {}
 
     void AddSentSequenceNumber(unsigned int sequence);
     // Takes up to 32 queued acknowledgements; each result holds the sequence and its

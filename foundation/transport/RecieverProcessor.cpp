@@ -33,7 +33,8 @@ void RecieverProcessor::RecieveStreamed(const Zavediduver::Buffer& bytes,
             m_wakeable->Wake();
         }
     } catch (const std::exception&) {
-        m_logger.Log(Zavediduver::Logger::ERROR, "Error occoured recieving packet from " + endpoint);
+        m_logger.Log(Zavediduver::Logger::ERROR,
+                     "Error occoured recieving packet from " + endpoint);
     }
 }
 
@@ -47,7 +48,8 @@ void RecieverProcessor::RecieveDatagram(const Zavediduver::Buffer& bytes,
             m_wakeable->Wake();
         }
     } catch (const std::exception&) {
-        m_logger.Log(Zavediduver::Logger::ERROR, "Error occoured recieving packet from " + endpoint);
+        m_logger.Log(Zavediduver::Logger::ERROR,
+                     "Error occoured recieving packet from " + endpoint);
     }
 }
 
@@ -58,7 +60,8 @@ bool RecieverProcessor::ProcessGoodPacket(const Ovolo& packet, const std::string
     }
     const unsigned int clientID = m_firewall->GetAssignedID(endpoint, packet.header);
     if (clientID == NetworkFirewall::kRefused) {
-        m_logger.Log(Zavediduver::Logger::WARN, "Recieved packet from invalid endpoint " + endpoint);
+        m_logger.Log(Zavediduver::Logger::WARN,
+                     "Recieved packet from invalid endpoint " + endpoint);
         return false;
     }
     if (packet.header.reliable == 0 || packet.header.ack != 0) {
@@ -81,6 +84,8 @@ void RecieverProcessor::PushAckToAckQueue(unsigned int ack) const {
     m_ackQueue->push(TimeStampedSequenceNumber{ack, GetTime()}); // a full queue drops it
 }
 
-uint64_t RecieverProcessor::GetTime() const { return m_clock == nullptr ? 0 : m_clock->Time(); }
+uint64_t RecieverProcessor::GetTime() const {
+    return m_clock == nullptr ? 0 : m_clock->Time();
+}
 
 } // namespace Nerio

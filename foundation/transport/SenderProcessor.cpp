@@ -17,7 +17,9 @@ SenderProcessor::SenderProcessor(Zavediduver::Sender* sender, ClientEndpointMana
     : m_sender(sender), m_rtt(rtt), m_endpoints(endpoints), m_generator(generator),
       m_outgoing(outgoing) {}
 
-SenderProcessor::~SenderProcessor() { Stop(); }
+SenderProcessor::~SenderProcessor() {
+    Stop();
+}
 
 void SenderProcessor::Start() {
     {
@@ -73,7 +75,8 @@ void SenderProcessor::RunGuardedPass(bool repeatWhileQueued) {
             SendAvailableRequests();
             ProcessRecievedPackets();
         } catch (const std::exception& error) {
-            m_logger.Log(Zavediduver::Logger::ERROR, std::string("Error in send pass: ") + error.what());
+            m_logger.Log(Zavediduver::Logger::ERROR,
+                         std::string("Error in send pass: ") + error.what());
         }
     } while (repeatWhileQueued && m_running && !m_outgoing->empty());
 }
@@ -100,7 +103,8 @@ void SenderProcessor::SendTopRequest() {
             SendPacketIfClientValid(m_generator->Generate(message));
         }
     } catch (const std::exception& error) {
-        m_logger.Log(Zavediduver::Logger::ERROR, std::string("Error sending packet: ") + error.what());
+        m_logger.Log(Zavediduver::Logger::ERROR,
+                     std::string("Error sending packet: ") + error.what());
     }
 }
 
@@ -112,8 +116,9 @@ bool SenderProcessor::SendPacketIfClientValid(const Ovolo& packet) {
     const unsigned int destination = DestinationOf(packet);
     EndpointPair endpoints;
     if (!m_endpoints->GetClient(destination, endpoints)) {
-        m_logger.Log(Zavediduver::Logger::WARN,
-                     "Invalid client ID " + Zavediduver::ToString(destination) + "while sending packet");
+        m_logger.Log(Zavediduver::Logger::WARN, "Invalid client ID " +
+                                                    Zavediduver::ToString(destination) +
+                                                    "while sending packet");
         return false;
     }
     m_rtt->AddSentSequenceNumber(packet.header.sequence);

@@ -2,15 +2,15 @@
 
 #include "foundation/utilities/TextConversions.h"
 
+#include <algorithm>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
-
-#include <algorithm>
 #include <cstring>
 
 namespace Nerio {
 
-void TCPReciever::StartConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket) {
+void TCPReciever::StartConnection(const std::string& endpoint,
+                                  boost::asio::ip::tcp::socket* socket) {
     {
         const std::lock_guard lock(m_mutex);
         m_connections[endpoint] = socket;
@@ -47,10 +47,11 @@ void TCPReciever::ReadNext(const std::string& endpoint) {
         return;
     }
     CleanBuff();
-    socket->async_read_some(boost::asio::buffer(m_buffer.data(), m_buffer.size()),
-                            [this, endpoint](const boost::system::error_code& error, std::size_t bytes) {
-                                OnRecieve(error, bytes, endpoint);
-                            });
+    socket->async_read_some(
+        boost::asio::buffer(m_buffer.data(), m_buffer.size()),
+        [this, endpoint](const boost::system::error_code& error, std::size_t bytes) {
+            OnRecieve(error, bytes, endpoint);
+        });
 }
 
 void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes,

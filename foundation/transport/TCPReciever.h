@@ -5,9 +5,8 @@
 #include "foundation/utilities/Buffer.h"
 #include "foundation/utilities/Logger.h"
 
-#include <boost/asio/ip/tcp.hpp>
-
 #include <atomic>
+#include <boost/asio/ip/tcp.hpp>
 #include <mutex>
 #include <string>
 #include <unordered_map>

@@ -59,8 +59,8 @@ void TCPSender::WriteNext(const std::shared_ptr<WriteQueue>& queue) {
             queue->writing = false;
             if (error) {
                 m_logger.Log(Zavediduver::Logger::ERROR,
-                             "TCPSender: " + error.message() + "[" + error.category().name() +
-                                 ":" + Zavediduver::ToString(error.value()) + "]");
+                             "TCPSender: " + error.message() + "[" + error.category().name() + ":" +
+                                 Zavediduver::ToString(error.value()) + "]");
                 queue->pending.clear(); // the connection is gone; the rest would fail alike
                 return;
             }

@@ -5,7 +5,6 @@
 #include "foundation/utilities/Logger.h"
 
 #include <boost/asio/ip/tcp.hpp>
-
 #include <deque>
 #include <memory>
 #include <mutex>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/lockfree/spsc_queue.hpp>
-
 #include <cstdint>
 
 // A packet's sequence number with a time in milliseconds of the client's clock: when it was

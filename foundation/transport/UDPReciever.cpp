@@ -4,11 +4,10 @@
 #include "foundation/transport/TransportExceptions.h"
 #include "foundation/utilities/TextConversions.h"
 
+#include <algorithm>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
-
-#include <algorithm>
 #include <cstring>
 
 namespace Nerio {
@@ -32,9 +31,11 @@ void UDPReciever::CleanBuff() {
 
 void UDPReciever::ReceiveNext() {
     CleanBuff();
-    m_socket->async_receive_from(
-        boost::asio::buffer(m_buffer.data(), m_buffer.size()), m_senderEndpoint,
-        [this](const boost::system::error_code& error, std::size_t bytes) { OnRecieve(error, bytes); });
+    m_socket->async_receive_from(boost::asio::buffer(m_buffer.data(), m_buffer.size()),
+                                 m_senderEndpoint,
+                                 [this](const boost::system::error_code& error, std::size_t bytes) {
+                                     OnRecieve(error, bytes);
+                                 });
 }
 
 void UDPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes) {

@@ -4,9 +4,8 @@
 #include "foundation/utilities/Buffer.h"
 #include "foundation/utilities/Logger.h"
 
-#include <boost/asio/ip/udp.hpp>
-
 #include <atomic>
+#include <boost/asio/ip/udp.hpp>
 
 namespace Nerio {
 

@@ -6,7 +6,6 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
-
 #include <exception>
 #include <memory>
 
@@ -38,8 +37,9 @@ void UDPSender::Send(Zavediduver::Buffer& bytes, const std::string& endpoint) {
             [this, message](const boost::system::error_code& error, std::size_t) {
                 if (error) {
                     m_logger.Log(Zavediduver::Logger::ERROR,
-                                 "Error sending UDP packet [" + std::string(error.category().name()) +
-                                     ":" + Zavediduver::ToString(error.value()) + "]");
+                                 "Error sending UDP packet [" +
+                                     std::string(error.category().name()) + ":" +
+                                     Zavediduver::ToString(error.value()) + "]");
                 }
             });
     });

@@ -5,7 +5,6 @@
 #include "foundation/utilities/Logger.h"
 
 #include <boost/asio/ip/udp.hpp>
-
 #include <string>
 
 namespace Nerio {

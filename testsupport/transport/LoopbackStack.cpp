@@ -18,6 +18,20 @@ const boost::asio::ip::address kLoopback = boost::asio::ip::make_address("127.0.
 
 } // namespace
 
+void ArrivalSignal::Wake() {
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_wakes;
+    }
+    m_arrived.notify_all();
+}
+
+void ArrivalSignal::WaitFor(std::chrono::microseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    m_arrived.wait_for(lock, timeout, [this] { return m_wakes != m_seen; });
+    m_seen = m_wakes;
+}
+
 void RecordingDisconnectHandler::Handle(const std::string& endpoint, DisconnectType type) {
     const std::lock_guard lock(m_mutex);
     m_recorded.emplace_back(endpoint, type);
@@ -29,9 +43,8 @@ std::vector<std::pair<std::string, DisconnectType>> RecordingDisconnectHandler::
 }
 
 LoopbackStack::LoopbackStack(Firewall mode)
-    : m_work(boost::asio::make_work_guard(m_context)), m_udp(m_context, udp::endpoint(kLoopback, 0)),
-      m_acceptor(m_context),
-      m_accepted(m_context) {
+    : m_work(boost::asio::make_work_guard(m_context)),
+      m_udp(m_context, udp::endpoint(kLoopback, 0)), m_acceptor(m_context), m_accepted(m_context) {
     Bind(mode);
     m_clock.Start();
     m_firewall.SetPacketProtocol(kProtocol);
@@ -41,6 +54,7 @@ LoopbackStack::LoopbackStack(Firewall mode)
         m_firewall.EnableFirstFromID();
     }
     m_processor.SetTimer(&m_clock);
+    m_processor.SetWakeable(&m_arrivals);
     m_processor.SetMaxPacketSize(kBufferSize);
     m_reciever.SetRecieveBufferSize(kBufferSize);
     m_reciever.SetDisconnectHandler(&m_disconnects);
@@ -100,7 +114,9 @@ LoopbackStack::~LoopbackStack() {
     }
 }
 
-std::string LoopbackStack::Endpoint() const { return EndpointText(kLoopback, m_port); }
+std::string LoopbackStack::Endpoint() const {
+    return EndpointText(kLoopback, m_port);
+}
 
 bool LoopbackStack::ConnectTo(const LoopbackStack& peer, uint32_t peerID) {
     m_registry.AddClient(peerID, peer.Endpoint());
@@ -129,7 +145,8 @@ void LoopbackStack::StartThreads(const std::string& tcpEndpoint) {
 }
 
 void LoopbackStack::Drain(std::vector<Zavediduver::ClientData>& into) {
-    m_incoming.consume_all([&](const Zavediduver::ClientData& message) { into.push_back(message); });
+    m_incoming.consume_all(
+        [&](const Zavediduver::ClientData& message) { into.push_back(message); });
 }
 
 bool LoopbackStack::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,
@@ -143,7 +160,7 @@ bool LoopbackStack::WaitFor(const std::function<bool()>& done, std::chrono::mill
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        m_arrivals.WaitFor(std::chrono::milliseconds(1));
     }
 }
 

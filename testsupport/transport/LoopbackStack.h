@@ -14,14 +14,15 @@
 #include "foundation/transport/TimeStampedSequenceNumber.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "foundation/utilities/Timer.h"
+#include "foundation/utilities/Wakeable.h"
 
+#include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
-
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,21 @@ public:
 
 private:
     Zavediduver::Reciever* m_next;
+};
+
+// Woken by the receive processor after each delivery, so a waiting test thread sees
+// arrivals at once instead of at its next poll.
+class ArrivalSignal : public Zavediduver::Wakeable {
+public:
+    void Wake() override;
+    // Returns after a wake or the timeout.
+    void WaitFor(std::chrono::microseconds timeout);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    uint64_t m_wakes = 0;
+    uint64_t m_seen = 0;
 };
 
 class RecordingDisconnectHandler : public DisconnectHandler {
@@ -136,6 +152,7 @@ private:
     ReliableSenderProcessor m_senderProcessor{&m_sender, &m_registry, &m_generator, &m_rtt,
                                               &m_outgoing};
     RecordingDisconnectHandler m_disconnects;
+    ArrivalSignal m_arrivals;
     std::thread m_ioThread;
     std::thread m_senderThread;
 };

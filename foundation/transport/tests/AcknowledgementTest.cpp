@@ -68,7 +68,8 @@ TEST_F(AckFixture, AckFieldsFollowTheNumbersTheHeaderReceived) {
     const Row rows[] = {
         {"nothing received yet", {{{}, 0, 0}, {{}, 0, 0}}},
         {"newest is the ack, earlier ones set bits", {{{7, 8, 10}, 10, 0b110}}},
-        {"the last values repeat when nothing new arrived", {{{7, 8, 10}, 10, 0b110}, {{}, 10, 0b110}}},
+        {"the last values repeat when nothing new arrived",
+         {{{7, 8, 10}, 10, 0b110}, {{}, 10, 0b110}}},
         {"bits already set are kept under a new ack",
          {{{3, 4}, 4, 0b1}, {{20}, 20, 0b1 | 1u << 15 | 1u << 16}}},
         {"numbers 32 or more below the ack set no bit", {{{2, 3, 34}, 34, 1u << 30}}},
@@ -191,8 +192,8 @@ TEST_F(RttFixture, BadAcknowledgementsAreDroppedAndTheRestGoOn) {
     At(500);
     rtt.AddSentSequenceNumber(3);
     rtt.AddSentSequenceNumber(4);
-    Arrive(7, 600);   // never sent
-    Arrive(3, 400);   // arrived before it was sent
+    Arrive(7, 600); // never sent
+    Arrive(3, 400); // arrived before it was sent
     Arrive(4, 520);
     const std::vector<TimeStampedSequenceNumber> expected = {{4, 20}};
     EXPECT_EQ(rtt.GetLatestRTTs(), expected);
@@ -217,7 +218,8 @@ TEST_F(RttFixture, LateAndTimedOutUnderTheDefaultDurations) {
         bool late;
         bool timedOut;
     };
-    const Row rows[] = {{1199, false, false}, {1200, true, false}, {1999, true, false}, {2000, true, true}};
+    const Row rows[] = {
+        {1199, false, false}, {1200, true, false}, {1999, true, false}, {2000, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.now);
         At(row.now);

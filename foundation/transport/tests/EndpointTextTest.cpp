@@ -1,5 +1,6 @@
-#include "foundation/transport/DisconnectHandler.h"
 #include "foundation/transport/EndpointText.h"
+
+#include "foundation/transport/DisconnectHandler.h"
 #include "foundation/transport/TransportExceptions.h"
 #include "foundation/transport/UDPSender.h"
 
@@ -17,14 +18,10 @@ TEST(EndpointText, ParsesThePortAfterTheLastColon) {
         unsigned short port;
     };
     const Row rows[] = {
-        {"10.0.0.2:7777", "10.0.0.2", 7777},
-        {"127.0.0.1:0", "127.0.0.1", 0},
-        {"::1:7777", "::1", 7777},
-        {"[::1]:7777", "::1", 7777},
-        {"fe80::2:1:443", "fe80::2:1", 443},
-        {"10.0.0.2:", "10.0.0.2", 0},
-        {"10.0.0.2:port", "10.0.0.2", 0},
-        {"10.0.0.2:70000", "10.0.0.2", 0},
+        {"10.0.0.2:7777", "10.0.0.2", 7777}, {"127.0.0.1:0", "127.0.0.1", 0},
+        {"::1:7777", "::1", 7777},           {"[::1]:7777", "::1", 7777},
+        {"fe80::2:1:443", "fe80::2:1", 443}, {"10.0.0.2:", "10.0.0.2", 0},
+        {"10.0.0.2:port", "10.0.0.2", 0},    {"10.0.0.2:70000", "10.0.0.2", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -44,7 +41,8 @@ TEST(EndpointText, BadTextsThrowTheirOwnErrors) {
 TEST(EndpointText, WritesAddressColonPort) {
     EXPECT_EQ(EndpointText(boost::asio::ip::make_address("10.0.0.2"), 7777), "10.0.0.2:7777");
     EXPECT_EQ(EndpointText(boost::asio::ip::make_address("::1"), 80), "::1:80");
-    const auto parsed = UDPSender::EndPointFromString(EndpointText(boost::asio::ip::make_address("::1"), 80));
+    const auto parsed =
+        UDPSender::EndPointFromString(EndpointText(boost::asio::ip::make_address("::1"), 80));
     EXPECT_EQ(parsed.port(), 80) << "what is written reads back";
 }
 

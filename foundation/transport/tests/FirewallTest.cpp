@@ -1,7 +1,9 @@
 #include "foundation/transport/ClientEndpointManager.h"
 #include "foundation/transport/NetworkFirewall.h"
 #include "foundation/transport/OpenClientEndpointManager.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Nerio {
@@ -141,7 +143,8 @@ TEST_F(FirewallFixture, OpenModeAdmitsSourceZeroNewcomers) {
     EXPECT_EQ(firewall.GetAssignedID("a:1", Header(0, 1)), 10u);
     EXPECT_EQ(firewall.GetAssignedID("a:1", Header(0, 0)), 10u) << "the id holds both channels";
     EXPECT_EQ(firewall.GetAssignedID("b:2", Header(0, 0)), 11u);
-    EXPECT_EQ(firewall.GetAssignedID("a:1", Header(10, 1)), 10u) << "ids from 10 take the closed check";
+    EXPECT_EQ(firewall.GetAssignedID("a:1", Header(10, 1)), 10u)
+        << "ids from 10 take the closed check";
     EXPECT_EQ(firewall.GetAssignedID("b:2", Header(10, 1)), NetworkFirewall::kRefused);
     firewall.DisableOpenMode();
     EXPECT_EQ(firewall.GetAssignedID("c:3", Header(0, 1)), NetworkFirewall::kRefused);
@@ -165,6 +168,22 @@ TEST_F(FirewallFixture, FirstFromIdTiesEachChannelToItsFirstSender) {
 
     firewall.RemoveFirstID(5);
     EXPECT_EQ(firewall.GetAssignedID("z:3", Header(5, 1)), 5u) << "forgotten, so assigned anew";
+}
+
+TEST_F(FirewallFixture, AssignmentsAreLogged) {
+    Zavediduver::LogCapture capture;
+    registry.AddClient(5, "placeholder");
+    firewall.EnableFirstFromID();
+    firewall.GetAssignedID("y:2", Header(5, 1));
+    firewall.GetAssignedID("y:2", Header(5, 1));
+    firewall.EnableOpenMode();
+    firewall.GetAssignedID("a:1", Header(0, 0));
+    firewall.GetAssignedID("a:1", Header(0, 0)); // logged once per id and channel
+    firewall.RemoveFirstID(5);
+    EXPECT_THAT(capture.Messages(),
+                ::testing::ElementsAre("INFO: FromID 5 (reliable) assigned endpoint y:2",
+                                       "INFO: Endpoint a:1 (unreliable) assigned fromID 10",
+                                       "INFO: Removed frist from ID 5"));
 }
 
 TEST_F(FirewallFixture, ProtocolIsCheckedAgainstTheConfiguredId) {

@@ -1,13 +1,12 @@
 // Two stacks made of the transport's parts talk over 127.0.0.1: a client (closed firewall)
 // and a peer (open or first-from-id firewall), each with its I/O and sender threads.
+#include "foundation/transport/tests/TransportTestSupport.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ByteReader.h"
-#include "foundation/transport/tests/TransportTestSupport.h"
 #include "testsupport/transport/LoopbackStack.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace Nerio {
@@ -49,9 +48,8 @@ uint32_t IndexOf(const ClientData& message) {
 }
 
 std::size_t CountReliable(const std::vector<ClientData>& messages, uint8_t reliable) {
-    return static_cast<std::size_t>(std::count_if(messages.begin(), messages.end(), [&](const auto& m) {
-        return m.reliable == reliable;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        messages.begin(), messages.end(), [&](const auto& m) { return m.reliable == reliable; }));
 }
 
 struct Connected {
@@ -148,7 +146,8 @@ TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
     };
     const Row rows[] = {
         {"peer resets", [](Connected& link) { link.peer.ResetConnection(); }, CONNECTION_RESET},
-        {"peer closes in order", [](Connected& link) { link.peer.CloseConnection(); }, END_OF_STREAM},
+        {"peer closes in order", [](Connected& link) { link.peer.CloseConnection(); },
+         END_OF_STREAM},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -157,8 +156,8 @@ TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
         SendInFrames(link.client, link.peer, 4, 4, 0, kPeerID, atPeer);
         row.drop(link);
         std::vector<ClientData> ignored;
-        ASSERT_TRUE(link.client.WaitFor([&] { return !link.client.Disconnects().Recorded().empty(); },
-                                        kPatience, ignored));
+        ASSERT_TRUE(link.client.WaitFor(
+            [&] { return !link.client.Disconnects().Recorded().empty(); }, kPatience, ignored));
         const auto recorded = link.client.Disconnects().Recorded();
         ASSERT_EQ(recorded.size(), 1u);
         EXPECT_EQ(recorded[0].first, link.peer.Endpoint());
@@ -187,9 +186,9 @@ TEST(Loopback, MalformedDatagramsAreDroppedAndReceivingGoesOn) {
     Ovolo lying = Testing::MakePacket(2, 30, 0, kPeerID, 10);
     lying.header.length = 31;
     const std::string to = link.client.Endpoint();
-    link.peer.SendRawDatagram(Testing::Slice(good, 0, 20), to);        // shorter than a header
-    link.peer.SendRawDatagram(Testing::ToBytes(lying), to);            // claims one byte more
-    link.peer.SendRawDatagram(Zavediduver::Buffer(), to);              // empty
+    link.peer.SendRawDatagram(Testing::Slice(good, 0, 20), to); // shorter than a header
+    link.peer.SendRawDatagram(Testing::ToBytes(lying), to);     // claims one byte more
+    link.peer.SendRawDatagram(Zavediduver::Buffer(), to);       // empty
     link.peer.SendRawDatagram(good, to);
 
     std::vector<ClientData> atClient;

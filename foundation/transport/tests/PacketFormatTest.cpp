@@ -74,7 +74,9 @@ TEST(PacketFormat, ShortOrLyingBytesAreAReadError) {
         const char* name;
         std::size_t size;
     };
-    const Row rows[] = {{"empty", 0}, {"half a header", 16}, {"header only", 33},
+    const Row rows[] = {{"empty", 0},
+                        {"half a header", 16},
+                        {"header only", 33},
                         {"payload one byte short", whole.size() - 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -7,7 +7,9 @@
 #include "foundation/transport/ReliableSenderProcessor.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 #include "foundation/utilities/Timer.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Nerio {
@@ -29,6 +31,8 @@ Ovolo WithProtocol(Ovolo packet, uint32_t protocol) {
     packet.header.protocol = protocol;
     return packet;
 }
+
+using ::testing::ElementsAre;
 
 struct RecieveFixture : ::testing::Test {
     RecieveFixture() {
@@ -66,10 +70,18 @@ TEST_F(RecieveFixture, PacketsAreJudgedThenQueuedWithTheirAcks) {
         std::vector<TimeStampedSequenceNumber> acks;
     };
     const Row rows[] = {
-        {"unreliable from the server", WithAck(MakePacket(4, 17, 0), 9), kServer, true, {{9, 4321}}},
+        {"unreliable from the server",
+         WithAck(MakePacket(4, 17, 0), 9),
+         kServer,
+         true,
+         {{9, 4321}}},
         {"unreliable with ack 0 still queues it", MakePacket(4, 17, 0), kServer, true, {{0, 4321}}},
         {"reliable with ack 0 queues no ack", MakePacket(4, 17, 1), kServer, true, {}},
-        {"reliable with an ack queues it", WithAck(MakePacket(4, 17, 1), 3), kServer, true, {{3, 4321}}},
+        {"reliable with an ack queues it",
+         WithAck(MakePacket(4, 17, 1), 3),
+         kServer,
+         true,
+         {{3, 4321}}},
         {"wrong protocol", WithProtocol(MakePacket(4, 17, 0), 4918), kServer, false, {}},
         {"wrong endpoint", MakePacket(4, 17, 0), "10.0.0.9:7777", false, {}},
         {"unknown source id", MakePacket(4, 17, 0, 8), kServer, false, {}},
@@ -100,8 +112,8 @@ TEST_F(RecieveFixture, TheFirewallsIdIsTheMessagesSource) {
 }
 
 TEST_F(RecieveFixture, ARefusedPacketDropsTheRestOfItsRead) {
-    const Buffer read = Concat({ToBytes(MakePacket(1, 17)), ToBytes(MakePacket(2, 17, 1, 8)),
-                                ToBytes(MakePacket(3, 17))});
+    const Buffer read = Concat(
+        {ToBytes(MakePacket(1, 17)), ToBytes(MakePacket(2, 17, 1, 8)), ToBytes(MakePacket(3, 17))});
     processor.RecieveStreamed(read, kServer);
     const auto messages = Incoming();
     ASSERT_EQ(messages.size(), 1u);
@@ -147,6 +159,21 @@ TEST_F(RecieveFixture, ABrokenStreamIsDroppedButOthersGoOn) {
     registry.AddClient(2, "10.0.0.3:7777");
     processor.RecieveStreamed(ToBytes(MakePacket(5, 17, 1, 2)), "10.0.0.3:7777");
     EXPECT_EQ(Incoming().size(), 1u);
+}
+
+TEST_F(RecieveFixture, RefusalsAreLoggedInTheirOwnWords) {
+    Zavediduver::LogCapture capture;
+    processor.RecieveDatagram(ToBytes(WithProtocol(MakePacket(4, 17, 0), 4918)), kServer);
+    processor.RecieveDatagram(ToBytes(MakePacket(4, 17, 0)), "10.0.0.9:7777");
+    processor.RecieveDatagram(Buffer(20), kServer);
+    processor.RecieveStreamed(ToBytes(WithProtocol(MakePacket(4, 17, 0), 4918)), kServer);
+    processor.RecieveStreamed(ToBytes(MakePacket(5, 17, 0)), kServer); // broken: dropped quietly
+    EXPECT_THAT(capture.Messages(),
+                ElementsAre("WARN: Recieved invalid packet from 10.0.0.2:7777",
+                            "WARN: Recieved packet from invalid endpoint 10.0.0.9:7777",
+                            "ERROR: Error occoured recieving packet from 10.0.0.2:7777",
+                            "WARN: Dropped the stream from 10.0.0.2:7777: a packet header had a "
+                            "wrong protocol or an oversized length"));
 }
 
 TEST_F(RecieveFixture, AFullQueueDropsInsteadOfBlocking) {
@@ -228,6 +255,24 @@ TEST_F(SendFixture, AMessageForAnUnknownClientIsDroppedUnrecorded) {
     EXPECT_EQ(processor.GetPacketCache().Size(), 0u);
 }
 
+TEST_F(SendFixture, SendingProblemsAreLoggedInTheirOwnWords) {
+    Zavediduver::LogCapture capture;
+    Queue(0, 7);
+    Queue(1);
+    Pass(100);
+    Pass(300); // the reliable packet (sequence 6) is late
+    // Only the pass that times them out warns, and only over 2048.
+    for (unsigned int sequence = 100; sequence < 100 + 2049; ++sequence) {
+        rtt.AddSentSequenceNumber(sequence);
+    }
+    Pass(5000);
+    Pass(9000);
+    EXPECT_THAT(capture.Messages(),
+                ElementsAre("WARN: Invalid client ID 7while sending packet",
+                            "INFO: Resending packet #6",
+                            "WARN: Over 2050 packets has been lost, something is wrong"));
+}
+
 TEST_F(SendFixture, ZeroClientModeSendsToClientZero) {
     registry.AddClient(0, "10.0.0.4:1");
     processor.TurnOnZeroClientMode();
@@ -248,7 +293,7 @@ TEST_F(SendFixture, LateReliablePacketsAreResentOverUdpAtMostFourTimes) {
         bool resent;
         int count;
     };
-    const Row rows[] = {{299, false, 0}, {300, true, 1}, {301, true, 2}, {302, true, 3},
+    const Row rows[] = {{299, false, 0}, {300, true, 1},  {301, true, 2},   {302, true, 3},
                         {303, true, 4},  {304, false, 4}, {1099, false, 4}, {1100, false, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.now);

@@ -2,7 +2,6 @@
 #include "foundation/transport/tests/TransportTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 

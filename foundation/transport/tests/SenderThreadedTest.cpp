@@ -4,11 +4,10 @@
 #include "foundation/transport/SenderProcessor.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <gtest/gtest.h>
 #include <random>
 #include <thread>
 

@@ -6,10 +6,10 @@
 #include "foundation/utilities/Wakeable.h"
 
 #include <atomic>
-#include <utility>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Nerio::Testing {
@@ -18,8 +18,8 @@ constexpr uint32_t kProtocol = 4919;
 
 // A packet whose payload bytes count up from the sequence number, so a cut or shifted
 // payload shows.
-Ovolo MakePacket(uint32_t sequence, uint32_t payloadSize, uint8_t reliable = 1,
-                 uint32_t source = 1, uint32_t destination = 0);
+Ovolo MakePacket(uint32_t sequence, uint32_t payloadSize, uint8_t reliable = 1, uint32_t source = 1,
+                 uint32_t destination = 0);
 Zavediduver::Buffer ToBytes(const Ovolo& packet);
 Zavediduver::Buffer Concat(const std::vector<Zavediduver::Buffer>& parts);
 Zavediduver::Buffer Slice(const Zavediduver::Buffer& bytes, std::size_t from, std::size_t to);
