@@ -105,6 +105,8 @@ public:
 
     // As the game side does once per frame: queue messages, then wake the sender.
     bool Push(const Zavediduver::ClientData& message) { return m_outgoing.push(message); }
+    // For a command pusher on the test thread.
+    Zavediduver::ClientDataQueue& Outgoing() { return m_outgoing; }
     void Wake() { m_senderProcessor.Wake(); }
     // Drains arrivals into `into` until `done` holds or the time is up.
     bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,

@@ -1,5 +1,7 @@
 // Two stacks made of the transport's parts talk over 127.0.0.1: a client (closed firewall)
 // and a peer (open or first-from-id firewall), each with its I/O and sender threads.
+#include "foundation/commands/CommandHeader.h"
+#include "foundation/commands/CommandPusher.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ByteReader.h"
@@ -20,31 +22,15 @@ constexpr uint32_t kPeerID = 1;
 constexpr uint32_t kCommandID = 7;
 constexpr auto kPatience = 10s;
 
-// A command as the numbered-command layer would queue it: the 17-byte command header, then
-// the index and a pattern that a cut or shifted payload would break.
-ClientData Command(uint32_t index, uint8_t reliable, uint32_t source, uint32_t destination) {
+// The data of command `index`: the index and a pattern that a cut or shifted payload would
+// break.
+Zavediduver::Buffer Data(uint32_t index) {
     Zavediduver::BinaryStream stream;
-    stream.WriteValue(source);
-    stream.WriteValue(kCommandID);
-    stream.WriteValue(index);
-    stream.WriteValue(uint32_t{0});
-    stream.WriteValue(reliable);
     stream.WriteValue(index);
     for (uint32_t i = 0; i < 40; ++i) {
         stream.WriteValue(static_cast<uint8_t>(index * 7 + i));
     }
-    ClientData message;
-    message.source = source;
-    message.destination = destination;
-    message.reliable = reliable;
-    message.payload = stream.MoveBuffer();
-    return message;
-}
-
-uint32_t IndexOf(const ClientData& message) {
-    Zavediduver::ByteReader in(message.payload.data(), message.payload.size());
-    in.Skip(17, "command header");
-    return in.Read<uint32_t>("index");
+    return stream.MoveBuffer();
 }
 
 std::size_t CountReliable(const std::vector<ClientData>& messages, uint8_t reliable) {
@@ -65,9 +51,13 @@ struct Connected {
 // Frames as the game sends them: a handful of messages, then one wake of the sender.
 void SendInFrames(LoopbackStack& from, LoopbackStack& to, uint32_t total, uint32_t perFrame,
                   uint32_t source, uint32_t destination, std::vector<ClientData>& arrived) {
+    Halvo::CommandPusher pusher(from.Outgoing()); // numbers the commands from 0
     for (uint32_t first = 0; first < total; first += perFrame) {
         for (uint32_t index = first; index < first + perFrame && index < total; ++index) {
-            ASSERT_TRUE(from.Push(Command(index, index % 2 == 0 ? 1 : 0, source, destination)));
+            Halvo::CommandHeader header(source, kCommandID, 0, 0, index % 2 == 0 ? 1 : 0);
+            header.routeSource = source;
+            header.routeDestination = destination;
+            pusher.PushGeneric(header, Data(index));
         }
         from.Wake();
         const std::size_t reliableSoFar = (std::min(total, first + perFrame) + 1) / 2;
@@ -86,10 +76,15 @@ void ExpectExchange(const std::vector<ClientData>& arrived, uint32_t total, uint
     std::vector<uint32_t> reliable;
     std::set<uint32_t> unreliable;
     for (const ClientData& message : arrived) {
-        const uint32_t index = IndexOf(message);
-        EXPECT_EQ(message.payload, Command(index, message.reliable, writer, 0).payload) << "whole";
-        EXPECT_EQ(message.source, source);
-        EXPECT_EQ(message.destination, destination);
+        Zavediduver::ByteReader in(message.payload.data(), message.payload.size());
+        const Halvo::CommandHeader header = Halvo::CommandHeader::DeserializeReceived(message, in);
+        const uint32_t index = header.number;
+        EXPECT_EQ(header.source, writer);
+        EXPECT_EQ(header.routeSource, source);
+        EXPECT_EQ(header.routeDestination, destination);
+        EXPECT_EQ(header.flag, message.reliable);
+        EXPECT_EQ(Zavediduver::Buffer(in.Current(), in.Current() + in.Remaining()), Data(index))
+            << "whole";
         if (message.reliable != 0) {
             reliable.push_back(index);
         } else {
@@ -202,9 +197,16 @@ TEST(Loopback, MalformedDatagramsAreDroppedAndReceivingGoesOn) {
 TEST(Loopback, DestroyingStacksWithTrafficInFlightDoesNotHang) {
     for (int round = 0; round < 3; ++round) {
         Connected link(LoopbackStack::Firewall::Open);
+        Halvo::CommandPusher fromClient(link.client.Outgoing());
+        Halvo::CommandPusher fromPeer(link.peer.Outgoing());
         for (uint32_t index = 0; index < 200; ++index) {
-            ASSERT_TRUE(link.client.Push(Command(index, index % 2, 0, kPeerID)));
-            ASSERT_TRUE(link.peer.Push(Command(index, index % 2, kPeerID, 10)));
+            Halvo::CommandHeader toPeer(0, kCommandID, 0, 0, index % 2);
+            toPeer.routeDestination = kPeerID;
+            fromClient.PushGeneric(toPeer, Data(index));
+            Halvo::CommandHeader toClient(kPeerID, kCommandID, 0, 0, index % 2);
+            toClient.routeSource = kPeerID;
+            toClient.routeDestination = 10;
+            fromPeer.PushGeneric(toClient, Data(index));
         }
         link.client.Wake();
         link.peer.Wake();
