@@ -4,10 +4,14 @@
 #include "core/level/CameraRegions.h"
 #include "core/level/DialogEntry.h"
 #include "core/level/GridMapComponents.h"
+#include "core/level/GroupedTrapElement.h"
+#include "core/level/MapElement.h"
+#include "core/level/MapEventData.h"
 #include "core/level/MapHeader.h"
 #include "core/level/ZOrder.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +28,10 @@ struct MapComponents {
     GridMapComponents gridMapComponents;
     // Owns the obstacles of blocked tiles and of map elements.
     BlockableManager blockableManager{gridMapComponents.gridMap};
+    std::vector<std::unique_ptr<TrapElement>> trapElements;
+    std::vector<std::unique_ptr<GroupedTrapElement>> groupedTrapElements;
+    std::vector<std::unique_ptr<MapEventData>> mapEvents;
+    std::vector<std::unique_ptr<MapElement>> mapElements;
     std::unordered_map<uint32_t, DialogEntry> dialogs;
     std::vector<ZOrder> zOrders;
     CameraRegions cameraRegions;

@@ -3,8 +3,12 @@
 namespace Zaro {
 
 MapComponentsImporter::MapComponentsImporter(MapComponents& components)
-    : m_components(components), m_gridImporter(&components.gridMapComponents.gridMap,
-                                               &components.gridMapComponents.maximalRectangles),
+    : m_components(components), m_elementFactory(components.gridMapComponents.gridMap),
+      m_gridImporter(&components.gridMapComponents.gridMap,
+                     &components.gridMapComponents.maximalRectangles),
+      m_trapImporter(components.trapElements, components.groupedTrapElements),
+      m_mapEventImporter(components.mapEvents),
+      m_mapElementImporter(m_elementFactory, components.mapElements),
       m_dialogImporter(components.dialogs), m_cameraRegionImporter(components.cameraRegions),
       m_zOrderImporter(components.zOrders) {
     m_sequence.AddImporter(&m_gridImporter);
@@ -14,6 +18,7 @@ MapComponentsImporter::MapComponentsImporter(MapComponents& components)
     m_sequence.AddImporter(&m_dialogImporter);
     m_sequence.AddImporter(&m_zOrderImporter);
     m_sequence.AddImporter(&m_cameraRegionImporter);
+    m_elementFactory.SetBlockableManager(&components.blockableManager);
     m_gridImporter.SetBlockableManager(&components.blockableManager);
 }
 

@@ -2,10 +2,13 @@
 
 #include "core/level/CameraRegionImporter.h"
 #include "core/level/DialogImporter.h"
+#include "core/level/GenericMapElementFactory.h"
 #include "core/level/GridMapImporter.h"
 #include "core/level/MapComponents.h"
+#include "core/level/MapElementsImporter.h"
+#include "core/level/MapEventDataImporter.h"
 #include "core/level/SequencedMapImporter.h"
-#include "core/level/UnreadSectionImporter.h"
+#include "core/level/TrapElementImporter.h"
 #include "core/level/ZOrderImporter.h"
 
 namespace Zaro {
@@ -25,10 +28,11 @@ public:
 
 private:
     MapComponents& m_components;
+    GenericMapElementFactory m_elementFactory;
     GridMapImporter m_gridImporter;
-    UnreadSectionImporter m_trapImporter{"traps", 2};
-    UnreadSectionImporter m_mapEventImporter{"map events", 1};
-    UnreadSectionImporter m_mapElementImporter{"map elements", 1};
+    TrapElementImporter m_trapImporter;
+    MapEventDataImporter m_mapEventImporter;
+    MapElementsImporter m_mapElementImporter;
     DialogImporter m_dialogImporter;
     SequencedMapImporter m_sequence;
     CameraRegionImporter m_cameraRegionImporter;

@@ -17,9 +17,11 @@ namespace Zaro {
 using PointSet = std::set<GeometryLib::Point>;
 
 // A map record's reader: builds the record and lets it read its fields, its bases' first.
-template <typename Record> std::unique_ptr<Record> ReadRecord(Zavediduver::ByteReader& in) {
+// Records that hold nested records take the factory of those as context.
+template <typename Record, typename... Context>
+std::unique_ptr<Record> ReadRecord(Zavediduver::ByteReader& in, const Context&... context) {
     auto record = std::make_unique<Record>();
-    record->ReadFields(in);
+    record->ReadFields(in, context...);
     return record;
 }
 
@@ -27,8 +29,10 @@ template <typename Record> std::unique_ptr<Record> ReadRecord(Zavediduver::ByteR
 // calling its base's.
 template <typename Derived, typename Base> class RecordReader : public Base {
 public:
-    static std::unique_ptr<Derived> Deserialize(Zavediduver::ByteReader& in) {
-        return ReadRecord<Derived>(in);
+    template <typename... Context>
+    static std::unique_ptr<Derived> Deserialize(Zavediduver::ByteReader& in,
+                                                const Context&... context) {
+        return ReadRecord<Derived>(in, context...);
     }
 };
 

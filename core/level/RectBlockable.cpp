@@ -28,6 +28,20 @@ float AwayFrom(float delta) {
 
 } // namespace
 
+void RectBlockable::ClosestEdges::Insert(float distance, const IntersectEdge& edge) {
+    if (m_count == m_entries.size()) {
+        return;
+    }
+    std::size_t at = m_count;
+    // Equal distances keep their order of insertion; NaN distances sort last.
+    while (at > 0 && distance < m_entries[at - 1].first) {
+        m_entries[at] = m_entries[at - 1];
+        --at;
+    }
+    m_entries[at] = {distance, edge};
+    ++m_count;
+}
+
 RectBlockable::RectBlockable(GridMap& gridMap, BlockableManager& manager,
                              const GeometryLib::FRect& rect)
     : Blockable(gridMap, &manager), m_rect(rect), m_manager(manager) {
@@ -79,7 +93,7 @@ void RectBlockable::CreateProbeEdge(const GeometryLib::FPoint& position,
 }
 
 void RectBlockable::GetClosestEdges() {
-    m_closestEdges.clear();
+    m_closestCount = 0;
     const float dx = m_probe.end.x - m_probe.start.x;
     const float dy = m_probe.end.y - m_probe.start.y;
     // Only faces that can face the approach take part.
@@ -101,14 +115,20 @@ void RectBlockable::GetClosestEdges() {
         GeometryLib::FPoint intersection;
         if (m_edges[static_cast<std::size_t>(face)].GetIntersection(m_probe, intersection) &&
             Contains(intersection)) {
-            m_closestEdges.emplace(Distance(intersection, m_probe.end),
-                                   IntersectEdge{face, intersection});
+            const float distance = Distance(intersection, m_probe.end);
+            std::size_t at = m_closestCount;
+            while (at > 0 && distance < m_closestEdges[at - 1].distance) {
+                m_closestEdges[at] = m_closestEdges[at - 1];
+                --at;
+            }
+            m_closestEdges[at] = DistancedEdge{distance, IntersectEdge{face, intersection}};
+            ++m_closestCount;
         }
     }
 }
 
 GeometryLib::FPoint RectBlockable::GetNormalFromClosestEdges() const {
-    if (m_closestEdges.empty()) {
+    if (m_closestCount == 0) {
         return GeometryLib::FPoint(0.0f, 0.0f);
     }
     const GeometryLib::FPoint& start = m_probe.start;
@@ -120,7 +140,7 @@ GeometryLib::FPoint RectBlockable::GetNormalFromClosestEdges() const {
     if (startsInside) {
         const float sx = AwayFrom(end.x - start.x);
         const float sy = AwayFrom(end.y - start.y);
-        switch (m_closestEdges.begin()->second.face) {
+        switch (m_closestEdges[0].edge.face) {
         case 0:
             return GeometryLib::FPoint(sx, -1.0f);
         case 1:
@@ -135,11 +155,8 @@ GeometryLib::FPoint RectBlockable::GetNormalFromClosestEdges() const {
         GeometryLib::FPoint(0.0f, -1.0f), GeometryLib::FPoint(-1.0f, 0.0f),
         GeometryLib::FPoint(0.0f, 1.0f), GeometryLib::FPoint(1.0f, 0.0f)};
     // A face covered by a touching obstacle is an inner face; the next nearest may not be.
-    int examined = 0;
-    for (const auto& [distance, edge] : m_closestEdges) {
-        if (examined++ == 2) {
-            break;
-        }
+    for (std::size_t i = 0; i < m_closestCount && i < 2; ++i) {
+        const IntersectEdge& edge = m_closestEdges[i].edge;
         const GeometryLib::FPoint& outward = kOutward[static_cast<std::size_t>(edge.face)];
         if (m_manager.IsOccupied(edge.point + outward * kOutsideProbe) == nullptr) {
             return outward;

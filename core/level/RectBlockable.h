@@ -5,7 +5,7 @@
 #include "foundation/geometry/Rect.h"
 
 #include <array>
-#include <map>
+#include <cstddef>
 
 namespace Zaro {
 
@@ -18,6 +18,23 @@ public:
     struct IntersectEdge {
         int32_t face = 0;
         GeometryLib::FPoint point;
+    };
+
+    // The faces met by the last probe, nearest to the probe's end first; a face at the same
+    // distance as an earlier one goes after it. At most the four faces, kept in place so a
+    // normal query never allocates.
+    class ClosestEdges {
+    public:
+        void Clear() { m_count = 0; }
+        void Insert(float distance, const IntersectEdge& edge);
+        std::size_t Size() const { return m_count; }
+        bool Empty() const { return m_count == 0; }
+        const IntersectEdge& operator[](std::size_t i) const { return m_entries[i].second; }
+        float DistanceAt(std::size_t i) const { return m_entries[i].first; }
+
+    private:
+        std::array<std::pair<float, IntersectEdge>, 4> m_entries;
+        std::size_t m_count = 0;
     };
 
     // Does not index itself; the creator hands it to the manager.
@@ -46,7 +63,14 @@ private:
     GeometryLib::FRect m_rect;
     std::array<GeometryLib::Edge, 4> m_edges;
     GeometryLib::Edge m_probe;
-    std::multimap<float, IntersectEdge> m_closestEdges;
+    // The faces met by the probe, nearest first (equal distances in the order found). At most
+    // four, so a fixed array: avoidance asks for normals every step, without allocating.
+    struct DistancedEdge {
+        float distance = 0.0f;
+        IntersectEdge edge;
+    };
+    std::array<DistancedEdge, 4> m_closestEdges;
+    std::size_t m_closestCount = 0;
     std::vector<GeometryLib::Point> m_boundingGrids;
     BlockableManager& m_manager;
 };

@@ -3,6 +3,7 @@
 #include "core/level/BossElement.h"
 #include "core/level/IntervalTrapElement.h"
 #include "core/level/ScheduledTrapElement.h"
+#include "core/level/SectionReading.h"
 
 #include <stdexcept>
 
@@ -88,11 +89,14 @@ TrapElementImporter::TrapElementImporter(std::vector<std::unique_ptr<TrapElement
                                          std::vector<std::unique_ptr<GroupedTrapElement>>& groups)
     : m_traps(traps), m_groups(groups) {}
 
-TrapElementMapHeader TrapElementImporter::ImportFromStream(Zavediduver::ByteReader& in) {
-    if (in.AtEnd()) {
-        return {};
+void TrapElementImporter::ImportFromStream(Zavediduver::ByteReader& in) {
+    const std::optional<uint32_t> trapCount = ReadSectionWord(in);
+    if (!trapCount) {
+        return;
     }
-    const TrapElementMapHeader header = TrapElementMapHeader::Deserialize(in);
+    TrapElementMapHeader header;
+    header.trapCount = *trapCount;
+    header.groupCount = in.Read<uint32_t>("trap group count");
     // The file sets both counts; refuse a sum that the bytes left could never hold before
     // looping over it.
     const uint64_t total = uint64_t{header.trapCount} + header.groupCount;
@@ -104,7 +108,6 @@ TrapElementMapHeader TrapElementImporter::ImportFromStream(Zavediduver::ByteRead
         CreateOne(in);
     }
     m_logger.Log(Zavediduver::Logger::INFO, std::to_string(header.trapCount) + " traps imported");
-    return header;
 }
 
 void TrapElementImporter::CreateOne(Zavediduver::ByteReader& in) const {

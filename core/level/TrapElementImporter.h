@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/GroupedTrapElement.h"
+#include "core/level/StreamImporter.h"
 #include "core/level/TrapElement.h"
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/Serializable.h"
@@ -25,13 +26,13 @@ public:
 
 // Reads the traps section: each record is a u32 size and that many bytes, its class chosen by
 // its kind id alone. Traps and groups go to their own vectors, each in file order.
-class TrapElementImporter {
+class TrapElementImporter : public Zavediduver::StreamImporter {
 public:
     TrapElementImporter(std::vector<std::unique_ptr<TrapElement>>& traps,
                         std::vector<std::unique_ptr<GroupedTrapElement>>& groups);
 
-    // Returns the header it read; an input already at its end holds no section.
-    TrapElementMapHeader ImportFromStream(Zavediduver::ByteReader& in);
+    // A file that stops before the section holds none.
+    void ImportFromStream(Zavediduver::ByteReader& in) override;
     // Reads one framed record and appends it to its vector.
     void CreateOne(Zavediduver::ByteReader& in) const;
 

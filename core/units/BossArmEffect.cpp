@@ -1,5 +1,6 @@
 #include "core/units/BossArmEffect.h"
 
+#include "core/level/IntervalTrapElement.h"
 #include "core/units/SteerableUnit.h"
 #include "core/units/UnitCell.h"
 
@@ -19,11 +20,11 @@ KillThenWait::Cells MakeColumn(const GeometryLib::Point& cell) {
 
 } // namespace
 
-BossArmEffect::BossArmEffect(CheckpointManager& checkpoints, const GeometryLib::Point& armCell,
-                             const KillThenWait::Cells& armCells, GridMap& grid)
-    : m_column(MakeColumn(armCell)), m_grid(grid),
+BossArmEffect::BossArmEffect(CheckpointManager& checkpoints, DelayedTrapElement* record,
+                             GridMap& grid)
+    : m_column(MakeColumn(record->gridPosition)), m_grid(grid),
       m_crushKill(checkpoints, grid, m_column, PlayerState::FallDeath, kDeathWait),
-      m_hitKill(checkpoints, grid, armCells, PlayerState::ExplodeDeath, kDeathWait) {}
+      m_hitKill(checkpoints, grid, record->coveredGrids, PlayerState::ExplodeDeath, kDeathWait) {}
 
 std::unique_ptr<EffectResult> BossArmEffect::Apply(SteerableUnit* unit) {
     if (m_column.count(GetUnitCell(m_grid, unit->steerable)) != 0) {

@@ -5,14 +5,14 @@
 
 namespace Zaro {
 
+class DelayedTrapElement;
+
 // The boss arm: crushes a unit in the column under the arm (its cell and the two above) and
 // blows up one hit elsewhere on the arm's cells.
 class BossArmEffect : public Effect {
 public:
-    // The arm's cell and covered cells, as its record gives them; the cells must outlive
-    // the effect.
-    BossArmEffect(CheckpointManager& checkpoints, const GeometryLib::Point& armCell,
-                  const KillThenWait::Cells& armCells, GridMap& grid);
+    // The record (the arm's cell and covered cells) must outlive the effect.
+    BossArmEffect(CheckpointManager& checkpoints, DelayedTrapElement* record, GridMap& grid);
 
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 

@@ -1,6 +1,7 @@
 #include "core/units/ElevatorPadEffect.h"
 
 #include "core/level/GridMap.h"
+#include "core/level/WholeTileMapElement.h"
 #include "core/units/Arrival.h"
 #include "core/units/SteerableUnitManager.h"
 
@@ -12,9 +13,9 @@ constexpr float kPadArrivalRadius = 4.0f;
 
 } // namespace
 
-ElevatorPadEffect::ElevatorPadEffect(const GeometryLib::Point& padCell, uint32_t padNumber,
-                                     SteerableUnitManager& units, GridMap& grid)
-    : m_padCell(padCell), m_padNumber(padNumber), m_grid(grid), m_units(units) {}
+ElevatorPadEffect::ElevatorPadEffect(ElevatorPadElement* record, SteerableUnitManager& units,
+                                     GridMap& grid)
+    : m_record(record), m_grid(grid), m_units(units) {}
 
 std::unique_ptr<EffectResult> ElevatorPadEffect::Apply(SteerableUnit* unit) {
     using Applied = EffectResult::Applied;
@@ -23,7 +24,7 @@ std::unique_ptr<EffectResult> ElevatorPadEffect::Apply(SteerableUnit* unit) {
     }
     if (unit->steerable.GetStateManager().IsExiting()) {
         return std::make_unique<NumberEffectResult>(EffectID::ElevatorPad, unit, Applied::No,
-                                                    m_padNumber);
+                                                    m_record->elementNumber);
     }
     unit->steerable.ClearAllForces();
     unit->steerer.ClearSteerings();
@@ -31,13 +32,13 @@ std::unique_ptr<EffectResult> ElevatorPadEffect::Apply(SteerableUnit* unit) {
 
     const auto tile = static_cast<int64_t>(m_grid.GetProperties().tileSize);
     const float half = static_cast<float>(tile) * 0.5f;
-    const GeometryLib::FPoint target(static_cast<float>(tile * m_padCell.x) + half,
-                                     static_cast<float>(tile * m_padCell.y) + half);
+    const GeometryLib::FPoint target(static_cast<float>(tile * m_record->gridPosition.x) + half,
+                                     static_cast<float>(tile * m_record->gridPosition.y) + half);
     std::unique_ptr<Steering> walkIn =
         std::make_unique<Arrival>(unit->steerable, target, kPadArrivalRadius);
     unit->steerer.AppendSteering(walkIn);
     return std::make_unique<NumberEffectResult>(EffectID::ElevatorPad, unit, Applied::Yes,
-                                                m_padNumber);
+                                                m_record->elementNumber);
 }
 
 } // namespace Zaro

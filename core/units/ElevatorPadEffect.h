@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/units/Effect.h"
-#include "foundation/geometry/Point.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace Zaro {
 
+class ElevatorPadElement;
 class GridMap;
 class SteerableUnitManager;
 
@@ -18,9 +17,8 @@ public:
     // Records in the pad's state which client rode it.
     using UserRecorder = std::function<void(unsigned int clientId)>;
 
-    // The pad's cell and element number, as its record gives them.
-    ElevatorPadEffect(const GeometryLib::Point& padCell, uint32_t padNumber,
-                      SteerableUnitManager& units, GridMap& grid);
+    // The record (the pad's cell and element number) must outlive the effect.
+    ElevatorPadEffect(ElevatorPadElement* record, SteerableUnitManager& units, GridMap& grid);
 
     void SetState(UserRecorder recordUser) { m_recordUser = std::move(recordUser); }
     // Throws std::runtime_error "no such unit pointer" for a unit that is not a player unit
@@ -28,8 +26,7 @@ public:
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
 private:
-    GeometryLib::Point m_padCell;
-    uint32_t m_padNumber;
+    ElevatorPadElement* m_record;
     UserRecorder m_recordUser;
     GridMap& m_grid;
     SteerableUnitManager& m_units;

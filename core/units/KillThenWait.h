@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/level/RecordFields.h"
 #include "core/units/Kill.h"
-#include "foundation/geometry/Point.h"
-
-#include <unordered_set>
 
 namespace Zaro {
 
 // A kill that acts only on its cells and never on a unit that is already dying or exiting.
 class KillThenWait : public Kill {
 public:
-    using Cells = std::unordered_set<GeometryLib::Point>;
+    // The records' own cell sets: ordered, so every world iterates them alike.
+    using Cells = PointSet;
 
     // The cells are the trap's own and must outlive the effect.
     KillThenWait(CheckpointManager& checkpoints, GridMap& grid, const Cells& cells,

@@ -41,7 +41,7 @@ public:
     // The argument is a map position in pixels; existing units are moved there at once.
     void SetDefaultSteerablePosition(const GeometryLib::Point& position);
 
-    // The listener must outlive the manager or the units.
+    // Told before each removal; the listener must stay alive while the manager removes units.
     void AddRemovalListener(UnitRemovalListener* listener);
 
 private:

@@ -1,7 +1,9 @@
 #include "core/units/VortexEffect.h"
 
 #include "core/level/GridMap.h"
+#include "core/level/IntervalTrapElement.h"
 #include "core/units/ExternalSteering.h"
+#include "core/units/KillThenWait.h"
 #include "core/units/SteerableUnit.h"
 #include "core/units/VectorMath.h"
 
@@ -15,11 +17,11 @@ constexpr float kDeathWait = 2.0f;
 
 } // namespace
 
-VortexEffect::VortexEffect(const VortexArea& area, GridMap& grid, CheckpointManager& checkpoints)
-    : m_area(area), m_grid(grid), m_checkpoints(checkpoints) {
+VortexEffect::VortexEffect(RadialTrapElement* record, GridMap& grid, CheckpointManager& checkpoints)
+    : m_record(record), m_grid(grid), m_checkpoints(checkpoints) {
     const auto tile = static_cast<float>(grid.GetProperties().tileSize);
-    m_centre = GeometryLib::FPoint(static_cast<float>(area.cell.x) * tile + tile * 0.5f,
-                                   static_cast<float>(area.cell.y) * tile + tile * 0.5f);
+    m_centre = GeometryLib::FPoint(static_cast<float>(record->gridPosition.x) * tile + tile * 0.5f,
+                                   static_cast<float>(record->gridPosition.y) * tile + tile * 0.5f);
 }
 
 std::unique_ptr<EffectResult> VortexEffect::Apply(SteerableUnit* unit) {
@@ -28,11 +30,11 @@ std::unique_ptr<EffectResult> VortexEffect::Apply(SteerableUnit* unit) {
     }
     const GeometryLib::FPoint offset = unit->steerable.GetPosition() - m_centre;
     const float distance = Length(offset);
-    if (!(distance <= m_area.radius) || !(m_area.radius > 0.0f)) {
+    if (!(distance <= m_record->radius) || !(m_record->radius > 0.0f)) {
         return EffectResult::CreateUnapplied(EffectID::Vortex, unit);
     }
-    const float strength =
-        m_area.edgePull + (1.0f - distance / m_area.radius) * (m_area.centerPull - m_area.edgePull);
+    const float strength = m_record->edgePull + (1.0f - distance / m_record->radius) *
+                                                    (m_record->centerPull - m_record->edgePull);
     // The pulls come from the map file; one that is not a number must not poison the unit.
     if (!std::isfinite(strength)) {
         return EffectResult::CreateUnapplied(EffectID::Vortex, unit);
@@ -42,9 +44,9 @@ std::unique_ptr<EffectResult> VortexEffect::Apply(SteerableUnit* unit) {
     unit->steerer.AppendExternal(pull);
 
     const auto tile = static_cast<float>(m_grid.GetProperties().tileSize);
-    if (distance < tile * 0.5f && m_area.cells != nullptr) {
-        SlowStopKillThenWait kill(m_checkpoints, m_grid, *m_area.cells, PlayerState::VortexDeath,
-                                  kDeathWait);
+    if (distance < tile * 0.5f) {
+        SlowStopKillThenWait kill(m_checkpoints, m_grid, m_record->coveredGrids,
+                                  PlayerState::VortexDeath, kDeathWait);
         return kill.Apply(unit);
     }
     return EffectResult::CreateApplied(EffectID::Vortex, unit);

@@ -1,5 +1,7 @@
 #include "testsupport/level/MapBuilder.h"
 
+#include "testsupport/level/MaximalRectangles.h"
+
 #include <stdexcept>
 
 namespace Zaro {
@@ -69,6 +71,19 @@ MapBuilder& MapBuilder::SetTileByte(uint32_t column, uint32_t row, uint8_t byte)
 
 MapBuilder& MapBuilder::AddFreeRectangle(GeometryLib::Rect rect) {
     m_freeRectangles.push_back(rect);
+    return *this;
+}
+
+MapBuilder& MapBuilder::ComputeFreeRectangles() {
+    const uint32_t columns =
+        m_properties.tileSize == 0 ? 0 : m_properties.width / m_properties.tileSize;
+    const uint32_t rows =
+        m_properties.tileSize == 0 ? 0 : m_properties.height / m_properties.tileSize;
+    std::vector<uint8_t> blocked(m_tiles.size());
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        blocked[i] = m_tiles[i] == 1 ? 1 : 0;
+    }
+    m_freeRectangles = FindMaximalFreeRectangles(blocked, columns, rows);
     return *this;
 }
 

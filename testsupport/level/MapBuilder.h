@@ -67,6 +67,8 @@ public:
     MapBuilder& Block(uint32_t column, uint32_t row) { return SetTileByte(column, row, 1); }
     // A free rectangle in cell units, corner at its low-x, low-y end.
     MapBuilder& AddFreeRectangle(GeometryLib::Rect rect);
+    // Replaces the free rectangles by the maximal ones of the current tiles (small maps only).
+    MapBuilder& ComputeFreeRectangles();
 
     // Records of the record sections, written in the order added. Traps, grouped traps and
     // map elements are size-framed; a map event writes its whole layout itself.

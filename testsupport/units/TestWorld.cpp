@@ -1,7 +1,8 @@
 #include "testsupport/units/TestWorld.h"
 
-#include "core/level/RectBlockable.h"
 #include "core/units/BlockableAvoid.h"
+#include "testsupport/level/MapBuilder.h"
+#include "testsupport/level/MapLoading.h"
 
 #include <stdexcept>
 
@@ -15,25 +16,16 @@ TestWorld::TestWorld(const std::vector<std::string>& rows, uint32_t tileSize) {
     }
     const auto width = static_cast<uint32_t>(rows.front().size());
     const auto height = static_cast<uint32_t>(rows.size());
-    m_grid.New(MapProperties(width * tileSize, height * tileSize, tileSize));
-    // As the grid reader does: a rectangular obstacle for every blocked tile.
-    for (uint32_t row = 0; row < height; ++row) {
-        const std::string& line = rows[row];
-        const uint32_t y = height - 1 - row;
-        for (uint32_t x = 0; x < width && x < line.size(); ++x) {
-            if (line[x] != '#') {
-                continue;
+    MapBuilder builder;
+    builder.SetGrid(MapProperties(width * tileSize, height * tileSize, tileSize));
+    for (uint32_t line = 0; line < height; ++line) {
+        for (uint32_t x = 0; x < width && x < rows[line].size(); ++x) {
+            if (rows[line][x] == '#') {
+                builder.Block(x, height - 1 - line);
             }
-            const GeometryLib::Point origin(static_cast<int16_t>(x * tileSize),
-                                            static_cast<int16_t>(y * tileSize));
-            m_grid.SetTileStatus(origin, TileStatus::Blocked);
-            std::unique_ptr<Blockable> wall = std::make_unique<RectBlockable>(
-                m_grid, m_blockables,
-                GeometryLib::FRect(static_cast<float>(tileSize), static_cast<float>(tileSize),
-                                   GeometryLib::PointToFPoint(origin)));
-            m_blockables.Own(wall);
         }
     }
+    ImportMap(builder.BuildBytes(), m_map);
     m_units.AddRemovalListener(&m_checkpoints);
     m_simulator.SetTimeStep(kStep);
 }
@@ -57,7 +49,7 @@ SteerableUnit& TestWorld::AddUnit(unsigned int clientId, const FPoint& position)
     SteerableUnit& unit = m_units.GetUnit(clientId);
     unit.steerable.SetPosition(position);
     std::unique_ptr<Steering> avoid =
-        std::make_unique<BlockableAvoid>(unit.steerable, m_blockables);
+        std::make_unique<BlockableAvoid>(unit.steerable, m_map.blockableManager);
     unit.steerer.AppendPermanentSteering(avoid);
     m_simulator.AddSteerableUnit(clientId, &unit);
     return unit;
@@ -75,13 +67,13 @@ void TestWorld::Step(int steps) {
 }
 
 FPoint TestWorld::CellCentre(int x, int y) const {
-    const auto tile = static_cast<float>(m_grid.GetProperties().tileSize);
+    const auto tile = static_cast<float>(m_map.gridMapComponents.gridMap.GetProperties().tileSize);
     return FPoint(static_cast<float>(x) * tile + tile * 0.5f,
                   static_cast<float>(y) * tile + tile * 0.5f);
 }
 
 bool TestWorld::IsWallAt(const FPoint& position) const {
-    return !m_grid.IsUnoccupied(position);
+    return !m_map.gridMapComponents.gridMap.IsUnoccupied(position);
 }
 
 } // namespace Zaro::Testing

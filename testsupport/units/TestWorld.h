@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/level/BlockableManager.h"
-#include "core/level/GridMap.h"
+#include "core/level/MapComponents.h"
 #include "core/units/CheckpointManager.h"
 #include "core/units/SteerableSimulator.h"
 #include "core/units/SteerableUnitManager.h"
@@ -12,9 +11,10 @@
 
 namespace Zaro::Testing {
 
-// A small world for tests and benchmarks: a tile grid with its obstacles, the player units,
-// the checkpoints and the simulator, stepped at the server's 0.03 s. Units are added the way
-// the session adds them: the unit, then obstacle avoidance, then the simulator.
+// A small world for tests and benchmarks: a map built with the map builder and read back as a
+// session reads it, the player units, the checkpoints and the simulator, stepped at the
+// server's 0.03 s. Units are added the way the session adds them: the unit, then obstacle
+// avoidance, then the simulator.
 class TestWorld {
 public:
     static constexpr float kStep = 0.03f;
@@ -36,15 +36,15 @@ public:
     GeometryLib::FPoint CellCentre(int x, int y) const;
     bool IsWallAt(const GeometryLib::FPoint& position) const;
 
-    GridMap& GetGrid() { return m_grid; }
-    BlockableManager& GetBlockables() { return m_blockables; }
+    MapComponents& GetMap() { return m_map; }
+    GridMap& GetGrid() { return m_map.gridMapComponents.gridMap; }
+    BlockableManager& GetBlockables() { return m_map.blockableManager; }
     SteerableUnitManager& GetUnits() { return m_units; }
     CheckpointManager& GetCheckpoints() { return m_checkpoints; }
     SteerableSimulator& GetSimulator() { return m_simulator; }
 
 private:
-    GridMap m_grid;
-    BlockableManager m_blockables{m_grid};
+    MapComponents m_map;
     CheckpointManager m_checkpoints;
     SteerableUnitManager m_units;
     SteerableSimulator m_simulator;

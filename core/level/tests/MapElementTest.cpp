@@ -4,6 +4,7 @@
 #include "core/level/DoorElement.h"
 #include "core/level/FreeMapElement.h"
 #include "core/level/GroupedNumberedElement.h"
+#include "core/level/RaceWaypoint.h"
 #include "core/level/WholeTileMapElement.h"
 #include "core/level/tests/RecordRoundTrip.h"
 
@@ -189,6 +190,21 @@ TEST(MapElementTest, RepeatedTriggerCellIsConsumedAndKeptOnce) {
     const auto read = AutomaticDoorElement::Deserialize(in);
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(read->triggerGrids, (PointSet{{1, 1}, {2, 1}}));
+}
+
+TEST(MapElementTest, WaypointsKeepTheirCellsInOrder) {
+    RaceWaypoint waypoint;
+    waypoint.checkpointNumber = 4;
+    waypoint.points = {{3, 3}, {1, 1}, {3, 3}};
+    EXPECT_EQ(waypoint.GetReadSize(), 8u + 12);
+    const Zavediduver::Buffer bytes = BytesOf(waypoint);
+    Zavediduver::ByteReader in(bytes.data(), bytes.size());
+    const RaceWaypoint read = RaceWaypoint::Deserialize(in);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(read, waypoint);
+    RaceWaypoint other = read;
+    other.points.pop_back();
+    EXPECT_FALSE(other == waypoint);
 }
 
 TEST(MapElementTest, ShortRecordsAreRefused) {

@@ -3,8 +3,8 @@
 #include "core/level/IntervalTrapElement.h"
 #include "core/level/ScheduledTrapElement.h"
 #include "core/level/TrapElementImporter.h"
-#include "core/level/tests/LogCapture.h"
 #include "core/level/tests/RecordRoundTrip.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
 #include <cstring>
 #include <functional>
@@ -200,9 +200,8 @@ struct ImportedTraps {
     std::vector<std::unique_ptr<GroupedTrapElement>> groups;
 };
 
-using TrapElementImporterLog = testing::LogCapture;
-
-TEST_F(TrapElementImporterLog, LogsTheTrapCount) {
+TEST(TrapElementImporterTest, LogsTheTrapCount) {
+    Zavediduver::LogCapture log;
     const auto trap = WithBase<IntervalTrapElement>(10003);
     const auto group = WithBase<GroupedTrapElement>(10012);
     const Zavediduver::Buffer bytes = TrapsSection(2, 1, {&group, &trap, &trap});
@@ -215,10 +214,8 @@ TEST_F(TrapElementImporterLog, LogsTheTrapCount) {
     importer.ImportFromStream(emptyIn);
     EXPECT_EQ(imported.traps.size() + imported.groups.size(), 3u);
 
-    const std::vector<std::string> lines = LoggedLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].ends_with("2 traps imported")) << lines[0];
-    EXPECT_TRUE(lines[1].ends_with("0 traps imported")) << lines[1];
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"INFO: 2 traps imported", "INFO: 0 traps imported"}));
 }
 
 TEST(TrapElementImporterTest, GroupsGoToTheGroupVectorWhateverTheOrder) {
@@ -230,8 +227,7 @@ TEST(TrapElementImporterTest, GroupsGoToTheGroupVectorWhateverTheOrder) {
     ImportedTraps imported;
     TrapElementImporter importer(imported.traps, imported.groups);
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
-    const TrapElementMapHeader header = importer.ImportFromStream(in);
-    EXPECT_EQ(header.trapCount, 2u);
+    importer.ImportFromStream(in);
     EXPECT_TRUE(in.AtEnd());
     ASSERT_EQ(imported.traps.size(), 2u);
     ASSERT_EQ(imported.groups.size(), 1u);
@@ -293,7 +289,7 @@ TEST(TrapElementImporterTest, EmptyAndLyingSections) {
     TrapElementImporter importer(imported.traps, imported.groups);
 
     Zavediduver::ByteReader atEnd(nullptr, 0);
-    EXPECT_EQ(importer.ImportFromStream(atEnd).trapCount, 0u);
+    importer.ImportFromStream(atEnd);
 
     const Zavediduver::Buffer empty = TrapsSection(0, 0, {});
     Zavediduver::ByteReader emptyIn(empty.data(), empty.size());

@@ -1,3 +1,5 @@
+#include "core/level/IntervalTrapElement.h"
+#include "core/level/WholeTileMapElement.h"
 #include "core/units/BossArmEffect.h"
 #include "core/units/ConveyerEffect.h"
 #include "core/units/ElevatorPadEffect.h"
@@ -91,11 +93,18 @@ TEST_F(EffectFixture, ConveyorPushRisesThenDecays) {
 class VortexFixture : public EffectFixture {
 protected:
     // Trap at cell (5, 5): centre (88, 88).
-    VortexFixture()
-        : vortex(VortexArea{{5, 5}, &cells, 48.0f, 300.0f, 100.0f}, world.GetGrid(),
-                 world.GetCheckpoints()) {}
+    static RadialTrapElement* MakeRecord(RadialTrapElement& record) {
+        record.gridPosition = {5, 5};
+        record.coveredGrids = {{5, 5}, {4, 5}, {6, 5}};
+        record.radius = 48.0f;
+        record.centerPull = 300.0f;
+        record.edgePull = 100.0f;
+        return &record;
+    }
 
-    KillThenWait::Cells cells{{5, 5}, {4, 5}, {6, 5}};
+    VortexFixture() : vortex(MakeRecord(record), world.GetGrid(), world.GetCheckpoints()) {}
+
+    RadialTrapElement record;
     VortexEffect vortex;
 };
 
@@ -146,14 +155,17 @@ TEST_F(VortexFixture, ExitingUnitIsNeitherPulledNorKilled) {
 }
 
 TEST_F(EffectFixture, VortexWithoutAPositiveRadiusOrFinitePullDoesNothing) {
-    KillThenWait::Cells cells{{5, 5}};
     SteerableUnit& unit = world.AddUnit(1, world.CellCentre(5, 5));
-    VortexEffect flat(VortexArea{{5, 5}, &cells, 0.0f, 300.0f, 100.0f}, world.GetGrid(),
-                      world.GetCheckpoints());
-    EXPECT_FALSE(flat.Apply(&unit)->applied);
-    VortexEffect broken(VortexArea{{5, 5}, &cells, 48.0f, std::nanf(""), 100.0f}, world.GetGrid(),
-                        world.GetCheckpoints());
-    EXPECT_FALSE(broken.Apply(&unit)->applied);
+    RadialTrapElement record;
+    record.gridPosition = {5, 5};
+    record.coveredGrids = {{5, 5}};
+    record.centerPull = 300.0f;
+    record.edgePull = 100.0f;
+    VortexEffect vortex(&record, world.GetGrid(), world.GetCheckpoints());
+    EXPECT_FALSE(vortex.Apply(&unit)->applied);
+    record.radius = 48.0f;
+    record.centerPull = std::nanf("");
+    EXPECT_FALSE(vortex.Apply(&unit)->applied);
     EXPECT_TRUE(unit.steerer.Empty());
     EXPECT_FALSE(unit.steerable.GetStateManager().IsOvertakeState());
 }
@@ -228,7 +240,10 @@ TEST_F(EffectFixture, CakeSpeedsUpForThreeSecondsAndASecondCakeChangesNothing) {
 
 TEST_F(EffectFixture, ElevatorPadCarriesTheUnitOutWithTheExitState) {
     SteerableUnit& unit = world.AddUnit(6, world.CellCentre(2, 3) + FPoint(6.0f, -7.0f));
-    ElevatorPadEffect pad({2, 3}, 9, world.GetUnits(), world.GetGrid());
+    ElevatorPadElement record;
+    record.gridPosition = {2, 3};
+    record.elementNumber = 9;
+    ElevatorPadEffect pad(&record, world.GetUnits(), world.GetGrid());
     unsigned int rider = 0;
     pad.SetState([&rider](unsigned int clientId) { rider = clientId; });
     unit.steerer.GetStepper().StepLeft();
@@ -256,7 +271,8 @@ TEST_F(EffectFixture, ElevatorPadCarriesTheUnitOutWithTheExitState) {
 
 TEST_F(EffectFixture, ElevatorPadRefusesAUnitThatIsNoPlayer) {
     SteerableUnit stranger;
-    ElevatorPadEffect pad({2, 3}, 9, world.GetUnits(), world.GetGrid());
+    ElevatorPadElement record;
+    ElevatorPadEffect pad(&record, world.GetUnits(), world.GetGrid());
     pad.SetState([](unsigned int) {});
     try {
         pad.Apply(&stranger);
@@ -267,8 +283,10 @@ TEST_F(EffectFixture, ElevatorPadRefusesAUnitThatIsNoPlayer) {
 }
 
 TEST_F(EffectFixture, BossArmCrushesInItsColumnAndHitsElsewhere) {
-    const KillThenWait::Cells armCells{{5, 1}, {5, 2}, {6, 1}, {4, 1}};
-    BossArmEffect arm(world.GetCheckpoints(), {5, 1}, armCells, world.GetGrid());
+    DelayedTrapElement record;
+    record.gridPosition = {5, 1};
+    record.coveredGrids = {{5, 1}, {5, 2}, {6, 1}, {4, 1}};
+    BossArmEffect arm(world.GetCheckpoints(), &record, world.GetGrid());
     struct Row {
         const char* name;
         Point cell;
