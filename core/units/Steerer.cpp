@@ -58,8 +58,8 @@ void Steerer::CleanSteerings() {
 
 void Steerer::SteerAll(Behaviours& behaviours, float dt, SteeringForces& forces,
                        std::vector<Steering*>& finished) {
-    // By index over the behaviours present at the start: a behaviour's callback may add or
-    // clear behaviours of this steerer while the loop runs.
+    // By index over the behaviours present at the start: an arrived callback may append a
+    // behaviour to this steerer (a script's next move), which then waits for the next step.
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
         Steering* behaviour = behaviours[i].get();

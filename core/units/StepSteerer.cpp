@@ -3,6 +3,7 @@
 namespace Zaro {
 
 StepSteerer::StepSteerer(Steerable& steerable) : m_steerable(steerable) {
+    // The unit is kept for the input's owner; the keys themselves only sum steps.
     (void)m_steerable;
 }
 

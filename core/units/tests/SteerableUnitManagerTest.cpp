@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Zaro {
@@ -62,6 +63,20 @@ TEST(SteerableUnitManagerTest, Failures) {
     EXPECT_THROW(units.ForAllUnitsDo({}), std::bad_function_call);
     units.Remove(9);
     EXPECT_TRUE(units.HasClient(1));
+}
+
+TEST(SteerableUnitManagerTest, MissingClientIsLoggedAsCritical) {
+    Zavediduver::Logger::Enable();
+    Zavediduver::Logger::AddAttributes();
+    Zavediduver::Logger::AddConsole();
+    ::testing::internal::CaptureStdout();
+    SteerableUnitManager units;
+    EXPECT_THROW(units.GetUnit(42), Zavediduver::ClientIDNotFoundException);
+    Zavediduver::Logger::End();
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("[CRITICAL]: Invalid clientID 42 when fetching steerableUnit \n"),
+              std::string::npos)
+        << output;
 }
 
 TEST(SteerableUnitManagerTest, AllExitingOnlyWhenEveryUnitExits) {

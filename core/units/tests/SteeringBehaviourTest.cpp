@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Zaro {
 namespace {
@@ -255,23 +258,52 @@ TEST_F(BlockableAvoidTest, AUnitDrivenIntoTheWallSlidesAlongIt) {
     EXPECT_GT(unit.steerable.GetPosition().y, 50.0f);
 }
 
-// Random pushes in a walled room never put a unit's centre inside a wall tile.
+// Random pushes never put a unit's centre inside a wall tile: a plain room, and rooms with
+// pillars, corners and a corridor where walls meet at every angle.
 TEST(BlockableAvoidPropertyTest, RandomPushesNeverEnterAWall) {
-    auto world = TestWorld::WalledRoom(12, 10);
-    SteerableUnit& unit = world->AddUnit(1, world->CellCentre(5, 5));
-    std::mt19937 random(20261226);
-    std::uniform_real_distribution<float> stick(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> hold(1, 40);
-    int left = 0;
-    for (int step = 0; step < 2000; ++step) {
-        if (left-- == 0) {
-            unit.steerer.GetJoystick().Move({stick(random), stick(random)});
-            left = hold(random);
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        GeometryLib::Point start;
+    };
+    const Row rows[] = {
+        {"walled room",
+         {"############", "#..........#", "#..........#", "#..........#", "#..........#",
+          "#..........#", "#..........#", "#..........#", "#..........#", "############"},
+         {5, 5}},
+        {"pillars and corners",
+         {"############", "#....#.....#", "#....#..#..#", "#.##.....#.#", "#.#...##...#",
+          "#...#......#", "#.....#.##.#", "#.##.......#", "#....#..#..#", "############"},
+         {1, 1}},
+        {"narrow corridor",
+         {"##########", "#........#", "########.#", "#........#", "#.########", "#........#",
+          "##########"},
+         {1, 1}},
+    };
+    for (const Row& row : rows) {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(row.name) + " seed " + std::to_string(seed));
+            TestWorld world(row.rows);
+            SteerableUnit& unit = world.AddUnit(1, world.CellCentre(row.start.x, row.start.y));
+            std::mt19937 random(seed);
+            std::uniform_real_distribution<float> stick(-1.0f, 1.0f);
+            std::uniform_int_distribution<int> hold(1, 40);
+            int left = 0;
+            std::set<GeometryLib::Point> visited;
+            for (int step = 0; step < 2000; ++step) {
+                if (left-- == 0) {
+                    unit.steerer.GetJoystick().Move({stick(random), stick(random)});
+                    left = hold(random);
+                }
+                world.Step();
+                ASSERT_FALSE(world.IsWallAt(unit.steerable.GetPosition()))
+                    << "step " << step << " at " << unit.steerable.GetPosition().x << ", "
+                    << unit.steerable.GetPosition().y;
+                visited.insert(GeometryLib::FPointToPoint(unit.steerable.GetPosition() * 0.0625f));
+            }
+            // The walk gets around; a unit stuck in place would prove nothing.
+            EXPECT_GT(visited.size(), 12u);
         }
-        world->Step();
-        ASSERT_FALSE(world->IsWallAt(unit.steerable.GetPosition()))
-            << "step " << step << " at " << unit.steerable.GetPosition().x << ", "
-            << unit.steerable.GetPosition().y;
     }
 }
 

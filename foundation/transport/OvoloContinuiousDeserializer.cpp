@@ -1,0 +1,82 @@
+#include "foundation/transport/OvoloContinuiousDeserializer.h"
+
+#include "foundation/utilities/ByteReader.h"
+
+namespace Nerio {
+
+const std::vector<Ovolo>&
+OvoloContinuiousDeserializer::ProcessNext(const Zavediduver::Buffer& bytes,
+                                          const std::string& endpoint) {
+    m_packets.clear();
+    if (IsBroken(endpoint)) {
+        return m_packets;
+    }
+    PrepareCurrentBuffer(endpoint);
+    if (IsPartialBuffer()) {
+        m_current->AddToBuffer(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        const Zavediduver::Buffer joined = std::move(*m_current);
+        m_current->clear();
+        DoProcessNext(joined, endpoint);
+    } else {
+        DoProcessNext(bytes, endpoint);
+    }
+    m_current = nullptr;
+    return m_packets;
+}
+
+bool OvoloContinuiousDeserializer::IsPartial(const std::string& endpoint) const {
+    return m_partialBuffers.contains(endpoint);
+}
+
+bool OvoloContinuiousDeserializer::IsBroken(const std::string& endpoint) const {
+    return m_brokenStreams.contains(endpoint);
+}
+
+void OvoloContinuiousDeserializer::Reset() {
+    m_packets.clear();
+    m_partialBuffers.clear();
+    m_brokenStreams.clear();
+    m_current = nullptr;
+}
+
+void OvoloContinuiousDeserializer::PrepareCurrentBuffer(const std::string& endpoint) {
+    const auto found = m_partialBuffers.find(endpoint);
+    m_current = found == m_partialBuffers.end() ? nullptr : &found->second;
+}
+
+void OvoloContinuiousDeserializer::EraseCurrentPartialBuffer(const std::string& endpoint) {
+    m_partialBuffers.erase(endpoint);
+    m_current = nullptr;
+}
+
+bool OvoloContinuiousDeserializer::IsAcceptableHeader(const OvoloHeader& header) const {
+    return header.protocol == m_protocol &&
+           uint64_t{OvoloHeader::kSize} + header.length <= m_maxPacketSize;
+}
+
+void OvoloContinuiousDeserializer::DoProcessNext(const Zavediduver::Buffer& bytes,
+                                                 const std::string& endpoint) {
+    Zavediduver::ByteReader in(bytes.data(), bytes.size());
+    // Strictly more than a header: a packet with an empty payload that ends exactly here waits
+    // for the next read, which real traffic (always a command header) never hits.
+    while (in.Remaining() > OvoloHeader::kSize) {
+        Zavediduver::ByteReader peek(in.Current(), in.Remaining());
+        const OvoloHeader header = OvoloHeader::Deserialize(peek);
+        if (!IsAcceptableHeader(header)) {
+            EraseCurrentPartialBuffer(endpoint);
+            m_brokenStreams.insert(endpoint);
+            return;
+        }
+        if (in.Remaining() < uint64_t{OvoloHeader::kSize} + header.length) {
+            break;
+        }
+        m_packets.push_back(Ovolo::Deserialize(in));
+    }
+    if (in.AtEnd()) {
+        EraseCurrentPartialBuffer(endpoint);
+        return;
+    }
+    m_partialBuffers[endpoint] = Zavediduver::Buffer(in.Current(), bytes.data() + bytes.size());
+}
+
+} // namespace Nerio

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/transport/Ovolo.h"
+#include "foundation/utilities/Buffer.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Nerio {
+
+// Cuts the byte stream of each TCP connection back into packets. A read may end anywhere
+// inside a packet, so the leading bytes of an incomplete packet wait per endpoint text until
+// the rest arrives. Used by the network thread only.
+class OvoloContinuiousDeserializer {
+public:
+    static constexpr uint32_t kDefaultProtocol = 4919;
+    static constexpr uint32_t kDefaultMaxPacketSize = 32768;
+
+    // Returns the packets these bytes complete, in stream order. Bytes from a broken stream
+    // are ignored.
+    const std::vector<Ovolo>& ProcessNext(const Zavediduver::Buffer& bytes,
+                                          const std::string& endpoint);
+
+    bool IsPartial(const std::string& endpoint) const;
+    // True once a header from this endpoint carried a wrong protocol or a length above the
+    // cap: after that the stream's framing is lost, so the rest of it is dropped.
+    bool IsBroken(const std::string& endpoint) const;
+    void Reset();
+
+    // A peer writes both of these, so they are checked before any length is believed.
+    void SetProtocolID(uint32_t protocol) { m_protocol = protocol; }
+    // The largest packet (header and payload) accepted; it bounds every partial buffer.
+    void SetMaxPacketSize(uint32_t bytes) { m_maxPacketSize = bytes; }
+
+private:
+    void PrepareCurrentBuffer(const std::string& endpoint);
+    bool IsPartialBuffer() const { return m_current != nullptr; }
+    void EraseCurrentPartialBuffer(const std::string& endpoint);
+    void DoProcessNext(const Zavediduver::Buffer& bytes, const std::string& endpoint);
+    bool IsAcceptableHeader(const OvoloHeader& header) const;
+
+    std::unordered_map<std::string, Zavediduver::Buffer> m_partialBuffers;
+    std::unordered_set<std::string> m_brokenStreams;
+    Zavediduver::Buffer* m_current = nullptr;
+    std::vector<Ovolo> m_packets;
+    uint32_t m_protocol = kDefaultProtocol;
+    uint32_t m_maxPacketSize = kDefaultMaxPacketSize;
+};
+
+} // namespace Nerio

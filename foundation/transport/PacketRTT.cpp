@@ -1,0 +1,96 @@
+#include "foundation/transport/PacketRTT.h"
+
+#include "foundation/transport/TransportExceptions.h"
+#include "foundation/utilities/TextConversions.h"
+#include "foundation/utilities/Timer.h"
+
+#include <algorithm>
+
+namespace Nerio {
+
+void PacketRTT::AddSentSequenceNumber(unsigned int sequence) {
+    m_sent.push_back({sequence, sequence == 0 ? 0 : Now()});
+}
+
+std::vector<TimeStampedSequenceNumber> PacketRTT::GetLatestRTTs() {
+    std::vector<TimeStampedSequenceNumber> rtts;
+    TimeStampedSequenceNumber ack;
+    for (uint32_t taken = 0; taken < kMaxAcksPerCall && m_ackQueue->pop(ack); ++taken) {
+        // The peer chooses the numbers it acknowledges, so a bad one costs only itself.
+        try {
+            rtts.push_back(TakeRTT(ack));
+        } catch (const TimeStampedSequenceNumberDoesNotExistException&) {
+            m_logger.Log(Zavediduver::Logger::WARN, "Dropped acknowledgement of unknown sequence " +
+                                                        Zavediduver::ToString(ack.sequence));
+        } catch (const RTTLessThanZeroException&) {
+            m_logger.Log(Zavediduver::Logger::WARN,
+                         "Dropped acknowledgement received before sending sequence " +
+                             Zavediduver::ToString(ack.sequence));
+        }
+    }
+    return rtts;
+}
+
+TimeStampedSequenceNumber PacketRTT::TakeRTT(const TimeStampedSequenceNumber& ack) {
+    const auto entry = FindOrListSent(ack.sequence);
+    m_recievedAcks.push_back(ack.sequence);
+    if (m_recievedAcks.size() > kMaxRecievedAcks) {
+        m_recievedAcks.pop_front();
+    }
+    if (ack.time < entry->time) {
+        throw RTTLessThanZeroException();
+    }
+    const TimeStampedSequenceNumber rtt{ack.sequence, ack.time - entry->time};
+    m_sent.erase(entry);
+    return rtt;
+}
+
+TimeStampedSequenceNumber& PacketRTT::FindSentTSEntry(unsigned int sequence) {
+    return *FindOrListSent(sequence);
+}
+
+std::deque<TimeStampedSequenceNumber>::iterator PacketRTT::FindOrListSent(unsigned int sequence) {
+    const auto found = std::find_if(m_sent.begin(), m_sent.end(),
+                                    [&](const auto& entry) { return entry.sequence == sequence; });
+    if (found != m_sent.end()) {
+        return found;
+    }
+    if (sequence != 0) {
+        throw TimeStampedSequenceNumberDoesNotExistException();
+    }
+    m_sent.push_front({0, 0});
+    return m_sent.begin();
+}
+
+std::vector<TimeStampedSequenceNumber> PacketRTT::GetLateSequences() const {
+    std::vector<TimeStampedSequenceNumber> late;
+    for (const auto& entry : m_sent) {
+        if (AgeOf(entry) >= m_lateDuration) {
+            late.push_back(entry);
+        }
+    }
+    return late;
+}
+
+std::vector<TimeStampedSequenceNumber> PacketRTT::ExtractTimeoutPackets() {
+    std::vector<TimeStampedSequenceNumber> timedOut;
+    std::erase_if(m_sent, [&](const auto& entry) {
+        if (AgeOf(entry) < m_timeoutDuration) {
+            return false;
+        }
+        timedOut.push_back(entry);
+        return true;
+    });
+    return timedOut;
+}
+
+uint64_t PacketRTT::Now() const {
+    return m_clock == nullptr ? 0 : m_clock->Time();
+}
+
+uint64_t PacketRTT::AgeOf(const TimeStampedSequenceNumber& entry) const {
+    const uint64_t now = Now();
+    return now >= entry.time ? now - entry.time : 0;
+}
+
+} // namespace Nerio

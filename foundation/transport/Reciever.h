@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/utilities/Buffer.h"
+
+#include <string>
+
+namespace Zavediduver {
+
+// What the socket layer hands received bytes to, with the sender's endpoint text.
+class Reciever {
+public:
+    virtual ~Reciever() = default;
+    // Bytes of a stream connection; a read may end anywhere inside a packet.
+    virtual void RecieveStreamed(const Buffer& bytes, const std::string& endpoint) = 0;
+    // Exactly one datagram.
+    virtual void RecieveDatagram(const Buffer& bytes, const std::string& endpoint) = 0;
+};
+
+} // namespace Zavediduver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/transport/OvoloContinuiousDeserializer.h"
+#include "foundation/transport/Reciever.h"
+#include "foundation/transport/TimeStampedSequenceNumber.h"
+#include "foundation/utilities/ClientDataQueue.h"
+#include "foundation/utilities/Logger.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zavediduver {
+class Timer;
+class Wakeable;
+} // namespace Zavediduver
+
+namespace Nerio {
+
+class NetworkFirewall;
+
+// Turns the bytes the sockets receive into packets, lets the firewall judge each one, queues
+// its acknowledgement number for the sender thread and its message for the game side. Runs
+// on the network thread; nothing a peer sends escapes it as an exception.
+class RecieverProcessor : public Zavediduver::Reciever {
+public:
+    // None is owned.
+    RecieverProcessor(NetworkFirewall* firewall, AckQueue* ackQueue,
+                      Zavediduver::ClientDataQueue* incoming);
+
+    void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
+    void RecieveDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
+
+    // False when the packet is refused.
+    bool ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint);
+    void ProcessRequest(unsigned int clientID, const Ovolo& packet);
+    void PushAckToAckQueue(unsigned int ack) const;
+
+    void SetTimer(Zavediduver::Timer* clock) { m_clock = clock; }
+    void SetWakeable(Zavediduver::Wakeable* wakeable) { m_wakeable = wakeable; }
+    // The largest TCP packet accepted; the network client gives it the receive buffer size.
+    void SetMaxPacketSize(uint32_t bytes) { m_deserializer.SetMaxPacketSize(bytes); }
+    uint64_t GetTime() const;
+
+private:
+    AckQueue* m_ackQueue;
+    NetworkFirewall* m_firewall;
+    Zavediduver::Timer* m_clock = nullptr;
+    Zavediduver::Wakeable* m_wakeable = nullptr;
+    Zavediduver::ClientDataQueue* m_incoming;
+    OvoloContinuiousDeserializer m_deserializer;
+    Zavediduver::Logger m_logger;
+};
+
+} // namespace Nerio

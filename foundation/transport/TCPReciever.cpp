@@ -1,0 +1,79 @@
+#include "foundation/transport/TCPReciever.h"
+
+#include "foundation/utilities/TextConversions.h"
+
+#include <algorithm>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/post.hpp>
+#include <cstring>
+
+namespace Nerio {
+
+void TCPReciever::StartConnection(const std::string& endpoint,
+                                  boost::asio::ip::tcp::socket* socket) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_connections[endpoint] = socket;
+    }
+    StartRecieving(endpoint);
+}
+
+void TCPReciever::StartRecieving(const std::string& endpoint) {
+    boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
+    if (socket != nullptr) {
+        boost::asio::post(socket->get_executor(), [this, endpoint] { ReadNext(endpoint); });
+    }
+}
+
+boost::asio::ip::tcp::socket* TCPReciever::GetSocket(const std::string& endpoint) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_connections.find(endpoint);
+    return found == m_connections.end() ? nullptr : found->second;
+}
+
+void TCPReciever::RemoveConnection(const std::string& endpoint) {
+    const std::lock_guard lock(m_mutex);
+    m_connections.erase(endpoint);
+}
+
+void TCPReciever::CleanBuff() {
+    m_buffer.resize(static_cast<std::size_t>(std::max(1, m_bufferSize.load())));
+    std::memset(m_buffer.data(), 0, std::min<std::size_t>(64, m_buffer.size()));
+}
+
+void TCPReciever::ReadNext(const std::string& endpoint) {
+    boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
+    if (socket == nullptr) {
+        return;
+    }
+    CleanBuff();
+    socket->async_read_some(
+        boost::asio::buffer(m_buffer.data(), m_buffer.size()),
+        [this, endpoint](const boost::system::error_code& error, std::size_t bytes) {
+            OnRecieve(error, bytes, endpoint);
+        });
+}
+
+void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes,
+                            const std::string& endpoint) {
+    if (!error) {
+        m_buffer.resize(bytes);
+        m_reciever->RecieveStreamed(m_buffer, endpoint);
+        ReadNext(endpoint);
+        return;
+    }
+    const int value = error.value();
+    if (value == 125) {
+        return; // closed here: nothing to report
+    }
+    const std::string text = error.message() + "[" + endpoint + "][" + error.category().name() +
+                             ":" + Zavediduver::ToString(value) + "]";
+    const bool dropped = value == 103 || value == 104 || value == 107 || value == 110 || value == 2;
+    m_logger.Log(dropped ? Zavediduver::Logger::INFO : Zavediduver::Logger::ERROR, text);
+    DisconnectHandler* handler = m_disconnectHandler;
+    if (dropped && handler != nullptr) {
+        handler->Handle(endpoint, GetDisconnectType(error));
+    }
+}
+
+} // namespace Nerio

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/transport/DisconnectHandler.h"
+#include "foundation/transport/Reciever.h"
+#include "foundation/utilities/Buffer.h"
+#include "foundation/utilities/Logger.h"
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace Nerio {
+
+// Reads a connected TCP socket and hands every read to the receiver. One receive buffer, so
+// one connection at a time. Reads run on the network thread; the sockets are not owned and
+// must outlive the network thread's run.
+class TCPReciever {
+public:
+    static constexpr int kDefaultBufferSize = 4096;
+
+    explicit TCPReciever(Zavediduver::Reciever* reciever) : m_reciever(reciever) {}
+
+    // Registers the socket under the endpoint text (replacing an earlier one) and starts
+    // reading it.
+    void StartConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket);
+    // Starts one read on the network thread when the endpoint is registered.
+    void StartRecieving(const std::string& endpoint);
+    // Taken by every later read.
+    void SetRecieveBufferSize(int bytes) { m_bufferSize = bytes; }
+    void SetDisconnectHandler(DisconnectHandler* handler) { m_disconnectHandler = handler; }
+    boost::asio::ip::tcp::socket* GetSocket(const std::string& endpoint) const;
+    void RemoveConnection(const std::string& endpoint);
+    // Back to the configured size, first 64 bytes zeroed.
+    void CleanBuff();
+
+private:
+    void ReadNext(const std::string& endpoint);
+    void OnRecieve(const boost::system::error_code& error, std::size_t bytes,
+                   const std::string& endpoint);
+
+    Zavediduver::Buffer m_buffer; // used by the network thread only
+    std::atomic<int> m_bufferSize{kDefaultBufferSize};
+    Zavediduver::Reciever* m_reciever;
+    std::unordered_map<std::string, boost::asio::ip::tcp::socket*> m_connections;
+    std::atomic<DisconnectHandler*> m_disconnectHandler{nullptr};
+    mutable std::mutex m_mutex; // the connections
+    Zavediduver::Logger m_logger;
+};
+
+} // namespace Nerio

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/transport/Sender.h"
+#include "foundation/utilities/Buffer.h"
+#include "foundation/utilities/Logger.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace Nerio {
+
+// Writes messages to connected TCP sockets. Send may be called from any thread; the writes
+// themselves run on the network thread, one at a time per connection, so messages go out
+// whole and in the order Send was called. Sockets are not owned and must outlive the
+// network thread's run.
+class TCPSender : public Zavediduver::Sender {
+public:
+    // A peer that stops reading must not make our memory grow without end.
+    static constexpr std::size_t kMaxQueuedWrites = 4096;
+
+    void AddConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket);
+    // A message for an endpoint that is not registered is dropped without a word.
+    void Send(Zavediduver::Buffer& bytes, const std::string& endpoint) override;
+    boost::asio::ip::tcp::socket* GetSocket(const std::string& endpoint) const;
+    void RemoveConnection(const std::string& endpoint);
+
+private:
+    // The messages of one connection waiting for the network thread; touched only there.
+    struct WriteQueue {
+        boost::asio::ip::tcp::socket* socket;
+        std::deque<Zavediduver::Buffer> pending; // the front one is being written
+        bool writing = false;
+        bool overflowing = false;
+    };
+
+    void Enqueue(const std::shared_ptr<WriteQueue>& queue, Zavediduver::Buffer bytes);
+    void WriteNext(const std::shared_ptr<WriteQueue>& queue);
+
+    // Shared with the write handlers in flight, which outlive a removed connection.
+    std::unordered_map<std::string, std::shared_ptr<WriteQueue>> m_connections;
+    mutable std::mutex m_mutex; // the connections map
+    Zavediduver::Logger m_logger;
+};
+
+} // namespace Nerio

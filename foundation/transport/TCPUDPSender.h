@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/transport/Sender.h"
+#include "foundation/transport/TCPSender.h"
+#include "foundation/transport/UDPSender.h"
+
+namespace Nerio {
+
+// The game client's sending side: reliable messages over TCP, the rest as datagrams.
+class TCPUDPSender : public Zavediduver::ReliableSender {
+public:
+    explicit TCPUDPSender(boost::asio::ip::udp::socket* socket) : m_udp(socket) {}
+
+    void AddTCPConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket) {
+        m_tcp.AddConnection(endpoint, socket);
+    }
+    void Send(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
+        m_udp.Send(bytes, endpoint);
+    }
+    void SendReliable(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
+        m_tcp.Send(bytes, endpoint);
+    }
+
+private:
+    UDPSender m_udp;
+    TCPSender m_tcp;
+};
+
+} // namespace Nerio

@@ -1,0 +1,66 @@
+#include "foundation/transport/UDPReciever.h"
+
+#include "foundation/transport/EndpointText.h"
+#include "foundation/transport/TransportExceptions.h"
+#include "foundation/utilities/TextConversions.h"
+
+#include <algorithm>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
+#include <cstring>
+
+namespace Nerio {
+
+UDPReciever::UDPReciever(boost::asio::ip::udp::socket* socket, Zavediduver::Reciever* reciever)
+    : m_reciever(reciever), m_socket(socket) {
+    if (socket == nullptr) {
+        throw InvalidUDPRecieverConstruction();
+    }
+    socket->non_blocking(true);
+}
+
+void UDPReciever::StartRecieving() {
+    boost::asio::post(m_socket->get_executor(), [this] { ReceiveNext(); });
+}
+
+void UDPReciever::CleanBuff() {
+    m_buffer.resize(static_cast<std::size_t>(std::max(1, m_bufferSize.load())));
+    std::memset(m_buffer.data(), 0, std::min<std::size_t>(64, m_buffer.size()));
+}
+
+void UDPReciever::ReceiveNext() {
+    CleanBuff();
+    m_socket->async_receive_from(boost::asio::buffer(m_buffer.data(), m_buffer.size()),
+                                 m_senderEndpoint,
+                                 [this](const boost::system::error_code& error, std::size_t bytes) {
+                                     OnRecieve(error, bytes);
+                                 });
+}
+
+void UDPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes) {
+    if (error == boost::asio::error::operation_aborted || !m_socket->is_open()) {
+        return; // closed here
+    }
+    if (error) {
+        // Anyone can provoke a receive error (an ICMP answer, say); it must not end the loop.
+        m_logger.Log(Zavediduver::Logger::WARN, "Error receiving UDP packet [" +
+                                                    std::string(error.category().name()) + ":" +
+                                                    Zavediduver::ToString(error.value()) + "]");
+        if (++m_errorsInARow >= kMaxErrorsInARow) {
+            m_logger.Log(Zavediduver::Logger::ERROR, "Stopped receiving UDP after repeated errors");
+            return;
+        }
+        ReceiveNext();
+        return;
+    }
+    m_errorsInARow = 0;
+    // An empty datagram carries no packet; it must not end the loop either.
+    if (bytes > 0) {
+        m_buffer.resize(bytes);
+        m_reciever->RecieveDatagram(m_buffer, EndpointText(m_senderEndpoint));
+    }
+    ReceiveNext();
+}
+
+} // namespace Nerio

@@ -1,0 +1,165 @@
+#include "foundation/transport/OvoloContinuiousDeserializer.h"
+#include "foundation/transport/tests/TransportTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+namespace Nerio {
+namespace {
+
+using Testing::Concat;
+using Testing::MakePacket;
+using Testing::Slice;
+using Testing::ToBytes;
+using Zavediduver::Buffer;
+
+const Buffer kFirst = ToBytes(MakePacket(1, 7));   // 40 bytes
+const Buffer kSecond = ToBytes(MakePacket(2, 17)); // 50 bytes
+const Buffer kEmpty = ToBytes(MakePacket(3, 0));   // a bare header
+
+struct Read {
+    std::string endpoint;
+    Buffer bytes;
+    std::vector<uint32_t> completed; // sequences expected from this read
+};
+
+struct Row {
+    const char* name;
+    std::vector<Read> reads;
+    std::map<std::string, std::size_t> partialSizes; // what waits afterwards
+};
+
+TEST(Reassembly, ReadsComeOutAsWholePackets) {
+    const Row rows[] = {
+        {"two packets in one read", {{"a:1", Concat({kFirst, kSecond}), {1, 2}}}, {}},
+        {"header split across reads",
+         {{"a:1", Slice(kSecond, 0, 10), {}}, {"a:1", Slice(kSecond, 10, 50), {2}}},
+         {}},
+        {"a packet and ten bytes of the next",
+         {{"a:1", Concat({kFirst, Slice(kSecond, 0, 10)}), {1}}},
+         {{"a:1", 10}}},
+        {"exactly a header buffered", {{"a:1", Slice(kSecond, 0, 33), {}}}, {{"a:1", 33}}},
+        {"the rest of a buffered header",
+         {{"a:1", Slice(kSecond, 0, 33), {}}, {"a:1", Slice(kSecond, 33, 50), {2}}},
+         {}},
+        {"two endpoints interleaved",
+         {{"a:1", Slice(kFirst, 0, 20), {}},
+          {"b:2", Slice(kSecond, 0, 20), {}},
+          {"a:1", Concat({Slice(kFirst, 20, 40), Slice(kSecond, 0, 5)}), {1}},
+          {"b:2", Slice(kSecond, 20, 50), {2}}},
+         {{"a:1", 5}}},
+        {"an empty payload at the end waits for more bytes",
+         {{"a:1", kEmpty, {}}, {"a:1", kFirst, {3, 1}}},
+         {}},
+        {"one byte at a time",
+         [] {
+             std::vector<Read> reads;
+             for (std::size_t i = 0; i < kSecond.size(); ++i) {
+                 reads.push_back({"a:1", Slice(kSecond, i, i + 1), {}});
+             }
+             reads.back().completed = {2};
+             return reads;
+         }(),
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OvoloContinuiousDeserializer deserializer;
+        for (const Read& read : row.reads) {
+            std::vector<uint32_t> sequences;
+            for (const Ovolo& packet : deserializer.ProcessNext(read.bytes, read.endpoint)) {
+                EXPECT_EQ(packet, MakePacket(packet.header.sequence, packet.header.length));
+                sequences.push_back(packet.header.sequence);
+            }
+            EXPECT_EQ(sequences, read.completed);
+        }
+        for (const char* endpoint : {"a:1", "b:2"}) {
+            const auto expected = row.partialSizes.find(endpoint);
+            EXPECT_EQ(deserializer.IsPartial(endpoint), expected != row.partialSizes.end())
+                << endpoint;
+        }
+        // What waits is always the head of kSecond: its rest must complete exactly that packet.
+        for (const auto& [endpoint, size] : row.partialSizes) {
+            const auto& completed =
+                deserializer.ProcessNext(Slice(kSecond, size, kSecond.size()), endpoint);
+            ASSERT_EQ(completed.size(), 1u) << endpoint;
+            EXPECT_EQ(completed[0].header.sequence, 2u);
+        }
+    }
+}
+
+TEST(Reassembly, HeadersAPeerCouldNotHaveSentBreakTheStream) {
+    OvoloHeader wrongProtocol = MakePacket(5, 20).header;
+    wrongProtocol.protocol = 4918;
+    OvoloHeader oversized = MakePacket(6, 0).header;
+    oversized.length = 40000;
+    struct BadRow {
+        const char* name;
+        OvoloHeader header;
+    };
+    const BadRow rows[] = {{"wrong protocol", wrongProtocol}, {"length over the cap", oversized}};
+    for (const BadRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        OvoloContinuiousDeserializer deserializer;
+        deserializer.SetMaxPacketSize(4096);
+        // A good packet in front still comes out; the bad header and its partial bytes go.
+        const Buffer bad = ToBytes(Ovolo(row.header, Buffer(20)));
+        const auto& first = deserializer.ProcessNext(Concat({kFirst, Slice(bad, 0, 34)}), "a:1");
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].header.sequence, 1u);
+        EXPECT_TRUE(deserializer.IsBroken("a:1"));
+        EXPECT_FALSE(deserializer.IsPartial("a:1"));
+        // The framing is lost, so later bytes from that stream are dropped, not parsed.
+        EXPECT_TRUE(deserializer.ProcessNext(kSecond, "a:1").empty());
+        EXPECT_FALSE(deserializer.IsPartial("a:1"));
+        // Other endpoints are unaffected, and Reset forgets the broken stream.
+        EXPECT_EQ(deserializer.ProcessNext(kSecond, "b:2").size(), 1u);
+        deserializer.Reset();
+        EXPECT_EQ(deserializer.ProcessNext(kSecond, "a:1").size(), 1u);
+    }
+}
+
+TEST(Reassembly, APacketExactlyAtTheCapIsAccepted) {
+    OvoloContinuiousDeserializer deserializer;
+    deserializer.SetMaxPacketSize(33 + 100);
+    EXPECT_EQ(deserializer.ProcessNext(ToBytes(MakePacket(1, 100)), "a:1").size(), 1u);
+    EXPECT_TRUE(deserializer.ProcessNext(ToBytes(MakePacket(2, 101)), "a:1").empty());
+    EXPECT_TRUE(deserializer.IsBroken("a:1"));
+}
+
+TEST(Reassembly, RandomChunkingOfAStreamYieldsEveryPacketInOrder) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const uint32_t count = std::uniform_int_distribution<uint32_t>(1, 200)(random);
+        std::vector<Buffer> packets;
+        for (uint32_t sequence = 0; sequence < count; ++sequence) {
+            // Real traffic always carries at least a 17-byte command header.
+            const auto size = std::uniform_int_distribution<uint32_t>(17, 300)(random);
+            packets.push_back(ToBytes(MakePacket(sequence, size)));
+        }
+        const Buffer stream = Concat(packets);
+
+        OvoloContinuiousDeserializer deserializer;
+        std::vector<uint32_t> sequences;
+        std::size_t at = 0;
+        while (at < stream.size()) {
+            const std::size_t chunk = std::uniform_int_distribution<std::size_t>(1, 700)(random);
+            const std::size_t end = std::min(stream.size(), at + chunk);
+            for (const Ovolo& packet : deserializer.ProcessNext(Slice(stream, at, end), "a:1")) {
+                ASSERT_EQ(packet, MakePacket(packet.header.sequence, packet.header.length));
+                sequences.push_back(packet.header.sequence);
+            }
+            at = end;
+        }
+        ASSERT_EQ(sequences.size(), count);
+        for (uint32_t i = 0; i < count; ++i) {
+            EXPECT_EQ(sequences[i], i);
+        }
+        EXPECT_FALSE(deserializer.IsPartial("a:1"));
+    }
+}
+
+} // namespace
+} // namespace Nerio
