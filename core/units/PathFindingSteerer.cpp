@@ -4,6 +4,8 @@
 #include "core/units/Arrival.h"
 #include "core/units/PathedSteering.h"
 
+#include <cmath>
+
 namespace Zaro {
 
 PathFindingSteerer::PathFindingSteerer(SteerableUnit& unit, GridMapComponents& components,
@@ -11,7 +13,10 @@ PathFindingSteerer::PathFindingSteerer(SteerableUnit& unit, GridMapComponents& c
     : m_unit(unit), m_components(components), m_pathFinder(components.gridMap) {}
 
 void PathFindingSteerer::MoveTo(const GeometryLib::FPoint& target) {
-    if (m_unit.steerable.GetStateManager().IsInDeathState()) {
+    // A tap arrives from a client; a non-finite point would turn the unit's position into NaN
+    // through the arrival, so it is refused like a tap of a dead unit.
+    if (m_unit.steerable.GetStateManager().IsInDeathState() || !std::isfinite(target.x) ||
+        !std::isfinite(target.y)) {
         return;
     }
     m_unit.steerer.ClearSteerings();

@@ -27,8 +27,8 @@ public:
     // The waypoint radius of path following.
     void SetArrivalRadius(float radius) { m_arrivalRadius = radius; }
 
-    // Replaces the unit's steerings with a way to the map point; a dead unit is left alone,
-    // and a unit that cannot get there is left standing.
+    // Replaces the unit's steerings with a way to the map point; a dead unit, or a point with
+    // a non-finite coordinate, is ignored, and a unit that cannot get there is left standing.
     void MoveTo(const GeometryLib::FPoint& target);
 
     // Whether the two map points' cells share a maximal free rectangle.

@@ -127,6 +127,13 @@ TEST(PathFindingSteerer, MoveToInstallsAnArrivalAPathOrNothing) {
          false,
          kStands},
         {"dead unit", {".....", "U...T", "....."}, {}, {0.0f, 0.0f}, true, kUntouched},
+        {"tap with a NaN coordinate, which would have become cell (0, 0)",
+         {"U..", "...", "..."},
+         {GeometryLib::Rect(3, 3, Point(0, 0))},
+         {std::nanf(""), 0.0f},
+         false,
+         kUntouched},
+        {"tap at infinity", {"U..", "...", "..."}, {}, {INFINITY, 0.0f}, false, kUntouched},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
