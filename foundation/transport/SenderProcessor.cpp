@@ -36,11 +36,11 @@ void SenderProcessor::Start() {
     }
     // Whatever was queued before Stop still goes out (an exit request must reach the peer).
     RunGuardedPass(false);
-    {
-        const std::lock_guard lock(m_mutex);
-        m_inLoop = false;
-        m_stopped = true;
-    }
+    // Notified under the lock: once Stop sees the flag it may return and the processor be
+    // destroyed, so nothing here may touch it after unlocking.
+    const std::lock_guard lock(m_mutex);
+    m_inLoop = false;
+    m_stopped = true;
     m_wakeup.notify_all();
 }
 

@@ -194,6 +194,29 @@ TEST(Loopback, MalformedDatagramsAreDroppedAndReceivingGoesOn) {
     EXPECT_GE(link.client.Reads().datagrams, 3) << "the empty one may not be delivered at all";
 }
 
+TEST(Loopback, MessagesNearTheConfiguredBufferSizeArriveWhole) {
+    Connected link(LoopbackStack::Firewall::Open);
+    Zavediduver::Buffer big(30000);
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<unsigned char>(i * 13);
+    }
+    Halvo::CommandPusher pusher(link.client.Outgoing());
+    for (uint8_t reliable : {1, 0}) {
+        Halvo::CommandHeader header(0, kCommandID, 0, 0, reliable);
+        header.routeDestination = kPeerID;
+        pusher.PushGeneric(header, big);
+    }
+    link.client.Wake();
+    std::vector<ClientData> atPeer;
+    ASSERT_TRUE(link.peer.WaitFor([&] { return atPeer.size() == 2; }, kPatience, atPeer));
+    for (const ClientData& message : atPeer) {
+        SCOPED_TRACE(static_cast<int>(message.reliable));
+        ASSERT_EQ(message.payload.size(), Halvo::CommandHeader::Size + big.size());
+        EXPECT_TRUE(std::equal(big.begin(), big.end(),
+                               message.payload.begin() + Halvo::CommandHeader::Size));
+    }
+}
+
 TEST(Loopback, DestroyingStacksWithTrafficInFlightDoesNotHang) {
     for (int round = 0; round < 3; ++round) {
         Connected link(LoopbackStack::Firewall::Open);
