@@ -27,6 +27,9 @@ std::string Text(const GeometryLib::Rect& rect) {
 void MapPrinter::Print(const MapComponents& map) const {
     PrintHeader(map.header);
     PrintGrid(map.gridMapComponents);
+    PrintTraps(map);
+    PrintMapEvents(map);
+    PrintMapElements(map);
     PrintDialogs(map);
     PrintZOrders(map);
     PrintCameraRegions(map.cameraRegions);

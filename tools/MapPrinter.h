@@ -15,6 +15,9 @@ public:
 
     void PrintHeader(const MapHeader& header) const;
     void PrintGrid(const GridMapComponents& grid) const;
+    void PrintTraps(const MapComponents& map) const;
+    void PrintMapEvents(const MapComponents& map) const;
+    void PrintMapElements(const MapComponents& map) const;
     void PrintDialogs(const MapComponents& map) const;
     void PrintZOrders(const MapComponents& map) const;
     void PrintCameraRegions(const CameraRegions& camera) const;

@@ -1,5 +1,15 @@
 #include "testsupport/level/DemoMap.h"
 
+#include "core/level/ActionData.h"
+#include "core/level/CoinElement.h"
+#include "core/level/DoorElement.h"
+#include "core/level/IntervalTrapElement.h"
+#include "core/level/MapEventData.h"
+#include "core/level/SwitchElement.h"
+#include "core/level/WholeTileMapElement.h"
+#include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/RecordMixMap.h"
+
 namespace Zaro {
 
 namespace {
@@ -7,6 +17,95 @@ namespace {
 constexpr uint32_t kColumns = 20;
 constexpr uint32_t kRows = 12;
 constexpr uint32_t kTile = 32;
+
+// Kinds and numbers of the demo floor's elements.
+constexpr uint32_t kWallKind = 16;
+constexpr uint32_t kKillTileKind = 10003;
+constexpr uint32_t kCheckpointKind = 20011;
+constexpr uint32_t kLeverKind = 20006;
+constexpr uint32_t kSideDoorKind = 20009;
+constexpr uint32_t kCoinKind = 30178;
+constexpr uint32_t kElevatorPadKind = 20021;
+constexpr uint32_t kOpenDoor = 10;
+constexpr uint32_t kCloseDoor = 11;
+constexpr uint32_t kPlayDialog = 4;
+constexpr uint32_t kDoorNumber = 12;
+
+GeometryLib::Point Cell(uint32_t column, uint32_t row) {
+    return GeometryLib::Point(static_cast<int16_t>(column), static_cast<int16_t>(row));
+}
+
+GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
+    return Cell(column * kTile, row * kTile);
+}
+
+template <typename Record> std::unique_ptr<Record> Element(uint32_t kind) {
+    auto element = std::make_unique<Record>();
+    element->mapElementID = kind;
+    return element;
+}
+
+// Wall sprites on the inner wall, a kill tile that cycles, a checkpoint, a lever that opens
+// the door in the gap, a coin, the exit pad and an event that speaks when the player nears it.
+void AddFloorContent(MapBuilder& builder) {
+    for (uint32_t row = 1; row < kRows - 4; ++row) {
+        auto wall = Element<WholeTileMapElement>(kWallKind);
+        wall->gridPosition = Cell(kColumns / 2, row);
+        builder.AddMapElement(AsElement(std::move(wall)));
+    }
+
+    auto trap = std::make_unique<IntervalTrapElement>();
+    trap->mapElementID = kKillTileKind;
+    trap->coveredGrids = {Cell(5, 5)};
+    trap->trapNumber = 1;
+    trap->gridPosition = Cell(5, 5);
+    trap->startOffset = 0.5f;
+    trap->activeDuration = 1.0f;
+    trap->transitionDuration = 0.4f;
+    builder.AddTrap(std::move(trap));
+
+    auto checkpoint = Element<TileNumberedMapElement>(kCheckpointKind);
+    checkpoint->gridPosition = Cell(8, 9);
+    checkpoint->elementNumber = 10;
+    builder.AddMapElement(AsElement(std::move(checkpoint)));
+
+    auto lever = Element<SwitchElement>(kLeverKind);
+    lever->position = Pixel(3, 9);
+    lever->elementNumber = 11;
+    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoor, kDoorNumber));
+    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoor, kDoorNumber));
+    builder.AddMapElement(AsElement(std::move(lever)));
+
+    auto door = Element<DoorElement>(kSideDoorKind);
+    door->position = Pixel(kColumns / 2, kRows - 4);
+    door->elementNumber = kDoorNumber;
+    door->width = kTile;
+    door->height = 3 * kTile;
+    door->closed = 1;
+    builder.AddMapElement(AsElement(std::move(door)));
+
+    auto coin = Element<CoinElement>(kCoinKind);
+    coin->position = Pixel(14, 3);
+    coin->elementNumber = 13;
+    coin->value = 10;
+    builder.AddMapElement(AsElement(std::move(coin)));
+
+    auto exit = Element<ElevatorPadElement>(kElevatorPadKind);
+    exit->gridPosition = Cell(17, 5);
+    exit->elementNumber = 14;
+    exit->enabled = 1;
+    builder.AddMapElement(AsElement(std::move(exit)));
+
+    auto event = std::make_unique<MapEventData>();
+    auto trigger = std::make_unique<PositionTriggerData>();
+    trigger->triggerID = 5;
+    trigger->triggerCount = 1;
+    trigger->gridPosition = Cell(15, 5);
+    event->trigger = std::move(trigger);
+    event->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 2));
+    event->eventNumber = 1;
+    builder.AddMapEvent(std::move(event));
+}
 
 } // namespace
 
@@ -29,6 +128,7 @@ MapBuilder BuildDemoMap() {
     builder.AddDialog(
         DialogEntry("The way on is through the gap.", "DAREVA", 2, GeometryLib::Point(320, 320)));
     builder.AddZOrder(ZOrder(0, "floor", 0, 1));
+    AddFloorContent(builder);
     const auto height = kRows * kTile;
     const auto half = kColumns * kTile / 2;
     builder.AddCameraRegion(
@@ -56,6 +156,7 @@ std::vector<BuiltMap> BuildSeedMaps() {
     small.AddZOrder(ZOrder(1, "z", 2, 3));
     small.AddCameraRegion(GeometryLib::Rect(48, 48, GeometryLib::Point(0, 48)));
     maps.push_back(small.Build());
+    maps.push_back(BuildRecordMixMap(8, 8, 66).Build());
     return maps;
 }
 

@@ -9,8 +9,10 @@
 #include "core/level/SwitchElement.h"
 #include "core/level/WholeTileMapElement.h"
 #include "core/level/tests/RecordRoundTrip.h"
+#include "testsupport/level/ElementRecord.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
+#include "testsupport/level/RecordMixMap.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -27,11 +29,6 @@ template <typename Record> std::unique_ptr<Record> Trap(uint32_t kind, uint32_t 
     trap->coveredGrids = {{2, 3}, {2, 4}};
     trap->gridPosition = {2, 3};
     return trap;
-}
-
-// Map elements go into the builder through their one Serializable path.
-template <typename Record> MapBuilder::Record AsElement(std::unique_ptr<Record> element) {
-    return std::unique_ptr<MapElement>(std::move(element));
 }
 
 std::unique_ptr<MapEventData> PositionEvent(uint32_t number, GeometryLib::Point cell) {
@@ -131,6 +128,34 @@ TEST(MapRecordSectionsTest, RecordsRoundTripThroughAWholeMapFile) {
         components.blockableManager.IsOccupied(GeometryLib::FPoint(110, 40)));
     ASSERT_NE(blocker, nullptr);
     EXPECT_EQ(blocker->GetRect().origin.x, 108.0f);
+}
+
+TEST(MapRecordSectionsTest, EveryRecordClassRoundTripsThroughTheBuilder) {
+    const Zavediduver::Buffer original = BuildRecordMixMap(8, 8, 66).BuildBytes();
+    MapComponents components;
+    ImportMap(original, components);
+    EXPECT_EQ(components.trapElements.size() + components.groupedTrapElements.size(), 33u);
+    EXPECT_EQ(components.mapElements.size(), 33u);
+    EXPECT_EQ(components.mapEvents.size(), 7u);
+
+    // Writing the records read back gives the same file.
+    MapBuilder rebuilt;
+    rebuilt.SetName("record mix").SetGrid(MapProperties(8 * 16, 8 * 16, 16));
+    for (auto& trap : components.trapElements) {
+        rebuilt.AddTrap(std::move(trap));
+    }
+    for (auto& group : components.groupedTrapElements) {
+        rebuilt.AddGroupedTrap(std::move(group));
+    }
+    for (auto& event : components.mapEvents) {
+        rebuilt.AddMapEvent(std::move(event));
+    }
+    for (auto& element : components.mapElements) {
+        rebuilt.AddMapElement(std::move(element));
+    }
+    const Zavediduver::Buffer again = rebuilt.BuildBytes();
+    ASSERT_EQ(again.size(), original.size());
+    EXPECT_EQ(again, original);
 }
 
 TEST(MapRecordSectionsTest, SectionHeadsAtTheirOffsets) {
