@@ -103,7 +103,7 @@ std::unique_ptr<TriggerData> TriggerDataFactory::Create(Zavediduver::ByteReader&
 
 std::unique_ptr<TriggerData> TriggerDataFactory::CreateFromRecord(Zavediduver::ByteReader& record) {
     Zavediduver::ByteReader peek = record;
-    const uint32_t kind = peek.Read<uint32_t>("trigger id");
+    const auto kind = peek.Read<TriggerID>("trigger id");
     if (kind >= 6 && kind <= 18) {
         return NumberTriggerData::Deserialize(record);
     }

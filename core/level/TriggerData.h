@@ -9,6 +9,10 @@
 
 namespace Zaro {
 
+// The kind of a trigger record: 1 start, 5 position, 6 to 18 numbered kinds, 19 timer, 20 area,
+// 21 and 22 multi-arrival.
+using TriggerID = uint32_t;
+
 // The condition of a map event; triggerID picks the record class and the runtime trigger.
 class TriggerData : public Zavediduver::Serializable {
 public:
@@ -19,7 +23,7 @@ public:
     uint32_t GetReadSize() const override { return 8; }
     virtual std::unique_ptr<TriggerData> Clone() const;
 
-    uint32_t triggerID = 0;
+    TriggerID triggerID = 0;
     // Firings before the event is removed; all bits set for an event that can exit the level.
     uint32_t triggerCount = 0;
 };
