@@ -170,6 +170,24 @@ TEST_F(EffectFixture, VortexWithoutAPositiveRadiusOrFinitePullDoesNothing) {
     EXPECT_FALSE(unit.steerable.GetStateManager().IsOvertakeState());
 }
 
+TEST_F(EffectFixture, VortexWithHugePullsPullsWithinTheExternalLimits) {
+    SteerableUnit& unit = world.AddUnit(1, world.CellCentre(8, 5));
+    RadialTrapElement record;
+    record.gridPosition = {5, 5};
+    record.coveredGrids = {{5, 5}};
+    record.radius = 100.0f;
+    record.centerPull = 3e38f;
+    record.edgePull = 3e38f;
+    VortexEffect vortex(&record, world.GetGrid(), world.GetCheckpoints());
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(vortex.Apply(&unit)->applied);
+        world.Step();
+        EXPECT_NEAR(unit.steerable.GetExternal().x, -40.0f * static_cast<float>(step), 1e-3f);
+        EXPECT_TRUE(std::isfinite(unit.steerable.GetPosition().x));
+    }
+}
+
 TEST_F(EffectFixture, RatTrapHoldsOnTheLivePanel) {
     struct Row {
         const char* name;
