@@ -218,6 +218,32 @@ TEST_F(EffectFixture, RatTrapHoldsOnTheLivePanel) {
     }
 }
 
+TEST_F(EffectFixture, RatTrapFractionBelowZeroFromTheMapKeepsNothing) {
+    struct Row {
+        const char* name;
+        float fraction;
+    };
+    const Row rows[] = {
+        {"negative", -0.5f},
+        {"huge negative", -1e38f},
+        {"not a number", std::nanf("")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        world.RemoveUnit(1);
+        SteerableUnit& unit = world.AddUnit(1, world.CellCentre(3, 2));
+        unit.steerer.GetJoystick().Move({1.0f, 0.0f});
+        RatTrapEffect ratTrap({3, 2}, world.GetGrid(), 1.0f, row.fraction);
+        ratTrap.SetRatTrapState([] { return uint8_t{4}; });
+        for (int step = 0; step < 5; ++step) {
+            ratTrap.Apply(&unit);
+            world.Step();
+            EXPECT_EQ(unit.steerable.GetSteering(), FPoint()) << step;
+        }
+        EXPECT_EQ(unit.steerable.GetPosition(), world.CellCentre(3, 2));
+    }
+}
+
 TEST_F(EffectFixture, RatTrapHoldEndsAndDropsItsState) {
     SteerableUnit& unit = world.AddUnit(1, world.CellCentre(3, 2));
     RatTrapEffect ratTrap({3, 2}, world.GetGrid(), 0.5f, 0.1f);
