@@ -249,7 +249,10 @@ TEST_F(EffectFixture, RatTrapHoldEndsAndDropsItsState) {
     RatTrapEffect ratTrap({3, 2}, world.GetGrid(), 0.5f, 0.1f);
     ratTrap.SetRatTrapState([] { return uint8_t{4}; });
     ratTrap.Apply(&unit);
-    world.Step(17);
+    // Half a second in steps of 0.03 s is passed on the 17th step, not before.
+    world.Step(16);
+    EXPECT_TRUE(unit.steerable.GetStateManager().Exists(PlayerState::RatTrapped));
+    world.Step();
     EXPECT_FALSE(unit.steerable.GetStateManager().Exists(PlayerState::RatTrapped));
 }
 
