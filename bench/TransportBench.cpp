@@ -12,6 +12,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/socket_base.hpp>
 #include <chrono>
+#include <poll.h>
 #include <thread>
 #include <vector>
 
@@ -112,6 +113,12 @@ double TransportRoundTrip(Link& link, int rounds) {
     return Median(samples);
 }
 
+// Whether a datagram is waiting within the timeout; keeps every wait bounded.
+bool Readable(boost::asio::ip::udp::socket& socket, int timeoutMilliseconds) {
+    pollfd entry{socket.native_handle(), POLLIN, 0};
+    return ::poll(&entry, 1, timeoutMilliseconds) == 1;
+}
+
 // The same exchange with two bare UDP sockets and an echo thread.
 double AsioUdpRoundTrip(int rounds) {
     using boost::asio::ip::udp;
@@ -125,12 +132,14 @@ double AsioUdpRoundTrip(int rounds) {
         std::vector<unsigned char> buffer(2048);
         udp::endpoint from;
         while (!stop) {
+            if (!Readable(echo, 20)) {
+                continue;
+            }
             boost::system::error_code error;
             const std::size_t n = echo.receive_from(boost::asio::buffer(buffer), from, 0, error);
-            if (error || n == 0) {
-                break;
+            if (!error) {
+                echo.send_to(boost::asio::buffer(buffer.data(), n), from, 0, error);
             }
-            echo.send_to(boost::asio::buffer(buffer.data(), n), from, 0, error);
         }
     });
     std::vector<double> samples;
@@ -139,13 +148,14 @@ double AsioUdpRoundTrip(int rounds) {
     for (int round = 0; round < rounds; ++round) {
         const auto start = Clock::now();
         client.send_to(boost::asio::buffer(payload), echoEndpoint);
+        if (!Readable(client, 200)) {
+            continue; // lost: not a sample
+        }
         udp::endpoint from;
         client.receive_from(boost::asio::buffer(reply), from);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     stop = true;
-    std::vector<unsigned char> empty; // a zero-byte datagram ends the echo loop
-    client.send_to(boost::asio::buffer(empty), echoEndpoint);
     echoThread.join();
     return Median(samples);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace Zaro {
 
@@ -49,7 +50,8 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
             m_cameFrom[next] = current;
         }
     }
-    return m_cameFrom;
+    // The finder holds state for one search only, so the map is handed over, not copied.
+    return std::move(m_cameFrom);
 }
 
 std::vector<GeometryLib::Point> AStarPathFinder::GetNextNodeSet(GeometryLib::Point node) {

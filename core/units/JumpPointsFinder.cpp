@@ -75,8 +75,7 @@ bool JumpPointsFinder::IsDirectionExpandable(const GeometryLib::Point& node,
 bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
                                                const GeometryLib::Point& step,
                                                GeometryLib::Point& jumpPoint) const {
-    // A zero step would never leave the node; grids whose tile size does not fit a 16-bit
-    // step have nothing to search.
+    // A zero step would never leave the node.
     if (step.x == 0 && step.y == 0) {
         return false;
     }

@@ -39,13 +39,13 @@ public:
 private:
     // The grid's AreOfSameGrid with the goal, without dividing on every cell of a ray.
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    // A ray goes on from previous to current = previous + step: the step is allowed and
-    // current is not yet in the search.
     // Walks from start in whole steps while CanStepOnto holds; the first point in the goal's
     // cell or for which stopsAt holds is the jump point.
     template <typename StopsAt>
     bool Ray(const GeometryLib::Point& start, const GeometryLib::Point& step,
              GeometryLib::Point& jumpPoint, StopsAt stopsAt) const;
+    // A ray goes on from previous to current = previous + step: the step is allowed and
+    // current is not yet in the search.
     bool CanStepOnto(const GeometryLib::Point& previous, const GeometryLib::Point& step,
                      const GeometryLib::Point& current) const;
 

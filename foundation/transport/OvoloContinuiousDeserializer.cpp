@@ -13,12 +13,21 @@ OvoloContinuiousDeserializer::ProcessNext(const Zavediduver::Buffer& bytes,
     }
     PrepareCurrentBuffer(endpoint);
     if (IsPartialBuffer()) {
+        // Parsed where it lies, so a packet trickling in costs no copy per read.
         m_current->AddToBuffer(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        const Zavediduver::Buffer joined = std::move(*m_current);
-        m_current->clear();
-        DoProcessNext(joined, endpoint);
+        const std::optional<std::size_t> consumed = DoProcessNext(*m_current, endpoint);
+        if (!consumed || *consumed == m_current->size()) {
+            EraseCurrentPartialBuffer(endpoint);
+        } else if (*consumed > 0) {
+            m_current->erase(m_current->begin(),
+                             m_current->begin() + static_cast<std::ptrdiff_t>(*consumed));
+        }
     } else {
-        DoProcessNext(bytes, endpoint);
+        const std::optional<std::size_t> consumed = DoProcessNext(bytes, endpoint);
+        if (consumed && *consumed < bytes.size()) {
+            m_partialBuffers[endpoint] =
+                Zavediduver::Buffer(bytes.data() + *consumed, bytes.data() + bytes.size());
+        }
     }
     m_current = nullptr;
     return m_packets;
@@ -54,8 +63,9 @@ bool OvoloContinuiousDeserializer::IsAcceptableHeader(const OvoloHeader& header)
            uint64_t{OvoloHeader::kSize} + header.length <= m_maxPacketSize;
 }
 
-void OvoloContinuiousDeserializer::DoProcessNext(const Zavediduver::Buffer& bytes,
-                                                 const std::string& endpoint) {
+std::optional<std::size_t>
+OvoloContinuiousDeserializer::DoProcessNext(const Zavediduver::Buffer& bytes,
+                                            const std::string& endpoint) {
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
     // Strictly more than a header: a packet with an empty payload that ends exactly here waits
     // for the next read, which real traffic (always a command header) never hits.
@@ -63,20 +73,15 @@ void OvoloContinuiousDeserializer::DoProcessNext(const Zavediduver::Buffer& byte
         Zavediduver::ByteReader peek(in.Current(), in.Remaining());
         const OvoloHeader header = OvoloHeader::Deserialize(peek);
         if (!IsAcceptableHeader(header)) {
-            EraseCurrentPartialBuffer(endpoint);
             m_brokenStreams.insert(endpoint);
-            return;
+            return std::nullopt;
         }
         if (in.Remaining() < uint64_t{OvoloHeader::kSize} + header.length) {
             break;
         }
         m_packets.push_back(Ovolo::Deserialize(in));
     }
-    if (in.AtEnd()) {
-        EraseCurrentPartialBuffer(endpoint);
-        return;
-    }
-    m_partialBuffers[endpoint] = Zavediduver::Buffer(in.Current(), bytes.data() + bytes.size());
+    return in.Position();
 }
 
 } // namespace Nerio

@@ -4,6 +4,7 @@
 #include "foundation/utilities/Buffer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,7 +40,9 @@ private:
     void PrepareCurrentBuffer(const std::string& endpoint);
     bool IsPartialBuffer() const { return m_current != nullptr; }
     void EraseCurrentPartialBuffer(const std::string& endpoint);
-    void DoProcessNext(const Zavediduver::Buffer& bytes, const std::string& endpoint);
+    // The bytes taken by completed packets; none when a header broke the stream.
+    std::optional<std::size_t> DoProcessNext(const Zavediduver::Buffer& bytes,
+                                             const std::string& endpoint);
     bool IsAcceptableHeader(const OvoloHeader& header) const;
 
     std::unordered_map<std::string, Zavediduver::Buffer> m_partialBuffers;

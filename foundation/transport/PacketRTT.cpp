@@ -20,12 +20,9 @@ std::vector<TimeStampedSequenceNumber> PacketRTT::GetLatestRTTs() {
         try {
             rtts.push_back(TakeRTT(ack));
         } catch (const TimeStampedSequenceNumberDoesNotExistException&) {
-            m_logger.Log(Zavediduver::Logger::WARN, "Dropped acknowledgement of unknown sequence " +
-                                                        Zavediduver::ToString(ack.sequence));
+            WarnDropped("of unknown sequence ", ack.sequence);
         } catch (const RTTLessThanZeroException&) {
-            m_logger.Log(Zavediduver::Logger::WARN,
-                         "Dropped acknowledgement received before sending sequence " +
-                             Zavediduver::ToString(ack.sequence));
+            WarnDropped("received before sending sequence ", ack.sequence);
         }
     }
     return rtts;
@@ -82,6 +79,17 @@ std::vector<TimeStampedSequenceNumber> PacketRTT::ExtractTimeoutPackets() {
         return true;
     });
     return timedOut;
+}
+
+void PacketRTT::WarnDropped(const char* why, uint32_t sequence) {
+    uint64_t suppressed = 0;
+    if (m_dropWarnings.Allow(suppressed)) {
+        m_logger.Log(Zavediduver::Logger::WARN,
+                     std::string("Dropped acknowledgement ") + why +
+                         Zavediduver::ToString(sequence) + " (" +
+                         Zavediduver::ToString(static_cast<unsigned long>(suppressed)) +
+                         " more dropped before it)");
+    }
 }
 
 uint64_t PacketRTT::Now() const {

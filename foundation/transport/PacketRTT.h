@@ -3,6 +3,7 @@
 #include "foundation/transport/AckProcessor.h"
 #include "foundation/transport/TimeStampedSequenceNumber.h"
 #include "foundation/utilities/Logger.h"
+#include "foundation/utilities/WarningThrottle.h"
 
 #include <cstdint>
 #include <deque>
@@ -50,6 +51,8 @@ private:
     uint64_t AgeOf(const TimeStampedSequenceNumber& entry) const;
     TimeStampedSequenceNumber TakeRTT(const TimeStampedSequenceNumber& ack);
     std::deque<TimeStampedSequenceNumber>::iterator FindOrListSent(unsigned int sequence);
+    // A peer can send bad acknowledgements in bulk; one line a second says so.
+    void WarnDropped(const char* why, uint32_t sequence);
 
     Zavediduver::Timer* m_clock;
     AckQueue* m_ackQueue;
@@ -58,6 +61,7 @@ private:
     uint64_t m_lateDuration = kDefaultLateDuration;
     uint64_t m_timeoutDuration = kDefaultTimeoutDuration;
     Zavediduver::Logger m_logger;
+    Zavediduver::WarningThrottle m_dropWarnings;
 };
 
 } // namespace Nerio

@@ -6,6 +6,7 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 #include <cstring>
+#include <exception>
 
 namespace Nerio {
 
@@ -58,7 +59,12 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
                             const std::string& endpoint) {
     if (!error) {
         m_buffer.resize(bytes);
-        m_reciever->RecieveStreamed(m_buffer, endpoint);
+        try {
+            m_reciever->RecieveStreamed(m_buffer, endpoint);
+        } catch (const std::exception& failure) { // an escape would end the network thread
+            m_logger.Log(Zavediduver::Logger::ERROR,
+                         "Error handling TCP bytes from " + endpoint + ": " + failure.what());
+        }
         ReadNext(endpoint);
         return;
     }

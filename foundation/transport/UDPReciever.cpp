@@ -9,6 +9,8 @@
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 #include <cstring>
+#include <exception>
+#include <string>
 
 namespace Nerio {
 
@@ -58,7 +60,12 @@ void UDPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
     // An empty datagram carries no packet; it must not end the loop either.
     if (bytes > 0) {
         m_buffer.resize(bytes);
-        m_reciever->RecieveDatagram(m_buffer, EndpointText(m_senderEndpoint));
+        try {
+            m_reciever->RecieveDatagram(m_buffer, EndpointText(m_senderEndpoint));
+        } catch (const std::exception& failure) { // an escape would end the network thread
+            m_logger.Log(Zavediduver::Logger::ERROR,
+                         std::string("Error handling a UDP packet: ") + failure.what());
+        }
     }
     ReceiveNext();
 }

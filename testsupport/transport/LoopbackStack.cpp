@@ -42,9 +42,11 @@ std::vector<std::pair<std::string, DisconnectType>> RecordingDisconnectHandler::
     return m_recorded;
 }
 
-LoopbackStack::LoopbackStack(Firewall mode)
+LoopbackStack::LoopbackStack(Firewall mode, Channels channels)
     : m_work(boost::asio::make_work_guard(m_context)),
-      m_udp(m_context, udp::endpoint(kLoopback, 0)), m_acceptor(m_context), m_accepted(m_context) {
+      m_udp(m_context, udp::endpoint(kLoopback, 0)), m_acceptor(m_context), m_accepted(m_context),
+      m_channels(channels),
+      m_activeSender(channels == Channels::TcpOnly ? &m_tcpSenderProcessor : &m_senderProcessor) {
     Bind(mode);
     m_clock.Start();
     m_firewall.SetPacketProtocol(kProtocol);
@@ -55,10 +57,17 @@ LoopbackStack::LoopbackStack(Firewall mode)
     }
     m_processor.SetTimer(&m_clock);
     m_processor.SetWakeable(&m_arrivals);
-    m_processor.SetMaxPacketSize(kBufferSize);
-    m_reciever.SetRecieveBufferSize(kBufferSize);
-    m_reciever.SetDisconnectHandler(&m_disconnects);
-    m_rtt.SetLateDuration(1000);
+    if (channels == Channels::TcpOnly) {
+        m_processor.SetMaxPacketSize(kLobbyBufferSize);
+        m_tcpReciever.SetRecieveBufferSize(kLobbyBufferSize);
+        m_tcpReciever.SetDisconnectHandler(&m_disconnects);
+        m_rtt.SetLateDuration(10000000);
+    } else {
+        m_processor.SetMaxPacketSize(kBufferSize);
+        m_reciever.SetRecieveBufferSize(kBufferSize);
+        m_reciever.SetDisconnectHandler(&m_disconnects);
+        m_rtt.SetLateDuration(1000);
+    }
     m_ackBuilder.SetGeneratedAckCount(&m_useCounts);
     m_ackBuilder.SetRecvSequenceNumbers(m_rtt.GetRecievedAcks());
     m_generator.SetAckProcessor(&m_ackBuilder);
@@ -95,7 +104,7 @@ void LoopbackStack::Bind(Firewall mode) {
 }
 
 LoopbackStack::~LoopbackStack() {
-    m_senderProcessor.Stop();
+    m_activeSender->Stop();
     if (m_senderThread.joinable()) {
         m_senderThread.join();
     }
@@ -137,11 +146,16 @@ std::string LoopbackStack::AcceptOne() {
 }
 
 void LoopbackStack::StartThreads(const std::string& tcpEndpoint) {
-    m_sender.AddTCPConnection(tcpEndpoint, m_tcp);
-    m_reciever.StartTCPConnection(tcpEndpoint, m_tcp);
-    m_reciever.StartUDP();
+    if (m_channels == Channels::TcpOnly) {
+        m_tcpSender.AddConnection(tcpEndpoint, m_tcp);
+        m_tcpReciever.StartConnection(tcpEndpoint, m_tcp);
+    } else {
+        m_sender.AddTCPConnection(tcpEndpoint, m_tcp);
+        m_reciever.StartTCPConnection(tcpEndpoint, m_tcp);
+        m_reciever.StartUDP();
+    }
     m_ioThread = std::thread([this] { m_context.run(); });
-    m_senderThread = std::thread([this] { m_senderProcessor.Start(); });
+    m_senderThread = std::thread([this] { m_activeSender->Start(); });
 }
 
 void LoopbackStack::Drain(std::vector<Zavediduver::ClientData>& into) {

@@ -9,6 +9,8 @@
 #include "foundation/transport/RecieverProcessor.h"
 #include "foundation/transport/ReliableSenderProcessor.h"
 #include "foundation/transport/TCPClientConnector.h"
+#include "foundation/transport/TCPReciever.h"
+#include "foundation/transport/TCPSender.h"
 #include "foundation/transport/TCPUDPReciever.h"
 #include "foundation/transport/TCPUDPSender.h"
 #include "foundation/transport/TimeStampedSequenceNumber.h"
@@ -81,15 +83,19 @@ private:
 // One side of a connection over 127.0.0.1, wired from the transport's parts the way a game
 // client wires them: TCP and UDP on the same local port, a receive processor behind a
 // firewall, a reliable sender processor on its own thread and the I/O context on another.
+// With TCP only it is wired as the lobby client is: a TCP receiver and sender, a plain
+// sender processor, 4096-byte reads and a late duration that outlasts any session.
 // The test thread plays the game's main thread: it pushes outgoing messages, wakes the
 // sender and drains the incoming queue. Destroying a stack stops and joins both threads.
 class LoopbackStack {
 public:
     enum class Firewall { Closed, Open, FirstFromID };
+    enum class Channels { TcpAndUdp, TcpOnly };
     static constexpr uint32_t kProtocol = 4919;
     static constexpr int kBufferSize = 32768;
+    static constexpr int kLobbyBufferSize = 4096;
 
-    explicit LoopbackStack(Firewall mode);
+    explicit LoopbackStack(Firewall mode, Channels channels = Channels::TcpAndUdp);
     ~LoopbackStack();
     LoopbackStack(const LoopbackStack&) = delete;
     LoopbackStack& operator=(const LoopbackStack&) = delete;
@@ -107,7 +113,7 @@ public:
     bool Push(const Zavediduver::ClientData& message) { return m_outgoing.push(message); }
     // For a command pusher on the test thread.
     Zavediduver::ClientDataQueue& Outgoing() { return m_outgoing; }
-    void Wake() { m_senderProcessor.Wake(); }
+    void Wake() { m_activeSender->Wake(); }
     // Drains arrivals into `into` until `done` holds or the time is up.
     bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,
                  std::vector<Zavediduver::ClientData>& into);
@@ -153,6 +159,12 @@ private:
     PacketRTT m_rtt{&m_clock, &m_acks};
     ReliableSenderProcessor m_senderProcessor{&m_sender, &m_registry, &m_generator, &m_rtt,
                                               &m_outgoing};
+    TCPReciever m_tcpReciever{&m_reads};
+    TCPSender m_tcpSender;
+    SenderProcessor m_tcpSenderProcessor{&m_tcpSender, &m_registry, &m_generator, &m_rtt,
+                                         &m_outgoing};
+    Channels m_channels;
+    SenderProcessor* m_activeSender;
     RecordingDisconnectHandler m_disconnects;
     ArrivalSignal m_arrivals;
     std::thread m_ioThread;

@@ -239,6 +239,29 @@ TEST(PathFindingSteerer, TapToMoveThroughAMazeArrives) {
     }
 }
 
+// A tap on a wall: the unit walks up to the wall and stops on the last free waypoint, one
+// tile (straight or diagonal) short of the tapped point.
+TEST(PathFindingSteerer, TapOnAWallStopsBesideIt) {
+    constexpr float kMazeTile = 32.0f;
+    Zaro::Testing::TestWorld world({"########", //
+                                    "#......#", //
+                                    "#....#.#", //
+                                    "#U.....#", //
+                                    "########"},
+                                   static_cast<uint32_t>(kMazeTile));
+    const FPoint onWall = world.CellCentre(5, 2) + FPoint(3.0f, -4.0f);
+    Zaro::SteerableUnit& unit = world.AddUnit(1, world.CellCentre(1, 1));
+    Zaro::PathFindingSteerer steerer(unit, world.GetMap().gridMapComponents, world.GetBlockables());
+    steerer.MoveTo(onWall);
+    StepUntilSettled(world, unit);
+    const FPoint position = unit.steerable.GetPosition();
+    EXPECT_FALSE(world.IsWallAt(position));
+    const float fromWall = Distance(position, onWall);
+    EXPECT_TRUE(std::fabs(fromWall - kMazeTile) < 2.0f ||
+                std::fabs(fromWall - kMazeTile * std::sqrt(2.0f)) < 2.0f)
+        << fromWall;
+}
+
 TEST(PathFindingSteerer, TapToMoveInsideAFreeRectangleArrives) {
     auto world = Zaro::Testing::TestWorld::WalledRoom(12, 8, kTile);
     world->GetMap().gridMapComponents.maximalRectangles = {GeometryLib::Rect(10, 6, Point(1, 1))};

@@ -342,6 +342,9 @@ TEST(PathFinders, PathsOnRandomGridsAreFreeRunsToTheTap) {
             auto finder = kind.make(grid);
             const CameFromMap cameFrom = finder->Solve(tap, unit);
             ASSERT_EQ(cameFrom.count(unit) == 1, expected);
+            // At most one node per cell, plus the unit filed under its own point.
+            EXPECT_LE(cameFrom.size(),
+                      static_cast<std::size_t>(grid.GetGridWidth() * grid.GetGridHeight()) + 1);
             if (!expected) {
                 continue;
             }

@@ -5,7 +5,9 @@
 #include "foundation/transport/TransportExceptions.h"
 #include "foundation/utilities/ClientData.h"
 #include "foundation/utilities/Timer.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Nerio {
@@ -189,6 +191,7 @@ TEST_F(RttFixture, AckZeroIsMatchedEvenWhenNothingZeroWasSent) {
 }
 
 TEST_F(RttFixture, BadAcknowledgementsAreDroppedAndTheRestGoOn) {
+    Zavediduver::LogCapture capture;
     At(500);
     rtt.AddSentSequenceNumber(3);
     rtt.AddSentSequenceNumber(4);
@@ -200,6 +203,11 @@ TEST_F(RttFixture, BadAcknowledgementsAreDroppedAndTheRestGoOn) {
     EXPECT_TRUE(acks.empty()) << "a bad entry must not stay at the head of the queue";
     EXPECT_TRUE(rtt.HasWaitingAcks()) << "3 waits for its timeout";
     EXPECT_THROW(rtt.FindSentTSEntry(7), TimeStampedSequenceNumberDoesNotExistException);
+    EXPECT_THAT(
+        capture.Messages(),
+        ::testing::ElementsAre(
+            "WARN: Dropped acknowledgement of unknown sequence 7 (0 more dropped before it)"))
+        << "a burst of bad acknowledgements costs one line";
 }
 
 TEST_F(RttFixture, AtMostThirtyTwoAcknowledgementsPerCall) {

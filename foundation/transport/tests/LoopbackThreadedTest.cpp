@@ -39,12 +39,14 @@ std::size_t CountReliable(const std::vector<ClientData>& messages, uint8_t relia
 }
 
 struct Connected {
-    explicit Connected(LoopbackStack::Firewall peerMode) : peer(peerMode) {
+    explicit Connected(LoopbackStack::Firewall peerMode,
+                       LoopbackStack::Channels channels = LoopbackStack::Channels::TcpAndUdp)
+        : peer(peerMode, channels), client(LoopbackStack::Firewall::Closed, channels) {
         EXPECT_TRUE(client.ConnectTo(peer, kPeerID));
         clientEndpoint = peer.AcceptOne();
     }
     LoopbackStack peer;
-    LoopbackStack client{LoopbackStack::Firewall::Closed};
+    LoopbackStack client;
     std::string clientEndpoint;
 };
 
@@ -113,6 +115,21 @@ TEST(Loopback, AThousandCommandsEachWayOverTcpAndUdp) {
     SendInFrames(link.peer, link.client, 1000, 20, kPeerID, 10, atClient);
     ExpectExchange(atClient, 1000, kPeerID, kPeerID, 10);
     EXPECT_TRUE(link.client.Disconnects().Recorded().empty());
+}
+
+TEST(Loopback, TheLobbyWiringCarriesEverythingOverTcpInOrder) {
+    Connected link(LoopbackStack::Firewall::Open, LoopbackStack::Channels::TcpOnly);
+    std::vector<ClientData> atPeer;
+    SendInFrames(link.client, link.peer, 200, 20, 0, kPeerID, atPeer);
+    ExpectExchange(atPeer, 200, 0, 10, kPeerID);
+    std::vector<ClientData> atClient;
+    SendInFrames(link.peer, link.client, 200, 20, kPeerID, 10, atClient);
+    ExpectExchange(atClient, 200, kPeerID, kPeerID, 10);
+    // The plain sender processor has one channel, so even unflagged commands take TCP.
+    EXPECT_EQ(atPeer.size(), 200u);
+    EXPECT_EQ(atClient.size(), 200u);
+    EXPECT_EQ(link.peer.Reads().datagrams, 0);
+    EXPECT_EQ(link.client.Reads().datagrams, 0);
 }
 
 TEST(Loopback, FirstFromIdTiesTheRegisteredIdToTheClientsEndpoints) {
