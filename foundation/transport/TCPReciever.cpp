@@ -16,7 +16,11 @@ void TCPReciever::StartConnection(const std::string& endpoint,
         const std::lock_guard lock(m_mutex);
         m_connections[endpoint] = socket;
     }
-    StartRecieving(endpoint);
+    // On the network thread, which owns the receiver's reassembly state.
+    boost::asio::post(socket->get_executor(), [this, endpoint] {
+        m_reciever->BeginStream(endpoint);
+        ReadNext(endpoint);
+    });
 }
 
 void TCPReciever::StartRecieving(const std::string& endpoint) {

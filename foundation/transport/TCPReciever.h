@@ -23,7 +23,7 @@ public:
     explicit TCPReciever(Zavediduver::Reciever* reciever) : m_reciever(reciever) {}
 
     // Registers the socket under the endpoint text (replacing an earlier one) and starts
-    // reading it.
+    // reading it as a new stream.
     void StartConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket);
     // Starts one read on the network thread when the endpoint is registered.
     void StartRecieving(const std::string& endpoint);
