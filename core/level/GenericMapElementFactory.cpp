@@ -6,6 +6,7 @@
 #include "core/level/DoorElement.h"
 #include "core/level/ElementDictionaries.h"
 #include "core/level/GroupedNumberedElement.h"
+#include "core/level/MapElementID.h"
 #include "core/level/MusicalNoteControllerElement.h"
 #include "core/level/RaceModeElement.h"
 #include "core/level/RectBlockable.h"
@@ -63,7 +64,7 @@ std::unique_ptr<MapElement> GenericMapElementFactory::Create(Zavediduver::ByteRe
     const uint32_t size = in.Read<uint32_t>("map element record size");
     Zavediduver::ByteReader record = in.Frame(size, "map element record");
     Zavediduver::ByteReader peek = record;
-    const uint32_t kind = MapElement::Deserialize(peek)->mapElementID;
+    const auto kind = peek.Read<MapElementID>("map element id");
     if (IsTileElementKind(kind)) {
         return CreateWholeTileMapElement(kind, record);
     }
