@@ -1,4 +1,5 @@
 #include "core/level/ActionDataFactory.h"
+#include "core/level/tests/RecordRoundTrip.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST(ActionData, GoldenBytes) {
         EXPECT_EQ(action->GetReadSize(), row.bytes.size());
         const auto read = Read(row.bytes);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(typeid(*read), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*action));
         EXPECT_EQ(Bytes(*read), row.bytes);
     }
 }
@@ -157,11 +158,11 @@ TEST(ActionData, EveryTypeRoundTripsThroughItsClassAndClone) {
         const Buffer bytes = Bytes(*action);
         EXPECT_EQ(action->GetReadSize(), bytes.size());
         const auto read = Read(bytes);
-        EXPECT_EQ(typeid(*read), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*action));
         EXPECT_EQ(read->type, type);
         EXPECT_EQ(Bytes(*read), bytes);
         const auto copy = read->Clone();
-        EXPECT_EQ(typeid(*copy), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*copy), testing::TypeOf(*action));
         EXPECT_EQ(Bytes(*copy), bytes);
     }
 }

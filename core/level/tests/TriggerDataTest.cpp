@@ -88,7 +88,7 @@ TEST(TriggerDataTest, EveryKindRoundTripsThroughTheFactory) {
         const std::unique_ptr<TriggerData> record = row.make();
         EXPECT_EQ(record->GetReadSize(), row.readSize);
         const std::unique_ptr<TriggerData> read = ThroughFactory(BytesOf(*record));
-        EXPECT_EQ(typeid(*read), typeid(*record));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*record));
         EXPECT_EQ(BytesOf(*read), BytesOf(*record));
         EXPECT_EQ(BytesOf(*record->Clone()), BytesOf(*record));
         ExpectRoundTrip(*record, [&](Zavediduver::ByteReader& in) {
