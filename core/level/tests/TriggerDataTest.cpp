@@ -125,6 +125,18 @@ TEST(TriggerDataTest, MultiArrivalImagesIgnoreTheirUnreadBytes) {
     EXPECT_EQ(read->GetReadSize(), 64u);
 }
 
+TEST(TriggerDataTest, MultiArrivalImagesWriteTheirKeptWordAsZero) {
+    MultiArrivalAreaTrigger area;
+    area.triggerID = 22;
+    area.grids = {{1, 2}};
+    const Zavediduver::Buffer written = BytesOf(area);
+    // The image starts at 16; its kept word is at 16 to 19 of the image.
+    Zavediduver::Buffer bytes = written;
+    bytes[32] = 7;
+    bytes[35] = 0x80;
+    EXPECT_EQ(BytesOf(*ThroughFactory(bytes)), written);
+}
+
 TEST(TriggerDataTest, MultiArrivalRepeatedImageIsConsumedAndKeptOnce) {
     Zavediduver::BinaryStream stream;
     TriggerData head;
