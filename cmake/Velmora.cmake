@@ -1,6 +1,9 @@
 # Shared compile settings and the small helpers every area uses to declare its targets.
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# The simulation's f32 results must be the same on every target: no fused multiply-add
+# contraction, which GCC applies by default wherever the target has FMA (every ARM64 phone).
+add_compile_options(-ffp-contract=off)
 if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -14,12 +14,19 @@ constexpr uint8_t kIdle = 0;
 constexpr uint8_t kRightPanelLive = 3;
 constexpr uint8_t kLeftPanelLive = 4;
 
+// The fraction of its speed a held unit keeps comes from the map. One below zero (or not a
+// number) keeps nothing: cut to a negative limit the unit would turn back every step, and a
+// huge negative one makes its steering NaN.
+float KeptFraction(float fraction) {
+    return fraction >= 0.0f ? fraction : 0.0f;
+}
+
 } // namespace
 
 RatTrapEffect::RatTrapEffect(const GeometryLib::Point& leftCell, GridMap& grid, float duration,
                              float fraction)
     : m_leftCell(leftCell), m_rightCell(static_cast<int16_t>(leftCell.x + 1), leftCell.y),
-      m_grid(grid), m_holdDuration(duration), m_speedFraction(fraction) {}
+      m_grid(grid), m_holdDuration(duration), m_speedFraction(KeptFraction(fraction)) {}
 
 std::unique_ptr<EffectResult> RatTrapEffect::Apply(SteerableUnit* unit) {
     if (!m_state) {

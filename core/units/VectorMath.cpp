@@ -28,6 +28,15 @@ GeometryLib::FPoint limit(const GeometryLib::FPoint& v, float L) {
     if (IsInsideDeadBand(v)) {
         return GeometryLib::FPoint();
     }
+    if (std::isinf(length) && std::isfinite(v.x) && std::isfinite(v.y)) {
+        // The squares overflowed (a huge push from map data): scale in double, which holds
+        // them, rather than turn the vector into NaN.
+        const double x = v.x;
+        const double y = v.y;
+        const double wide = std::sqrt(x * x + y * y);
+        return GeometryLib::FPoint(static_cast<float>(x * L / wide),
+                                   static_cast<float>(y * L / wide));
+    }
     return GeometryLib::FPoint(v.x * L / length, v.y * L / length);
 }
 

@@ -17,7 +17,8 @@ GeometryLib::FPoint Direction(const GeometryLib::FPoint& v);
 bool IsInsideDeadBand(const GeometryLib::FPoint& v);
 
 // v limited to length L: unchanged when it is no longer than L, zero inside the dead band,
-// otherwise scaled to length L. Every speed and force limit goes through this.
+// otherwise scaled to length L. Every speed and force limit goes through this. A finite
+// vector too long to square in f32 is scaled too.
 GeometryLib::FPoint limit(const GeometryLib::FPoint& v, float L);
 
 // Turns v counter-clockwise (y up) by the angle in radians.

@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A field type that every byte pattern is a valid value of. A bool, or an enumeration
+// without a fixed underlying type, read raw from a stray byte of a file or a peer would be
+// undefined behaviour: read those with ReadBool, or as the integer they are stored as.
+template <typename T>
+concept RawField = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
+                   !std::is_same_v<std::remove_cv_t<T>, bool> &&
+                   (!std::is_enum_v<T> || requires(std::underlying_type_t<T> raw) { T{raw}; });
+
 // Bounded read cursor over bytes that come from files and peers. Every record reader takes
 // one, so the bounds checks live here and nowhere else: nothing is read past the end, and
 // no count or length is believed beyond what the remaining bytes could hold.
@@ -41,8 +49,7 @@ public:
     }
 
     // Reads a plain field (integer, float, enumeration) stored raw at its own width.
-    template <typename T> T Read(const char* what) {
-        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
+    template <RawField T> T Read(const char* what) {
         Require(sizeof(T), what);
         T value;
         std::memcpy(&value, m_pos, sizeof(T));

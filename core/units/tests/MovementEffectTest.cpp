@@ -170,6 +170,24 @@ TEST_F(EffectFixture, VortexWithoutAPositiveRadiusOrFinitePullDoesNothing) {
     EXPECT_FALSE(unit.steerable.GetStateManager().IsOvertakeState());
 }
 
+TEST_F(EffectFixture, VortexWithHugePullsPullsWithinTheExternalLimits) {
+    SteerableUnit& unit = world.AddUnit(1, world.CellCentre(8, 5));
+    RadialTrapElement record;
+    record.gridPosition = {5, 5};
+    record.coveredGrids = {{5, 5}};
+    record.radius = 100.0f;
+    record.centerPull = 3e38f;
+    record.edgePull = 3e38f;
+    VortexEffect vortex(&record, world.GetGrid(), world.GetCheckpoints());
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(vortex.Apply(&unit)->applied);
+        world.Step();
+        EXPECT_NEAR(unit.steerable.GetExternal().x, -40.0f * static_cast<float>(step), 1e-3f);
+        EXPECT_TRUE(std::isfinite(unit.steerable.GetPosition().x));
+    }
+}
+
 TEST_F(EffectFixture, RatTrapHoldsOnTheLivePanel) {
     struct Row {
         const char* name;
@@ -200,12 +218,41 @@ TEST_F(EffectFixture, RatTrapHoldsOnTheLivePanel) {
     }
 }
 
+TEST_F(EffectFixture, RatTrapFractionBelowZeroFromTheMapKeepsNothing) {
+    struct Row {
+        const char* name;
+        float fraction;
+    };
+    const Row rows[] = {
+        {"negative", -0.5f},
+        {"huge negative", -1e38f},
+        {"not a number", std::nanf("")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        world.RemoveUnit(1);
+        SteerableUnit& unit = world.AddUnit(1, world.CellCentre(3, 2));
+        unit.steerer.GetJoystick().Move({1.0f, 0.0f});
+        RatTrapEffect ratTrap({3, 2}, world.GetGrid(), 1.0f, row.fraction);
+        ratTrap.SetRatTrapState([] { return uint8_t{4}; });
+        for (int step = 0; step < 5; ++step) {
+            ratTrap.Apply(&unit);
+            world.Step();
+            EXPECT_EQ(unit.steerable.GetSteering(), FPoint()) << step;
+        }
+        EXPECT_EQ(unit.steerable.GetPosition(), world.CellCentre(3, 2));
+    }
+}
+
 TEST_F(EffectFixture, RatTrapHoldEndsAndDropsItsState) {
     SteerableUnit& unit = world.AddUnit(1, world.CellCentre(3, 2));
     RatTrapEffect ratTrap({3, 2}, world.GetGrid(), 0.5f, 0.1f);
     ratTrap.SetRatTrapState([] { return uint8_t{4}; });
     ratTrap.Apply(&unit);
-    world.Step(17);
+    // Half a second in steps of 0.03 s is passed on the 17th step, not before.
+    world.Step(16);
+    EXPECT_TRUE(unit.steerable.GetStateManager().Exists(PlayerState::RatTrapped));
+    world.Step();
     EXPECT_FALSE(unit.steerable.GetStateManager().Exists(PlayerState::RatTrapped));
 }
 

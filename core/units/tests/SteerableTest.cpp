@@ -32,6 +32,11 @@ TEST(LimitTest, Table) {
          {0.1f * 0.1f / std::sqrt(0.1f), 0.3f * 0.1f / std::sqrt(0.1f)}},
         {"zero vector with limit 0", {0.0f, 0.0f}, 0.0f, {0.0f, 0.0f}},
         {"negative components are scaled", {-30.0f, -40.0f}, 10.0f, {-6.0f, -8.0f}},
+        {"a huge vector whose squares overflow is scaled, not made NaN",
+         {3e38f, -3e38f},
+         40.0f,
+         {40.0f / std::sqrt(2.0f), -40.0f / std::sqrt(2.0f)}},
+        {"one huge component", {-1e30f, 0.0f}, 80.0f, {-80.0f, 0.0f}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

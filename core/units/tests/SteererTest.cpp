@@ -233,6 +233,19 @@ TEST(SteerableSimulatorTest, HeadlessWalkUpAndRightFor100Steps) {
     EXPECT_NEAR(unit.steerable.GetPosition().x, expected, 1e-2f);
     EXPECT_NEAR(unit.steerable.GetPosition().y, expected, 1e-2f);
     EXPECT_EQ(unit.steerable.GetPosition().x, unit.steerable.GetPosition().y);
+
+    // The same walk in f32, one axis of the diagonal at a time: the steering grows by 50 and
+    // is cut back to length 200 as limit() cuts it; the position adds velocity times the step.
+    // The unit must end on exactly this float, not merely near it.
+    float steering = 0.0f;
+    float position = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        const float grown = steering + 50.0f;
+        const float length = std::sqrt(grown * grown + grown * grown);
+        steering = 200.0f >= length ? grown : grown * 200.0f / length;
+        position += steering * kStep;
+    }
+    EXPECT_EQ(unit.steerable.GetPosition().x, position);
 }
 
 TEST(SteerableSimulatorTest, TicksWithoutUnitsAndSkipsRemovedOnes) {

@@ -259,7 +259,8 @@ TEST_F(BlockableAvoidTest, AUnitDrivenIntoTheWallSlidesAlongIt) {
 }
 
 // Random pushes never put a unit's centre inside a wall tile: a plain room, and rooms with
-// pillars, corners and a corridor where walls meet at every angle.
+// pillars, corners and a corridor where walls meet at every angle. The unit is steered by its
+// stick and, half of the time, carried by a conveyor-strength push of its own direction too.
 TEST(BlockableAvoidPropertyTest, RandomPushesNeverEnterAWall) {
     struct Row {
         const char* name;
@@ -288,12 +289,19 @@ TEST(BlockableAvoidPropertyTest, RandomPushesNeverEnterAWall) {
             std::mt19937 random(seed);
             std::uniform_real_distribution<float> stick(-1.0f, 1.0f);
             std::uniform_int_distribution<int> hold(1, 40);
+            std::bernoulli_distribution pushed(0.5);
             int left = 0;
+            FPoint push;
             std::set<GeometryLib::Point> visited;
             for (int step = 0; step < 2000; ++step) {
                 if (left-- == 0) {
                     unit.steerer.GetJoystick().Move({stick(random), stick(random)});
+                    const FPoint heading(stick(random), stick(random));
+                    push = pushed(random) ? Direction(heading) * 150.0f : FPoint();
                     left = hold(random);
+                }
+                if (push != FPoint()) {
+                    ConveyerEffect(push).Apply(&unit);
                 }
                 world.Step();
                 ASSERT_FALSE(world.IsWallAt(unit.steerable.GetPosition()))

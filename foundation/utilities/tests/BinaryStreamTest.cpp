@@ -82,5 +82,27 @@ TEST(ByteReader, CountLargerThanTheBytesLeftIsRefusedBeforeAllocating) {
     EXPECT_THROW(exact.ReadCount(1, "items"), ReadError) << "the count's own bytes hold no item";
 }
 
+// Only types that every byte pattern is a value of can be read raw: a bool or an enumeration
+// without a fixed underlying type would turn a stray byte into undefined behaviour.
+template <typename T>
+concept RawReadable = requires(ByteReader& in) {
+    in.Read<T>("field");
+};
+enum FixedKind : uint8_t { FixedA };
+enum class ScopedKind { ScopedA };
+enum UnfixedKind { UnfixedA };
+static_assert(RawReadable<uint32_t> && RawReadable<float> && RawReadable<FixedKind> &&
+              RawReadable<ScopedKind>);
+static_assert(!RawReadable<bool> && !RawReadable<UnfixedKind> && !RawReadable<const int*>);
+
+TEST(ByteReader, ReadsAnyNonZeroByteAsTrue) {
+    const unsigned char bytes[] = {0, 1, 2, 0xFF};
+    ByteReader in(bytes, sizeof bytes);
+    EXPECT_FALSE(in.ReadBool("flag"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(in.ReadBool("flag"));
+    }
+}
+
 } // namespace
 } // namespace Zavediduver
