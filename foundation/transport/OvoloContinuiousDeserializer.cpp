@@ -48,6 +48,11 @@ void OvoloContinuiousDeserializer::Reset() {
     m_current = nullptr;
 }
 
+void OvoloContinuiousDeserializer::Reset(const std::string& endpoint) {
+    m_partialBuffers.erase(endpoint);
+    m_brokenStreams.erase(endpoint);
+}
+
 void OvoloContinuiousDeserializer::PrepareCurrentBuffer(const std::string& endpoint) {
     const auto found = m_partialBuffers.find(endpoint);
     m_current = found == m_partialBuffers.end() ? nullptr : &found->second;

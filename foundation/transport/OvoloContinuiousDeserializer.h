@@ -30,6 +30,8 @@ public:
     // cap: after that the stream's framing is lost, so the rest of it is dropped.
     bool IsBroken(const std::string& endpoint) const;
     void Reset();
+    // Forgets one endpoint's partial bytes and broken mark, for a new stream from it.
+    void Reset(const std::string& endpoint);
 
     // A peer writes both of these, so they are checked before any length is believed.
     void SetProtocolID(uint32_t protocol) { m_protocol = protocol; }

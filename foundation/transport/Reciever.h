@@ -14,6 +14,9 @@ public:
     virtual void RecieveStreamed(const Buffer& bytes, const std::string& endpoint) = 0;
     // Exactly one datagram.
     virtual void RecieveDatagram(const Buffer& bytes, const std::string& endpoint) = 0;
+    // A new stream connection from the endpoint begins (a reconnect keeps the peer's text), so
+    // nothing an earlier connection left half-read may be joined to its bytes.
+    virtual void BeginStream(const std::string& /*endpoint*/) {}
 };
 
 } // namespace Zavediduver

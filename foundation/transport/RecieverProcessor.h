@@ -29,6 +29,7 @@ public:
 
     void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void RecieveDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
+    void BeginStream(const std::string& endpoint) override { m_deserializer.Reset(endpoint); }
 
     // False when the packet is refused.
     bool ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint);

@@ -16,6 +16,8 @@ public:
     ReliableSenderProcessor(Zavediduver::ReliableSender* sender, ClientEndpointManager* endpoints,
                             PacketGenerator* generator, PacketRTT* rtt,
                             Zavediduver::ClientDataQueue* outgoing);
+    // Stops here, before this part is gone: the last pass must still send as this class does.
+    ~ReliableSenderProcessor() override { Stop(); }
 
     void SendPacket(const Ovolo& packet, const EndpointPair& endpoints) override;
 

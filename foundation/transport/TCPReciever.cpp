@@ -16,13 +16,18 @@ void TCPReciever::StartConnection(const std::string& endpoint,
         const std::lock_guard lock(m_mutex);
         m_connections[endpoint] = socket;
     }
-    StartRecieving(endpoint);
+    // On the network thread, which owns the receiver's reassembly state.
+    boost::asio::post(socket->get_executor(), [this, endpoint] {
+        m_reciever->BeginStream(endpoint);
+        ReadNext(endpoint, ++m_streams[endpoint]);
+    });
 }
 
 void TCPReciever::StartRecieving(const std::string& endpoint) {
     boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
     if (socket != nullptr) {
-        boost::asio::post(socket->get_executor(), [this, endpoint] { ReadNext(endpoint); });
+        boost::asio::post(socket->get_executor(),
+                          [this, endpoint] { ReadNext(endpoint, m_streams[endpoint]); });
     }
 }
 
@@ -42,7 +47,7 @@ void TCPReciever::CleanBuff() {
     std::memset(m_buffer.data(), 0, std::min<std::size_t>(64, m_buffer.size()));
 }
 
-void TCPReciever::ReadNext(const std::string& endpoint) {
+void TCPReciever::ReadNext(const std::string& endpoint, uint64_t stream) {
     boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
     if (socket == nullptr) {
         return;
@@ -50,13 +55,18 @@ void TCPReciever::ReadNext(const std::string& endpoint) {
     CleanBuff();
     socket->async_read_some(
         boost::asio::buffer(m_buffer.data(), m_buffer.size()),
-        [this, endpoint](const boost::system::error_code& error, std::size_t bytes) {
-            OnRecieve(error, bytes, endpoint);
+        [this, endpoint, stream](const boost::system::error_code& error, std::size_t bytes) {
+            OnRecieve(error, bytes, endpoint, stream);
         });
 }
 
 void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes,
-                            const std::string& endpoint) {
+                            const std::string& endpoint, uint64_t stream) {
+    if (stream != m_streams[endpoint]) {
+        // The last read of a replaced connection: neither its bytes nor its end belong to the
+        // stream now under that text, and reading on would start a second read on it.
+        return;
+    }
     if (!error) {
         m_buffer.resize(bytes);
         try {
@@ -65,7 +75,7 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
             m_logger.Log(Zavediduver::Logger::ERROR,
                          "Error handling TCP bytes from " + endpoint + ": " + failure.what());
         }
-        ReadNext(endpoint);
+        ReadNext(endpoint, stream);
         return;
     }
     const int value = error.value();

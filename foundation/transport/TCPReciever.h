@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -23,7 +24,8 @@ public:
     explicit TCPReciever(Zavediduver::Reciever* reciever) : m_reciever(reciever) {}
 
     // Registers the socket under the endpoint text (replacing an earlier one) and starts
-    // reading it.
+    // reading it as a new stream. Close a replaced socket first: its last read shares the
+    // receive buffer until it completes.
     void StartConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket);
     // Starts one read on the network thread when the endpoint is registered.
     void StartRecieving(const std::string& endpoint);
@@ -36,14 +38,16 @@ public:
     void CleanBuff();
 
 private:
-    void ReadNext(const std::string& endpoint);
+    // `stream` numbers the connections started under the endpoint; a read belongs to one.
+    void ReadNext(const std::string& endpoint, uint64_t stream);
     void OnRecieve(const boost::system::error_code& error, std::size_t bytes,
-                   const std::string& endpoint);
+                   const std::string& endpoint, uint64_t stream);
 
     Zavediduver::Buffer m_buffer; // used by the network thread only
     std::atomic<int> m_bufferSize{kDefaultBufferSize};
     Zavediduver::Reciever* m_reciever;
     std::unordered_map<std::string, boost::asio::ip::tcp::socket*> m_connections;
+    std::unordered_map<std::string, uint64_t> m_streams; // used by the network thread only
     std::atomic<DisconnectHandler*> m_disconnectHandler{nullptr};
     mutable std::mutex m_mutex; // the connections
     Zavediduver::Logger m_logger;

@@ -48,6 +48,7 @@ public:
         ++datagrams;
         m_next->RecieveDatagram(bytes, endpoint);
     }
+    void BeginStream(const std::string& endpoint) override { m_next->BeginStream(endpoint); }
     std::atomic<int> streamed{0};
     std::atomic<int> datagrams{0};
 

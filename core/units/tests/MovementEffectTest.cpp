@@ -170,15 +170,10 @@ TEST_F(EffectFixture, VortexWithoutAPositiveRadiusOrFinitePullDoesNothing) {
     EXPECT_FALSE(unit.steerable.GetStateManager().IsOvertakeState());
 }
 
-TEST_F(EffectFixture, VortexWithHugePullsPullsWithinTheExternalLimits) {
-    SteerableUnit& unit = world.AddUnit(1, world.CellCentre(8, 5));
-    RadialTrapElement record;
-    record.gridPosition = {5, 5};
-    record.coveredGrids = {{5, 5}};
-    record.radius = 100.0f;
+TEST_F(VortexFixture, HugePullsPullWithinTheExternalLimits) {
     record.centerPull = 3e38f;
     record.edgePull = 3e38f;
-    VortexEffect vortex(&record, world.GetGrid(), world.GetCheckpoints());
+    SteerableUnit& unit = world.AddUnit(1, {88.0f + 40.0f, 88.0f});
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         EXPECT_TRUE(vortex.Apply(&unit)->applied);

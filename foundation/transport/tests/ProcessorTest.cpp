@@ -161,6 +161,28 @@ TEST_F(RecieveFixture, ABrokenStreamIsDroppedButOthersGoOn) {
     EXPECT_EQ(Incoming().size(), 1u);
 }
 
+TEST_F(RecieveFixture, ANewStreamFromTheSameEndpointStartsClean) {
+    struct Row {
+        const char* name;
+        Buffer leftOver; // what the dropped connection left behind
+    };
+    OvoloHeader oversized = MakePacket(3, 0).header;
+    oversized.length = 0xFFFFF;
+    const Row rows[] = {
+        {"half a packet", Testing::Slice(ToBytes(MakePacket(1, 17)), 0, 30)},
+        {"a broken stream", ToBytes(Ovolo(oversized, Buffer(8)))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        processor.RecieveStreamed(row.leftOver, kServer);
+        processor.BeginStream(kServer); // reconnected: the server's text is the same
+        processor.RecieveStreamed(ToBytes(MakePacket(2, 17)), kServer);
+        const auto messages = Incoming();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].payload, MakePacket(2, 17).payload);
+    }
+}
+
 TEST_F(RecieveFixture, RefusalsAreLoggedInTheirOwnWords) {
     Zavediduver::LogCapture capture;
     processor.RecieveDatagram(ToBytes(WithProtocol(MakePacket(4, 17, 0), 4918)), kServer);

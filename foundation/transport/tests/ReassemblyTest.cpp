@@ -120,6 +120,23 @@ TEST(Reassembly, HeadersAPeerCouldNotHaveSentBreakTheStream) {
     }
 }
 
+TEST(Reassembly, ResettingOneEndpointLeavesTheOthers) {
+    OvoloContinuiousDeserializer deserializer;
+    deserializer.SetMaxPacketSize(1000);
+    OvoloHeader oversized = MakePacket(6, 0).header;
+    oversized.length = 5000;
+    deserializer.ProcessNext(Slice(kFirst, 0, 10), "a:1");
+    deserializer.ProcessNext(ToBytes(Ovolo(oversized, Buffer(8))), "b:2");
+    deserializer.ProcessNext(Slice(kFirst, 0, 10), "c:3");
+    deserializer.Reset("a:1");
+    deserializer.Reset("b:2");
+    EXPECT_FALSE(deserializer.IsPartial("a:1"));
+    EXPECT_FALSE(deserializer.IsBroken("b:2"));
+    EXPECT_TRUE(deserializer.IsPartial("c:3"));
+    EXPECT_EQ(deserializer.ProcessNext(kSecond, "a:1").size(), 1u);
+    EXPECT_EQ(deserializer.ProcessNext(kSecond, "b:2").size(), 1u);
+}
+
 TEST(Reassembly, APacketExactlyAtTheCapIsAccepted) {
     OvoloContinuiousDeserializer deserializer;
     deserializer.SetMaxPacketSize(33 + 100);

@@ -1,6 +1,7 @@
 #include "foundation/transport/ClientEndpointManager.h"
 #include "foundation/transport/PacketGenerator.h"
 #include "foundation/transport/PacketRTT.h"
+#include "foundation/transport/ReliableSenderProcessor.h"
 #include "foundation/transport/SenderProcessor.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -20,13 +22,12 @@ using namespace std::chrono_literals;
 class GateSender : public Testing::RecordingSender {
 public:
     void Send(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
-        {
-            std::unique_lock lock(m_mutex);
-            m_entered = true;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_open; });
-        }
+        Pass();
         RecordingSender::Send(bytes, endpoint);
+    }
+    void SendReliable(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
+        Pass();
+        RecordingSender::SendReliable(bytes, endpoint);
     }
     void WaitUntilEntered() {
         std::unique_lock lock(m_mutex);
@@ -39,6 +40,13 @@ public:
     }
 
 private:
+    void Pass() {
+        std::unique_lock lock(m_mutex);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_entered = false;
@@ -130,6 +138,43 @@ TEST(SenderThread, StopWaitsForThePassInProgress) {
     stopped.get();
     EXPECT_EQ(gate.Count(), 1u);
     thread.join();
+}
+
+TEST(SenderThread, DestroyingARunningReliableProcessorKeepsItsChannelsToTheEnd) {
+    ClientEndpointManager registry;
+    registry.AddReliableClient(1, "10.0.0.2:7777");
+    registry.AddUnreliableClient(1, "10.0.0.2:8888");
+    AckQueue acks{16};
+    Zavediduver::ClientDataQueue outgoing{16};
+    PacketGenerator generator;
+    PacketRTT rtt{nullptr, &acks};
+    GateSender gate;
+    auto owned =
+        std::make_unique<ReliableSenderProcessor>(&gate, &registry, &generator, &rtt, &outgoing);
+    ReliableSenderProcessor* processor = owned.get();
+
+    std::thread thread([processor] { processor->Start(); });
+    Zavediduver::ClientData message;
+    message.destination = 1;
+    message.reliable = 1;
+    message.payload = Zavediduver::Buffer(17);
+    ASSERT_TRUE(outgoing.push(message));
+    ASSERT_TRUE(outgoing.push(message));
+    processor->Wake();
+    gate.WaitUntilEntered(); // the pass holds the first message
+
+    // Destroyed without a Stop first: the pass must still send as the reliable processor.
+    auto destroyed = std::async(std::launch::async, [&] { owned.reset(); });
+    EXPECT_EQ(destroyed.wait_for(50ms), std::future_status::timeout);
+    gate.Open();
+    destroyed.get();
+    thread.join();
+    const auto sent = gate.Take();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& packet : sent) {
+        EXPECT_TRUE(packet.reliable);
+        EXPECT_EQ(packet.endpoint, "10.0.0.2:7777");
+    }
 }
 
 } // namespace

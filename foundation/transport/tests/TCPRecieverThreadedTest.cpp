@@ -1,0 +1,105 @@
+// The TCP receiver on a real connection over 127.0.0.1, run by the test thread.
+#include "foundation/transport/TCPReciever.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Nerio {
+namespace {
+
+// Records the order of what the socket layer tells it.
+class EventReciever : public Zavediduver::Reciever {
+public:
+    void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override {
+        events.push_back("bytes " + endpoint + " " + std::string(bytes.begin(), bytes.end()));
+    }
+    void RecieveDatagram(const Zavediduver::Buffer&, const std::string& endpoint) override {
+        events.push_back("datagram " + endpoint);
+    }
+    void BeginStream(const std::string& endpoint) override { events.push_back("new " + endpoint); }
+    std::vector<std::string> events;
+};
+
+// Connected socket pairs over 127.0.0.1; the test thread runs the I/O context.
+struct ConnectionsFixture : ::testing::Test {
+    using tcp = boost::asio::ip::tcp;
+
+    // Returns the client side; the server side is kept for writing.
+    tcp::socket& Connect() {
+        clients.push_back(std::make_unique<tcp::socket>(context));
+        clients.back()->connect(listener.local_endpoint());
+        servers.push_back(std::make_unique<tcp::socket>(context));
+        listener.accept(*servers.back());
+        return *clients.back();
+    }
+    // Runs handlers until `done` holds or ten seconds pass, then whatever else is ready.
+    void RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            context.run_one_for(std::chrono::milliseconds(10));
+        }
+        context.poll();
+    }
+    ~ConnectionsFixture() override {
+        for (auto& client : clients) {
+            client->close();
+        }
+        context.poll();
+    }
+
+    boost::asio::io_context context;
+    tcp::acceptor listener{context, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
+    std::vector<std::unique_ptr<tcp::socket>> clients;
+    std::vector<std::unique_ptr<tcp::socket>> servers;
+    EventReciever reciever;
+    TCPReciever reader{&reciever}; // outlives the handlers the destructor runs
+};
+
+TEST_F(ConnectionsFixture, AReplacedConnectionsLastBytesReachNoStream) {
+    reader.StartConnection("s:1", &Connect());
+    context.poll(); // a read waits on the first connection
+    reader.StartConnection("s:1", &Connect());
+    context.poll(); // and one on its replacement
+    boost::asio::write(*servers[0], boost::asio::buffer("old", 3));
+    boost::asio::write(*servers[1], boost::asio::buffer("new", 3));
+    RunUntil([&] { return reciever.events.size() >= 3; });
+    EXPECT_THAT(reciever.events, ::testing::ElementsAre("new s:1", "new s:1", "bytes s:1 new"));
+
+    // The new connection reads on.
+    reciever.events.clear();
+    boost::asio::write(*servers[1], boost::asio::buffer("more", 4));
+    RunUntil([&] { return !reciever.events.empty(); });
+    EXPECT_THAT(reciever.events, ::testing::ElementsAre("bytes s:1 more"));
+}
+
+TEST(TCPReciever, ANewTcpConnectionIsAnnouncedOnTheNetworkThreadBeforeItsBytes) {
+    using boost::asio::ip::tcp;
+    boost::asio::io_context context;
+    tcp::acceptor listener(context, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+    tcp::socket client(context);
+    client.connect(listener.local_endpoint());
+    tcp::socket server(context);
+    listener.accept(server);
+    boost::asio::write(server, boost::asio::buffer("abc", 3));
+
+    EventReciever reciever;
+    TCPReciever tcp(&reciever);
+    tcp.StartConnection("s:1", &client);
+    EXPECT_TRUE(reciever.events.empty()) << "the caller is not the network thread";
+    while (reciever.events.size() < 2 && context.run_one_for(std::chrono::seconds(10)) > 0) {
+    }
+    EXPECT_THAT(reciever.events, ::testing::ElementsAre("new s:1", "bytes s:1 abc"));
+    client.close();
+    context.poll();
+}
+
+} // namespace
+} // namespace Nerio
