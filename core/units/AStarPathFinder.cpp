@@ -31,7 +31,7 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
     const auto records = static_cast<std::size_t>(m_grid.GetCellCount()) + 1;
     if (m_recordCount != records) {
         // Left unset: a record is read only after its cell was reached and it was written.
-        m_records = std::make_unique_for_overwrite<NodeRecord[]>(records);
+        m_records.reset(new NodeRecord[records]);
         m_recordCount = records;
     }
     m_reached.Resize(records);
