@@ -15,8 +15,7 @@ namespace Zaro {
 
 namespace {
 
-// The record's class, as the reader chose it.
-std::string ClassName(const std::type_info& type) {
+std::string Demangled(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
@@ -25,6 +24,12 @@ std::string ClassName(const std::type_info& type) {
         text.erase(at, 6);
     }
     return text;
+}
+
+// The record's class, as the reader chose it. Taking the record by reference keeps the
+// dereference out of the typeid operand.
+template <typename Record> std::string ClassName(const Record& record) {
+    return Demangled(typeid(record));
 }
 
 std::string Cells(const PointSet& cells) {
@@ -61,7 +66,7 @@ void MapPrinter::PrintTraps(const MapComponents& map) const {
     m_out << "traps: " << map.trapElements.size() << ", groups: " << map.groupedTrapElements.size()
           << "\n";
     const auto print = [this](const TrapElement& trap) {
-        m_out << "  " << ClassName(typeid(trap)) << " kind " << trap.mapElementID << " number "
+        m_out << "  " << ClassName(trap) << " kind " << trap.mapElementID << " number "
               << trap.trapNumber << " group " << trap.groupNumber << " anchor ("
               << trap.gridPosition.x << ", " << trap.gridPosition.y << ")"
               << (trap.initiallyOn != 0 ? " on" : "") << (trap.hidden != 0 ? " hidden" : "") << ", "
@@ -79,8 +84,8 @@ void MapPrinter::PrintMapEvents(const MapComponents& map) const {
     m_out << "map events: " << map.mapEvents.size() << "\n";
     for (const auto& event : map.mapEvents) {
         m_out << "  " << event->eventNumber << (event->enabled != 0 ? "" : " disabled") << ": "
-              << ClassName(typeid(*event->trigger)) << " kind " << event->trigger->triggerID
-              << " count " << event->trigger->triggerCount << ", actions";
+              << ClassName(*event->trigger) << " kind " << event->trigger->triggerID << " count "
+              << event->trigger->triggerCount << ", actions";
         if (event->actions.empty()) {
             m_out << " none";
         }
@@ -94,9 +99,9 @@ void MapPrinter::PrintMapEvents(const MapComponents& map) const {
 void MapPrinter::PrintMapElements(const MapComponents& map) const {
     m_out << "map elements: " << map.mapElements.size() << "\n";
     for (const auto& element : map.mapElements) {
-        m_out << "  " << ClassName(typeid(*element)) << " kind " << element->mapElementID
-              << Where(*element) << (element->hidden != 0 ? " hidden" : "") << ", "
-              << element->GetReadSize() << " bytes\n";
+        m_out << "  " << ClassName(*element) << " kind " << element->mapElementID << Where(*element)
+              << (element->hidden != 0 ? " hidden" : "") << ", " << element->GetReadSize()
+              << " bytes\n";
     }
 }
 

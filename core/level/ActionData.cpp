@@ -2,8 +2,6 @@
 
 #include "foundation/utilities/Iterables.h"
 
-#include <algorithm>
-
 namespace Zaro {
 
 std::unique_ptr<ActionData> ActionData::Deserialize(Zavediduver::ByteReader& in) {
@@ -179,24 +177,18 @@ std::unique_ptr<MultiArrivalActionData>
 MultiArrivalActionData::Deserialize(Zavediduver::ByteReader& in) {
     auto record = StartRecord<MultiArrivalActionData>(in);
     record->requiredCount = in.Read<uint32_t>("required arrival count");
-    Zavediduver::DeserializeValueIterable(in, record->grids);
+    ReadPointImages(in, record->grids);
     return record;
 }
 
 void MultiArrivalActionData::Serialize(Zavediduver::BinaryStream& stream) const {
     ActionData::Serialize(stream);
     stream.WriteValue(requiredCount);
-    std::vector<GeometryLib::Point> sorted(grids.begin(), grids.end());
-    std::sort(sorted.begin(), sorted.end());
-    // The image's kept word is written as 0, whatever priority a cell carries.
-    for (GeometryLib::Point& cell : sorted) {
-        cell.priority = 0;
-    }
-    Zavediduver::SerializeTypeIterable(stream, sorted);
+    WritePointImages(stream, grids);
 }
 
 uint32_t MultiArrivalActionData::GetReadSize() const {
-    return 12 + 24 * static_cast<uint32_t>(grids.size());
+    return 8 + PointImagesSize(grids);
 }
 
 std::unique_ptr<ActionData> MultiArrivalActionData::Clone() const {

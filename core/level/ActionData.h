@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/RecordFields.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/utilities/BinaryStream.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace Zaro {
@@ -183,20 +183,18 @@ public:
     static constexpr uint32_t kAllPlayers = 0xFFFFFFFF;
 
     MultiArrivalActionData() = default;
-    MultiArrivalActionData(uint32_t type, uint32_t requiredCount,
-                           std::unordered_set<GeometryLib::Point> grids)
+    MultiArrivalActionData(uint32_t type, uint32_t requiredCount, PointSet grids)
         : ActionData(type), requiredCount(requiredCount), grids(std::move(grids)) {}
 
     // A repeated cell is held once; its bytes are still stepped over.
     static std::unique_ptr<MultiArrivalActionData> Deserialize(Zavediduver::ByteReader& in);
 
-    // Cells are written in key order so the bytes do not depend on the set's layout.
     void Serialize(Zavediduver::BinaryStream& stream) const override;
     uint32_t GetReadSize() const override;
     std::unique_ptr<ActionData> Clone() const override;
 
     uint32_t requiredCount = 0;
-    std::unordered_set<GeometryLib::Point> grids;
+    PointSet grids;
 };
 
 } // namespace Zaro

@@ -46,6 +46,27 @@ void WritePoints(Zavediduver::BinaryStream& stream, const Points& points) {
     Zavediduver::SerializeSerializableIterable(stream, points);
 }
 
+// Cells in the 24-byte point image form: a u32 count, then the images. A repeated image
+// consumes its bytes and keeps the cell once.
+inline void ReadPointImages(Zavediduver::ByteReader& in, PointSet& cells) {
+    Zavediduver::DeserializeValueIterable(in, cells);
+}
+
+// Writes the images in key order. The image's kept word is written as 0, whatever priority a
+// cell carries.
+inline void WritePointImages(Zavediduver::BinaryStream& stream, const PointSet& cells) {
+    stream.WriteValue(static_cast<uint32_t>(cells.size()));
+    for (GeometryLib::Point cell : cells) {
+        cell.priority = 0;
+        Zavediduver::PlainValue<GeometryLib::Point>::Write(stream, cell);
+    }
+}
+
+inline uint32_t PointImagesSize(const PointSet& cells) {
+    return 4 +
+           static_cast<uint32_t>(cells.size()) * Zavediduver::PlainValue<GeometryLib::Point>::kSize;
+}
+
 // Bytes of a counted list of fixed-size items.
 template <typename Items> uint32_t ListSize(const Items& items, uint32_t itemSize) {
     return 4 + static_cast<uint32_t>(items.size()) * itemSize;

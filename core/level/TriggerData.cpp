@@ -81,18 +81,17 @@ void MultiArrivalPositionTrigger::Serialize(Zavediduver::BinaryStream& stream) c
 void MultiArrivalAreaTrigger::ReadFields(Zavediduver::ByteReader& in) {
     TriggerData::ReadFields(in);
     requiredCount = in.Read<uint32_t>("trigger required count");
-    Zavediduver::DeserializeValueIterable(in, grids);
+    ReadPointImages(in, grids);
 }
 
 void MultiArrivalAreaTrigger::Serialize(Zavediduver::BinaryStream& stream) const {
     TriggerData::Serialize(stream);
     stream.WriteValue(requiredCount);
-    Zavediduver::SerializeTypeIterable(stream, grids);
+    WritePointImages(stream, grids);
 }
 
 uint32_t MultiArrivalAreaTrigger::GetReadSize() const {
-    return TriggerData::GetReadSize() + 4 +
-           ListSize(grids, Zavediduver::PlainValue<GeometryLib::Point>::kSize);
+    return TriggerData::GetReadSize() + 4 + PointImagesSize(grids);
 }
 
 std::unique_ptr<TriggerData> TriggerDataFactory::Create(Zavediduver::ByteReader& in) const {

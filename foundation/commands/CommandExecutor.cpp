@@ -1,9 +1,9 @@
 #include "foundation/commands/CommandExecutor.h"
 
 #include "foundation/commands/CommandManager.h"
+#include "foundation/commands/FailureOf.h"
 #include "foundation/utilities/TextConversions.h"
 
-#include <exception>
 #include <string>
 
 namespace Halvo {
@@ -18,7 +18,8 @@ void CommandExecutor::Execute() {
 
 void CommandExecutor::ExecuteAllLocalCommands() const {
     while (Zavediduver::Command* command = m_manager->GetTopLocalCommand()) {
-        if (const std::string error = RunGuarded(*command); !error.empty()) {
+        if (const std::string error = FailureOf([command] { command->Execute(); });
+            !error.empty()) {
             m_logger.Log(Zavediduver::Logger::WARN, "local command failed: " + error);
         }
         m_manager->ArchiveTopLocalCommand();
@@ -35,7 +36,8 @@ void CommandExecutor::ExecuteIfIsNextRequestNumber() {
     const bool flagged = header.flag != 0;
     const bool current = number >= m_lastNumber;
     if (current || flagged) {
-        if (const std::string error = RunGuarded(*command); !error.empty()) {
+        if (const std::string error = FailureOf([command] { command->Execute(); });
+            !error.empty()) {
             m_logger.Log(Zavediduver::Logger::WARN,
                          "command " + Zavediduver::ToString(header.commandId) + " number " +
                              Zavediduver::ToString(number) + " from client " +
@@ -47,16 +49,6 @@ void CommandExecutor::ExecuteIfIsNextRequestNumber() {
     }
     // By number: a command may file others while it runs, which can change the top.
     m_manager->ArchiveExecutingCommand(number);
-}
-
-std::string CommandExecutor::RunGuarded(Zavediduver::Command& command) {
-    try {
-        command.Execute();
-    } catch (const std::exception& e) {
-        const std::string what = e.what();
-        return what.empty() ? "unknown error" : what;
-    }
-    return {};
 }
 
 } // namespace Halvo

@@ -3,7 +3,6 @@
 #include "foundation/utilities/Logger.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Zavediduver {
 class Command;
@@ -31,10 +30,6 @@ public:
     unsigned int GetCommandNumber() const { return m_lastNumber; }
 
 private:
-    // A failing command is logged and archived like any other; it must not stop the pass or
-    // stay on top to fail again next time. Returns the error text, empty on success.
-    static std::string RunGuarded(Zavediduver::Command& command);
-
     CommandManager* m_manager;
     uint32_t m_lastNumber = 0; // number of the last unflagged received command executed
     Zavediduver::Logger m_logger;

@@ -48,7 +48,7 @@ void CommandPusher::Send(CommandHeader& header, const Zavediduver::Buffer* paylo
     data.destination = header.routeDestination;
     data.reliable = header.flag;
     data.payload = stream.MoveBuffer();
-    if (m_outgoing->push(data)) {
+    if (Zavediduver::PushMoved(*m_outgoing, data)) {
         return;
     }
     uint64_t suppressed = 0;

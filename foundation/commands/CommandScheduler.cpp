@@ -1,8 +1,9 @@
 #include "foundation/commands/CommandScheduler.h"
 
+#include "foundation/commands/FailureOf.h"
 #include "foundation/utilities/TextConversions.h"
 
-#include <exception>
+#include <string>
 
 namespace Halvo {
 
@@ -27,14 +28,13 @@ void CommandScheduler::Update() const {
          ++taken) {
         PopGuard pop(*m_incoming);
         Zavediduver::ClientData& data = m_incoming->front();
-        try {
-            ProcessIncomingCommandData(data);
-        } catch (const std::exception& e) {
+        const std::string error = FailureOf([&] { ProcessIncomingCommandData(data); });
+        if (!error.empty()) {
             m_logger.Log(Zavediduver::Logger::WARN,
                          "dropped unreadable command data from client " +
                              Zavediduver::ToString(data.source) + " (" +
                              Zavediduver::ToString(static_cast<unsigned int>(data.payload.size())) +
-                             " bytes): " + e.what());
+                             " bytes): " + error);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <boost/log/sinks/text_file_backend.hpp>
 #include <boost/log/sources/record_ostream.hpp>
 #include <boost/log/sources/severity_logger.hpp>
+#include <boost/log/utility/exception_handler.hpp>
 #include <boost/log/utility/setup/common_attributes.hpp>
 #include <boost/log/utility/setup/console.hpp>
 #include <boost/log/utility/setup/formatter_parser.hpp>
@@ -34,10 +35,14 @@ constexpr uintmax_t g_rotationSize = 10 * 1024 * 1024;
 constexpr uintmax_t g_maxRotatedFiles = 10;
 
 // The core starts enabled and, without sinks, would print to the console: keep it silent
-// until the application enables it.
+// until the application enables it. A sink that fails (a log file that cannot be opened or
+// rotated) loses the record instead of throwing into whichever thread logged it.
 void InitialiseCore() {
     static std::once_flag once;
-    std::call_once(once, [] { logging::core::get()->set_logging_enabled(false); });
+    std::call_once(once, [] {
+        logging::core::get()->set_logging_enabled(false);
+        logging::core::get()->set_exception_handler(logging::make_exception_suppressor());
+    });
 }
 
 } // namespace

@@ -19,7 +19,9 @@ public:
     static const SteadyClock& Instance();
 };
 
-// A pausable millisecond clock. Used by one thread.
+// A pausable millisecond clock. One thread starts, stops and sets it; a network client's
+// other threads may read Time meanwhile only while no thread changes it (started before they
+// run, and left running).
 class Timer {
 public:
     Timer() : Timer(SteadyClock::Instance()) {}

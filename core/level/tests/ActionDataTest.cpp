@@ -1,4 +1,5 @@
 #include "core/level/ActionDataFactory.h"
+#include "core/level/tests/RecordRoundTrip.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,10 +98,7 @@ TEST(ActionData, GoldenBytes) {
          },
          {35, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0}},
         {"multi-arrival over one cell",
-         [] {
-             return std::make_unique<MultiArrivalActionData>(
-                 48, 2, std::unordered_set<Point>{Point(1, 2)});
-         },
+         [] { return std::make_unique<MultiArrivalActionData>(48, 2, PointSet{Point(1, 2)}); },
          {48, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
           0,  0, 1, 0, 2, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
@@ -111,7 +109,7 @@ TEST(ActionData, GoldenBytes) {
         EXPECT_EQ(action->GetReadSize(), row.bytes.size());
         const auto read = Read(row.bytes);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(typeid(*read), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*action));
         EXPECT_EQ(Bytes(*read), row.bytes);
     }
 }
@@ -139,9 +137,8 @@ TEST(ActionData, EveryTypeRoundTripsThroughItsClassAndClone) {
         },
         [](uint32_t t) { return std::make_unique<MultiScheduledTrapActionData>(t, 1, 77); },
         [](uint32_t t) {
-            return std::make_unique<MultiArrivalActionData>(
-                t, MultiArrivalActionData::kAllPlayers,
-                std::unordered_set<Point>{Point(3, 4), Point(1, 2)});
+            return std::make_unique<MultiArrivalActionData>(t, MultiArrivalActionData::kAllPlayers,
+                                                            PointSet{Point(3, 4), Point(1, 2)});
         },
     };
     // The class index of each type, in the order of `samples`; 3 is no type.
@@ -157,11 +154,11 @@ TEST(ActionData, EveryTypeRoundTripsThroughItsClassAndClone) {
         const Buffer bytes = Bytes(*action);
         EXPECT_EQ(action->GetReadSize(), bytes.size());
         const auto read = Read(bytes);
-        EXPECT_EQ(typeid(*read), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*action));
         EXPECT_EQ(read->type, type);
         EXPECT_EQ(Bytes(*read), bytes);
         const auto copy = read->Clone();
-        EXPECT_EQ(typeid(*copy), typeid(*action));
+        EXPECT_EQ(testing::TypeOf(*copy), testing::TypeOf(*action));
         EXPECT_EQ(Bytes(*copy), bytes);
     }
 }
@@ -206,7 +203,7 @@ TEST(ActionData, MultiArrivalCellsAreASetOfPointImages) {
     EXPECT_EQ(bytes.size(), 60u);
     const auto read = Read(bytes);
     EXPECT_EQ(static_cast<const MultiArrivalActionData&>(*read).grids,
-              (std::unordered_set<Point>{Point(1, 2), Point(3, 4)}));
+              (PointSet{Point(1, 2), Point(3, 4)}));
 
     // A repeated image is held once, and the record still ends after both images.
     Buffer repeated = bytes;

@@ -6,6 +6,7 @@
 #include "core/level/FreeMapElement.h"
 #include "core/level/MapElementID.h"
 #include "core/level/WholeTileMapElement.h"
+#include "core/level/tests/RecordRoundTrip.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
@@ -55,7 +56,7 @@ TEST(AddedKinds, AMapHoldingEachOfThemLoads) {
         ASSERT_EQ(map.mapElements.size(), range.last - range.first + 1);
         for (std::size_t i = 0; i < map.mapElements.size(); ++i) {
             EXPECT_EQ(map.mapElements[i]->mapElementID, range.first + i);
-            EXPECT_EQ(typeid(*map.mapElements[i]), range.recordClass);
+            EXPECT_EQ(testing::TypeOf(*map.mapElements[i]), range.recordClass);
         }
     }
 }

@@ -158,7 +158,7 @@ TEST_F(MapElementFactoryTest, KindDispatch) {
         const Zavediduver::Buffer bytes = BytesOf(*record);
         EXPECT_EQ(record->GetReadSize(), bytes.size());
         const std::unique_ptr<MapElement> read = Read(bytes);
-        EXPECT_EQ(std::type_index(typeid(*read)), row.type);
+        EXPECT_EQ(std::type_index(testing::TypeOf(*read)), row.type);
         EXPECT_EQ(BytesOf(*read), bytes);
     }
 }
@@ -208,7 +208,7 @@ TEST_F(MapElementFactoryTest, BlockingPropGetsItsObstacle) {
     stream.WriteValue(prop->GetReadSize());
     prop->Serialize(stream);
     Zavediduver::ByteReader in(stream.GetBuffer().data(), stream.GetBuffer().size());
-    EXPECT_EQ(typeid(*bare.Create(in)), typeid(BlockingPropElement));
+    EXPECT_EQ(testing::TypeOf(*bare.Create(in)), typeid(BlockingPropElement));
 }
 
 TEST_F(MapElementFactoryTest, LeverActionSizeFieldIsNotTrusted) {
@@ -267,8 +267,8 @@ TEST_F(MapElementFactoryTest, SectionKeepsFileOrder) {
     importer.ImportFromStream(in);
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0]->mapElementID, 40053u);
-    EXPECT_EQ(typeid(*elements[1]), typeid(WholeTileMapElement));
-    EXPECT_EQ(typeid(*elements[2]), typeid(CoinElement));
+    EXPECT_EQ(testing::TypeOf(*elements[1]), typeid(WholeTileMapElement));
+    EXPECT_EQ(testing::TypeOf(*elements[2]), typeid(CoinElement));
 
     // A section the file does not reach is empty; a count the bytes cannot hold is refused.
     Zavediduver::ByteReader atEnd(nullptr, 0);

@@ -64,7 +64,7 @@ TEST(MapEventDataImporterTest, ReadsEventsInOrderAndLogsTheirCount) {
     EXPECT_EQ(events[1]->enabled, 0);
     EXPECT_EQ(events[1]->actions.size(), 4u);
     EXPECT_EQ(BytesOf(*events[1]), BytesOf(*second));
-    EXPECT_EQ(typeid(*events[1]->trigger), typeid(PositionTriggerData));
+    EXPECT_EQ(testing::TypeOf(*events[1]->trigger), typeid(PositionTriggerData));
 
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"INFO: 2 map events imported",
                                                         "INFO: 0 map events imported"}));

@@ -2,11 +2,19 @@
 
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ByteReader.h"
+#include "foundation/utilities/Serializable.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <typeinfo>
 
 namespace Zaro::testing {
+
+// The dynamic class of a record. A reference parameter keeps a dereference out of the typeid
+// operand, which clang refuses under -Werror.
+template <typename Record> const std::type_info& TypeOf(const Record& record) {
+    return typeid(record);
+}
 
 template <typename Record> Zavediduver::Buffer BytesOf(const Record& record) {
     Zavediduver::BinaryStream stream;

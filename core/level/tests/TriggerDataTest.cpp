@@ -88,7 +88,7 @@ TEST(TriggerDataTest, EveryKindRoundTripsThroughTheFactory) {
         const std::unique_ptr<TriggerData> record = row.make();
         EXPECT_EQ(record->GetReadSize(), row.readSize);
         const std::unique_ptr<TriggerData> read = ThroughFactory(BytesOf(*record));
-        EXPECT_EQ(typeid(*read), typeid(*record));
+        EXPECT_EQ(testing::TypeOf(*read), testing::TypeOf(*record));
         EXPECT_EQ(BytesOf(*read), BytesOf(*record));
         EXPECT_EQ(BytesOf(*record->Clone()), BytesOf(*record));
         ExpectRoundTrip(*record, [&](Zavediduver::ByteReader& in) {
@@ -123,6 +123,18 @@ TEST(TriggerDataTest, MultiArrivalImagesIgnoreTheirUnreadBytes) {
     const auto read = ThroughFactory(bytes);
     EXPECT_EQ(static_cast<MultiArrivalAreaTrigger&>(*read).grids, (PointSet{{1, 2}, {3, 4}}));
     EXPECT_EQ(read->GetReadSize(), 64u);
+}
+
+TEST(TriggerDataTest, MultiArrivalImagesWriteTheirKeptWordAsZero) {
+    MultiArrivalAreaTrigger area;
+    area.triggerID = 22;
+    area.grids = {{1, 2}};
+    const Zavediduver::Buffer written = BytesOf(area);
+    // The image starts at 16; its kept word is at 16 to 19 of the image.
+    Zavediduver::Buffer bytes = written;
+    bytes[32] = 7;
+    bytes[35] = 0x80;
+    EXPECT_EQ(BytesOf(*ThroughFactory(bytes)), written);
 }
 
 TEST(TriggerDataTest, MultiArrivalRepeatedImageIsConsumedAndKeptOnce) {

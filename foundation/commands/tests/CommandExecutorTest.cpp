@@ -156,21 +156,29 @@ public:
     void Execute() override { throw std::runtime_error("bad payload"); }
 };
 
+class ThrowingOtherCommand : public IncomingCommand {
+public:
+    using IncomingCommand::IncomingCommand;
+    void Execute() override { throw 7; }
+};
+
 TEST(CommandExecutor, AFailingCommandIsArchivedAndThePassGoesOn) {
     std::vector<uint32_t> executed;
     CommandManager manager;
     manager.SetLowCommandNumberFirst();
     CommandExecutor executor(manager);
     manager.InsertIncomingCommand(std::make_unique<ThrowingCommand>(Header(1)));
+    manager.InsertIncomingCommand(std::make_unique<ThrowingOtherCommand>(Header(3)));
     manager.InsertIncomingCommand(std::make_unique<RecordingCommand>(Header(2), &executed));
     manager.InsertLocalCommand(
         std::make_unique<LambdaCommand>([] { throw std::logic_error("local failure"); }));
+    manager.InsertLocalCommand(std::make_unique<LambdaCommand>([] { throw 8; }));
     manager.InsertLocalCommand(std::make_unique<LambdaCommand>([&] { executed.push_back(100); }));
     EXPECT_NO_THROW(executor.Execute());
     EXPECT_EQ(executed, (std::vector<uint32_t>{2, 100}));
     EXPECT_FALSE(manager.HasIncomingCommands());
     EXPECT_FALSE(manager.HasLocalCommands());
-    EXPECT_EQ(manager.GetExecutingArchive().size(), 2u);
+    EXPECT_EQ(manager.GetExecutingArchive().size(), 3u);
 }
 
 TEST(CommandManager, WaitingCommandsAreFirstInFirstOutAndNeverRun) {

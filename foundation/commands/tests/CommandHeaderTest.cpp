@@ -45,10 +45,13 @@ TEST(CommandHeader, IsSeventeenLittleEndianBytesWithoutTheRoute) {
     }
 }
 
-TEST(CommandHeader, ShortBytesAreAReadError) {
-    const Zavediduver::Buffer bytes = {1, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
-    Zavediduver::ByteReader in(bytes.data(), bytes.size());
-    EXPECT_THROW(CommandHeader::Deserialize(in), Zavediduver::ReadError);
+TEST(CommandHeader, EveryStrictPrefixIsAReadError) {
+    const Zavediduver::Buffer bytes = {1, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 1};
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        SCOPED_TRACE(length);
+        Zavediduver::ByteReader in(bytes.data(), length);
+        EXPECT_THROW(CommandHeader::Deserialize(in), Zavediduver::ReadError);
+    }
 }
 
 TEST(CommandHeader, AReceivedHeaderIsRoutedAsItsMessageWasCredited) {

@@ -58,12 +58,13 @@ TEST(SingleClientCommandScheduler, DropsWhatMakesNoReceivedCommandAndGoesOn) {
     Zavediduver::ClientData shortMessage;
     shortMessage.payload = {1, 2, 3};
     queue.push(Message(Header(2, 0, 0, Testing::UnreadableID), 0));
+    queue.push(Message(Header(6, 0, 0, Testing::ThrowsOtherID), 0));
     queue.push(shortMessage);
     queue.push(Message(Header(3, 0, 0, Testing::NoCommandID), 0));
     queue.push(Message(Header(4, 0, 0, Testing::NotIncomingID), 0));
     queue.push(Message(Header(5), 0, {0xAA}));
     EXPECT_NO_THROW(scheduler.Update());
-    EXPECT_EQ(factory.created, 5);
+    EXPECT_EQ(factory.created, 6);
     EXPECT_EQ(queue.read_available(), 0u);
     ASSERT_NE(manager.GetTopIncomingCommand(), nullptr);
     EXPECT_EQ(manager.GetTopIncomingCommand()->GetHeader().number, 5u);
@@ -71,7 +72,7 @@ TEST(SingleClientCommandScheduler, DropsWhatMakesNoReceivedCommandAndGoesOn) {
     EXPECT_EQ(IncomingCount(manager), 1u);
 
     scheduler.Update(); // nothing came back
-    EXPECT_EQ(factory.created, 5);
+    EXPECT_EQ(factory.created, 6);
 }
 
 TEST(SingleClientCommandScheduler, FilesAnswersOnlyWhenExpected) {

@@ -37,6 +37,7 @@ enum TestCommandID : uint32_t {
     NoCommandID = 2,   // the factory makes no command
     NotIncomingID = 3, // the factory makes a command that is not a received one
     UnreadableID = 4,  // the factory reports unreadable data
+    ThrowsOtherID = 5, // the factory throws something that is no std::exception
 };
 
 class PlainCommand : public Zavediduver::Command {
@@ -61,6 +62,8 @@ public:
             return std::make_unique<PlainCommand>();
         case UnreadableID:
             throw Zavediduver::InvalidCommandDataException();
+        case ThrowsOtherID:
+            throw ThrowsOtherID;
         default:
             return std::make_unique<RecordingCommand>(header, m_log, IncomingCommand::RestOf(in));
         }

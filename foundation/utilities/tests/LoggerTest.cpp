@@ -144,6 +144,18 @@ TEST_F(LoggerFile, ReplacesAFileLeftByAnEarlierLaunch) {
     EXPECT_TRUE(lines[0].ends_with("]: new line"));
 }
 
+// Logging must never take its caller down: a network or server thread that logs while the
+// log file cannot be written goes on, and the message is lost.
+TEST_F(LoggerFile, AFileThatCannotBeWrittenDropsMessagesWithoutThrowing) {
+    fs::create_directory(m_folder / "server_0.log"); // in the way of the first file
+    StartLikeTheApplication(Logger::INFO);
+    Logger logger;
+    EXPECT_NO_THROW(logger.Log(Logger::WARN, "nowhere to go"));
+    EXPECT_NO_THROW(logger.Log(Logger::WARN, "still nowhere"));
+    EXPECT_NO_THROW(Logger::End());
+    EXPECT_TRUE(fs::is_directory(m_folder / "server_0.log"));
+}
+
 TEST(LoggerSeverity, WritesTheTextOfEachSeverityAndNothingOutsideThem) {
     const std::pair<Logger::Severity, const char*> rows[] = {
         {Logger::DEBUG, "DEBUG"}, {Logger::INFO, "INFO"},         {Logger::WARN, "WARN"},
