@@ -10,6 +10,29 @@ namespace Zaro {
 
 namespace {
 
+// Texts come from the file: quotes, backslashes and control bytes are escaped, so a crafted
+// map cannot send control sequences to the terminal through the tool's output.
+std::string Escaped(const std::string& text) {
+    std::ostringstream out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out << "\\x" << std::hex << std::setw(2) << std::setfill('0') << int{byte} << std::dec;
+        } else {
+            out << c;
+        }
+    }
+    return out.str();
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted.append(Escaped(text)).push_back('"');
+    return quoted;
+}
+
 std::string Text(const GeometryLib::Point& point) {
     std::ostringstream text;
     text << "(" << point.x << ", " << point.y << ")";
@@ -37,7 +60,7 @@ void MapPrinter::Print(const MapComponents& map) const {
 
 void MapPrinter::PrintHeader(const MapHeader& header) const {
     m_out << "header\n"
-          << "  name: " << std::quoted(header.mapName) << "\n"
+          << "  name: " << Quoted(header.mapName) << "\n"
           << "  spawn point: " << Text(header.spawnPoint) << "\n"
           << "  reserved: " << header.reserved << "\n";
 }
@@ -89,15 +112,15 @@ void MapPrinter::PrintDialogs(const MapComponents& map) const {
     });
     for (const DialogEntry* entry : entries) {
         m_out << "  " << entry->dialogNumber << " at " << Text(entry->position) << ", "
-              << (entry->speaker.empty() ? std::string("no speaker") : entry->speaker) << ": "
-              << std::quoted(entry->text) << "\n";
+              << (entry->speaker.empty() ? std::string("no speaker") : Escaped(entry->speaker))
+              << ": " << Quoted(entry->text) << "\n";
     }
 }
 
 void MapPrinter::PrintZOrders(const MapComponents& map) const {
     m_out << "z-orders: " << map.zOrders.size() << "\n";
     for (const ZOrder& zOrder : map.zOrders) {
-        m_out << "  " << std::quoted(zOrder.name) << " value " << zOrder.value << ", bytes "
+        m_out << "  " << Quoted(zOrder.name) << " value " << zOrder.value << ", bytes "
               << static_cast<int>(zOrder.byteA) << " " << static_cast<int>(zOrder.byteB) << "\n";
     }
 }

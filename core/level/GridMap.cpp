@@ -1,5 +1,9 @@
 #include "core/level/GridMap.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 namespace Zaro {
 
 namespace {
@@ -16,7 +20,7 @@ int32_t FloorDivide(int32_t value, int32_t divisor) {
 
 } // namespace
 
-GridMap::GridMap() : m_properties(3, 3, 1) {
+GridMap::GridMap() : m_cells(4, TileStatus::Blocked), m_properties(3, 3, 1) {
     BuildDirections();
 }
 
@@ -31,11 +35,22 @@ void GridMap::New(const MapProperties& properties) {
 }
 
 void GridMap::InitializeGrid() {
+    const int32_t oldWidth = m_gridWidth;
+    const int32_t oldHeight = m_gridHeight;
+    const std::vector<TileStatus> oldCells = std::move(m_cells);
     m_gridWidth = static_cast<int32_t>(m_properties.width / m_properties.tileSize);
     m_gridHeight = static_cast<int32_t>(m_properties.height / m_properties.tileSize);
-    m_tiles.resize(static_cast<std::size_t>(m_gridWidth));
-    for (auto& column : m_tiles) {
-        column.resize(static_cast<std::size_t>(m_gridHeight), TileStatus::Free);
+    m_cells.assign(static_cast<std::size_t>(GetCellStride()) *
+                       static_cast<std::size_t>(m_gridHeight + 2),
+                   TileStatus::Blocked);
+    for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
+        for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
+            // Tiles that already existed keep their status.
+            const bool existed = cx < oldWidth && cy < oldHeight;
+            m_cells[static_cast<std::size_t>(GetCellIndex(cx, cy))] =
+                existed ? oldCells[static_cast<std::size_t>((cy + 1) * (oldWidth + 2) + cx + 1)]
+                        : TileStatus::Free;
+        }
     }
     BuildDirections();
 }
@@ -61,7 +76,7 @@ void GridMap::ForAllTilesDo(const std::function<void(const GeometryLib::Point&, 
         for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
             const GeometryLib::Point origin(static_cast<int16_t>(cx * tile),
                                             static_cast<int16_t>(cy * tile));
-            fn(origin, m_tiles[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)]);
+            fn(origin, m_cells[static_cast<std::size_t>(GetCellIndex(cx, cy))]);
         }
     }
 }
@@ -77,23 +92,27 @@ void GridMap::AssertValidCordinates(const GeometryLib::Point& point) const {
     }
 }
 
-TileStatus GridMap::GetTileStatus(const GeometryLib::Point& point) const {
+std::size_t GridMap::TileIndexOf(const GeometryLib::Point& point) const {
     AssertValidCordinates(point);
-    return m_tiles.at(static_cast<std::size_t>(point.x) / m_properties.tileSize)
-        .at(static_cast<std::size_t>(point.y) / m_properties.tileSize);
+    const auto cx = static_cast<int32_t>(static_cast<uint32_t>(point.x) / m_properties.tileSize);
+    const auto cy = static_cast<int32_t>(static_cast<uint32_t>(point.y) / m_properties.tileSize);
+    if (cx >= m_gridWidth || cy >= m_gridHeight) {
+        throw std::out_of_range("GridMap: no tile at the point");
+    }
+    return static_cast<std::size_t>(GetCellIndex(cx, cy));
+}
+
+TileStatus GridMap::GetTileStatus(const GeometryLib::Point& point) const {
+    return m_cells[TileIndexOf(point)];
 }
 
 void GridMap::SetTileStatus(const GeometryLib::Point& point, TileStatus status) {
-    AssertValidCordinates(point);
-    m_tiles.at(static_cast<std::size_t>(point.x) / m_properties.tileSize)
-        .at(static_cast<std::size_t>(point.y) / m_properties.tileSize) = status;
+    m_cells[TileIndexOf(point)] = status;
 }
 
 void GridMap::Clear() {
-    for (auto& column : m_tiles) {
-        for (auto& status : column) {
-            status = TileStatus::Free;
-        }
+    for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
+        std::fill_n(m_cells.begin() + GetCellIndex(0, cy), m_gridWidth, TileStatus::Free);
     }
 }
 

@@ -63,11 +63,42 @@ public:
     int32_t GetGridHeight() const { return m_gridHeight; }
     const MapProperties& GetProperties() const { return m_properties; }
 
+    // Fast access for searches. The tiles are kept row by row inside a ring of blocked cells,
+    // so a cell index moves by one per column and by the stride per row, and the neighbours of
+    // any cell inside the map can be read without bounds checks.
+    int32_t GetCellStride() const { return m_gridWidth + 2; }
+    // Cells in the table, ring included.
+    int32_t GetCellCount() const { return static_cast<int32_t>(m_cells.size()); }
+    // Valid for -1 <= cx <= grid width and -1 <= cy <= grid height.
+    int32_t GetCellIndex(int32_t cx, int32_t cy) const {
+        return (cy + 1) * GetCellStride() + cx + 1;
+    }
+    // The index of the tile that holds a map point, or -1 for a point outside the map.
+    int32_t FindCellIndex(const GeometryLib::Point& point) const {
+        const GeometryLib::Point cell = GetGridFromPosition(point);
+        const bool inside =
+            cell.x >= 0 && cell.y >= 0 && cell.x < m_gridWidth && cell.y < m_gridHeight;
+        return inside ? GetCellIndex(cell.x, cell.y) : -1;
+    }
+    bool IsFreeCell(int32_t index) const {
+        return m_cells[static_cast<std::size_t>(index)] == TileStatus::Free;
+    }
+    // IsNeighbourReachable for a move of the cell table from a cell inside the map: dx is -1,
+    // 0 or 1, dy is -stride, 0 or stride.
+    bool IsCellStepReachable(int32_t index, int32_t dx, int32_t dy) const {
+        return IsFreeCell(index + dx + dy) &&
+               (dx == 0 || dy == 0 || IsFreeCell(index + dx) || IsFreeCell(index + dy));
+    }
+
 private:
     void BuildDirections();
     bool IsFreeAt(int32_t x, int32_t y) const;
+    // The entry of the tile that holds a valid point; throws std::out_of_range for a point of
+    // a grid that has no tile there (a default-constructed one).
+    std::size_t TileIndexOf(const GeometryLib::Point& point) const;
 
-    std::vector<std::vector<TileStatus>> m_tiles;
+    // Row-major, with the ring of blocked cells around the map.
+    std::vector<TileStatus> m_cells;
     MapProperties m_properties;
     int32_t m_gridWidth = 0;
     int32_t m_gridHeight = 0;

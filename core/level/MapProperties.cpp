@@ -27,6 +27,11 @@ void ValidateMapProperties(const MapProperties& properties) {
     if (properties.tileSize == 0) {
         throw std::runtime_error("bad map properties: tile size 0 (" + size + ")");
     }
+    // Only an empty map passes the checks below with such a tile, and its cell arithmetic
+    // (signed 32-bit divisions, 16-bit steps) would come out wrong.
+    if (properties.tileSize > kLargestSide) {
+        throw std::runtime_error("bad map properties: tile size above 32767 (" + size + ")");
+    }
     if (properties.width > kLargestSide || properties.height > kLargestSide) {
         throw std::runtime_error("bad map properties: map larger than 32767 pixels (" + size + ")");
     }

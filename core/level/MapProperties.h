@@ -30,8 +30,8 @@ public:
 };
 
 // Throws std::runtime_error unless a grid of these properties can be built and addressed with
-// 16-bit cells: a tile size of at least 1, width and height whole multiples of it and at most
-// 32767 pixels.
+// 16-bit cells: a tile size from 1 to 32767, width and height whole multiples of it and at
+// most 32767 pixels.
 void ValidateMapProperties(const MapProperties& properties);
 
 } // namespace Zaro

@@ -28,20 +28,6 @@ float AwayFrom(float delta) {
 
 } // namespace
 
-void RectBlockable::ClosestEdges::Insert(float distance, const IntersectEdge& edge) {
-    if (m_count == m_entries.size()) {
-        return;
-    }
-    std::size_t at = m_count;
-    // Equal distances keep their order of insertion; NaN distances sort last.
-    while (at > 0 && distance < m_entries[at - 1].first) {
-        m_entries[at] = m_entries[at - 1];
-        --at;
-    }
-    m_entries[at] = {distance, edge};
-    ++m_count;
-}
-
 RectBlockable::RectBlockable(GridMap& gridMap, BlockableManager& manager,
                              const GeometryLib::FRect& rect)
     : Blockable(gridMap, &manager), m_rect(rect), m_manager(manager) {

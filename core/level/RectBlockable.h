@@ -20,23 +20,6 @@ public:
         GeometryLib::FPoint point;
     };
 
-    // The faces met by the last probe, nearest to the probe's end first; a face at the same
-    // distance as an earlier one goes after it. At most the four faces, kept in place so a
-    // normal query never allocates.
-    class ClosestEdges {
-    public:
-        void Clear() { m_count = 0; }
-        void Insert(float distance, const IntersectEdge& edge);
-        std::size_t Size() const { return m_count; }
-        bool Empty() const { return m_count == 0; }
-        const IntersectEdge& operator[](std::size_t i) const { return m_entries[i].second; }
-        float DistanceAt(std::size_t i) const { return m_entries[i].first; }
-
-    private:
-        std::array<std::pair<float, IntersectEdge>, 4> m_entries;
-        std::size_t m_count = 0;
-    };
-
     // Does not index itself; the creator hands it to the manager.
     RectBlockable(GridMap& gridMap, BlockableManager& manager, const GeometryLib::FRect& rect);
 

@@ -13,23 +13,41 @@ int16_t SignTimes(int difference, int tileSize) {
 } // namespace
 
 AStarJPSPathFinder::AStarJPSPathFinder(const GridMap& grid)
-    : AStarPathFinder(grid), m_jumpPointsFinder(grid, m_jumpPoints) {}
+    : AStarPathFinder(grid), m_jumpPointsFinder(grid) {}
 
 void AStarJPSPathFinder::InitializeSolve(const GeometryLib::Point& start,
                                          const GeometryLib::Point& goal) {
     AStarPathFinder::InitializeSolve(start, goal);
     m_jumpPointsFinder.SetGoal(goal);
-    m_jumpPoints.clear();
+    m_jumpPointsFinder.ClearJumpPoints();
 }
 
 std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::Point node) {
-    auto parent = m_cameFrom.find(node);
-    const GeometryLib::Point direction = parent == m_cameFrom.end()
-                                             ? GeometryLib::Point()
-                                             : GetParentDirection(parent->second, node);
-    std::vector<GeometryLib::Point> next = m_jumpPointsFinder.Find(node, direction);
-    m_jumpPoints.insert(next.begin(), next.end());
-    return next;
+    m_found.clear();
+    AppendSuccessors(NodeOf(node), m_found);
+    std::vector<GeometryLib::Point> points;
+    for (const PathNode& jumpPoint : m_found) {
+        points.push_back(jumpPoint.GetPoint());
+    }
+    return points;
+}
+
+void AStarJPSPathFinder::AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) {
+    const std::size_t first = successors.size();
+    m_jumpPointsFinder.AppendJumpPoints(node, DirectionOfTravel(node), successors);
+    for (std::size_t i = first; i < successors.size(); ++i) {
+        m_jumpPointsFinder.AddJumpPoint(successors[i].cell);
+    }
+}
+
+GeometryLib::Point AStarJPSPathFinder::DirectionOfTravel(const PathNode& node) const {
+    // The start is its own predecessor; a node not reached in this search has none.
+    const bool known =
+        IsReached(node.cell) && (node.cell != PathNode::kOutsideCell || node.GetPoint() == m_start);
+    if (!known) {
+        return GeometryLib::Point();
+    }
+    return GetParentDirection(ParentPointOf(node.cell), node.GetPoint());
 }
 
 GeometryLib::Point AStarJPSPathFinder::GetParentDirection(const GeometryLib::Point& from,

@@ -3,7 +3,6 @@
 #include "core/units/AStarPathFinder.h"
 #include "core/units/JumpPointsFinder.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace Zaro {
@@ -15,17 +14,22 @@ public:
     explicit AStarJPSPathFinder(const GridMap& grid);
 
     void InitializeSolve(const GeometryLib::Point& start, const GeometryLib::Point& goal) override;
-    // The jump points from the node, searched in the direction from its predecessor.
+    // The jump points from the node, searched in the direction from its predecessor in the
+    // current search; each is handed out.
     std::vector<GeometryLib::Point> GetNextNodeSet(GeometryLib::Point node) override;
 
     // Sign of each coordinate's change, in whole tiles.
     GeometryLib::Point GetParentDirection(const GeometryLib::Point& from,
                                           const GeometryLib::Point& to) const;
 
+protected:
+    void AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) override;
+
 private:
-    // Every point handed out during the current search; the finder below refers to it.
-    std::unordered_set<GeometryLib::Point> m_jumpPoints;
+    GeometryLib::Point DirectionOfTravel(const PathNode& node) const;
+
     JumpPointsFinder m_jumpPointsFinder;
+    std::vector<PathNode> m_found;
 };
 
 } // namespace Zaro

@@ -1,57 +1,107 @@
 #include "core/units/AStarPathFinder.h"
 
-#include "core/units/OpenListHeap.h"
-#include "core/units/PathStep.h"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace Zaro {
+
+namespace {
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+int TruncatedDistance(int dx, int dy) {
+    const double x = dx;
+    const double y = dy;
+    return static_cast<int>(std::sqrt(x * x + y * y));
+}
+
+} // namespace
 
 AStarPathFinder::AStarPathFinder(const GridMap& grid)
     : m_grid(grid), m_directions(grid.GetDirections()) {}
 
 void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
                                       const GeometryLib::Point& goal) {
+    m_start = start;
     m_goal = goal;
-    m_costSoFar.clear();
-    m_cameFrom.clear();
-    m_cameFrom[start] = start;
-    m_costSoFar[start] = 0;
+    // The grid may have been resized since the last search.
+    const auto records = static_cast<std::size_t>(m_grid.GetCellCount()) + 1;
+    if (m_records.size() != records) {
+        m_records.assign(records, NodeRecord{});
+        m_search = 0;
+    }
+    if (++m_search == 0) {
+        std::fill(m_records.begin(), m_records.end(), NodeRecord{});
+        m_search = 1;
+    }
+    const int32_t stride = m_grid.GetCellStride();
+    for (std::size_t i = 0; i < m_directions.size() && i < 8; ++i) {
+        m_cellSteps[i] = Sign(m_directions[i].x) + Sign(m_directions[i].y) * stride;
+    }
+    const auto tile = static_cast<int32_t>(m_grid.GetProperties().tileSize);
+    const GeometryLib::Point startCell = m_grid.GetGridFromPosition(start);
+    m_offsetX = start.x - startCell.x * tile;
+    m_offsetY = start.y - startCell.y * tile;
+    m_goalCell = NodeOf(goal).cell;
+    m_startInGoalCell = m_grid.AreOfSameGrid(start, goal);
+
+    const PathNode startNode = NodeOf(start);
+    NodeRecord& record = RecordOf(startNode.cell);
+    record = NodeRecord{m_search, 0, startNode.cell};
+    m_reached.assign(1, startNode.cell);
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
                                                     const GeometryLib::Point& goal) {
     InitializeSolve(start, goal);
-    OpenListHeap open;
-    open.Push(start);
-    while (!open.Empty()) {
-        const GeometryLib::Point current = open.Top();
-        open.Pop();
-        if (m_grid.AreOfSameGrid(current, m_goal)) {
-            if (!(current == m_goal)) {
-                const GeometryLib::Point parent = m_cameFrom.at(current);
-                m_cameFrom.erase(current);
-                m_cameFrom[m_goal] = parent;
-            }
-            break;
+    m_open.Clear();
+    m_open.Push(OpenNode{start.priority, NodeOf(start)});
+    while (!m_open.Empty()) {
+        const OpenNode current = m_open.Top();
+        m_open.Pop();
+        if (IsInGoalCell(current.node)) {
+            return BuildCameFromMap(&current.node);
         }
-        const int currentCost = m_costSoFar.at(current);
-        for (GeometryLib::Point next : GetNextNodeSet(current)) {
-            const int cost = currentCost + CalcPathCost(current, next);
-            auto known = m_costSoFar.find(next);
-            if (known != m_costSoFar.end() && cost >= known->second) {
+        const int currentCost = RecordOf(current.node.cell).cost;
+        m_successors.clear();
+        AppendSuccessors(current.node, m_successors);
+        for (const PathNode& next : m_successors) {
+            const int cost =
+                currentCost + TruncatedDistance(next.x - current.node.x, next.y - current.node.y);
+            NodeRecord& record = RecordOf(next.cell);
+            const bool known = record.search == m_search;
+            if (known && cost >= record.cost) {
                 continue;
             }
-            m_costSoFar[next] = cost;
-            next.priority = cost + Heuristic(next, m_goal);
-            open.Push(next);
-            m_cameFrom[next] = current;
+            if (!known) {
+                record.search = m_search;
+                m_reached.push_back(next.cell);
+            }
+            record.cost = cost;
+            record.parent = current.node.cell;
+            const int heuristic = std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
+            m_open.Push(OpenNode{cost + heuristic, next});
         }
     }
-    // The finder holds state for one search only, so the map is handed over, not copied.
-    return std::move(m_cameFrom);
+    return BuildCameFromMap(nullptr);
+}
+
+AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* reachedGoal) const {
+    CameFromMap cameFrom;
+    cameFrom.reserve(m_reached.size());
+    for (const int32_t cell : m_reached) {
+        cameFrom.emplace(PointOf(cell), PointOf(RecordOf(cell).parent));
+    }
+    if (reachedGoal != nullptr) {
+        const GeometryLib::Point reached = reachedGoal->GetPoint();
+        const GeometryLib::Point parent = cameFrom.at(reached);
+        cameFrom.erase(reached);
+        cameFrom[m_goal] = parent;
+    }
+    return cameFrom;
 }
 
 std::vector<GeometryLib::Point> AStarPathFinder::GetNextNodeSet(GeometryLib::Point node) {
@@ -64,15 +114,66 @@ std::vector<GeometryLib::Point> AStarPathFinder::GetNextNodeSet(GeometryLib::Poi
     return next;
 }
 
+void AStarPathFinder::AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) {
+    const int32_t stride = m_grid.GetCellStride();
+    for (std::size_t i = 0; i < m_directions.size(); ++i) {
+        const GeometryLib::Point& step = m_directions[i];
+        if (node.cell == PathNode::kOutsideCell) {
+            // Only the start lies outside the map; its steps are the grid's own test.
+            if (m_grid.IsNeighbourReachable(step, node.GetPoint())) {
+                successors.push_back(NodeOf(AddStep(node.GetPoint(), step)));
+            }
+        } else if (m_grid.IsCellStepReachable(node.cell, Sign(step.x), Sign(step.y) * stride)) {
+            successors.push_back(PathNode{node.cell + m_cellSteps[i],
+                                          static_cast<int16_t>(node.x + step.x),
+                                          static_cast<int16_t>(node.y + step.y)});
+        }
+    }
+}
+
 int AStarPathFinder::CalcPathCost(const GeometryLib::Point& from,
                                   const GeometryLib::Point& to) const {
-    const double dx = static_cast<double>(to.x) - from.x;
-    const double dy = static_cast<double>(to.y) - from.y;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return TruncatedDistance(to.x - from.x, to.y - from.y);
 }
 
 int AStarPathFinder::Heuristic(const GeometryLib::Point& from, const GeometryLib::Point& to) const {
     return std::abs(to.x - from.x) + std::abs(to.y - from.y);
+}
+
+PathNode AStarPathFinder::NodeOf(const GeometryLib::Point& point) const {
+    return PathNode{m_grid.FindCellIndex(point), point.x, point.y};
+}
+
+GeometryLib::Point AStarPathFinder::PointOf(int32_t cell) const {
+    if (cell == PathNode::kOutsideCell) {
+        return m_start;
+    }
+    const int32_t stride = m_grid.GetCellStride();
+    const auto tile = static_cast<int32_t>(m_grid.GetProperties().tileSize);
+    return GeometryLib::Point(static_cast<int16_t>((cell % stride - 1) * tile + m_offsetX),
+                              static_cast<int16_t>((cell / stride - 1) * tile + m_offsetY));
+}
+
+GeometryLib::Point AStarPathFinder::ParentPointOf(int32_t cell) const {
+    return PointOf(RecordOf(cell).parent);
+}
+
+bool AStarPathFinder::IsReached(int32_t cell) const {
+    return !m_records.empty() && RecordOf(cell).search == m_search;
+}
+
+bool AStarPathFinder::IsInGoalCell(const PathNode& node) const {
+    return node.cell == PathNode::kOutsideCell ? m_startInGoalCell : node.cell == m_goalCell;
+}
+
+AStarPathFinder::NodeRecord& AStarPathFinder::RecordOf(int32_t cell) {
+    return m_records[cell == PathNode::kOutsideCell ? m_records.size() - 1
+                                                    : static_cast<std::size_t>(cell)];
+}
+
+const AStarPathFinder::NodeRecord& AStarPathFinder::RecordOf(int32_t cell) const {
+    return m_records[cell == PathNode::kOutsideCell ? m_records.size() - 1
+                                                    : static_cast<std::size_t>(cell)];
 }
 
 } // namespace Zaro

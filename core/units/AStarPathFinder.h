@@ -1,16 +1,23 @@
 #pragma once
 
 #include "core/level/GridMap.h"
+#include "core/units/OpenListHeap.h"
+#include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 namespace Zaro {
 
-// A* over the integer map points that lie whole tiles apart from the search's start. The open
-// list carries each node's priority in the point's own priority field; there is no closed set,
-// so a node is pushed again whenever a cheaper way to it is found.
+// A* over the integer map points that lie whole tiles apart from the search's start. There is
+// no closed set, so a node is pushed again whenever a cheaper way to it is found.
+//
+// All nodes of one search share the start's offset inside its cell, so a node is named by its
+// cell. A finder keeps one record per cell of the grid and reuses it across searches: a record
+// counts only when it carries the current search's number, so nothing is cleared per search
+// and memory stays bounded by the grid.
 class AStarPathFinder {
 public:
     // Node to the node it was reached from; the search's start maps to itself.
@@ -27,6 +34,7 @@ public:
     // count as blocked, and every node but the start lies inside the map, so the search is
     // bounded by the grid.
     CameFromMap Solve(const GeometryLib::Point& start, const GeometryLib::Point& goal);
+    // The successors of a node as Solve takes them, given as points.
     virtual std::vector<GeometryLib::Point> GetNextNodeSet(GeometryLib::Point node);
 
     // Map units: the Euclidean distance truncated to an integer.
@@ -36,11 +44,52 @@ public:
     int Heuristic(const GeometryLib::Point& from, const GeometryLib::Point& to) const;
 
 protected:
-    CameFromMap m_cameFrom;
-    GeometryLib::Point m_goal;
+    // Appends the successors of a node in the order the search takes them.
+    virtual void AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors);
+    // The node of a point of the current search.
+    PathNode NodeOf(const GeometryLib::Point& point) const;
+    // The point the node of a cell was last reached from in this search; the start's own
+    // point for the start. The cell must have been reached.
+    GeometryLib::Point ParentPointOf(int32_t cell) const;
+    // Whether the cell's node was reached in this search.
+    bool IsReached(int32_t cell) const;
+
     const GridMap& m_grid;
     std::vector<GeometryLib::Point> m_directions;
-    std::unordered_map<GeometryLib::Point, int> m_costSoFar;
+    GeometryLib::Point m_start;
+    GeometryLib::Point m_goal;
+
+private:
+    struct NodeRecord {
+        uint32_t search = 0;
+        int32_t cost = 0;
+        int32_t parent = 0;
+    };
+    struct OpenNode {
+        int32_t priority;
+        PathNode node;
+    };
+
+    NodeRecord& RecordOf(int32_t cell);
+    const NodeRecord& RecordOf(int32_t cell) const;
+    GeometryLib::Point PointOf(int32_t cell) const;
+    bool IsInGoalCell(const PathNode& node) const;
+    CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
+
+    // One per cell of the grid's table and, last, one for a start outside the map.
+    std::vector<NodeRecord> m_records;
+    uint32_t m_search = 0;
+    // The cells in the order they were first reached; they make up the came-from map.
+    std::vector<int32_t> m_reached;
+    BasicOpenListHeap<OpenNode> m_open;
+    std::vector<PathNode> m_successors;
+    int32_t m_goalCell = PathNode::kOutsideCell;
+    bool m_startInGoalCell = false;
+    // The start's offset inside its cell, which every node shares.
+    int32_t m_offsetX = 0;
+    int32_t m_offsetY = 0;
+    // The cell table's moves for the directions, in their order.
+    int32_t m_cellSteps[8] = {};
 };
 
 } // namespace Zaro

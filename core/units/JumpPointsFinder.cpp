@@ -1,22 +1,53 @@
 #include "core/units/JumpPointsFinder.h"
 
-#include "core/units/PathStep.h"
-
 #include <algorithm>
-#include <cstdint>
 
 namespace Zaro {
 
-JumpPointsFinder::JumpPointsFinder(const GridMap& grid,
-                                   std::unordered_set<GeometryLib::Point>& jumpPoints)
-    : m_grid(grid), m_allDirections(grid.GetDirections()), m_jumpPoints(jumpPoints),
-      m_tileSize(static_cast<int>(grid.GetProperties().tileSize)) {}
+namespace {
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+JumpPointsFinder::JumpPointsFinder(const GridMap& grid)
+    : m_grid(grid), m_allDirections(grid.GetDirections()),
+      m_tileSize(static_cast<int>(grid.GetProperties().tileSize)) {
+    ClearJumpPoints();
+}
 
 void JumpPointsFinder::SetGoal(GeometryLib::Point goal) {
     m_goal = goal;
     const GeometryLib::Point cell = m_grid.GetGridFromPosition(goal);
     m_goalCellX = cell.x * m_tileSize;
     m_goalCellY = cell.y * m_tileSize;
+    m_goalCell = m_grid.FindCellIndex(goal);
+}
+
+void JumpPointsFinder::ClearJumpPoints() {
+    // The grid may have been resized since the last search.
+    const auto cells = static_cast<std::size_t>(m_grid.GetCellCount());
+    if (m_handedOut.size() != cells) {
+        m_handedOut.assign(cells, 0);
+        m_search = 0;
+    }
+    if (++m_search == 0) {
+        std::fill(m_handedOut.begin(), m_handedOut.end(), 0);
+        m_search = 1;
+    }
+}
+
+void JumpPointsFinder::AddJumpPoint(const GeometryLib::Point& point) {
+    AddJumpPoint(m_grid.FindCellIndex(point));
+}
+
+void JumpPointsFinder::AddJumpPoint(int32_t cell) {
+    // No ray reaches a point outside the map, so there is nothing to mark for one.
+    if (cell != PathNode::kOutsideCell) {
+        m_handedOut[static_cast<std::size_t>(cell)] = m_search;
+    }
 }
 
 bool JumpPointsFinder::IsInGoalCell(const GeometryLib::Point& point) const {
@@ -26,50 +57,91 @@ bool JumpPointsFinder::IsInGoalCell(const GeometryLib::Point& point) const {
 
 std::vector<GeometryLib::Point> JumpPointsFinder::Find(GeometryLib::Point node,
                                                        GeometryLib::Point direction) {
-    m_found.clear();
-    if (IsInGoalCell(node)) {
-        m_found.push_back(node);
-        return m_found;
+    std::vector<PathNode> found;
+    AppendJumpPoints(PathNode{m_grid.FindCellIndex(node), node.x, node.y}, direction, found);
+    std::vector<GeometryLib::Point> points;
+    for (const PathNode& jumpPoint : found) {
+        points.push_back(jumpPoint.GetPoint());
     }
-    for (const GeometryLib::Point& step : GetNeighbourDirections(node, direction)) {
-        if (!IsDirectionExpandable(node, step)) {
+    return points;
+}
+
+void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                                        std::vector<PathNode>& jumpPoints) const {
+    if (IsInGoalCell(node.GetPoint())) {
+        jumpPoints.push_back(node);
+        return;
+    }
+    const std::size_t first = jumpPoints.size();
+    const Candidates candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
+    for (int i = 0; i < candidates.count; ++i) {
+        const StepSigns step = candidates.steps[i];
+        if (!IsExpandable(node, step)) {
             continue;
         }
-        GeometryLib::Point jumpPoint;
-        if (FindJumpPointSuccessful(node, step, jumpPoint) &&
-            std::find(m_found.begin(), m_found.end(), jumpPoint) == m_found.end()) {
-            m_found.push_back(jumpPoint);
+        const int steps = JumpSteps(node, step);
+        if (steps == 0) {
+            continue;
+        }
+        const GeometryLib::Point offset = StepOf(step);
+        const PathNode jumpPoint{m_grid.FindCellIndex(GeometryLib::Point(
+                                     static_cast<int16_t>(node.x + steps * offset.x),
+                                     static_cast<int16_t>(node.y + steps * offset.y))),
+                                 static_cast<int16_t>(node.x + steps * offset.x),
+                                 static_cast<int16_t>(node.y + steps * offset.y)};
+        const bool repeated =
+            std::any_of(jumpPoints.begin() + static_cast<std::ptrdiff_t>(first), jumpPoints.end(),
+                        [&](const PathNode& known) { return known.cell == jumpPoint.cell; });
+        if (!repeated) {
+            jumpPoints.push_back(jumpPoint);
         }
     }
-    return m_found;
+}
+
+JumpPointsFinder::Candidates JumpPointsFinder::CandidatesOf(StepSigns direction) {
+    const int dx = direction.x;
+    const int dy = direction.y;
+    if (dx == 0 && dy == 0) {
+        // The grid's direction order.
+        return {{{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}, 8};
+    }
+    if (dx == 0) {
+        return {{{0, dy}, {1, dy}, {-1, dy}}, 3};
+    }
+    if (dy == 0) {
+        return {{{dx, 0}, {dx, 1}, {dx, -1}}, 3};
+    }
+    return {{{dx, dy}, {dx, 0}, {0, dy}, {dx, -dy}, {-dx, dy}}, 5};
+}
+
+GeometryLib::Point JumpPointsFinder::StepOf(StepSigns signs) const {
+    return GeometryLib::Point(static_cast<int16_t>(signs.x * m_tileSize),
+                              static_cast<int16_t>(signs.y * m_tileSize));
 }
 
 std::vector<GeometryLib::Point>
 JumpPointsFinder::GetNeighbourDirections(const GeometryLib::Point&,
                                          const GeometryLib::Point& direction) {
-    const auto t = static_cast<int16_t>(m_tileSize);
-    const int16_t dx = direction.x;
-    const int16_t dy = direction.y;
-    if (dx == 0 && dy == 0) {
-        return m_allDirections;
+    const Candidates candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
+    std::vector<GeometryLib::Point> steps;
+    for (int i = 0; i < candidates.count; ++i) {
+        steps.push_back(StepOf(candidates.steps[i]));
     }
-    if (dx == 0) {
-        return {direction, {t, dy}, {static_cast<int16_t>(-t), dy}};
-    }
-    if (dy == 0) {
-        return {direction, {dx, t}, {dx, static_cast<int16_t>(-t)}};
-    }
-    return {direction,
-            {dx, 0},
-            {0, dy},
-            {dx, static_cast<int16_t>(-dy)},
-            {static_cast<int16_t>(-dx), dy}};
+    return steps;
 }
 
 bool JumpPointsFinder::IsDirectionExpandable(const GeometryLib::Point& node,
                                              const GeometryLib::Point& step) const {
     return m_grid.IsUnoccupied(GeometryLib::Point(static_cast<int16_t>(node.x + step.x), node.y)) ||
            m_grid.IsUnoccupied(GeometryLib::Point(node.x, static_cast<int16_t>(node.y + step.y)));
+}
+
+bool JumpPointsFinder::IsExpandable(const PathNode& node, StepSigns step) const {
+    if (node.cell == PathNode::kOutsideCell) {
+        return IsDirectionExpandable(node.GetPoint(), StepOf(step));
+    }
+    return m_grid.IsFreeCell(node.cell + step.x) ||
+           m_grid.IsFreeCell(node.cell + step.y * m_grid.GetCellStride());
 }
 
 bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
@@ -79,68 +151,82 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     if (step.x == 0 && step.y == 0) {
         return false;
     }
-    if (step.x == 0 || step.y == 0) {
-        return ExpandStraight(node, step, jumpPoint);
-    }
-    if (!m_grid.IsNeighbourReachable(step, node)) {
+    const int steps = JumpSteps(PathNode{m_grid.FindCellIndex(node), node.x, node.y},
+                                {Sign(step.x), Sign(step.y)});
+    if (steps == 0) {
         return false;
     }
-    return ExpandDiagonal(node, step, jumpPoint);
+    jumpPoint = GeometryLib::Point(static_cast<int16_t>(node.x + steps * step.x),
+                                   static_cast<int16_t>(node.y + steps * step.y));
+    return true;
 }
 
-template <typename StopsAt>
-bool JumpPointsFinder::Ray(const GeometryLib::Point& start, const GeometryLib::Point& step,
-                           GeometryLib::Point& jumpPoint, StopsAt stopsAt) const {
-    GeometryLib::Point previous = start;
-    GeometryLib::Point current = AddStep(start, step);
-    for (;;) {
-        if (!CanStepOnto(previous, step, current)) {
-            return false;
+int JumpPointsFinder::JumpSteps(const PathNode& node, StepSigns step) const {
+    const int32_t moveX = step.x;
+    const int32_t moveY = step.y * m_grid.GetCellStride();
+    int32_t first = 0;
+    if (node.cell == PathNode::kOutsideCell) {
+        // Only the search's start lies outside the map; its first step is the grid's own test.
+        const GeometryLib::Point offset = StepOf(step);
+        if (!m_grid.IsNeighbourReachable(offset, node.GetPoint())) {
+            return 0;
         }
-        if (IsInGoalCell(current) || stopsAt(current)) {
-            jumpPoint = current;
-            return true;
+        first = m_grid.FindCellIndex(AddStep(node.GetPoint(), offset));
+    } else {
+        if (!m_grid.IsCellStepReachable(node.cell, moveX, moveY)) {
+            return 0;
         }
-        previous = current;
-        current = AddStep(current, step);
+        first = node.cell + moveX + moveY;
+    }
+    if (moveX == 0) {
+        return StraightSteps(first, moveY, 1);
+    }
+    if (moveY == 0) {
+        return StraightSteps(first, moveX, m_grid.GetCellStride());
+    }
+    return DiagonalSteps(first, moveX, moveY);
+}
+
+int JumpPointsFinder::StraightSteps(int32_t cell, int32_t move, int32_t side) const {
+    for (int steps = 1;; ++steps) {
+        if (IsJumpPoint(cell)) {
+            return 0;
+        }
+        if (cell == m_goalCell || IsForcedBeside(cell, side, move) ||
+            IsForcedBeside(cell, -side, move)) {
+            return steps;
+        }
+        cell += move;
+        if (!m_grid.IsFreeCell(cell)) {
+            return 0;
+        }
     }
 }
 
-bool JumpPointsFinder::ExpandStraight(const GeometryLib::Point& start,
-                                      const GeometryLib::Point& step,
-                                      GeometryLib::Point& jumpPoint) const {
-    const GeometryLib::Point side(step.y, step.x);
-    const GeometryLib::Point otherSide(static_cast<int16_t>(-step.y),
-                                       static_cast<int16_t>(-step.x));
-    return Ray(start, step, jumpPoint, [&](const GeometryLib::Point& current) {
-        return ReachedJumpPoint(AddStep(current, side), step) ||
-               ReachedJumpPoint(AddStep(current, otherSide), step);
-    });
+int JumpPointsFinder::DiagonalSteps(int32_t cell, int32_t moveX, int32_t moveY) const {
+    const int32_t stride = m_grid.GetCellStride();
+    for (int steps = 1;; ++steps) {
+        if (IsJumpPoint(cell)) {
+            return 0;
+        }
+        if (cell == m_goalCell || IsForcedBeside(cell, moveX, moveY) ||
+            IsForcedBeside(cell, -moveX, moveY) || IsForcedBeside(cell, moveY, moveX) ||
+            IsForcedBeside(cell, -moveY, moveX)) {
+            return steps;
+        }
+        // A straight ray that finds a jump point makes this diagonal cell the jump point.
+        if (HasStraightJumpPoint(cell, moveX, stride) || HasStraightJumpPoint(cell, moveY, 1)) {
+            return steps;
+        }
+        if (!m_grid.IsCellStepReachable(cell, moveX, moveY)) {
+            return 0;
+        }
+        cell += moveX + moveY;
+    }
 }
 
-bool JumpPointsFinder::ExpandDiagonal(const GeometryLib::Point& start,
-                                      const GeometryLib::Point& step,
-                                      GeometryLib::Point& jumpPoint) const {
-    const GeometryLib::Point alongX(step.x, 0);
-    const GeometryLib::Point alongY(0, step.y);
-    const GeometryLib::Point backX(static_cast<int16_t>(-step.x), 0);
-    const GeometryLib::Point backY(0, static_cast<int16_t>(-step.y));
-    return Ray(start, step, jumpPoint, [&](const GeometryLib::Point& current) {
-        // A straight scan that finds a jump point makes this diagonal point the jump point.
-        GeometryLib::Point straightJumpPoint;
-        return ReachedJumpPoint(AddStep(current, alongX), alongY) ||
-               ReachedJumpPoint(AddStep(current, backX), alongY) ||
-               ReachedJumpPoint(AddStep(current, alongY), alongX) ||
-               ReachedJumpPoint(AddStep(current, backY), alongX) ||
-               ExpandStraight(current, alongX, straightJumpPoint) ||
-               ExpandStraight(current, alongY, straightJumpPoint);
-    });
-}
-
-bool JumpPointsFinder::CanStepOnto(const GeometryLib::Point& previous,
-                                   const GeometryLib::Point& step,
-                                   const GeometryLib::Point& current) const {
-    return m_grid.IsNeighbourReachable(step, previous) && m_jumpPoints.count(current) == 0;
+bool JumpPointsFinder::HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const {
+    return m_grid.IsFreeCell(cell + move) && StraightSteps(cell + move, move, side) != 0;
 }
 
 bool JumpPointsFinder::ReachedJumpPoint(GeometryLib::Point cell,

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/level/GridMap.h"
+#include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"
 
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 namespace Zaro {
@@ -12,15 +13,28 @@ namespace Zaro {
 // directions run over free cells without stopping until they meet the goal's cell, a forced
 // neighbour (a blocked side cell with a free cell diagonally ahead) or, for a diagonal ray, a
 // straight ray that finds one. A ray ends at any point already handed out in this search.
+//
+// Rays walk the grid's cell table, whose ring of blocked cells stands for everything outside
+// the map; only a start outside the map is tested point by point. The handed-out points of
+// one search share the start's offset inside their cells, so they are marked by cell, with
+// the search's number so that a new search clears nothing.
 class JumpPointsFinder {
 public:
-    // jumpPoints is the owning search's set of handed-out points; it must outlive the finder.
-    JumpPointsFinder(const GridMap& grid, std::unordered_set<GeometryLib::Point>& jumpPoints);
+    explicit JumpPointsFinder(const GridMap& grid);
 
     void SetGoal(GeometryLib::Point goal);
+    // Forgets every handed-out point: a new search begins.
+    void ClearJumpPoints();
+    // Hands out a point inside the map (the node of a cell); rays stop short of it from now on.
+    void AddJumpPoint(const GeometryLib::Point& point);
+    void AddJumpPoint(int32_t cell);
+
     // The jump points reachable from the node when it was entered in the given direction
     // ((0, 0) for the search's start), in candidate order, without repeats.
     std::vector<GeometryLib::Point> Find(GeometryLib::Point node, GeometryLib::Point direction);
+    // The same for a node of the search, appended to jumpPoints.
+    void AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                          std::vector<PathNode>& jumpPoints) const;
 
     // The first argument is not used: the candidates depend on the direction alone.
     std::vector<GeometryLib::Point> GetNeighbourDirections(const GeometryLib::Point& node,
@@ -29,35 +43,49 @@ public:
                                const GeometryLib::Point& step) const;
     bool FindJumpPointSuccessful(const GeometryLib::Point& node, const GeometryLib::Point& step,
                                  GeometryLib::Point& jumpPoint) const;
-    bool ExpandStraight(const GeometryLib::Point& start, const GeometryLib::Point& step,
-                        GeometryLib::Point& jumpPoint) const;
-    bool ExpandDiagonal(const GeometryLib::Point& start, const GeometryLib::Point& step,
-                        GeometryLib::Point& jumpPoint) const;
     // The cell is blocked or outside the map, and the cell one step further is free.
     bool ReachedJumpPoint(GeometryLib::Point cell, const GeometryLib::Point& step) const;
 
 private:
-    // The grid's AreOfSameGrid with the goal, without dividing on every cell of a ray.
+    // A step as the signs of its coordinates.
+    struct StepSigns {
+        int x;
+        int y;
+    };
+    struct Candidates {
+        StepSigns steps[8];
+        int count = 0;
+    };
+
+    static Candidates CandidatesOf(StepSigns direction);
+    GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    // Walks from start in whole steps while CanStepOnto holds; the first point in the goal's
-    // cell or for which stopsAt holds is the jump point.
-    template <typename StopsAt>
-    bool Ray(const GeometryLib::Point& start, const GeometryLib::Point& step,
-             GeometryLib::Point& jumpPoint, StopsAt stopsAt) const;
-    // A ray goes on from previous to current = previous + step: the step is allowed and
-    // current is not yet in the search.
-    bool CanStepOnto(const GeometryLib::Point& previous, const GeometryLib::Point& step,
-                     const GeometryLib::Point& current) const;
+    bool IsJumpPoint(int32_t cell) const {
+        return m_handedOut[static_cast<std::size_t>(cell)] == m_search;
+    }
+    bool IsExpandable(const PathNode& node, StepSigns step) const;
+    // Steps from the node to the jump point in the step's direction, or 0 when there is none.
+    int JumpSteps(const PathNode& node, StepSigns step) const;
+    // From a cell that the ray has just stepped onto; the count includes that step.
+    int StraightSteps(int32_t cell, int32_t move, int32_t side) const;
+    int DiagonalSteps(int32_t cell, int32_t moveX, int32_t moveY) const;
+    bool HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const;
+    // A blocked cell beside the ray with a free cell one step ahead of it.
+    bool IsForcedBeside(int32_t cell, int32_t side, int32_t move) const {
+        return !m_grid.IsFreeCell(cell + side) && m_grid.IsFreeCell(cell + side + move);
+    }
 
     const GridMap& m_grid;
     std::vector<GeometryLib::Point> m_allDirections;
-    std::vector<GeometryLib::Point> m_found;
     GeometryLib::Point m_goal;
     // Low corner of the goal's cell in map units (wider than 16 bits at the map's far edge).
     int m_goalCellX = 0;
     int m_goalCellY = 0;
-    std::unordered_set<GeometryLib::Point>& m_jumpPoints;
+    int32_t m_goalCell = PathNode::kOutsideCell;
     int m_tileSize;
+    // Per cell of the grid's table: the number of the search that handed out its point.
+    std::vector<uint32_t> m_handedOut;
+    uint32_t m_search = 0;
 };
 
 } // namespace Zaro

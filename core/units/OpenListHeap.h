@@ -3,28 +3,64 @@
 #include "foundation/geometry/Point.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Zaro {
 
-// The open list of the A* search: a binary min-heap of points keyed by their priority field.
+// The open list of the A* search: a binary min-heap of entries keyed by their priority field.
 // Its sift rules are fixed (rather than left to a standard-library heap) because they decide
 // which of several equally cheap nodes is expanded first, and so which path a tap produces.
-class OpenListHeap {
+template <typename Entry> class BasicOpenListHeap {
 public:
-    bool Empty() const { return m_points.empty(); }
-    std::size_t Size() const { return m_points.size(); }
-    const GeometryLib::Point& Top() const { return m_points.front(); }
+    bool Empty() const { return m_entries.empty(); }
+    std::size_t Size() const { return m_entries.size(); }
+    const Entry& Top() const { return m_entries.front(); }
+    // Keeps the storage, so that a reused heap does not allocate again.
+    void Clear() { m_entries.clear(); }
 
-    // The point rises while its parent's priority is strictly greater.
-    void Push(const GeometryLib::Point& point);
-    // Removes the top; the last point takes its place and sinks toward the child of smaller
+    // The entry rises while its parent's priority is strictly greater.
+    void Push(const Entry& entry) {
+        m_entries.push_back(entry);
+        std::size_t index = m_entries.size() - 1;
+        while (index > 0) {
+            const std::size_t parent = (index - 1) / 2;
+            if (m_entries[parent].priority <= m_entries[index].priority) {
+                break;
+            }
+            std::swap(m_entries[parent], m_entries[index]);
+            index = parent;
+        }
+    }
+
+    // Removes the top; the last entry takes its place and sinks toward the child of smaller
     // priority (the left one on a tie) while that child's priority is not greater than its own.
     // The heap must not be empty.
-    void Pop();
+    void Pop() {
+        m_entries.front() = m_entries.back();
+        m_entries.pop_back();
+        const std::size_t size = m_entries.size();
+        std::size_t index = 0;
+        for (;;) {
+            std::size_t child = 2 * index + 1;
+            if (child >= size) {
+                break;
+            }
+            if (child + 1 < size && m_entries[child + 1].priority < m_entries[child].priority) {
+                ++child;
+            }
+            if (m_entries[child].priority > m_entries[index].priority) {
+                break;
+            }
+            std::swap(m_entries[child], m_entries[index]);
+            index = child;
+        }
+    }
 
 private:
-    std::vector<GeometryLib::Point> m_points;
+    std::vector<Entry> m_entries;
 };
+
+using OpenListHeap = BasicOpenListHeap<GeometryLib::Point>;
 
 } // namespace Zaro

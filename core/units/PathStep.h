@@ -13,4 +13,16 @@ inline GeometryLib::Point AddStep(const GeometryLib::Point& point, const Geometr
                               static_cast<int16_t>(point.y + step.y));
 }
 
+// A node of a search: its map point and its entry in the grid's cell table. Every node but the
+// search's start lies inside the map; a start outside it has the cell kOutsideCell.
+struct PathNode {
+    static constexpr int32_t kOutsideCell = -1;
+
+    int32_t cell = kOutsideCell;
+    int16_t x = 0;
+    int16_t y = 0;
+
+    GeometryLib::Point GetPoint() const { return GeometryLib::Point(x, y); }
+};
+
 } // namespace Zaro

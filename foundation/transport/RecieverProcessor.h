@@ -30,6 +30,9 @@ public:
     void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void RecieveDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void BeginStream(const std::string& endpoint) override { m_deserializer.Reset(endpoint); }
+    bool IsStreamBroken(const std::string& endpoint) const override {
+        return m_deserializer.IsBroken(endpoint);
+    }
 
     // False when the packet is refused.
     bool ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint);

@@ -75,6 +75,11 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
             m_logger.Log(Zavediduver::Logger::ERROR,
                          "Error handling TCP bytes from " + endpoint + ": " + failure.what());
         }
+        if (m_reciever->IsStreamBroken(endpoint)) {
+            // Its framing is lost for good: as dead as a dropped connection, and told so.
+            ReportDisconnect(endpoint, OTHER_ERROR);
+            return;
+        }
         ReadNext(endpoint, stream);
         return;
     }
@@ -86,9 +91,21 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
                              ":" + Zavediduver::ToString(value) + "]";
     const bool dropped = value == 103 || value == 104 || value == 107 || value == 110 || value == 2;
     m_logger.Log(dropped ? Zavediduver::Logger::INFO : Zavediduver::Logger::ERROR, text);
+    if (dropped) {
+        ReportDisconnect(endpoint, GetDisconnectType(error));
+    }
+}
+
+void TCPReciever::ReportDisconnect(const std::string& endpoint, DisconnectType type) {
     DisconnectHandler* handler = m_disconnectHandler;
-    if (dropped && handler != nullptr) {
-        handler->Handle(endpoint, GetDisconnectType(error));
+    if (handler == nullptr) {
+        return;
+    }
+    try {
+        handler->Handle(endpoint, type);
+    } catch (const std::exception& failure) { // an escape would end the network thread
+        m_logger.Log(Zavediduver::Logger::ERROR,
+                     "Error handling the disconnect of " + endpoint + ": " + failure.what());
     }
 }
 

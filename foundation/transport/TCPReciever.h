@@ -31,6 +31,8 @@ public:
     void StartRecieving(const std::string& endpoint);
     // Taken by every later read.
     void SetRecieveBufferSize(int bytes) { m_bufferSize = bytes; }
+    // Told of a dropped connection, and (as OTHER_ERROR) of a stream whose bytes cannot be
+    // framed; reading that connection stops either way.
     void SetDisconnectHandler(DisconnectHandler* handler) { m_disconnectHandler = handler; }
     boost::asio::ip::tcp::socket* GetSocket(const std::string& endpoint) const;
     void RemoveConnection(const std::string& endpoint);
@@ -42,6 +44,7 @@ private:
     void ReadNext(const std::string& endpoint, uint64_t stream);
     void OnRecieve(const boost::system::error_code& error, std::size_t bytes,
                    const std::string& endpoint, uint64_t stream);
+    void ReportDisconnect(const std::string& endpoint, DisconnectType type);
 
     Zavediduver::Buffer m_buffer; // used by the network thread only
     std::atomic<int> m_bufferSize{kDefaultBufferSize};

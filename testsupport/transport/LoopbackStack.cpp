@@ -202,4 +202,12 @@ void LoopbackStack::SendRawDatagram(Zavediduver::Buffer bytes, const std::string
     m_sender.Send(bytes, endpoint);
 }
 
+void LoopbackStack::SendRawStream(Zavediduver::Buffer bytes, const std::string& endpoint) {
+    if (m_channels == Channels::TcpOnly) {
+        m_tcpSender.Send(bytes, endpoint);
+    } else {
+        m_sender.SendReliable(bytes, endpoint);
+    }
+}
+
 } // namespace Nerio::Testing

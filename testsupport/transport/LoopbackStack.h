@@ -49,6 +49,9 @@ public:
         m_next->RecieveDatagram(bytes, endpoint);
     }
     void BeginStream(const std::string& endpoint) override { m_next->BeginStream(endpoint); }
+    bool IsStreamBroken(const std::string& endpoint) const override {
+        return m_next->IsStreamBroken(endpoint);
+    }
     std::atomic<int> streamed{0};
     std::atomic<int> datagrams{0};
 
@@ -125,6 +128,8 @@ public:
     void CloseConnection();
     // Any bytes, as one datagram from this stack's UDP port.
     void SendRawDatagram(Zavediduver::Buffer bytes, const std::string& endpoint);
+    // Any bytes, on this stack's TCP connection.
+    void SendRawStream(Zavediduver::Buffer bytes, const std::string& endpoint);
 
     ClientEndpointManager& Registry() { return m_registry; }
     NetworkFirewall& GetFirewall() { return m_firewall; }

@@ -139,6 +139,9 @@ TEST(GridSection, GridsThatCannotBeUsedOrThatLieAreRefused) {
          "bad map properties: tile size 0"},
         {"width not a multiple of the tile", section(MapProperties(70, 64, 16), 16, 0),
          "bad map properties: size not a multiple"},
+        {"tile larger than 32767 pixels on an empty map",
+         section(MapProperties(0, 0, 0x80000000), 0, 0),
+         "bad map properties: tile size above 32767"},
         {"wider than 32767 pixels", section(MapProperties(32768, 16, 16), 2048, 0),
          "bad map properties: map larger than 32767"},
         // 32767 / 1 squared overflows 32 bits; the tile count is taken in 64 bits.

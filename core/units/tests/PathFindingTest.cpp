@@ -189,8 +189,7 @@ TEST(AStarPathFinder, NeighboursFollowTheDirectionOrderAndRefuseSqueezes) {
 
 TEST(JumpPointsFinder, CandidateDirectionsDependOnTheDirectionOfTravel) {
     const Zaro::GridMap grid(Zaro::MapProperties(64, 64, kTile));
-    std::unordered_set<Point> jumpPoints;
-    Zaro::JumpPointsFinder finder(grid, jumpPoints);
+    Zaro::JumpPointsFinder finder(grid);
     struct Row {
         const char* name;
         Point direction;
@@ -246,8 +245,10 @@ TEST(JumpPointsFinder, RaysStopAtForcedNeighboursGoalsAndKnownPoints) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::unordered_set<Point> jumpPoints(row.known.begin(), row.known.end());
-        Zaro::JumpPointsFinder finder(fixture.grid, jumpPoints);
+        Zaro::JumpPointsFinder finder(fixture.grid);
+        for (const Point& known : row.known) {
+            finder.AddJumpPoint(known);
+        }
         finder.SetGoal(row.goal);
         Point jumpPoint;
         ASSERT_EQ(finder.FindJumpPointSuccessful(row.start, row.step, jumpPoint), row.found);

@@ -150,6 +150,15 @@ TEST(Loopback, FirstFromIdTiesTheRegisteredIdToTheClientsEndpoints) {
     EXPECT_EQ(unreliable, clientEndpoint) << "TCP and UDP share the client's port";
 }
 
+// Bytes from the peer that the client's reassembler cannot frame: its reliable channel is as
+// good as dropped.
+void SendUnframable(Connected& link, uint32_t protocol, uint32_t length) {
+    Ovolo packet = Testing::MakePacket(1, 30, 1, kPeerID, 10);
+    packet.header.protocol = protocol;
+    packet.header.length = length;
+    link.peer.SendRawStream(Testing::ToBytes(packet), link.clientEndpoint);
+}
+
 TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
     struct Row {
         const char* name;
@@ -160,6 +169,11 @@ TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
         {"peer resets", [](Connected& link) { link.peer.ResetConnection(); }, CONNECTION_RESET},
         {"peer closes in order", [](Connected& link) { link.peer.CloseConnection(); },
          END_OF_STREAM},
+        {"peer sends a wrong protocol", [](Connected& link) { SendUnframable(link, 4918, 30); },
+         OTHER_ERROR},
+        {"peer sends a length over the cap",
+         [](Connected& link) { SendUnframable(link, LoopbackStack::kProtocol, 32768); },
+         OTHER_ERROR},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -167,13 +181,14 @@ TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
         std::vector<ClientData> atPeer;
         SendInFrames(link.client, link.peer, 4, 4, 0, kPeerID, atPeer);
         row.drop(link);
-        std::vector<ClientData> ignored;
+        std::vector<ClientData> atClient;
         ASSERT_TRUE(link.client.WaitFor(
-            [&] { return !link.client.Disconnects().Recorded().empty(); }, kPatience, ignored));
+            [&] { return !link.client.Disconnects().Recorded().empty(); }, kPatience, atClient));
         const auto recorded = link.client.Disconnects().Recorded();
         ASSERT_EQ(recorded.size(), 1u);
         EXPECT_EQ(recorded[0].first, link.peer.Endpoint());
         EXPECT_EQ(recorded[0].second, row.kind);
+        EXPECT_TRUE(atClient.empty());
     }
 }
 

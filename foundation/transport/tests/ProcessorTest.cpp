@@ -155,10 +155,12 @@ TEST_F(RecieveFixture, ABrokenStreamIsDroppedButOthersGoOn) {
     processor.RecieveStreamed(ToBytes(Ovolo(oversized, Buffer(8))), kServer);
     processor.RecieveStreamed(ToBytes(MakePacket(4, 17)), kServer);
     EXPECT_TRUE(Incoming().empty());
+    EXPECT_TRUE(processor.IsStreamBroken(kServer)) << "what the socket layer asks";
 
     registry.AddClient(2, "10.0.0.3:7777");
     processor.RecieveStreamed(ToBytes(MakePacket(5, 17, 1, 2)), "10.0.0.3:7777");
     EXPECT_EQ(Incoming().size(), 1u);
+    EXPECT_FALSE(processor.IsStreamBroken("10.0.0.3:7777"));
 }
 
 TEST_F(RecieveFixture, ANewStreamFromTheSameEndpointStartsClean) {

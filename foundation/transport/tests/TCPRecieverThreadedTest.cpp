@@ -1,5 +1,6 @@
 // The TCP receiver on a real connection over 127.0.0.1, run by the test thread.
 #include "foundation/transport/TCPReciever.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,30 @@ TEST_F(ConnectionsFixture, AReplacedConnectionsLastBytesReachNoStream) {
     boost::asio::write(*servers[1], boost::asio::buffer("more", 4));
     RunUntil([&] { return !reciever.events.empty(); });
     EXPECT_THAT(reciever.events, ::testing::ElementsAre("bytes s:1 more"));
+}
+
+class ThrowingDisconnectHandler : public DisconnectHandler {
+public:
+    void Handle(const std::string&, DisconnectType) override {
+        ++calls;
+        throw std::runtime_error("handler failed");
+    }
+    int calls = 0;
+};
+
+TEST_F(ConnectionsFixture, AThrowingDisconnectHandlerCannotEndTheNetworkThread) {
+    Zavediduver::LogCapture capture;
+    ThrowingDisconnectHandler handler;
+    reader.SetDisconnectHandler(&handler);
+    reader.StartConnection("s:1", &Connect());
+    reader.StartConnection("s:2", &Connect());
+    context.poll();
+    servers[0]->close(); // s:1 ends in order
+    EXPECT_NO_THROW(RunUntil([&] { return handler.calls == 1; }));
+    EXPECT_EQ(handler.calls, 1);
+    boost::asio::write(*servers[1], boost::asio::buffer("abc", 3));
+    RunUntil([&] { return reciever.events.size() >= 3; });
+    EXPECT_THAT(reciever.events, ::testing::Contains("bytes s:2 abc")) << "reading goes on";
 }
 
 TEST(TCPReciever, ANewTcpConnectionIsAnnouncedOnTheNetworkThreadBeforeItsBytes) {
