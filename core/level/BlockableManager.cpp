@@ -1,6 +1,7 @@
 #include "core/level/BlockableManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Zaro {
 
@@ -15,6 +16,10 @@ void BlockableManager::Add(Blockable* blockable) {
         return;
     }
     const std::vector<GeometryLib::Point>& cells = blockable->GetBoundingGrids();
+    if (m_entryCount + cells.size() > EntryBudget()) {
+        throw std::runtime_error("obstacles cover too many cells");
+    }
+    m_entryCount += cells.size();
     for (const GeometryLib::Point& cell : cells) {
         m_cellIndex[cell].push_back(blockable);
     }
@@ -44,7 +49,14 @@ void BlockableManager::Erase(Blockable* blockable) {
             m_cellIndex.erase(found);
         }
     }
+    m_entryCount -= entry->second.size();
     m_reverseIndex.erase(entry);
+}
+
+uint64_t BlockableManager::EntryBudget() const {
+    const auto columns = static_cast<uint64_t>(std::max(0, m_gridMap.GetGridWidth())) + 2;
+    const auto rows = static_cast<uint64_t>(std::max(0, m_gridMap.GetGridHeight())) + 2;
+    return kMaxEntriesPerCell * columns * rows;
 }
 
 void BlockableManager::Update(Blockable* blockable) {

@@ -3,6 +3,7 @@
 #include "core/level/Blockable.h"
 #include "core/level/GridMap.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     BlockableManager& operator=(const BlockableManager&) = delete;
 
     // Indexes an obstacle that its caller keeps owning (a door); it must stay alive while
-    // indexed. Adding it twice changes nothing.
+    // indexed. Adding it twice changes nothing. Throws std::runtime_error when the index would
+    // pass its budget of cell entries.
     void Add(Blockable* blockable);
     // Indexes the obstacle and takes it over; `blockable` is left empty.
     void Own(std::unique_ptr<Blockable>& blockable);
@@ -34,13 +36,21 @@ public:
 
     GridMap& GetGridMap() const { return m_gridMap; }
 
+    // Map files decide how many cells each obstacle covers, so the index holds at most this
+    // many entries per cell of the map and its ring on average: far more than any real level
+    // needs, yet it keeps a crafted map from asking for memory without bound.
+    static constexpr uint64_t kMaxEntriesPerCell = 32;
+
 private:
+    uint64_t EntryBudget() const;
+
     // A cell's obstacles in the order they were added, so which one answers a query does not
     // depend on where they sit in memory.
     std::unordered_map<GeometryLib::Point, std::vector<Blockable*>> m_cellIndex;
     std::unordered_map<Blockable*, std::vector<GeometryLib::Point>> m_reverseIndex;
     GridMap& m_gridMap;
     std::vector<std::unique_ptr<Blockable>> m_owned;
+    uint64_t m_entryCount = 0;
 };
 
 } // namespace Zaro

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace Zaro {
@@ -65,6 +66,34 @@ TEST_F(ObstacleIndex, HugeObstacleIsFiledOnlyNearTheMap) {
     CircleBlockable huge(grid, manager, FPoint(32.0f, 32.0f), 1e9f);
     // Four columns and rows of cells plus the ring around them.
     EXPECT_EQ(huge.GetBoundingGrids().size(), 36u);
+}
+
+TEST_F(ObstacleIndex, CellEntriesStayWithinTheirBudget) {
+    // Each whole-map obstacle is filed under the 66 x 66 cells of the map and its ring.
+    const FRect wholeMap(2000.0f, 2000.0f, FPoint(-100.0f, -100.0f));
+    const uint64_t fitting = BlockableManager::kMaxEntriesPerCell;
+    std::vector<std::unique_ptr<RectBlockable>> blockers;
+    for (uint64_t i = 0; i <= fitting; ++i) {
+        blockers.push_back(std::make_unique<RectBlockable>(grid, manager, wholeMap));
+    }
+    for (uint64_t i = 0; i < fitting; ++i) {
+        manager.Add(blockers[i].get());
+    }
+    try {
+        manager.Add(blockers.back().get());
+        FAIL() << "the index took more entries than its budget";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "obstacles cover too many cells");
+    }
+    EXPECT_FALSE(manager.Exists(blockers.back().get()));
+
+    // Erasing gives the entries back.
+    manager.Erase(blockers.front().get());
+    manager.Add(blockers.back().get());
+    EXPECT_TRUE(manager.Exists(blockers.back().get()));
+    for (const auto& blocker : blockers) {
+        manager.Erase(blocker.get());
+    }
 }
 
 TEST_F(ObstacleIndex, RectangleNormals) {

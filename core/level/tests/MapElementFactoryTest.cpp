@@ -211,6 +211,30 @@ TEST_F(MapElementFactoryTest, BlockingPropGetsItsObstacle) {
     EXPECT_EQ(testing::TypeOf(*bare.Create(in)), typeid(BlockingPropElement));
 }
 
+TEST_F(MapElementFactoryTest, BlockingPropsCoveringTheMapOverAndOverAreRefused) {
+    // Each 25-byte record asks for every cell of the map: a crafted file must not turn a few
+    // kilobytes into gigabytes of index.
+    auto prop = Element<BlockingPropElement>(30002);
+    prop->position = {-16, -16};
+    prop->width = 30000;
+    prop->height = 30000;
+    const Zavediduver::Buffer record = BytesOf(*prop);
+    const auto cap = static_cast<int>(BlockableManager::kMaxEntriesPerCell);
+    for (int i = 0; i < cap; ++i) {
+        Read(record);
+    }
+    EXPECT_THROW(
+        {
+            try {
+                Read(record);
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "obstacles cover too many cells");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
 TEST_F(MapElementFactoryTest, LeverActionSizeFieldIsNotTrusted) {
     auto lever = Element<SwitchElement>(20006);
     lever->on = 1;
