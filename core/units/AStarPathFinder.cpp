@@ -29,14 +29,12 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
     m_goal = goal;
     // The grid may have been resized since the last search.
     const auto records = static_cast<std::size_t>(m_grid.GetCellCount()) + 1;
-    if (m_records.size() != records) {
-        m_records.assign(records, NodeRecord{});
-        m_search = 0;
+    if (m_recordCount != records) {
+        // Left unset: a record is read only after its cell was reached and it was written.
+        m_records.reset(new NodeRecord[records]);
+        m_recordCount = records;
     }
-    if (++m_search == 0) {
-        std::fill(m_records.begin(), m_records.end(), NodeRecord{});
-        m_search = 1;
-    }
+    m_reached.Resize(records);
     const int32_t stride = m_grid.GetCellStride();
     for (std::size_t i = 0; i < m_directions.size() && i < 8; ++i) {
         m_cellSteps[i] = Sign(m_directions[i].x) + Sign(m_directions[i].y) * stride;
@@ -49,9 +47,8 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
     m_startInGoalCell = m_grid.AreOfSameGrid(start, goal);
 
     const PathNode startNode = NodeOf(start);
-    NodeRecord& record = RecordOf(startNode.cell);
-    record = NodeRecord{m_search, 0, startNode.cell};
-    m_reached.assign(1, startNode.cell);
+    m_reached.Insert(static_cast<int32_t>(RecordIndexOf(startNode.cell)));
+    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell};
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
@@ -65,20 +62,16 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
         if (IsInGoalCell(current.node)) {
             return BuildCameFromMap(&current.node);
         }
-        const int currentCost = RecordOf(current.node.cell).cost;
+        const int currentCost = m_records[RecordIndexOf(current.node.cell)].cost;
         m_successors.clear();
         AppendSuccessors(current.node, m_successors);
         for (const PathNode& next : m_successors) {
             const int cost =
                 currentCost + TruncatedDistance(next.x - current.node.x, next.y - current.node.y);
-            NodeRecord& record = RecordOf(next.cell);
-            const bool known = record.search == m_search;
-            if (known && cost >= record.cost) {
+            // Successors lie inside the map, so their cells index their records.
+            NodeRecord& record = m_records[static_cast<std::size_t>(next.cell)];
+            if (!m_reached.Insert(next.cell) && cost >= record.cost) {
                 continue;
-            }
-            if (!known) {
-                record.search = m_search;
-                m_reached.push_back(next.cell);
             }
             record.cost = cost;
             record.parent = current.node.cell;
@@ -91,9 +84,10 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
 
 AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* reachedGoal) const {
     CameFromMap cameFrom;
-    cameFrom.reserve(m_reached.size());
-    for (const int32_t cell : m_reached) {
-        cameFrom.emplace(PointOf(cell), PointOf(RecordOf(cell).parent));
+    cameFrom.reserve(m_reached.InOrder().size());
+    for (const int32_t index : m_reached.InOrder()) {
+        cameFrom.emplace(PointOf(CellOfRecord(static_cast<std::size_t>(index))),
+                         PointOf(m_records[static_cast<std::size_t>(index)].parent));
     }
     if (reachedGoal != nullptr) {
         const GeometryLib::Point reached = reachedGoal->GetPoint();
@@ -155,25 +149,15 @@ GeometryLib::Point AStarPathFinder::PointOf(int32_t cell) const {
 }
 
 GeometryLib::Point AStarPathFinder::ParentPointOf(int32_t cell) const {
-    return PointOf(RecordOf(cell).parent);
+    return PointOf(m_records[RecordIndexOf(cell)].parent);
 }
 
 bool AStarPathFinder::IsReached(int32_t cell) const {
-    return !m_records.empty() && RecordOf(cell).search == m_search;
+    return m_recordCount != 0 && m_reached.Contains(static_cast<int32_t>(RecordIndexOf(cell)));
 }
 
 bool AStarPathFinder::IsInGoalCell(const PathNode& node) const {
     return node.cell == PathNode::kOutsideCell ? m_startInGoalCell : node.cell == m_goalCell;
-}
-
-AStarPathFinder::NodeRecord& AStarPathFinder::RecordOf(int32_t cell) {
-    return m_records[cell == PathNode::kOutsideCell ? m_records.size() - 1
-                                                    : static_cast<std::size_t>(cell)];
-}
-
-const AStarPathFinder::NodeRecord& AStarPathFinder::RecordOf(int32_t cell) const {
-    return m_records[cell == PathNode::kOutsideCell ? m_records.size() - 1
-                                                    : static_cast<std::size_t>(cell)];
 }
 
 } // namespace Zaro

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/level/GridMap.h"
+#include "core/units/CellMarks.h"
 #include "core/units/OpenListHeap.h"
 #include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +18,8 @@ namespace Zaro {
 //
 // All nodes of one search share the start's offset inside its cell, so a node is named by its
 // cell. A finder keeps one record per cell of the grid and reuses it across searches: a record
-// counts only when it carries the current search's number, so nothing is cleared per search
-// and memory stays bounded by the grid.
+// counts only when its cell is marked as reached, and the marks are cleared cell by cell, so
+// memory stays bounded by the grid and a search costs nothing for the cells it never reaches.
 class AStarPathFinder {
 public:
     // Node to the node it was reached from; the search's start maps to itself.
@@ -60,27 +62,32 @@ protected:
     GeometryLib::Point m_goal;
 
 private:
+    // Written when its cell is first reached, so never cleared.
     struct NodeRecord {
-        uint32_t search = 0;
-        int32_t cost = 0;
-        int32_t parent = 0;
+        int32_t cost;
+        int32_t parent;
     };
     struct OpenNode {
         int32_t priority;
         PathNode node;
     };
 
-    NodeRecord& RecordOf(int32_t cell);
-    const NodeRecord& RecordOf(int32_t cell) const;
+    // The index of a node's record and mark: a start outside the map has the last one.
+    std::size_t RecordIndexOf(int32_t cell) const {
+        return cell == PathNode::kOutsideCell ? m_recordCount - 1 : static_cast<std::size_t>(cell);
+    }
+    int32_t CellOfRecord(std::size_t index) const {
+        return index == m_recordCount - 1 ? PathNode::kOutsideCell : static_cast<int32_t>(index);
+    }
     GeometryLib::Point PointOf(int32_t cell) const;
     bool IsInGoalCell(const PathNode& node) const;
     CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
 
     // One per cell of the grid's table and, last, one for a start outside the map.
-    std::vector<NodeRecord> m_records;
-    uint32_t m_search = 0;
-    // The cells in the order they were first reached; they make up the came-from map.
-    std::vector<int32_t> m_reached;
+    std::unique_ptr<NodeRecord[]> m_records;
+    std::size_t m_recordCount = 0;
+    // By record index, in the order first reached; they make up the came-from map.
+    CellMarks m_reached;
     BasicOpenListHeap<OpenNode> m_open;
     std::vector<PathNode> m_successors;
     int32_t m_goalCell = PathNode::kOutsideCell;

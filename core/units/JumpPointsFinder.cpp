@@ -28,15 +28,7 @@ void JumpPointsFinder::SetGoal(GeometryLib::Point goal) {
 
 void JumpPointsFinder::ClearJumpPoints() {
     // The grid may have been resized since the last search.
-    const auto cells = static_cast<std::size_t>(m_grid.GetCellCount());
-    if (m_handedOut.size() != cells) {
-        m_handedOut.assign(cells, 0);
-        m_search = 0;
-    }
-    if (++m_search == 0) {
-        std::fill(m_handedOut.begin(), m_handedOut.end(), 0);
-        m_search = 1;
-    }
+    m_handedOut.Resize(static_cast<std::size_t>(m_grid.GetCellCount()));
 }
 
 void JumpPointsFinder::AddJumpPoint(const GeometryLib::Point& point) {
@@ -46,7 +38,7 @@ void JumpPointsFinder::AddJumpPoint(const GeometryLib::Point& point) {
 void JumpPointsFinder::AddJumpPoint(int32_t cell) {
     // No ray reaches a point outside the map, so there is nothing to mark for one.
     if (cell != PathNode::kOutsideCell) {
-        m_handedOut[static_cast<std::size_t>(cell)] = m_search;
+        m_handedOut.Insert(cell);
     }
 }
 
@@ -79,15 +71,13 @@ void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib:
         if (!IsExpandable(node, step)) {
             continue;
         }
-        const int steps = JumpSteps(node, step);
+        int32_t jumpCell = 0;
+        const int steps = JumpSteps(node, step, jumpCell);
         if (steps == 0) {
             continue;
         }
         const GeometryLib::Point offset = StepOf(step);
-        const PathNode jumpPoint{m_grid.FindCellIndex(GeometryLib::Point(
-                                     static_cast<int16_t>(node.x + steps * offset.x),
-                                     static_cast<int16_t>(node.y + steps * offset.y))),
-                                 static_cast<int16_t>(node.x + steps * offset.x),
+        const PathNode jumpPoint{jumpCell, static_cast<int16_t>(node.x + steps * offset.x),
                                  static_cast<int16_t>(node.y + steps * offset.y)};
         const bool repeated =
             std::any_of(jumpPoints.begin() + static_cast<std::ptrdiff_t>(first), jumpPoints.end(),
@@ -151,8 +141,9 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     if (step.x == 0 && step.y == 0) {
         return false;
     }
+    int32_t jumpCell = 0;
     const int steps = JumpSteps(PathNode{m_grid.FindCellIndex(node), node.x, node.y},
-                                {Sign(step.x), Sign(step.y)});
+                                {Sign(step.x), Sign(step.y)}, jumpCell);
     if (steps == 0) {
         return false;
     }
@@ -161,39 +152,42 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     return true;
 }
 
-int JumpPointsFinder::JumpSteps(const PathNode& node, StepSigns step) const {
+int JumpPointsFinder::JumpSteps(const PathNode& node, StepSigns step, int32_t& jumpCell) const {
     const int32_t moveX = step.x;
     const int32_t moveY = step.y * m_grid.GetCellStride();
-    int32_t first = 0;
+    // The ray's cell, which ends on the jump point.
+    int32_t& cell = jumpCell;
     if (node.cell == PathNode::kOutsideCell) {
         // Only the search's start lies outside the map; its first step is the grid's own test.
         const GeometryLib::Point offset = StepOf(step);
         if (!m_grid.IsNeighbourReachable(offset, node.GetPoint())) {
             return 0;
         }
-        first = m_grid.FindCellIndex(AddStep(node.GetPoint(), offset));
+        cell = m_grid.FindCellIndex(AddStep(node.GetPoint(), offset));
     } else {
         if (!m_grid.IsCellStepReachable(node.cell, moveX, moveY)) {
             return 0;
         }
-        first = node.cell + moveX + moveY;
+        cell = node.cell + moveX + moveY;
     }
     if (moveX == 0) {
-        return StraightSteps(first, moveY, 1);
+        return StraightSteps(cell, moveY, 1);
     }
     if (moveY == 0) {
-        return StraightSteps(first, moveX, m_grid.GetCellStride());
+        return StraightSteps(cell, moveX, m_grid.GetCellStride());
     }
-    return DiagonalSteps(first, moveX, moveY);
+    return DiagonalSteps(cell, moveX, moveY);
 }
 
-int JumpPointsFinder::StraightSteps(int32_t cell, int32_t move, int32_t side) const {
+int JumpPointsFinder::StraightSteps(int32_t& jumpCell, int32_t move, int32_t side) const {
+    int32_t cell = jumpCell;
     for (int steps = 1;; ++steps) {
         if (IsJumpPoint(cell)) {
             return 0;
         }
         if (cell == m_goalCell || IsForcedBeside(cell, side, move) ||
             IsForcedBeside(cell, -side, move)) {
+            jumpCell = cell;
             return steps;
         }
         cell += move;
@@ -203,19 +197,19 @@ int JumpPointsFinder::StraightSteps(int32_t cell, int32_t move, int32_t side) co
     }
 }
 
-int JumpPointsFinder::DiagonalSteps(int32_t cell, int32_t moveX, int32_t moveY) const {
+int JumpPointsFinder::DiagonalSteps(int32_t& jumpCell, int32_t moveX, int32_t moveY) const {
     const int32_t stride = m_grid.GetCellStride();
+    int32_t cell = jumpCell;
     for (int steps = 1;; ++steps) {
         if (IsJumpPoint(cell)) {
             return 0;
         }
         if (cell == m_goalCell || IsForcedBeside(cell, moveX, moveY) ||
             IsForcedBeside(cell, -moveX, moveY) || IsForcedBeside(cell, moveY, moveX) ||
-            IsForcedBeside(cell, -moveY, moveX)) {
-            return steps;
-        }
-        // A straight ray that finds a jump point makes this diagonal cell the jump point.
-        if (HasStraightJumpPoint(cell, moveX, stride) || HasStraightJumpPoint(cell, moveY, 1)) {
+            IsForcedBeside(cell, -moveY, moveX) ||
+            // A straight ray that finds a jump point makes this diagonal cell the jump point.
+            HasStraightJumpPoint(cell, moveX, stride) || HasStraightJumpPoint(cell, moveY, 1)) {
+            jumpCell = cell;
             return steps;
         }
         if (!m_grid.IsCellStepReachable(cell, moveX, moveY)) {
@@ -226,7 +220,8 @@ int JumpPointsFinder::DiagonalSteps(int32_t cell, int32_t moveX, int32_t moveY) 
 }
 
 bool JumpPointsFinder::HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const {
-    return m_grid.IsFreeCell(cell + move) && StraightSteps(cell + move, move, side) != 0;
+    cell += move;
+    return m_grid.IsFreeCell(cell) && StraightSteps(cell, move, side) != 0;
 }
 
 bool JumpPointsFinder::ReachedJumpPoint(GeometryLib::Point cell,

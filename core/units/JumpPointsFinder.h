@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/GridMap.h"
+#include "core/units/CellMarks.h"
 #include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"
 
@@ -16,8 +17,7 @@ namespace Zaro {
 //
 // Rays walk the grid's cell table, whose ring of blocked cells stands for everything outside
 // the map; only a start outside the map is tested point by point. The handed-out points of
-// one search share the start's offset inside their cells, so they are marked by cell, with
-// the search's number so that a new search clears nothing.
+// one search share the start's offset inside their cells, so they are marked by cell.
 class JumpPointsFinder {
 public:
     explicit JumpPointsFinder(const GridMap& grid);
@@ -60,15 +60,15 @@ private:
     static Candidates CandidatesOf(StepSigns direction);
     GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    bool IsJumpPoint(int32_t cell) const {
-        return m_handedOut[static_cast<std::size_t>(cell)] == m_search;
-    }
+    bool IsJumpPoint(int32_t cell) const { return m_handedOut.Contains(cell); }
     bool IsExpandable(const PathNode& node, StepSigns step) const;
-    // Steps from the node to the jump point in the step's direction, or 0 when there is none.
-    int JumpSteps(const PathNode& node, StepSigns step) const;
-    // From a cell that the ray has just stepped onto; the count includes that step.
-    int StraightSteps(int32_t cell, int32_t move, int32_t side) const;
-    int DiagonalSteps(int32_t cell, int32_t moveX, int32_t moveY) const;
+    // Steps from the node to the jump point in the step's direction, or 0 when there is none;
+    // jumpCell receives the jump point's cell.
+    int JumpSteps(const PathNode& node, StepSigns step, int32_t& jumpCell) const;
+    // From the cell that the ray has just stepped onto; the count includes that step, and the
+    // cell becomes the jump point's.
+    int StraightSteps(int32_t& jumpCell, int32_t move, int32_t side) const;
+    int DiagonalSteps(int32_t& jumpCell, int32_t moveX, int32_t moveY) const;
     bool HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const;
     // A blocked cell beside the ray with a free cell one step ahead of it.
     bool IsForcedBeside(int32_t cell, int32_t side, int32_t move) const {
@@ -83,9 +83,7 @@ private:
     int m_goalCellY = 0;
     int32_t m_goalCell = PathNode::kOutsideCell;
     int m_tileSize;
-    // Per cell of the grid's table: the number of the search that handed out its point.
-    std::vector<uint32_t> m_handedOut;
-    uint32_t m_search = 0;
+    CellMarks m_handedOut;
 };
 
 } // namespace Zaro
