@@ -3,6 +3,7 @@
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/tests/LogCapture.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -51,6 +52,34 @@ TEST(LoggerThreaded, EveryLineOfSeveralThreadsReachesTheFileWhole) {
     for (const std::string& message : messages) {
         EXPECT_TRUE(message.starts_with("WARN: thread ")) << message;
     }
+}
+
+// The application ends logging at exit while network and server threads may still log.
+TEST(LoggerThreaded, EndingWhileOtherThreadsLogNeitherHangsNorLosesTheLinesBeforeIt) {
+    LogCapture capture(Logger::INFO);
+    std::atomic<int> logged{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < g_threads; ++t) {
+        threads.emplace_back([&] {
+            Logger own;
+            while (!stop) {
+                own.Log(Logger::WARN, "still running");
+                ++logged;
+            }
+        });
+    }
+    while (logged < 1000) {
+        std::this_thread::yield();
+    }
+    Logger::End();
+    stop = true;
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    const std::vector<std::string> messages = capture.Messages();
+    EXPECT_GE(messages.size(), 1000u);
+    EXPECT_LE(messages.size(), static_cast<std::size_t>(logged.load()));
 }
 
 } // namespace
