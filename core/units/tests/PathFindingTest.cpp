@@ -292,6 +292,13 @@ TEST(PathFinders, SolveEdgeCases) {
             EXPECT_EQ(finder->Solve(room.unit, room.tap).count(room.tap), 0u);
         }
         {
+            SCOPED_TRACE("a map without tiles");
+            const Zaro::GridMap empty(Zaro::MapProperties(0, 0, kTile));
+            auto finder = kind.make(empty);
+            EXPECT_EQ(finder->Solve(Centre(0, 0), Centre(2, 2)),
+                      (CameFromMap{{Centre(0, 0), Centre(0, 0)}}));
+        }
+        {
             SCOPED_TRACE("tap far outside the map");
             auto finder = kind.make(open.grid);
             const Point outside(-3000, -3000);
