@@ -13,6 +13,10 @@ int Sign(int value) {
 }
 
 int TruncatedDistance(int dx, int dy) {
+    // The root of a whole square is exact, so straight steps need no root.
+    if (dx == 0 || dy == 0) {
+        return std::abs(dx + dy);
+    }
     const double x = dx;
     const double y = dy;
     return static_cast<int>(std::sqrt(x * x + y * y));
@@ -39,16 +43,12 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
     for (std::size_t i = 0; i < m_directions.size() && i < 8; ++i) {
         m_cellSteps[i] = Sign(m_directions[i].x) + Sign(m_directions[i].y) * stride;
     }
-    const auto tile = static_cast<int32_t>(m_grid.GetProperties().tileSize);
-    const GeometryLib::Point startCell = m_grid.GetGridFromPosition(start);
-    m_offsetX = start.x - startCell.x * tile;
-    m_offsetY = start.y - startCell.y * tile;
     m_goalCell = NodeOf(goal).cell;
     m_startInGoalCell = m_grid.AreOfSameGrid(start, goal);
 
     const PathNode startNode = NodeOf(start);
     m_reached.Insert(static_cast<int32_t>(RecordIndexOf(startNode.cell)));
-    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell};
+    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell, start.x, start.y};
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
@@ -73,8 +73,7 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
             if (!m_reached.Insert(next.cell) && cost >= record.cost) {
                 continue;
             }
-            record.cost = cost;
-            record.parent = current.node.cell;
+            record = NodeRecord{cost, current.node.cell, next.x, next.y};
             const int heuristic = std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
             m_open.Push(OpenNode{cost + heuristic, next});
         }
@@ -86,8 +85,8 @@ AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* r
     CameFromMap cameFrom;
     cameFrom.reserve(m_reached.InOrder().size());
     for (const int32_t index : m_reached.InOrder()) {
-        cameFrom.emplace(PointOf(CellOfRecord(static_cast<std::size_t>(index))),
-                         PointOf(m_records[static_cast<std::size_t>(index)].parent));
+        const NodeRecord& record = m_records[static_cast<std::size_t>(index)];
+        cameFrom.emplace(GeometryLib::Point(record.x, record.y), PointOf(record.parent));
     }
     if (reachedGoal != nullptr) {
         const GeometryLib::Point reached = reachedGoal->GetPoint();
@@ -139,13 +138,8 @@ PathNode AStarPathFinder::NodeOf(const GeometryLib::Point& point) const {
 }
 
 GeometryLib::Point AStarPathFinder::PointOf(int32_t cell) const {
-    if (cell == PathNode::kOutsideCell) {
-        return m_start;
-    }
-    const int32_t stride = m_grid.GetCellStride();
-    const auto tile = static_cast<int32_t>(m_grid.GetProperties().tileSize);
-    return GeometryLib::Point(static_cast<int16_t>((cell % stride - 1) * tile + m_offsetX),
-                              static_cast<int16_t>((cell / stride - 1) * tile + m_offsetY));
+    const NodeRecord& record = m_records[RecordIndexOf(cell)];
+    return GeometryLib::Point(record.x, record.y);
 }
 
 GeometryLib::Point AStarPathFinder::ParentPointOf(int32_t cell) const {

@@ -62,10 +62,13 @@ protected:
     GeometryLib::Point m_goal;
 
 private:
-    // Written when its cell is first reached, so never cleared.
+    // Written whenever its cell is reached, so never cleared.
     struct NodeRecord {
         int32_t cost;
         int32_t parent;
+        // The node's point.
+        int16_t x;
+        int16_t y;
     };
     struct OpenNode {
         int32_t priority;
@@ -76,9 +79,7 @@ private:
     std::size_t RecordIndexOf(int32_t cell) const {
         return cell == PathNode::kOutsideCell ? m_recordCount - 1 : static_cast<std::size_t>(cell);
     }
-    int32_t CellOfRecord(std::size_t index) const {
-        return index == m_recordCount - 1 ? PathNode::kOutsideCell : static_cast<int32_t>(index);
-    }
+    // The point of a reached cell's node.
     GeometryLib::Point PointOf(int32_t cell) const;
     bool IsInGoalCell(const PathNode& node) const;
     CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
@@ -92,9 +93,6 @@ private:
     std::vector<PathNode> m_successors;
     int32_t m_goalCell = PathNode::kOutsideCell;
     bool m_startInGoalCell = false;
-    // The start's offset inside its cell, which every node shares.
-    int32_t m_offsetX = 0;
-    int32_t m_offsetY = 0;
     // The cell table's moves for the directions, in their order.
     int32_t m_cellSteps[8] = {};
 };

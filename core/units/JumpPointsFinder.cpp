@@ -1,6 +1,7 @@
 #include "core/units/JumpPointsFinder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Zaro {
 
@@ -65,7 +66,7 @@ void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib:
         return;
     }
     const std::size_t first = jumpPoints.size();
-    const Candidates candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
+    const Candidates& candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
     for (int i = 0; i < candidates.count; ++i) {
         const StepSigns step = candidates.steps[i];
         if (!IsExpandable(node, step)) {
@@ -88,7 +89,7 @@ void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib:
     }
 }
 
-JumpPointsFinder::Candidates JumpPointsFinder::CandidatesOf(StepSigns direction) {
+constexpr JumpPointsFinder::Candidates JumpPointsFinder::MakeCandidates(StepSigns direction) {
     const int dx = direction.x;
     const int dy = direction.y;
     if (dx == 0 && dy == 0) {
@@ -104,6 +105,20 @@ JumpPointsFinder::Candidates JumpPointsFinder::CandidatesOf(StepSigns direction)
     return {{{dx, dy}, {dx, 0}, {0, dy}, {dx, -dy}, {-dx, dy}}, 5};
 }
 
+const JumpPointsFinder::Candidates& JumpPointsFinder::CandidatesOf(StepSigns direction) {
+    // By (x + 1) * 3 + (y + 1).
+    static constexpr std::array<Candidates, 9> kTable = [] {
+        std::array<Candidates, 9> table{};
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                table[static_cast<std::size_t>((x + 1) * 3 + y + 1)] = MakeCandidates({x, y});
+            }
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>((direction.x + 1) * 3 + direction.y + 1)];
+}
+
 GeometryLib::Point JumpPointsFinder::StepOf(StepSigns signs) const {
     return GeometryLib::Point(static_cast<int16_t>(signs.x * m_tileSize),
                               static_cast<int16_t>(signs.y * m_tileSize));
@@ -112,7 +127,7 @@ GeometryLib::Point JumpPointsFinder::StepOf(StepSigns signs) const {
 std::vector<GeometryLib::Point>
 JumpPointsFinder::GetNeighbourDirections(const GeometryLib::Point&,
                                          const GeometryLib::Point& direction) {
-    const Candidates candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
+    const Candidates& candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
     std::vector<GeometryLib::Point> steps;
     for (int i = 0; i < candidates.count; ++i) {
         steps.push_back(StepOf(candidates.steps[i]));

@@ -57,7 +57,9 @@ private:
         int count = 0;
     };
 
-    static Candidates CandidatesOf(StepSigns direction);
+    // The rule, applied once per direction into a table.
+    static constexpr Candidates MakeCandidates(StepSigns direction);
+    static const Candidates& CandidatesOf(StepSigns direction);
     GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
     bool IsJumpPoint(int32_t cell) const { return m_handedOut.Contains(cell); }

@@ -21,25 +21,31 @@ public:
 
     // The entry rises while its parent's priority is strictly greater.
     void Push(const Entry& entry) {
+        // Parents move down into the hole until the entry's place is found, which ends as the
+        // swaps of the rule above would.
         m_entries.push_back(entry);
         std::size_t index = m_entries.size() - 1;
         while (index > 0) {
             const std::size_t parent = (index - 1) / 2;
-            if (m_entries[parent].priority <= m_entries[index].priority) {
+            if (m_entries[parent].priority <= entry.priority) {
                 break;
             }
-            std::swap(m_entries[parent], m_entries[index]);
+            m_entries[index] = m_entries[parent];
             index = parent;
         }
+        m_entries[index] = entry;
     }
 
     // Removes the top; the last entry takes its place and sinks toward the child of smaller
     // priority (the left one on a tie) while that child's priority is not greater than its own.
     // The heap must not be empty.
     void Pop() {
-        m_entries.front() = m_entries.back();
+        const Entry last = m_entries.back();
         m_entries.pop_back();
         const std::size_t size = m_entries.size();
+        if (size == 0) {
+            return;
+        }
         std::size_t index = 0;
         for (;;) {
             std::size_t child = 2 * index + 1;
@@ -49,12 +55,13 @@ public:
             if (child + 1 < size && m_entries[child + 1].priority < m_entries[child].priority) {
                 ++child;
             }
-            if (m_entries[child].priority > m_entries[index].priority) {
+            if (m_entries[child].priority > last.priority) {
                 break;
             }
-            std::swap(m_entries[child], m_entries[index]);
+            m_entries[index] = m_entries[child];
             index = child;
         }
+        m_entries[index] = last;
     }
 
 private:

@@ -50,6 +50,44 @@ TEST(GridMap, GrowingKeepsExistingTiles) {
     EXPECT_EQ(grid.GetTileStatus(Point(16, 16)), TileStatus::Free);
 }
 
+// The cell table that searches read: tiles row by row inside a ring of blocked cells, which
+// resizing and clearing must keep.
+TEST(GridMap, CellTableMirrorsTheTilesInsideABlockedRing) {
+    GridMap grid(MapProperties(48, 32, 16));                // 3 x 2 cells
+    grid.SetTileStatus(Point(20, 20), TileStatus::Blocked); // cell (1, 1)
+    grid.SetTileStatus(Point(40, 0), TileStatus::Blocked);  // cell (2, 0), dropped below
+    grid.New(MapProperties(32, 64, 16));                    // 2 x 4 cells
+    const auto isFree = [&](int cx, int cy) { return grid.IsFreeCell(grid.GetCellIndex(cx, cy)); };
+    EXPECT_EQ(grid.GetCellStride(), 4);
+    EXPECT_EQ(grid.GetCellCount(), 4 * 6);
+    struct Row {
+        const char* name;
+        int cx, cy;
+        bool free;
+    };
+    const Row rows[] = {
+        {"a wall both sizes share", 1, 1, false},
+        {"a tile both sizes share", 0, 0, true},
+        {"a new tile", 1, 3, true},
+        {"ring left", -1, 2, false},
+        {"ring right, where the dropped column was", 2, 0, false},
+        {"ring below", 0, -1, false},
+        {"ring above", 1, 4, false},
+        {"ring corner", 2, 4, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(isFree(row.cx, row.cy), row.free);
+    }
+    EXPECT_EQ(grid.FindCellIndex(Point(20, 20)), grid.GetCellIndex(1, 1));
+    EXPECT_EQ(grid.FindCellIndex(Point(-1, 20)), -1);
+    EXPECT_EQ(grid.FindCellIndex(Point(20, 64)), -1);
+    grid.Clear();
+    EXPECT_TRUE(isFree(1, 1));
+    EXPECT_FALSE(isFree(2, 1));
+    EXPECT_FALSE(isFree(-1, -1));
+}
+
 TEST(GridMap, ForAllTilesDoVisitsRowByRowWithTileOrigins) {
     GridMap grid(MapProperties(96, 64, 32));
     std::vector<Point> origins;

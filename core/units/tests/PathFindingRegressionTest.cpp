@@ -194,6 +194,32 @@ const std::vector<Row>& Rows() {
     return rows;
 }
 
+// A finder keeps scratch space sized by its grid; after the grid is resized it must answer
+// as a new finder would.
+TEST(PathFindingRegression, AFinderOutlivesAResizeOfItsGrid) {
+    std::mt19937 random(4242);
+    Zaro::GridMap grid = Zaro::Testing::ScatteredWalls(30, 12, 16, 0.2, random);
+    Zaro::AStarJPSPathFinder jumpPoints(grid);
+    Zaro::AStarPathFinder gridAStar(grid);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Tall, then wide, then the same cell count in another shape.
+        const int width = round % 3 == 0 ? 12 : round % 3 == 1 ? 40 : 20;
+        const int height = round % 3 == 0 ? 30 : round % 3 == 1 ? 9 : 18;
+        std::mt19937 walls(static_cast<unsigned>(round));
+        Zaro::GridMap resized = Zaro::Testing::ScatteredWalls(width, height, 16, 0.2, walls);
+        grid.New(resized.GetProperties());
+        grid.ForAllTilesDo([&](const Point& origin, Zaro::TileStatus& status) {
+            status = resized.GetTileStatus(origin);
+        });
+        for (int query = 0; query < kQueriesPerGrid; ++query) {
+            const auto [tap, unit] = MakeQuery(grid, query, random);
+            EXPECT_EQ(jumpPoints.Solve(tap, unit), Zaro::AStarJPSPathFinder(grid).Solve(tap, unit));
+            EXPECT_EQ(gridAStar.Solve(tap, unit), Zaro::AStarPathFinder(grid).Solve(tap, unit));
+        }
+    }
+}
+
 TEST(PathFindingRegression, EverySearchReturnsItsRecordedCameFromMap) {
     std::string table;
     for (const Row& row : Rows()) {
