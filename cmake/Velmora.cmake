@@ -48,3 +48,25 @@ function(velmora_tests name)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         PROPERTIES LABELS "${labels}")
 endfunction()
+
+# velmora_area_tests(name DEPS ... [EXTRA_SOURCES ...] [THREADED_DEPS ...]): the tests of the
+# calling folder. Every *Test.cpp joins the program `name`; every *ThreadedTest.cpp joins
+# `name`_threaded, which also runs under ThreadSanitizer. EXTRA_SOURCES (shared fixtures) go
+# into both.
+function(velmora_area_tests name)
+    cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES;THREADED_DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+    file(GLOB threaded CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*ThreadedTest.cpp)
+    if(threaded)
+        list(REMOVE_ITEM sources ${threaded})
+    endif()
+    if(sources)
+        velmora_tests(${name} SOURCES ${sources} ${ARG_EXTRA_SOURCES} DEPS ${ARG_DEPS})
+    endif()
+    if(threaded)
+        velmora_tests(${name}_threaded
+            SOURCES ${threaded} ${ARG_EXTRA_SOURCES}
+            DEPS ${ARG_DEPS} ${ARG_THREADED_DEPS}
+            THREADED)
+    endif()
+endfunction()
