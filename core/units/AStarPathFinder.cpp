@@ -1,6 +1,5 @@
 #include "core/units/AStarPathFinder.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
