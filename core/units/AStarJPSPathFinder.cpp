@@ -23,6 +23,8 @@ void AStarJPSPathFinder::InitializeSolve(const GeometryLib::Point& start,
 }
 
 std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::Point node) {
+    // Asked between searches, the grid may have been resized since the last one.
+    m_jumpPointsFinder.FitToGrid();
     m_found.clear();
     AppendSuccessors(NodeOf(node), m_found);
     std::vector<GeometryLib::Point> points;

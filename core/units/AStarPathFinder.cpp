@@ -146,7 +146,10 @@ GeometryLib::Point AStarPathFinder::ParentPointOf(int32_t cell) const {
 }
 
 bool AStarPathFinder::IsReached(int32_t cell) const {
-    return m_recordCount != 0 && m_reached.Contains(static_cast<int32_t>(RecordIndexOf(cell)));
+    // Nothing is known of a grid resized since the last search: its cells may lie past the
+    // records.
+    return m_recordCount == static_cast<std::size_t>(m_grid.GetCellCount()) + 1 &&
+           m_reached.Contains(static_cast<int32_t>(RecordIndexOf(cell)));
 }
 
 bool AStarPathFinder::IsInGoalCell(const PathNode& node) const {

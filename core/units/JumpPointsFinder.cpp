@@ -32,7 +32,14 @@ void JumpPointsFinder::ClearJumpPoints() {
     m_handedOut.Resize(static_cast<std::size_t>(m_grid.GetCellCount()));
 }
 
+void JumpPointsFinder::FitToGrid() {
+    if (m_handedOut.Count() != static_cast<std::size_t>(m_grid.GetCellCount())) {
+        ClearJumpPoints();
+    }
+}
+
 void JumpPointsFinder::AddJumpPoint(const GeometryLib::Point& point) {
+    FitToGrid();
     AddJumpPoint(m_grid.FindCellIndex(point));
 }
 
@@ -50,6 +57,7 @@ bool JumpPointsFinder::IsInGoalCell(const GeometryLib::Point& point) const {
 
 std::vector<GeometryLib::Point> JumpPointsFinder::Find(GeometryLib::Point node,
                                                        GeometryLib::Point direction) {
+    FitToGrid();
     std::vector<PathNode> found;
     AppendJumpPoints(PathNode{m_grid.FindCellIndex(node), node.x, node.y}, direction, found);
     std::vector<GeometryLib::Point> points;

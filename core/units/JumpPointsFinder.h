@@ -25,6 +25,9 @@ public:
     void SetGoal(GeometryLib::Point goal);
     // Forgets every handed-out point: a new search begins.
     void ClearJumpPoints();
+    // Forgets them only when the grid was resized since they were marked, so that a ray of
+    // the new grid never reads past the marks.
+    void FitToGrid();
     // Hands out a point inside the map (the node of a cell); rays stop short of it from now on.
     void AddJumpPoint(const GeometryLib::Point& point);
     void AddJumpPoint(int32_t cell);
@@ -62,7 +65,11 @@ private:
     static const Candidates& CandidatesOf(StepSigns direction);
     GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    bool IsJumpPoint(int32_t cell) const { return m_handedOut.Contains(cell); }
+    // The marks may be those of the grid before a resize when a const query runs between
+    // searches.
+    bool IsJumpPoint(int32_t cell) const {
+        return static_cast<std::size_t>(cell) < m_handedOut.Count() && m_handedOut.Contains(cell);
+    }
     bool IsExpandable(const PathNode& node, StepSigns step) const;
     // Steps from the node to the jump point in the step's direction, or 0 when there is none;
     // jumpCell receives the jump point's cell.

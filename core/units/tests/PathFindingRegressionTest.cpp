@@ -5,6 +5,7 @@
 #include "core/level/GridMap.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/AStarPathFinder.h"
+#include "core/units/JumpPointsFinder.h"
 #include "testsupport/units/GridMazes.h"
 
 #include <algorithm>
@@ -236,6 +237,36 @@ TEST(PathFindingRegression, EverySearchReturnsItsRecordedCameFromMap) {
     if (HasFailure()) {
         std::printf("fingerprints found:\n%s", table.c_str());
     }
+}
+
+// Successors asked for between searches, after the grid grew, must not reach past the
+// finder's scratch space, and must be those of a new finder.
+TEST(PathFindingRegression, SuccessorsAfterTheGridGrewAreThoseOfANewFinder) {
+    Zaro::GridMap grid(Zaro::MapProperties(4 * 16, 4 * 16, 16));
+    Zaro::AStarJPSPathFinder jumpPoints(grid);
+    Zaro::AStarPathFinder gridAStar(grid);
+    jumpPoints.Solve(Point(8, 8), Point(56, 56));
+    gridAStar.Solve(Point(8, 8), Point(56, 56));
+    grid.New(Zaro::MapProperties(120 * 16, 90 * 16, 16));
+    grid.SetTileStatus(Point(1000, 1016), Zaro::TileStatus::Blocked);
+    const Point node(1000, 1000);
+    EXPECT_EQ(jumpPoints.GetNextNodeSet(node), Zaro::AStarJPSPathFinder(grid).GetNextNodeSet(node));
+    EXPECT_EQ(gridAStar.GetNextNodeSet(node), Zaro::AStarPathFinder(grid).GetNextNodeSet(node));
+
+    // A ray finder made before its grid had tiles.
+    Zaro::GridMap later;
+    Zaro::JumpPointsFinder rays(later);
+    later.New(Zaro::MapProperties(300, 200, 1));
+    later.SetTileStatus(Point(150, 101), Zaro::TileStatus::Blocked);
+    Zaro::JumpPointsFinder fresh(later);
+    rays.SetGoal(Point(290, 190));
+    fresh.SetGoal(Point(290, 190));
+    Point ray;
+    Point freshRay;
+    ASSERT_TRUE(fresh.FindJumpPointSuccessful(Point(151, 100), Point(0, 1), freshRay));
+    ASSERT_TRUE(rays.FindJumpPointSuccessful(Point(151, 100), Point(0, 1), ray));
+    EXPECT_EQ(ray, freshRay);
+    EXPECT_EQ(rays.Find(Point(151, 100), Point()), fresh.Find(Point(151, 100), Point()));
 }
 
 } // namespace
