@@ -133,7 +133,10 @@ GridPosition GridMap::GetMapToGrid(const GeometryLib::Point& point) const {
 }
 
 bool GridMap::IsUnoccupied(const GeometryLib::Point& point) const {
-    return IsCordinateValid(point) && GetTileStatus(point) == TileStatus::Free;
+    // A point of the map without a tile (a grid never given one) counts as blocked, so that
+    // searches over it never raise.
+    const int32_t index = FindCellIndex(point);
+    return IsCordinateValid(point) && index >= 0 && IsFreeCell(index);
 }
 
 bool GridMap::IsUnoccupied(const GeometryLib::FPoint& point) const {

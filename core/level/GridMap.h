@@ -48,7 +48,7 @@ public:
     GeometryLib::Point GetGridFromPosition(GeometryLib::Point point) const;
     GridPosition GetMapToGrid(const GeometryLib::Point& point) const;
 
-    // False, never an exception, for points outside the map.
+    // False, never an exception, for points outside the map or without a tile.
     bool IsUnoccupied(const GeometryLib::Point& point) const;
     bool IsUnoccupied(const GeometryLib::FPoint& point) const;
     bool AreOfSameGrid(const GeometryLib::Point& a, const GeometryLib::Point& b) const;

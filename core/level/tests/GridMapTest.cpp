@@ -21,6 +21,17 @@ TEST(GridMap, DefaultGridHasNoTilesUntilNew) {
     EXPECT_EQ(grid.GetGridHeight(), 1);
 }
 
+// Its 3 x 3 map has no tiles: reading one is an error, but a search's question whether a
+// point is free must answer no rather than throw.
+TEST(GridMap, DefaultGridPointsAreInsideButNeverUnoccupied) {
+    const GridMap grid;
+    EXPECT_TRUE(grid.IsCordinateValid(Point(1, 1)));
+    EXPECT_THROW(grid.GetTileStatus(Point(1, 1)), std::out_of_range);
+    EXPECT_FALSE(grid.IsUnoccupied(Point(1, 1)));
+    EXPECT_FALSE(grid.IsUnoccupied(FPoint(2.5f, 0.5f)));
+    EXPECT_FALSE(grid.IsNeighbourReachable(Point(1, 0), Point(0, 0)));
+}
+
 TEST(GridMap, NewRefusesGridsThatCannotBeAddressed) {
     struct Row {
         const char* name;

@@ -299,6 +299,13 @@ TEST(PathFinders, SolveEdgeCases) {
                       (CameFromMap{{Centre(0, 0), Centre(0, 0)}}));
         }
         {
+            SCOPED_TRACE("a grid never given tiles");
+            const Zaro::GridMap unloaded;
+            auto finder = kind.make(unloaded);
+            EXPECT_EQ(finder->Solve(Point(0, 0), Point(2, 2)),
+                      (CameFromMap{{Point(0, 0), Point(0, 0)}}));
+        }
+        {
             SCOPED_TRACE("tap far outside the map");
             auto finder = kind.make(open.grid);
             const Point outside(-3000, -3000);
