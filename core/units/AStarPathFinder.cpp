@@ -30,6 +30,9 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
                                       const GeometryLib::Point& goal) {
     m_start = start;
     m_goal = goal;
+    // The grid may have been given another tile size since the finder was made; nodes must
+    // move by whole tiles of the grid as it is now.
+    m_directions = m_grid.GetDirections();
     // The grid may have been resized since the last search.
     const auto records = static_cast<std::size_t>(m_grid.GetCellCount()) + 1;
     if (m_recordCount != records) {

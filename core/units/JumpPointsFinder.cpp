@@ -20,6 +20,9 @@ JumpPointsFinder::JumpPointsFinder(const GridMap& grid)
 }
 
 void JumpPointsFinder::SetGoal(GeometryLib::Point goal) {
+    // A new search: the grid may have been given another tile size since the last one.
+    m_allDirections = m_grid.GetDirections();
+    m_tileSize = static_cast<int>(m_grid.GetProperties().tileSize);
     m_goal = goal;
     const GeometryLib::Point cell = m_grid.GetGridFromPosition(goal);
     m_goalCellX = cell.x * m_tileSize;

@@ -239,6 +239,28 @@ TEST(PathFindingRegression, EverySearchReturnsItsRecordedCameFromMap) {
     }
 }
 
+// A new map may come with another tile size: a kept finder must step by the new tiles.
+TEST(PathFindingRegression, AFinderOutlivesAChangeOfTileSize) {
+    std::mt19937 random(977);
+    Zaro::GridMap grid = Zaro::Testing::ScatteredWalls(20, 16, 16, 0.2, random);
+    Zaro::AStarJPSPathFinder jumpPoints(grid);
+    Zaro::AStarPathFinder gridAStar(grid);
+    for (const unsigned tile : {8u, 10u, 16u}) {
+        SCOPED_TRACE("tile size " + std::to_string(tile));
+        std::mt19937 walls(tile);
+        Zaro::GridMap resized = Zaro::Testing::ScatteredWalls(30, 20, tile, 0.2, walls);
+        grid.New(resized.GetProperties());
+        grid.ForAllTilesDo([&](const Point& origin, Zaro::TileStatus& status) {
+            status = resized.GetTileStatus(origin);
+        });
+        for (int query = 0; query < kQueriesPerGrid; ++query) {
+            const auto [tap, unit] = MakeQuery(grid, query, random);
+            EXPECT_EQ(jumpPoints.Solve(tap, unit), Zaro::AStarJPSPathFinder(grid).Solve(tap, unit));
+            EXPECT_EQ(gridAStar.Solve(tap, unit), Zaro::AStarPathFinder(grid).Solve(tap, unit));
+        }
+    }
+}
+
 // Successors asked for between searches, after the grid grew, must not reach past the
 // finder's scratch space, and must be those of a new finder.
 TEST(PathFindingRegression, SuccessorsAfterTheGridGrewAreThoseOfANewFinder) {
