@@ -333,6 +333,35 @@ TEST(PathFinders, SolveEdgeCases) {
     }
 }
 
+// A map as wide as 16-bit points allow: the last node lies a step short of the coordinate
+// range, and a tap on the map's far edge pixel is outside it.
+TEST(PathFinders, SearchesReachTheFarEdgeOfTheWidestMap) {
+    struct Row {
+        const char* name;
+        unsigned tile;
+        Point tap, unit;
+    };
+    const std::vector<Row> rows = {
+        {"tile size 1, tap on the last pixel", 1, Point(32766, 0), Point(0, 0)},
+        {"tile size 7, tap on the last pixel", 7, Point(32766, 3), Point(3, 3)},
+        {"tile size 7, tap just past the map", 7, Point(32767, 3), Point(4, 3)},
+    };
+    for (const Row& row : rows) {
+        const Zaro::GridMap grid(Zaro::MapProperties(32767, row.tile, row.tile));
+        for (const FinderKind& kind : FinderKinds()) {
+            SCOPED_TRACE(std::string(row.name) + ", " + kind.name);
+            const CameFromMap cameFrom = kind.make(grid)->Solve(row.tap, row.unit);
+            const std::vector<Point> waypoints = Walk(cameFrom, row.unit);
+            ASSERT_FALSE(waypoints.empty());
+            EXPECT_EQ(waypoints.back(), row.tap);
+            for (const auto& [node, parent] : cameFrom) {
+                EXPECT_TRUE(node == row.tap || grid.IsUnoccupied(node))
+                    << "(" << node.x << ", " << node.y << ")";
+            }
+        }
+    }
+}
+
 // Random mazes and scattered walls: whenever the unit can be reached from the tap, the links
 // lead from the unit to the tapped point along free straight or diagonal runs; otherwise the
 // unit has no entry.
