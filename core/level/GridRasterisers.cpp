@@ -33,14 +33,17 @@ std::unordered_set<Point> CellsOf(const CellBounds& bounds) {
     return cells;
 }
 
-std::unordered_set<Point> RadialToGrids(const Point& centre, unsigned int tileSize, float radius) {
+CellBounds RadialCellBounds(const Point& centre, unsigned int tileSize, float radius) {
     const float tile = static_cast<float>(tileSize);
     int64_t reach = 0;
     if (tileSize != 0 && radius > tile / 2) {
         reach = TruncateToInt16(std::ceil((radius - tile / 2) / tile));
     }
-    return CellsOf(
-        MakeBounds(centre.x - reach, centre.x + reach, centre.y - reach, centre.y + reach));
+    return MakeBounds(centre.x - reach, centre.x + reach, centre.y - reach, centre.y + reach);
+}
+
+std::unordered_set<Point> RadialToGrids(const Point& centre, unsigned int tileSize, float radius) {
+    return CellsOf(RadialCellBounds(centre, tileSize, radius));
 }
 
 CellBounds RadialPosCellBounds(const Point& centre, unsigned int tileSize, float radius) {

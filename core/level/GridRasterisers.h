@@ -23,6 +23,7 @@ struct CellBounds {
 std::unordered_set<Point> CellsOf(const CellBounds& bounds);
 
 // The square of cells around a centre cell that a circle of `radius` map pixels reaches.
+CellBounds RadialCellBounds(const Point& centre, unsigned int tileSize, float radius);
 std::unordered_set<Point> RadialToGrids(const Point& centre, unsigned int tileSize, float radius);
 
 // The cells of the circle's bounding box around a centre given in map pixels.
