@@ -64,8 +64,9 @@ void AddIntervalTrapKinds(TrapFactory& factory) {
     });
     factory.AddKinds(10014, 10014, [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
         auto& record = TrapFactory::RecordAs<RadialTrapElement>(trap, "Not vortex trap element");
-        record.coveredGrids = f.CellsOnMap(GeometryLib::RadialCellBounds(
-            record.gridPosition, f.GetGrid().GetProperties().tileSize, record.radius));
+        const auto reach =
+            GeometryLib::RadialToGrids(record.gridPosition, f.GetGrid(), record.radius);
+        record.coveredGrids = PointSet(reach.begin(), reach.end());
         return std::make_unique<IntervalTrap>(
             &record, std::make_unique<VortexEffect>(&record, f.GetGrid(), f.GetCheckpoints()));
     });

@@ -80,8 +80,7 @@ std::unique_ptr<Effect> TrapFactory::MakeKill(const PointSet& cells, PlayerState
 }
 
 PointSet TrapFactory::CellsOnMap(const GeometryLib::CellBounds& bounds) const {
-    const GeometryLib::CellBounds map{0, m_grid.GetGridWidth() - 1, 0, m_grid.GetGridHeight() - 1};
-    const GeometryLib::CellBounds clipped = bounds.Clip(map);
+    const GeometryLib::CellBounds clipped = bounds.Clip(GeometryLib::CellsOfMap(m_grid));
     PointSet cells;
     for (int32_t x = clipped.firstX; x <= clipped.lastX; ++x) {
         for (int32_t y = clipped.firstY; y <= clipped.lastY; ++y) {
