@@ -84,15 +84,24 @@ TEST(GridSection, WithoutAManagerTilesAreBlockedButMakeNoObstacle) {
     MapBuilder builder;
     builder.SetGrid(MapProperties(64, 64, 32)).Block(1, 1).StopAfter(MapSection::Grid);
     const Buffer bytes = builder.BuildBytes();
-    GridMap grid;
-    BlockableManager manager(grid);
-    GridMapImporter importer(&grid, nullptr);
-    Zavediduver::ByteReader in(bytes);
-    MapHeader::ReadIStream(in);
-    importer.ImportFromStream(in);
-    EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(grid.GetTileStatus(Point(40, 40)), TileStatus::Blocked);
-    EXPECT_EQ(manager.IsOccupied(FPoint(40, 40)), nullptr);
+    // The same manager is asked in both rows, so the row without it shows what the importer
+    // leaves out, not what an unconnected manager never had.
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "manager set" : "no manager");
+        GridMap grid;
+        BlockableManager manager(grid);
+        GridMapImporter importer(&grid, nullptr);
+        if (connected) {
+            importer.SetBlockableManager(&manager);
+        }
+        Zavediduver::ByteReader in(bytes);
+        MapHeader::ReadIStream(in);
+        importer.ImportFromStream(in);
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_EQ(grid.GetTileStatus(Point(40, 40)), TileStatus::Blocked);
+        EXPECT_EQ(manager.IsOccupied(FPoint(40, 40)) != nullptr, connected);
+        EXPECT_EQ(manager.IsOccupied(FPoint(10, 10)), nullptr);
+    }
 }
 
 TEST(GridSection, RectanglesReplaceWhatTheVectorHeld) {

@@ -59,7 +59,11 @@ template <typename Record, typename Read>
 GoldenRow Golden(std::string name, Record record, Zavediduver::Buffer bytes, Read read) {
     return {std::move(name), [record] { return BytesOf(record); },
             [record] { return record.GetReadSize(); }, std::move(bytes),
-            [record, read](Zavediduver::ByteReader& in) { return read(in) == record; }};
+            [record, read](Zavediduver::ByteReader& in) {
+                const auto back = read(in);
+                // Bytes as well: some records compare with a tolerance.
+                return back == record && BytesOf(back) == BytesOf(record);
+            }};
 }
 
 template <typename Record>
