@@ -4,6 +4,7 @@
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,30 @@ TEST(GridSection, TwoColumnsOneRowHoldTwoTileBytes) {
     EXPECT_EQ(map.bytes[map.SectionOffset(MapSection::Grid)], 12 + 2 + 4 + 4);
     EXPECT_EQ(map.bytes[GridBody(map) + 12], 1);
     EXPECT_EQ(map.bytes[GridBody(map) + 13], 0);
+}
+
+TEST(GridSection, FreeRectanglesFollowTheTilesAndASkippedWord) {
+    MapBuilder builder;
+    builder.SetGrid(MapProperties(96, 64, 32))
+        .Block(0, 1)
+        .AddFreeRectangle(Rect(2, 1, Point(1, 0)));
+    const BuiltMap map = builder.Build();
+    const std::size_t tiles = GridBody(map) + 12;
+    const auto wordAt = [&](std::size_t offset) {
+        uint32_t word = 0;
+        std::memcpy(&word, map.bytes.data() + offset, 4);
+        return word;
+    };
+    // Six tile bytes, the word nothing reads, the count, then width, height and corner.
+    EXPECT_EQ(wordAt(tiles + 6 + 4), 1u);
+    EXPECT_EQ(wordAt(tiles + 6 + 8), 2u);
+    EXPECT_EQ(wordAt(tiles + 6 + 12), 1u);
+    EXPECT_EQ(wordAt(tiles + 6 + 16), 0x00010000u);
+
+    MapComponents components;
+    ImportMap(map.bytes, components);
+    EXPECT_EQ(components.gridMapComponents.maximalRectangles,
+              (std::vector<Rect>{Rect(2, 1, Point(1, 0))}));
 }
 
 TEST(GridSection, BlockedTilesBecomeSquareObstacles) {

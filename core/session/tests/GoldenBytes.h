@@ -21,6 +21,7 @@ public:
 
     Bytes& U8(uint8_t value) { return Raw(&value, 1); }
     Bytes& U32(uint32_t value) { return Raw(&value, 4); }
+    Bytes& U64(uint64_t value) { return Raw(&value, 8); }
     Bytes& F32(float value) { return Raw(&value, 4); }
     Bytes& Text(const std::string& text) {
         U32(static_cast<uint32_t>(text.size()));
