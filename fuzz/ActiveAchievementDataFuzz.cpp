@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Zaro::ActiveAchievementSaver::Read(in, counters);
 
     unsigned char expected[Zaro::ActiveAchievementData::Size] = {};
-    std::memcpy(expected, data, size < sizeof(expected) ? size : sizeof(expected));
+    if (size != 0) { // an empty input may come as a null pointer
+        std::memcpy(expected, data, size < sizeof(expected) ? size : sizeof(expected));
+    }
     Zavediduver::BinaryStream out;
     counters.Serialize(out);
     if (out.GetBuffer().size() != sizeof(expected) ||
