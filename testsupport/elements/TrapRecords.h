@@ -2,12 +2,20 @@
 
 #include "core/level/GroupedTrapElement.h"
 #include "core/level/IntervalTrapElement.h"
+#include "testsupport/level/MapBuilder.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace Zaro::Testing {
+
+// A map builder whose free grid is `width` x `height` cells of `tileSize` pixels.
+inline MapBuilder CellMap(uint32_t width, uint32_t height, uint32_t tileSize = 16) {
+    MapBuilder map;
+    map.SetGrid(MapProperties(width * tileSize, height * tileSize, tileSize));
+    return map;
+}
 
 // The cycle of an interval-trap record, in seconds.
 struct Cycle {

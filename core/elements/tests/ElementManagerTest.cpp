@@ -4,6 +4,7 @@
 #include "core/elements/groups/NumberedInteractiveElementGroup.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/level/GroupedNumberedElement.h"
+#include "testsupport/elements/ErrorText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -82,12 +83,7 @@ TEST(NumberedElementManagerTest, FirstElementKeepsItsNumberAndLookupsCheckTheTyp
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        try {
-            row.lookup();
-            ADD_FAILURE() << "no exception";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), row.message);
-        }
+        EXPECT_EQ(Testing::ErrorText(row.lookup), row.message);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapGroup.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
 #include "testsupport/level/MapBuilder.h"
 
@@ -24,7 +25,7 @@ IntervalTrap& AsInterval(Trap& trap) {
 }
 
 TEST(TrapManagerTest, DuplicateNumbersAreAllBuiltButTheFirstKeepsTheNumber) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     map.AddTrap(MakeTrapRecord(10003, 5, {1, 1}, kHalfSecond));
     map.AddTrap(MakeTrapRecord(10003, 5, {2, 1}, kHalfSecond));
     ElementWorld world(map.BuildBytes());
@@ -47,7 +48,7 @@ TEST(TrapManagerTest, DuplicateNumbersAreAllBuiltButTheFirstKeepsTheNumber) {
 }
 
 TEST(TrapManagerTest, AGroupedTrapWithoutItsGroupIsNeverUpdated) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     auto orphan = MakeTrapRecord(10003, 1, {1, 1}, kHalfSecond);
     orphan->groupNumber = 3;
     map.AddTrap(std::move(orphan));
@@ -62,7 +63,7 @@ class TrapGroupFixture : public ::testing::Test {
 protected:
     // Three interval traps 1, 2 and 3 in group 9, of the given record class and kind.
     template <typename GroupRecord> std::unique_ptr<ElementWorld> Build(bool hidden = false) {
-        MapBuilder map;
+        MapBuilder map = Testing::CellMap(64, 64);
         for (uint32_t number = 1; number <= 3; ++number) {
             auto trap =
                 MakeTrapRecord(10003, number, {static_cast<int16_t>(number), 1}, kHalfSecond);
@@ -150,7 +151,7 @@ TEST_F(TrapGroupFixture, ASequentialGroupOfThreeHandsOverWithTheOvershoot) {
 }
 
 TEST_F(TrapGroupFixture, ASequentialGroupWaitsItsStartOffset) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     auto trap = MakeTrapRecord(10003, 1, {1, 1}, kHalfSecond);
     trap->groupNumber = 9;
     map.AddTrap(std::move(trap));
@@ -166,7 +167,7 @@ TEST_F(TrapGroupFixture, ASequentialGroupWaitsItsStartOffset) {
 }
 
 TEST(TrapManagerTest, SpawnedTrapsAreNumberedAboveTheMapAndReuseFreedNumbers) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     map.AddTrap(MakeTrapRecord(10003, 40, {1, 1}, kHalfSecond));
     map.AddTrap(MakeTrapRecord(10003, 7, {2, 1}, kHalfSecond));
     ElementWorld world(map.BuildBytes());
@@ -202,7 +203,7 @@ TEST(TrapManagerTest, SpawnedTrapsAreNumberedAboveTheMapAndReuseFreedNumbers) {
 }
 
 TEST(TrapManagerTest, AWorldWithoutTrapsNumbersItsFirstSpawnedTrapZero) {
-    ElementWorld world(MapBuilder().BuildBytes());
+    ElementWorld world(Testing::CellMap(64, 64).BuildBytes());
     auto record = MakeTrapRecord(10003, 12, {5, 5}, kHalfSecond);
     world.GetTrapFactory().Spawn(record.get());
     EXPECT_EQ(record->trapNumber, 0u);
@@ -212,7 +213,7 @@ TEST(TrapManagerTest, AWorldWithoutTrapsNumbersItsFirstSpawnedTrapZero) {
 }
 
 TEST(TrapManagerTest, AClientKeepsTheServersNumbersAndRefusesARepeatedOne) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     map.AddTrap(MakeTrapRecord(10003, 40, {1, 1}, kHalfSecond));
     ElementWorld client(map.BuildBytes(), ElementWorld::Side::Client);
     auto record = MakeTrapRecord(10003, 77, {5, 5}, kHalfSecond);
@@ -226,7 +227,7 @@ TEST(TrapManagerTest, AClientKeepsTheServersNumbersAndRefusesARepeatedOne) {
 }
 
 TEST(TrapManagerTest, AStateForANumberOnlyASpawnedTrapHasIsRefused) {
-    MapBuilder map;
+    MapBuilder map = Testing::CellMap(64, 64);
     map.AddTrap(MakeTrapRecord(10003, 40, {1, 1}, kHalfSecond));
     ElementWorld world(map.BuildBytes());
     auto record = MakeTrapRecord(10003, 0, {5, 5}, kHalfSecond);
@@ -234,12 +235,9 @@ TEST(TrapManagerTest, AStateForANumberOnlyASpawnedTrapHasIsRefused) {
     ASSERT_EQ(record->trapNumber, 41u);
     RawTrapStateFactory states(world.GetTraps());
     const unsigned char bytes[] = {0x00, 0x01};
-    try {
-        states.Create(41, Zavediduver::ByteReader(bytes, sizeof bytes));
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "invalid trap number");
-    }
+    EXPECT_EQ(Testing::ErrorText(
+                  [&] { states.Create(41, Zavediduver::ByteReader(bytes, sizeof bytes)); }),
+              "invalid trap number");
     EXPECT_NE(states.Create(40, Zavediduver::ByteReader(bytes, sizeof bytes)), nullptr);
 }
 

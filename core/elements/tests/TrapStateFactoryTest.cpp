@@ -3,6 +3,7 @@
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapManager.h"
 #include "foundation/utilities/BinaryStream.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +92,11 @@ TEST_F(StateKindFixture, KindsWithoutAStateRecordAreRefusedWithTheirTexts) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         AddTrapOfKind(number, row.kind);
-        try {
-            factory.Create(number++, Zavediduver::ByteReader(bytes.data(), bytes.size()));
-            ADD_FAILURE() << "no exception";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), row.message);
-        }
+        EXPECT_EQ(Testing::ErrorText([&] {
+                      factory.Create(number, Zavediduver::ByteReader(bytes.data(), bytes.size()));
+                  }),
+                  row.message);
+        ++number;
     }
 }
 
@@ -104,12 +104,9 @@ TEST_F(StateKindFixture, UnknownNumbersAndShortBytesAreErrors) {
     AddTrapOfKind(3, 10003);
     RawTrapStateFactory factory(manager);
     const Bytes one{0x00};
-    try {
-        factory.Create(4, Zavediduver::ByteReader(one.data(), one.size()));
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "invalid trap number");
-    }
+    EXPECT_EQ(Testing::ErrorText(
+                  [&] { factory.Create(4, Zavediduver::ByteReader(one.data(), one.size())); }),
+              "invalid trap number");
     EXPECT_THROW(factory.Create(3, Zavediduver::ByteReader(one.data(), one.size())),
                  Zavediduver::ReadError);
 }
