@@ -405,7 +405,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    m_scheduler->schedule(std::move(callback), this, this, 0.0f, 0, delay, key);
+    m_scheduler->schedule(std::move(callback), this, this, 0.0f, 1, delay, key);
 }
 
 void Node::unschedule(const std::string& key) {
