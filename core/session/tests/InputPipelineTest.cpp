@@ -1,17 +1,23 @@
 // The road of an input from the scene to the server's simulation: pending inputs, input
 // ticks, resending until acknowledged, and the server taking each tick once. The channel
-// test drives the real command numbering and the executor's highest-first rule over a
-// channel that loses, reorders and repeats messages both ways.
+// test drives the client's state generator and pusher, the real command numbering and the
+// executor's highest-first rule over a channel that loses, reorders and repeats messages both
+// ways.
 #include "core/session/CommandID.h"
 #include "core/session/FiniteInputs.h"
+#include "core/session/GSCommandPusher.h"
+#include "core/session/GameState.h"
+#include "core/session/GameStateGenerator.h"
 #include "core/session/InputAckTracker.h"
 #include "core/session/InputCommand.h"
 #include "core/session/InputManager.h"
 #include "core/session/InputSendTracker.h"
 #include "core/session/NonexistantInputClientIDException.h"
+#include "core/session/PlayerInfoManager.h"
+#include "core/units/SteerableSimulator.h"
+#include "core/units/SteerableUnitManager.h"
 #include "foundation/commands/CommandExecutor.h"
 #include "foundation/commands/CommandManager.h"
-#include "foundation/commands/CommandPusher.h"
 #include "foundation/commands/IncomingCommand.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "foundation/utilities/Iterables.h"
@@ -34,51 +40,37 @@ using GeometryLib::FPoint;
 using Zavediduver::ClientData;
 using Zavediduver::ClientDataQueue;
 
-constexpr uint32_t Client = 3;
+constexpr uint32_t ClientID = 3;
 constexpr uint32_t Host = 0;
 
 InputData Tap(float x) {
     return InputData(InputID::MoveTo, FPoint(x, 1.0f));
 }
 
-// Stands for the client's game-state pusher: every state request and input command takes
-// the next input tick, stamps the pending inputs with it and carries every input state the
-// server has not acknowledged.
-class InputStatePusher : public Halvo::CommandPusher {
-public:
-    InputStatePusher(ClientDataQueue& outgoing, InputManager& inputs, InputSendTracker& sent)
-        : CommandPusher(outgoing), m_inputs(inputs), m_sent(sent) {}
-
-    std::vector<InputState> NextStates() const {
-        ++m_inputTick;
-        m_inputs.ForAllInputStatesDo([this](InputState& pending) {
-            if (pending.inputs.empty()) {
-                return;
-            }
-            pending.inputTick = m_inputTick;
-            m_sent.AddInputState(pending);
-            pending.inputs.clear();
-        });
-        return m_sent.GetInputStates();
+// The client's side: its input manager, send tracker, state generator and pusher, wired as
+// the game client wires them.
+struct Client {
+    explicit Client(ClientDataQueue& outgoing)
+        : generator(units, simulator, players), pusher(generator, outgoing) {
+        inputs.Create(ClientID);
+        generator.SetInputManager(&inputs);
+        generator.SetInputSendTracker(&sent);
+        pusher.SetClientID(ClientID);
     }
 
-protected:
-    void SetData(Halvo::CommandHeader&, Zavediduver::BinaryStream& stream) const override {
-        Zavediduver::SerializeSerializableIterable(stream, NextStates());
-    }
-
-private:
-    InputManager& m_inputs;
-    InputSendTracker& m_sent;
-    mutable uint32_t m_inputTick = 0;
+    SteerableUnitManager units;
+    SteerableSimulator simulator;
+    PlayerInfoManager players;
+    InputManager inputs;
+    InputSendTracker sent;
+    GameStateGenerator generator;
+    GSCommandPusher pusher;
 };
 
 std::vector<InputState> StatesOf(const ClientData& message) {
     Zavediduver::ByteReader in(message.payload.data(), message.payload.size());
     Halvo::CommandHeader::Deserialize(in);
-    std::vector<InputState> states;
-    Zavediduver::DeserializeValueSerializableIterable(in, states);
-    return states;
+    return GameState::Deserialize(in, {}).inputStates;
 }
 
 // The server's side of one client: takes unseen input states in the order given, records
@@ -116,9 +108,8 @@ private:
 std::unique_ptr<Halvo::IncomingCommand> Receive(const ClientData& message, Server& server) {
     Zavediduver::ByteReader in(message.payload.data(), message.payload.size());
     const Halvo::CommandHeader header = Halvo::CommandHeader::DeserializeReceived(message, in);
-    std::vector<InputState> states;
-    Zavediduver::DeserializeValueSerializableIterable(in, states);
-    return std::make_unique<InputConfirmation>(header, std::move(states), server);
+    return std::make_unique<InputConfirmation>(header, GameState::Deserialize(in, {}).inputStates,
+                                               server);
 }
 
 std::vector<uint32_t> TicksOf(const ClientData& reply) {
@@ -201,10 +192,7 @@ TEST(InputPipeline, EveryInputIsAppliedOnceAndInOrderOverALossyChannel) {
         LossyChannel down(row.profile, random);
 
         ClientDataQueue outgoing(1024);
-        InputManager inputs;
-        inputs.Create(Client);
-        InputSendTracker sent;
-        InputStatePusher pusher(outgoing, inputs, sent);
+        Client client(outgoing);
 
         Server server;
         Halvo::CommandManager manager; // highest command number first
@@ -212,14 +200,15 @@ TEST(InputPipeline, EveryInputIsAppliedOnceAndInOrderOverALossyChannel) {
 
         std::vector<InputData> added;
         int now = 0;
-        for (; now < 200000 && (added.size() < Inputs || !sent.GetInputStates().empty()); ++now) {
+        for (; now < 200000 && (added.size() < Inputs || !client.sent.GetInputStates().empty());
+             ++now) {
             // The scene adds a burst of inputs now and then; the client sends at every tick.
             const int burst = std::uniform_int_distribution<int>(0, 3)(random);
             for (int i = 0; i < burst && added.size() < Inputs; ++i) {
                 added.push_back(Tap(static_cast<float>(added.size())));
-                inputs.AddInputData(Client, added.back());
+                client.inputs.AddInputData(ClientID, added.back());
             }
-            InputCommand(Client, Host, pusher).Execute();
+            InputCommand(ClientID, Host, client.pusher).Execute();
             while (outgoing.read_available() > 0) {
                 up.Send(outgoing.front(), now);
                 outgoing.pop();
@@ -233,11 +222,11 @@ TEST(InputPipeline, EveryInputIsAppliedOnceAndInOrderOverALossyChannel) {
                 server.replies.pop();
             }
             for (const ClientData& reply : down.Arrivals(now)) {
-                sent.AckInputs(TicksOf(reply));
+                client.sent.AckInputs(TicksOf(reply));
             }
         }
         EXPECT_EQ(added.size(), static_cast<std::size_t>(Inputs));
-        EXPECT_TRUE(sent.GetInputStates().empty()) << "still unacknowledged after " << now;
+        EXPECT_TRUE(client.sent.GetInputStates().empty()) << "still unacknowledged after " << now;
         ASSERT_EQ(server.applied.size(), added.size());
         EXPECT_TRUE(server.applied == added);
     }
@@ -245,34 +234,31 @@ TEST(InputPipeline, EveryInputIsAppliedOnceAndInOrderOverALossyChannel) {
 
 TEST(InputPipeline, InputCommandsAreNumberedUnreliableAndCarryTheHeldStates) {
     ClientDataQueue outgoing(16);
-    InputManager inputs;
-    inputs.Create(Client);
-    InputSendTracker sent;
-    InputStatePusher pusher(outgoing, inputs, sent);
+    Client client(outgoing);
 
     // Two inputs before a tick travel in one state, under one tick, in the order added.
-    inputs.AddInputData(Client, Tap(1));
-    inputs.AddInputData(Client, InputData(InputID::StepUp, FPoint(0, 0)));
-    InputCommand(Client, 7, pusher).Execute();
+    client.inputs.AddInputData(ClientID, Tap(1));
+    client.inputs.AddInputData(ClientID, InputData(InputID::StepUp, FPoint(0, 0)));
+    InputCommand(ClientID, 7, client.pusher).Execute();
     // Nothing pending: the tick is taken, no state is stamped, the held one goes again.
-    InputCommand(Client, 7, pusher).Execute();
-    inputs.AddInputData(Client, Tap(3));
-    InputCommand(Client, 7, pusher).Execute();
+    InputCommand(ClientID, 7, client.pusher).Execute();
+    client.inputs.AddInputData(ClientID, Tap(3));
+    InputCommand(ClientID, 7, client.pusher).Execute();
 
     const std::vector<InputState> first = {
-        InputState(Client, 1, {Tap(1), InputData(InputID::StepUp, FPoint(0, 0))})};
+        InputState(ClientID, 1, {Tap(1), InputData(InputID::StepUp, FPoint(0, 0))})};
     const std::vector<std::vector<InputState>> carried = {
-        first, first, {first[0], InputState(Client, 3, {Tap(3)})}};
+        first, first, {first[0], InputState(ClientID, 3, {Tap(3)})}};
     for (uint32_t number = 0; number < carried.size(); ++number) {
         SCOPED_TRACE(number);
         ASSERT_GT(outgoing.read_available(), 0u);
         const ClientData& message = outgoing.front();
-        EXPECT_EQ(message.source, Client);
+        EXPECT_EQ(message.source, ClientID);
         EXPECT_EQ(message.destination, 7u);
         EXPECT_EQ(message.reliable, 0);
         Zavediduver::ByteReader in(message.payload.data(), message.payload.size());
         const Halvo::CommandHeader header = Halvo::CommandHeader::Deserialize(in);
-        EXPECT_EQ(header.source, Client);
+        EXPECT_EQ(header.source, ClientID);
         EXPECT_EQ(header.commandId, static_cast<uint32_t>(CommandID::Input));
         EXPECT_EQ(header.number, number);
         EXPECT_EQ(header.respondsTo, 0u);
@@ -285,29 +271,31 @@ TEST(InputPipeline, InputCommandsAreNumberedUnreliableAndCarryTheHeldStates) {
 TEST(InputPipeline, AcknowledgedTicksAreNotSentAgain) {
     InputSendTracker sent;
     for (uint32_t tick = 5; tick <= 7; ++tick) {
-        sent.AddInputState(InputState(Client, tick, {Tap(static_cast<float>(tick))}));
+        sent.AddInputState(InputState(ClientID, tick, {Tap(static_cast<float>(tick))}));
     }
     // A tick held already keeps its first state.
-    sent.AddInputState(InputState(Client, 7, {Tap(70)}));
+    sent.AddInputState(InputState(ClientID, 7, {Tap(70)}));
     sent.AckInputs({5, 6, 40});
     ASSERT_EQ(sent.GetInputStates().size(), 1u);
-    EXPECT_TRUE(sent.GetInputStates()[0] == InputState(Client, 7, {Tap(7)}));
+    EXPECT_TRUE(sent.GetInputStates()[0] == InputState(ClientID, 7, {Tap(7)}));
     EXPECT_FALSE(sent.HasInputForTick(5));
     EXPECT_TRUE(sent.HasInputForTick(7));
 }
 
 TEST(InputPipeline, TheServerTakesEachTickOfAClientOnce) {
     InputAckTracker acks;
-    const InputState five(Client, 5, {Tap(5)});
-    const InputState six(Client, 6, {Tap(6)});
-    const InputState seven(Client, 7, {Tap(7)});
+    const InputState five(ClientID, 5, {Tap(5)});
+    const InputState six(ClientID, 6, {Tap(6)});
+    const InputState seven(ClientID, 7, {Tap(7)});
 
-    EXPECT_TRUE(acks.DiffInputStates(Client, {five, six}) == (std::vector<InputState>{five, six}));
-    acks.ProcessInputStates(Client, {five, six});
+    EXPECT_TRUE(acks.DiffInputStates(ClientID, {five, six}) ==
+                (std::vector<InputState>{five, six}));
+    acks.ProcessInputStates(ClientID, {five, six});
     // The reply was lost: the client sends 5 and 6 again with 7.
-    EXPECT_TRUE(acks.DiffInputStates(Client, {five, six, seven}) == std::vector<InputState>{seven});
-    acks.ProcessInputStates(Client, {six, seven});
-    EXPECT_EQ(acks.GetAckedTicks(Client), (std::vector<uint32_t>{6, 7}));
+    EXPECT_TRUE(acks.DiffInputStates(ClientID, {five, six, seven}) ==
+                std::vector<InputState>{seven});
+    acks.ProcessInputStates(ClientID, {six, seven});
+    EXPECT_EQ(acks.GetAckedTicks(ClientID), (std::vector<uint32_t>{6, 7}));
     // Another client's ticks are its own.
     EXPECT_TRUE(acks.DiffInputStates(4, {six}) == std::vector<InputState>{six});
     EXPECT_EQ(acks.GetRawTicks().size(), 2u);
@@ -357,7 +345,7 @@ TEST(InputPipeline, InputsWhosePointIsNotFiniteAreRefused) {
         SCOPED_TRACE(row.name);
         Zavediduver::LogCapture log;
         const InputData stick(InputID::Joystick, row.point);
-        const std::vector<InputData> taken = FiniteInputs(InputState(Client, 9, {Tap(1), stick}));
+        const std::vector<InputData> taken = FiniteInputs(InputState(ClientID, 9, {Tap(1), stick}));
         EXPECT_EQ(taken.size(), row.taken ? 2u : 1u);
         EXPECT_TRUE(taken[0] == Tap(1));
         const std::vector<std::string> messages = log.Messages();
