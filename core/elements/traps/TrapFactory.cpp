@@ -13,6 +13,8 @@ namespace Zaro {
 
 void AddTrapKinds(TrapFactory& factory) {
     AddIntervalTrapKinds(factory);
+    AddScheduledTrapKinds(factory);
+    AddBombTrapKinds(factory);
 }
 
 TrapFactory::TrapFactory(GridMap& grid, CheckpointManager& checkpoints,

@@ -104,5 +104,7 @@ private:
 // The rows of the trap kinds, one function per family of kinds.
 void AddTrapKinds(TrapFactory& factory);
 void AddIntervalTrapKinds(TrapFactory& factory);
+void AddScheduledTrapKinds(TrapFactory& factory);
+void AddBombTrapKinds(TrapFactory& factory);
 
 } // namespace Zaro
