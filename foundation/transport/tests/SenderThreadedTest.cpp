@@ -4,7 +4,9 @@
 #include "foundation/transport/ReliableSenderProcessor.h"
 #include "foundation/transport/SenderProcessor.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
+#include "foundation/utilities/Timer.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -112,6 +114,90 @@ TEST_F(SenderThreadFixture, NoWakeIsLost) {
     }
     processor.Stop();
     thread.join();
+}
+
+// A clock the test moves while the sender thread reads it.
+class SharedClock : public Zavediduver::Clock {
+public:
+    uint64_t NowMicroseconds() const override { return m_now; }
+    void AdvanceMilliseconds(uint64_t ms) { m_now += ms * 1000; }
+
+private:
+    std::atomic<uint64_t> m_now{1'000'000};
+};
+
+// The sender thread under the default durations (late after 200 ms, timed out after 1000 ms).
+// Acknowledgements, timeouts and resends are steps of a send pass, and a pass runs only when
+// a wake finds messages queued: the game client queues a command every tick and wakes the
+// sender every frame, so while it plays no step is skipped, and an idle connection has no
+// reliable message that TCP does not deliver by itself.
+TEST(SenderThread, AcksTimeoutsAndResendsRunInThePassesOfTraffic) {
+    SharedClock time;
+    Zavediduver::Timer clock(time);
+    clock.Start();
+    ClientEndpointManager registry;
+    registry.AddReliableClient(1, "t:1");
+    registry.AddUnreliableClient(1, "u:1");
+    AckQueue acks{256};
+    Zavediduver::ClientDataQueue outgoing{256};
+    PacketGenerator generator;
+    generator.SetLocalSequenceNumber(5);
+    PacketRTT rtt{&clock, &acks};
+    Testing::RecordingSender sender;
+    ReliableSenderProcessor processor{&sender, &registry, &generator, &rtt, &outgoing};
+    std::thread thread([&] { processor.Start(); });
+
+    const auto frame = [&](uint8_t reliable, std::size_t sentAfter) {
+        Zavediduver::ClientData message;
+        message.destination = 1;
+        message.reliable = reliable;
+        message.payload = Zavediduver::Buffer(17);
+        ASSERT_TRUE(outgoing.push(message));
+        processor.Wake();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (sender.Count() < sentAfter && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100us);
+        }
+        ASSERT_EQ(sender.Count(), sentAfter);
+    };
+    const auto idleWake = [&](std::size_t sentBefore) {
+        processor.Wake();
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(sender.Count(), sentBefore) << "a pass without traffic sends nothing";
+    };
+
+    frame(1, 1); // A, sequence 5
+    time.AdvanceMilliseconds(300);
+    ASSERT_TRUE(acks.push({5, clock.Time()}));
+    idleWake(1);
+    EXPECT_EQ(acks.write_available(), 255u) << "the acknowledgement waits for traffic";
+    frame(0, 2); // B: its pass takes the acknowledgement, so A is not resent
+    frame(1, 3); // D, sequence 6
+    time.AdvanceMilliseconds(300);
+    idleWake(3);
+    frame(0, 5); // E, and D resent because it is late
+    time.AdvanceMilliseconds(1000);
+    frame(0, 6); // F: D times out
+    time.AdvanceMilliseconds(300);
+    frame(0, 7); // G: nothing left to resend
+    processor.Stop();
+    thread.join();
+
+    const auto sent = sender.Take();
+    ASSERT_EQ(sent.size(), 7u);
+    const std::pair<bool, const char*> channels[] = {{true, "t:1"},  {false, "u:1"}, {true, "t:1"},
+                                                     {false, "u:1"}, {false, "u:1"}, {false, "u:1"},
+                                                     {false, "u:1"}};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sent[i].reliable, channels[i].first);
+        EXPECT_EQ(sent[i].endpoint, channels[i].second);
+    }
+    EXPECT_EQ(sent[2].packet.header.sequence, 6u);
+    EXPECT_EQ(sent[4].packet, sent[2].packet) << "the resend is D unchanged";
+    EXPECT_EQ(acks.write_available(), 256u);
+    EXPECT_EQ(processor.GetCongestionAnalyzer().GetSmoothedAverageRTT(), 300u);
+    EXPECT_EQ(processor.GetPacketCache().Size(), 0u) << "A acknowledged, D timed out";
 }
 
 TEST(SenderThread, StopWaitsForThePassInProgress) {
