@@ -40,7 +40,9 @@ std::vector<FPoint> ProbePoints() {
     std::uniform_real_distribution<float> coordinate(0.0f, kCells * kTile);
     std::vector<FPoint> points;
     for (int i = 0; i < kProbes; ++i) {
-        points.emplace_back(coordinate(random), coordinate(random));
+        const float y = coordinate(random);
+        const float x = coordinate(random);
+        points.emplace_back(x, y);
     }
     return points;
 }

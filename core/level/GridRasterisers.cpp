@@ -1,5 +1,7 @@
 #include "core/level/GridRasterisers.h"
 
+#include "core/level/GridMap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,19 +35,29 @@ std::unordered_set<Point> CellsOf(const CellBounds& bounds) {
     return cells;
 }
 
-std::unordered_set<Point> RadialToGrids(const Point& centre, unsigned int tileSize, float radius) {
+CellBounds CellsOfMap(const Zaro::GridMap& grid) {
+    return CellBounds{0, grid.GetGridWidth() - 1, 0, grid.GetGridHeight() - 1};
+}
+
+std::unordered_set<Point> RadialToGrids(const Point& centre, const Zaro::GridMap& grid,
+                                        float radius) {
+    const unsigned int tileSize = grid.GetProperties().tileSize;
     const float tile = static_cast<float>(tileSize);
     int64_t reach = 0;
     if (tileSize != 0 && radius > tile / 2) {
         reach = TruncateToInt16(std::ceil((radius - tile / 2) / tile));
     }
-    return CellsOf(
-        MakeBounds(centre.x - reach, centre.x + reach, centre.y - reach, centre.y + reach));
+    const CellBounds square =
+        MakeBounds(centre.x - reach, centre.x + reach, centre.y - reach, centre.y + reach);
+    return CellsOf(square.Clip(CellsOfMap(grid)));
 }
 
 CellBounds RadialPosCellBounds(const Point& centre, unsigned int tileSize, float radius) {
     if (tileSize == 0) {
         return CellBounds{};
+    }
+    if (std::isnan(radius)) {
+        radius = 0;
     }
     const float tile = static_cast<float>(tileSize);
     const float x = static_cast<float>(centre.x);
@@ -54,9 +66,10 @@ CellBounds RadialPosCellBounds(const Point& centre, unsigned int tileSize, float
                       TruncateToInt16((y - radius) / tile), TruncateToInt16((y + radius) / tile));
 }
 
-std::unordered_set<Point> RadialPosToGrids(const Point& centre, unsigned int tileSize,
+std::unordered_set<Point> RadialPosToGrids(const Point& centre, const Zaro::GridMap& grid,
                                            float radius) {
-    return CellsOf(RadialPosCellBounds(centre, tileSize, radius));
+    return CellsOf(
+        RadialPosCellBounds(centre, grid.GetProperties().tileSize, radius).Clip(CellsOfMap(grid)));
 }
 
 std::unordered_set<Point> RectToGrids(const Rect& rect) {

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <unordered_set>
 
+namespace Zaro {
+class GridMap;
+}
+
 // Turn circles and rectangles into the grid cells they cover. Cells are 16-bit; ranges that
 // would leave the 16-bit range are cut at its ends.
 namespace GeometryLib {
@@ -22,12 +26,21 @@ struct CellBounds {
 
 std::unordered_set<Point> CellsOf(const CellBounds& bounds);
 
-// The square of cells around a centre cell that a circle of `radius` map pixels reaches.
-std::unordered_set<Point> RadialToGrids(const Point& centre, unsigned int tileSize, float radius);
+// The cells of the grid's map, from (0, 0) to one below its width and height.
+CellBounds CellsOfMap(const Zaro::GridMap& grid);
 
-// The cells of the circle's bounding box around a centre given in map pixels.
+// The square of cells around a centre cell that a circle of `radius` map pixels reaches, at
+// the grid's tile size. The radius comes from map files, so the square is cut to the map's
+// cells: a huge radius costs no more than the map has. A radius of half a tile or less (a
+// negative one or NaN too) reaches the centre cell only.
+std::unordered_set<Point> RadialToGrids(const Point& centre, const Zaro::GridMap& grid,
+                                        float radius);
+
+// The cells of the circle's bounding box around a centre given in map pixels; NaN counts as
+// a radius of 0.
 CellBounds RadialPosCellBounds(const Point& centre, unsigned int tileSize, float radius);
-std::unordered_set<Point> RadialPosToGrids(const Point& centre, unsigned int tileSize,
+// The same cut to the grid's map cells, at the grid's tile size.
+std::unordered_set<Point> RadialPosToGrids(const Point& centre, const Zaro::GridMap& grid,
                                            float radius);
 
 // A rectangle in cell units whose corner is its high-y end.

@@ -21,6 +21,11 @@ void Kill::ClearSteerable() const {
 }
 
 std::unique_ptr<EffectResult> Kill::KillUnit(SteerableUnit* unit) {
+    // An exit is never replaced by a death. Stopping the unit and starting the respawn wait
+    // would take it off its way out and, after the wait, put it back at its checkpoint.
+    if (unit->steerable.GetStateManager().IsExiting()) {
+        return EffectResult::CreateUnapplied(EffectID::Kill, unit);
+    }
     m_unit = unit;
     m_unit->steerable.GetStateManager().SetOvertakeState(m_deathState);
     ClearSteerable();

@@ -10,7 +10,7 @@ class CheckpointManager;
 class GridMap;
 
 // Kills the unit it is applied to: the death state takes the unit over, its steering stops
-// and, after the wait, it comes back alive at its checkpoint.
+// and, after the wait, it comes back alive at its checkpoint. An exiting unit is left alone.
 class Kill : public Effect {
 public:
     Kill(CheckpointManager& checkpoints, GridMap& grid, PlayerState deathState, float wait);

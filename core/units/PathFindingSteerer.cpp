@@ -3,7 +3,9 @@
 #include "core/level/RectLocator.h"
 #include "core/units/Arrival.h"
 #include "core/units/PathedSteering.h"
+#include "core/units/UnitCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zaro {
@@ -13,9 +15,11 @@ PathFindingSteerer::PathFindingSteerer(SteerableUnit& unit, GridMapComponents& c
     : m_unit(unit), m_components(components), m_pathFinder(components.gridMap) {}
 
 void PathFindingSteerer::MoveTo(const GeometryLib::FPoint& target) {
+    // A dying unit plays its death and an exiting one walks onto its pad, whatever is tapped.
     // A tap arrives from a client; a non-finite point would turn the unit's position into NaN
-    // through the arrival, so it is refused like a tap of a dead unit.
-    if (m_unit.steerable.GetStateManager().IsInDeathState() || !std::isfinite(target.x) ||
+    // through the arrival, so it is refused as well.
+    const PlayerStateManager& states = m_unit.steerable.GetStateManager();
+    if (states.IsInDeathState() || states.IsExiting() || !std::isfinite(target.x) ||
         !std::isfinite(target.y)) {
         return;
     }
@@ -23,7 +27,8 @@ void PathFindingSteerer::MoveTo(const GeometryLib::FPoint& target) {
     const GeometryLib::Point start = GeometryLib::FPointToPoint(m_unit.steerable.GetPosition());
     m_target = GeometryLib::FPointToPoint(target);
     if (OptimizedPathFound(start, m_target)) {
-        m_arrivalSteering = std::make_unique<Arrival>(m_unit.steerable, target, kArrivalRadius);
+        m_arrivalSteering =
+            std::make_unique<Arrival>(m_unit.steerable, KeepOffWalls(target), kArrivalRadius);
         m_unit.steerer.AppendSteering(m_arrivalSteering);
         return;
     }
@@ -32,10 +37,11 @@ void PathFindingSteerer::MoveTo(const GeometryLib::FPoint& target) {
     if (cameFrom.count(start) == 0) {
         return;
     }
-    const std::vector<GeometryLib::FPoint> path = GetMovePath(cameFrom, start, m_target);
+    std::vector<GeometryLib::FPoint> path = GetMovePath(cameFrom, start, m_target);
     if (path.empty()) {
         return;
     }
+    KeepClearOfWalls(path);
     m_pathSteering = std::make_unique<PathedSteering>(m_unit.steerable, path, m_arrivalRadius);
     m_unit.steerer.AppendSteering(m_pathSteering);
 }
@@ -49,6 +55,68 @@ bool PathFindingSteerer::OptimizedPathFound(const GeometryLib::Point& start,
     GeometryLib::Rect found;
     return locator.AreInSameRectangle(
         {grid.GetGridFromPosition(start), grid.GetGridFromPosition(target)}, found);
+}
+
+void PathFindingSteerer::KeepClearOfWalls(std::vector<GeometryLib::FPoint>& path) const {
+    // The search steps by whole tiles from the tapped point, so every waypoint keeps the tap's
+    // offset inside its cell. Off centre, a unit runs a few pixels from a corridor's wall, and
+    // at a corridor's mouth the wall avoidance's side probe catches the corner and cancels all
+    // forward speed for good. Through the cells' centres the probes clear the corners.
+    const GridMap& grid = m_components.gridMap;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        path[i] =
+            GetCellCentre(grid, grid.GetGridFromPosition(GeometryLib::FPointToPoint(path[i])));
+    }
+    path.back() = KeepOffWalls(path.back());
+}
+
+GeometryLib::FPoint PathFindingSteerer::KeepOffWalls(const GeometryLib::FPoint& point) const {
+    // The wall avoidance stops a unit a few pixels before a wall, short of the arrival's
+    // finish, so a stop at a wall would never be reached and its steering would never end.
+    const GridMap& grid = m_components.gridMap;
+    const auto tile = static_cast<float>(grid.GetProperties().tileSize);
+    const float margin = std::min(kWallMargin, tile / 2.0f);
+    const GeometryLib::Point cell = grid.GetGridFromPosition(GeometryLib::FPointToPoint(point));
+    const GeometryLib::FPoint low(static_cast<float>(cell.x) * tile,
+                                  static_cast<float>(cell.y) * tile);
+    // Only the map's own blocked tiles hold walls: nothing stops a unit beyond the map's edge.
+    const auto isWall = [&](int dx, int dy) {
+        const GeometryLib::FPoint centre =
+            GetCellCentre(grid, GeometryLib::Point(static_cast<int16_t>(cell.x + dx),
+                                                   static_cast<int16_t>(cell.y + dy)));
+        const GeometryLib::Point inside = GeometryLib::FPointToPoint(centre);
+        return grid.IsCordinateValid(inside) && !grid.IsUnoccupied(inside);
+    };
+    // How far the stop must move along one axis to be the margin off the cell's side toward
+    // `side` (-1 or +1); 0 when it is far enough already.
+    const auto shortfall = [&](float coordinate, float cellLow, int side) {
+        const float off = side < 0 ? coordinate - cellLow : cellLow + tile - coordinate;
+        return std::max(0.0f, margin - off);
+    };
+    GeometryLib::FPoint stop = point;
+    for (const int side : {-1, 1}) {
+        if (isWall(side, 0)) {
+            stop.x -= static_cast<float>(side) * shortfall(stop.x, low.x, side);
+        }
+        if (isWall(0, side)) {
+            stop.y -= static_cast<float>(side) * shortfall(stop.y, low.y, side);
+        }
+    }
+    // The corner of a wall diagonally beside the cell: out of it the shorter way.
+    for (const int sideX : {-1, 1}) {
+        for (const int sideY : {-1, 1}) {
+            const float alongX = shortfall(stop.x, low.x, sideX);
+            const float alongY = shortfall(stop.y, low.y, sideY);
+            if (alongX > 0.0f && alongY > 0.0f && isWall(sideX, sideY)) {
+                if (alongX <= alongY) {
+                    stop.x -= static_cast<float>(sideX) * alongX;
+                } else {
+                    stop.y -= static_cast<float>(sideY) * alongY;
+                }
+            }
+        }
+    }
+    return stop;
 }
 
 std::vector<GeometryLib::FPoint> PathFindingSteerer::GetMovePath(

@@ -27,8 +27,9 @@ public:
     // The waypoint radius of path following.
     void SetArrivalRadius(float radius) { m_arrivalRadius = radius; }
 
-    // Replaces the unit's steerings with a way to the map point; a dead unit, or a point with
-    // a non-finite coordinate, is ignored, and a unit that cannot get there is left standing.
+    // Replaces the unit's steerings with a way to the map point; a dying or exiting unit, or a
+    // point with a non-finite coordinate, is ignored, and a unit that cannot get there is left
+    // standing. A point beside a wall is reached a few pixels off the wall.
     void MoveTo(const GeometryLib::FPoint& target);
 
     // Whether the two map points' cells share a maximal free rectangle.
@@ -43,6 +44,17 @@ public:
 
 private:
     static constexpr float kArrivalRadius = 16.0f;
+    // How far, in pixels, the end of a path stays from the walls beside it: more than the
+    // wall avoidance's side probes reach at full speed (200 * 0.03 + 4 = 10 pixels at 45
+    // degrees, 7.07 to the side), so that a unit walking in along a wall clears its corner.
+    static constexpr float kWallMargin = 8.0f;
+
+    // Puts every waypoint but the last at the centre of its cell, and the last one off the
+    // walls beside its cell.
+    void KeepClearOfWalls(std::vector<GeometryLib::FPoint>& path) const;
+    // The point moved, inside its cell, the margin off the walls beside the cell and off the
+    // corners of walls diagonally beside it; unchanged where no wall is that near.
+    GeometryLib::FPoint KeepOffWalls(const GeometryLib::FPoint& point) const;
 
     SteerableUnit& m_unit;
     GridMapComponents& m_components;

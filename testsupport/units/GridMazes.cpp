@@ -41,9 +41,11 @@ GeometryLib::Point CellCentre(const GridMap& grid, int cx, int cy) {
 
 GeometryLib::Point RandomFreeCentre(const GridMap& grid, std::mt19937& random) {
     for (;;) {
-        const GeometryLib::Point centre =
-            CellCentre(grid, RandomInt(random, 0, grid.GetGridWidth() - 1),
-                       RandomInt(random, 0, grid.GetGridHeight() - 1));
+        // y is drawn before x, in statements of their own, so that every compiler builds the
+        // same grids from a seed (the recorded path-finding fingerprints depend on it).
+        const int cy = RandomInt(random, 0, grid.GetGridHeight() - 1);
+        const int cx = RandomInt(random, 0, grid.GetGridWidth() - 1);
+        const GeometryLib::Point centre = CellCentre(grid, cx, cy);
         if (grid.IsUnoccupied(centre)) {
             return centre;
         }
@@ -96,8 +98,9 @@ GridMap Maze(int cells, unsigned tileSize, int loopEvery, std::mt19937& random) 
     }
     if (loopEvery > 0) {
         for (int i = 0; i < side * side / loopEvery; ++i) {
-            SetCell(grid, RandomInt(random, 0, side - 1), RandomInt(random, 0, side - 1),
-                    TileStatus::Free);
+            const int cy = RandomInt(random, 0, side - 1); // y first, as in RandomFreeCentre
+            const int cx = RandomInt(random, 0, side - 1);
+            SetCell(grid, cx, cy, TileStatus::Free);
         }
     }
     return grid;

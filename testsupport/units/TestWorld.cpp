@@ -26,6 +26,15 @@ TestWorld::TestWorld(const std::vector<std::string>& rows, uint32_t tileSize) {
         }
     }
     ImportMap(builder.BuildBytes(), m_map);
+    Start();
+}
+
+TestWorld::TestWorld(const Zavediduver::Buffer& mapBytes) {
+    ImportMap(mapBytes, m_map);
+    Start();
+}
+
+void TestWorld::Start() {
     m_units.AddRemovalListener(&m_checkpoints);
     m_simulator.SetTimeStep(kStep);
 }

@@ -4,6 +4,7 @@
 #include "core/units/CheckpointManager.h"
 #include "core/units/SteerableSimulator.h"
 #include "core/units/SteerableUnitManager.h"
+#include "foundation/utilities/Buffer.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // The rows are drawn as on screen: the first string is the top row (the highest y),
     // '#' a wall tile, anything else free. All rows have the width of the first.
     explicit TestWorld(const std::vector<std::string>& rows, uint32_t tileSize = 16);
+    // A world over a whole map file, such as one composed with the map builder.
+    explicit TestWorld(const Zavediduver::Buffer& mapBytes);
     // An open grid of the given size in tiles, walled on its border.
     static std::unique_ptr<TestWorld> WalledRoom(int width, int height, uint32_t tileSize = 16);
 
@@ -44,6 +47,8 @@ public:
     SteerableSimulator& GetSimulator() { return m_simulator; }
 
 private:
+    void Start();
+
     MapComponents m_map;
     CheckpointManager m_checkpoints;
     SteerableUnitManager m_units;

@@ -4,6 +4,7 @@
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,30 @@ TEST(GridSection, TwoColumnsOneRowHoldTwoTileBytes) {
     EXPECT_EQ(map.bytes[GridBody(map) + 13], 0);
 }
 
+TEST(GridSection, FreeRectanglesFollowTheTilesAndASkippedWord) {
+    MapBuilder builder;
+    builder.SetGrid(MapProperties(96, 64, 32))
+        .Block(0, 1)
+        .AddFreeRectangle(Rect(2, 1, Point(1, 0)));
+    const BuiltMap map = builder.Build();
+    const std::size_t tiles = GridBody(map) + 12;
+    const auto wordAt = [&](std::size_t offset) {
+        uint32_t word = 0;
+        std::memcpy(&word, map.bytes.data() + offset, 4);
+        return word;
+    };
+    // Six tile bytes, the word nothing reads, the count, then width, height and corner.
+    EXPECT_EQ(wordAt(tiles + 6 + 4), 1u);
+    EXPECT_EQ(wordAt(tiles + 6 + 8), 2u);
+    EXPECT_EQ(wordAt(tiles + 6 + 12), 1u);
+    EXPECT_EQ(wordAt(tiles + 6 + 16), 0x00010000u);
+
+    MapComponents components;
+    ImportMap(map.bytes, components);
+    EXPECT_EQ(components.gridMapComponents.maximalRectangles,
+              (std::vector<Rect>{Rect(2, 1, Point(1, 0))}));
+}
+
 TEST(GridSection, BlockedTilesBecomeSquareObstacles) {
     MapBuilder builder;
     builder.SetGrid(MapProperties(128, 64, 32)).Block(0, 0).Block(3, 0).Block(1, 1);
@@ -84,15 +109,24 @@ TEST(GridSection, WithoutAManagerTilesAreBlockedButMakeNoObstacle) {
     MapBuilder builder;
     builder.SetGrid(MapProperties(64, 64, 32)).Block(1, 1).StopAfter(MapSection::Grid);
     const Buffer bytes = builder.BuildBytes();
-    GridMap grid;
-    BlockableManager manager(grid);
-    GridMapImporter importer(&grid, nullptr);
-    Zavediduver::ByteReader in(bytes);
-    MapHeader::ReadIStream(in);
-    importer.ImportFromStream(in);
-    EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(grid.GetTileStatus(Point(40, 40)), TileStatus::Blocked);
-    EXPECT_EQ(manager.IsOccupied(FPoint(40, 40)), nullptr);
+    // The same manager is asked in both rows, so the row without it shows what the importer
+    // leaves out, not what an unconnected manager never had.
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "manager set" : "no manager");
+        GridMap grid;
+        BlockableManager manager(grid);
+        GridMapImporter importer(&grid, nullptr);
+        if (connected) {
+            importer.SetBlockableManager(&manager);
+        }
+        Zavediduver::ByteReader in(bytes);
+        MapHeader::ReadIStream(in);
+        importer.ImportFromStream(in);
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_EQ(grid.GetTileStatus(Point(40, 40)), TileStatus::Blocked);
+        EXPECT_EQ(manager.IsOccupied(FPoint(40, 40)) != nullptr, connected);
+        EXPECT_EQ(manager.IsOccupied(FPoint(10, 10)), nullptr);
+    }
 }
 
 TEST(GridSection, RectanglesReplaceWhatTheVectorHeld) {

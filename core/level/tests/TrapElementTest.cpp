@@ -9,6 +9,9 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace Zaro {
 namespace {
@@ -240,28 +243,55 @@ TEST(TrapElementImporterTest, GroupsGoToTheGroupVectorWhateverTheOrder) {
 TEST(TrapElementImporterTest, KindDispatch) {
     struct Row {
         const char* name;
-        uint32_t kind;
+        std::vector<uint32_t> kinds;
+        const std::type_info& recordClass;
         bool group;
     };
     const Row rows[] = {
-        {"kill tile", 10003, false}, {"slow tile", 10004, false}, {"delayed", 10057, false},
-        {"rat", 10009, false},       {"group", 10012, true},      {"sequential", 10013, true},
-        {"scheduled", 10021, false}, {"line", 10060, false},      {"boss", 10051, false},
-        {"trap door", 10039, false}, {"multi", 10061, false},
+        {"interval",
+         {10003, 10015, 10022, 10024, 10029, 10004, 10005},
+         typeid(IntervalTrapElement),
+         false},
+        {"delayed",
+         {10006, 10007, 10008, 10010, 10011, 10023, 10027, 10030, 10052, 10053, 10054, 10055, 10056,
+          10057},
+         typeid(DelayedTrapElement),
+         false},
+        {"rat", {10009}, typeid(RatTrapElement), false},
+        {"group", {10012}, typeid(GroupedTrapElement), true},
+        {"sequential group", {10013}, typeid(SequentialGroupedIntervalTrapElement), true},
+        {"radial", {10014}, typeid(RadialTrapElement), false},
+        {"scheduled",
+         {10016, 10017, 10018, 10019, 10020, 10021},
+         typeid(ScheduledTrapElement),
+         false},
+        {"spawner", {10025}, typeid(TrapSpawningTrapElement), false},
+        {"line", {10026, 10058, 10059, 10060}, typeid(LineIntervalTrapElement), false},
+        {"boss", {10028, 10049, 10050, 10051}, typeid(BossElement), false},
+        {"trap door", {10039}, typeid(FourPanelTrapDoorElement), false},
+        {"multi scheduled", {10061}, typeid(MultiScheduledTrapElement), false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        // The record's class is the importer's choice; its bytes only need the class's layout,
-        // so a boss record (the longest) serves as the payload of every kind.
-        BossElement record = WithBase<BossElement>(row.kind);
-        const Zavediduver::Buffer bytes = TrapsSection(1, 0, {&record});
-        ImportedTraps imported;
-        TrapElementImporter importer(imported.traps, imported.groups);
-        Zavediduver::ByteReader in(bytes.data(), bytes.size());
-        importer.ImportFromStream(in);
-        EXPECT_EQ(imported.groups.size(), row.group ? 1u : 0u);
-        EXPECT_EQ(imported.traps.size(), row.group ? 0u : 1u);
-        EXPECT_TRUE(in.AtEnd());
+        for (const uint32_t kind : row.kinds) {
+            SCOPED_TRACE(std::string(row.name) + " " + std::to_string(kind));
+            // The record's class is the importer's choice; its bytes only need the class's
+            // layout, so a boss record (the longest, its later fields zero) serves as the
+            // payload of every kind.
+            BossElement record = WithBase<BossElement>(kind);
+            const Zavediduver::Buffer bytes = TrapsSection(1, 0, {&record});
+            ImportedTraps imported;
+            TrapElementImporter importer(imported.traps, imported.groups);
+            Zavediduver::ByteReader in(bytes.data(), bytes.size());
+            importer.ImportFromStream(in);
+            EXPECT_TRUE(in.AtEnd());
+            ASSERT_EQ(imported.groups.size(), row.group ? 1u : 0u);
+            ASSERT_EQ(imported.traps.size(), row.group ? 0u : 1u);
+            const TrapElement& read =
+                row.group ? *imported.groups.front() : *imported.traps.front();
+            EXPECT_EQ(testing::TypeOf(read), row.recordClass);
+            EXPECT_EQ(read.mapElementID, kind);
+            EXPECT_EQ(read.trapNumber, 40u);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
+#include "core/level/WholeTileMapElement.h"
 #include "core/units/CheckpointEffect.h"
 #include "core/units/CheckpointManager.h"
+#include "core/units/ElevatorPadEffect.h"
 #include "core/units/KillAllCommand.h"
 #include "core/units/KillIfMoving.h"
 #include "core/units/KillThenWait.h"
@@ -124,6 +126,10 @@ TEST_F(KillFixture, WhoIsKilledAgain) {
         {"an exiting unit is never killed", PlayerState::Exit, false, false, PlayerState::Exit},
         {"a plain kill applies again and keeps the first death", PlayerState::FallDeath, true, true,
          PlayerState::FallDeath},
+        {"a plain kill leaves an exiting unit alone", PlayerState::Exit, true, false,
+         PlayerState::Exit},
+        {"nor one leaving with the money", PlayerState::MoneyExit, true, false,
+         PlayerState::MoneyExit},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -205,6 +211,32 @@ TEST_F(KillFixture, KillAllKillsEveryUnit) {
     world.Step(67);
     EXPECT_EQ(first.steerable.GetPosition(), FPoint(8.0f, 8.0f));
     EXPECT_FALSE(second.steerable.GetStateManager().IsOvertakeState());
+}
+
+// An exit is never replaced by a death: a unit walking onto the elevator pad that a
+// wandering unit touches, and that the kill-all catches, walks on and stays out.
+TEST_F(KillFixture, AnExitingUnitOutlivesEveryKillAndLeaves) {
+    SteerableUnit& leaving = world.AddUnit(1, world.CellCentre(2, 3));
+    SteerableUnit& staying = world.AddUnit(2, world.CellCentre(4, 6));
+    ElevatorPadElement record;
+    record.gridPosition = {6, 3};
+    ElevatorPadEffect pad(&record, world.GetUnits(), world.GetGrid());
+    ASSERT_TRUE(pad.Apply(&leaving)->applied);
+    world.Step(3);
+
+    Kill wanderer(world.GetCheckpoints(), world.GetGrid(), PlayerState::ExplodeDeath, 2.0f);
+    EXPECT_FALSE(wanderer.Apply(&leaving)->applied);
+    KillAllCommand killAll(world.GetUnits(), world.GetCheckpoints(), world.GetGrid(),
+                           PlayerState::ExplodeDeath, 2.0f);
+    killAll.Execute();
+    EXPECT_EQ(staying.steerable.GetStateManager().GetOvertakeState(), PlayerState::ExplodeDeath);
+    EXPECT_FALSE(leaving.steerer.Empty());
+    EXPECT_GT(Length(leaving.steerable.GetVelocity()), 0.0f);
+
+    world.Step(100); // past the 2 s after which a killed unit is back at its checkpoint
+    EXPECT_EQ(leaving.steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit);
+    EXPECT_LT(Length(leaving.steerable.GetPosition() - world.CellCentre(6, 3)), 2.0f);
+    EXPECT_EQ(staying.steerable.GetPosition(), FPoint(8.0f, 8.0f));
 }
 
 TEST(CheckpointManagerTest, RespawnCellFallsBackInOrder) {

@@ -1,7 +1,8 @@
 // Pins what the searches return, came-from map and all, over thousands of generated grids, so
 // that work on their speed cannot change a single path. The fingerprints were recorded from
 // the searches as first written; the grids come from the seeded generators, whose draws follow
-// the standard library's distributions (recorded with libstdc++).
+// the standard library's distributions (recorded with libstdc++). Every draw has a statement of
+// its own: the order of a call's arguments is unspecified, and compilers differ in it.
 #include "core/level/GridMap.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/AStarPathFinder.h"
@@ -72,18 +73,23 @@ std::pair<Point, Point> MakeQuery(const Zaro::GridMap& grid, int query, std::mt1
         return {Zaro::Testing::RandomFreeCentre(grid, random), unit};
     case 1:
         return {Zaro::Testing::CellCentre(grid, cx, cy), unit}; // may be a wall
-    case 2:
-        return {Point(static_cast<int16_t>(cx * tile + inCell(random)),
-                      static_cast<int16_t>(cy * tile + inCell(random))),
+    case 2: {
+        // One draw per statement, y first: the order the fingerprints were recorded in.
+        const int offsetY = inCell(random);
+        const int offsetX = inCell(random);
+        return {Point(static_cast<int16_t>(cx * tile + offsetX),
+                      static_cast<int16_t>(cy * tile + offsetY)),
                 unit};
+    }
     default:
         switch (random() % 6) {
         case 0:
             return {unit, unit};
-        case 1: // the corners of the coordinate range, where sums wrap
-            return {Point(random() % 2 == 0 ? INT16_MIN : INT16_MAX,
-                          random() % 2 == 0 ? INT16_MIN : INT16_MAX),
-                    unit};
+        case 1: { // the corners of the coordinate range, where sums wrap
+            const int16_t y = random() % 2 == 0 ? INT16_MIN : INT16_MAX;
+            const int16_t x = random() % 2 == 0 ? INT16_MIN : INT16_MAX;
+            return {Point(x, y), unit};
+        }
         case 2:
         case 3: // one tile beyond the low-x edge
             return {Point(static_cast<int16_t>(-tile / 2 - 1),

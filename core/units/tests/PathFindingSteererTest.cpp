@@ -8,12 +8,15 @@
 #include "testsupport/units/GridMazes.h"
 #include "testsupport/units/TestWorld.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,8 +101,8 @@ TEST(PathFindingSteerer, MoveToInstallsAnArrivalAPathOrNothing) {
         std::vector<std::string> rows;
         std::vector<GeometryLib::Rect> rectangles;
         FPoint tap; // offset from the centre of the 'T' cell, or of the 'U' cell if there is none
-        bool dead;
-        Outcome outcome; // a HeadsFor point is an offset from the same centre
+        Zaro::PlayerState overtake; // a death or an exit, or None
+        Outcome outcome;            // a HeadsFor point is an offset from the same centre
     };
     // The rectangle list is trusted: in the first row it spans a wall, so heading straight
     // at the exact tapped point, into the wall, shows that no search ran.
@@ -108,32 +111,69 @@ TEST(PathFindingSteerer, MoveToInstallsAnArrivalAPathOrNothing) {
          {".....", "U#..T", "....."},
          {GeometryLib::Rect(5, 1, Point(0, 1))},
          {3.5f, -2.25f},
-         false,
+         Zaro::PlayerState::None,
          HeadsFor({3.5f, -2.25f})},
         {"tap in the unit's cell, outside every rectangle: a path of the truncated tap",
          {"...", ".U.", "..."},
          {},
          {4.7f, 5.2f},
-         false,
+         Zaro::PlayerState::None,
          HeadsFor({4.0f, 5.0f})},
-        {"unit on the tap", {"...", ".U.", "..."}, {}, {0.0f, 0.0f}, false, kStands},
-        {"closed room", {"#####", "#U#T.", "#####"}, {}, {0.0f, 0.0f}, false, kStands},
-        {"tap far outside the map", {"...", ".U.", "..."}, {}, {-3000.0f, 0.0f}, false, kStands},
+        {"unit on the tap",
+         {"...", ".U.", "..."},
+         {},
+         {0.0f, 0.0f},
+         Zaro::PlayerState::None,
+         kStands},
+        {"closed room",
+         {"#####", "#U#T.", "#####"},
+         {},
+         {0.0f, 0.0f},
+         Zaro::PlayerState::None,
+         kStands},
+        {"tap far outside the map",
+         {"...", ".U.", "..."},
+         {},
+         {-3000.0f, 0.0f},
+         Zaro::PlayerState::None,
+         kStands},
         // Cells round down: a tap 6 units left of the map is not in the map's first column.
         {"tap just off the map's edge",
          {"U..", "...", "..."},
          {GeometryLib::Rect(3, 3, Point(0, 0))},
          {-14.0f, 0.0f},
-         false,
+         Zaro::PlayerState::None,
          kStands},
-        {"dead unit", {".....", "U...T", "....."}, {}, {0.0f, 0.0f}, true, kUntouched},
+        {"dead unit",
+         {".....", "U...T", "....."},
+         {},
+         {0.0f, 0.0f},
+         Zaro::PlayerState::SpikeDeath,
+         kUntouched},
+        {"exiting unit, walking onto its pad",
+         {".....", "U...T", "....."},
+         {},
+         {0.0f, 0.0f},
+         Zaro::PlayerState::Exit,
+         kUntouched},
+        {"unit leaving with the bag of money",
+         {".....", "U...T", "....."},
+         {},
+         {0.0f, 0.0f},
+         Zaro::PlayerState::MoneyExit,
+         kUntouched},
         {"tap with a NaN coordinate, which would have become cell (0, 0)",
          {"U..", "...", "..."},
          {GeometryLib::Rect(3, 3, Point(0, 0))},
          {std::nanf(""), 0.0f},
-         false,
+         Zaro::PlayerState::None,
          kUntouched},
-        {"tap at infinity", {"U..", "...", "..."}, {}, {INFINITY, 0.0f}, false, kUntouched},
+        {"tap at infinity",
+         {"U..", "...", "..."},
+         {},
+         {INFINITY, 0.0f},
+         Zaro::PlayerState::None,
+         kUntouched},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -143,10 +183,7 @@ TEST(PathFindingSteerer, MoveToInstallsAnArrivalAPathOrNothing) {
         std::unique_ptr<Zaro::Steering> seek =
             std::make_unique<Zaro::Seek>(fixture.unit.steerable, seekTarget);
         fixture.unit.steerer.AppendSteering(seek);
-        if (row.dead) {
-            fixture.unit.steerable.GetStateManager().SetOvertakeState(
-                Zaro::PlayerState::SpikeDeath);
-        }
+        fixture.unit.steerable.GetStateManager().SetOvertakeState(row.overtake);
         Zaro::PathFindingSteerer steerer(fixture.unit, fixture.components, fixture.blockables);
         steerer.MoveTo(origin + row.tap);
         switch (row.outcome.kind) {
@@ -207,35 +244,173 @@ void StepUntilSettled(Zaro::Testing::TestWorld& world, Zaro::SteerableUnit& unit
     }
 }
 
-// Tap-to-move through mazes in the test world, with the unit's wall avoidance on: the unit
-// ends within 2 units of the tapped point. The tiles are 32 units, as in the game's maps; the
-// wall avoidance is not made for corridors as narrow as its probes are long.
-TEST(PathFindingSteerer, TapToMoveThroughAMazeArrives) {
-    constexpr uint32_t kMazeTile = 32;
-    std::mt19937 random(7);
-    for (int round = 0; round < 8; ++round) {
-        SCOPED_TRACE("maze " + std::to_string(round));
-        const Zaro::GridMap maze = Zaro::Testing::Maze(6, kTile, 12, random);
-        std::vector<std::string> rows;
-        for (int cy = maze.GetGridHeight() - 1; cy >= 0; --cy) {
-            std::string line;
-            for (int cx = 0; cx < maze.GetGridWidth(); ++cx) {
-                line += maze.IsUnoccupied(GeometryLib::FPointToPoint(CentreOf(cx, cy))) ? '.' : '#';
-            }
-            rows.push_back(line);
+// The free cells of a grid as test-world rows.
+std::vector<std::string> RowsOf(const Zaro::GridMap& grid) {
+    std::vector<std::string> rows;
+    for (int cy = grid.GetGridHeight() - 1; cy >= 0; --cy) {
+        std::string line;
+        for (int cx = 0; cx < grid.GetGridWidth(); ++cx) {
+            line += grid.IsUnoccupied(Zaro::Testing::CellCentre(grid, cx, cy)) ? '.' : '#';
         }
-        Zaro::Testing::TestWorld world(rows, kMazeTile);
-        const FPoint target =
-            world.CellCentre(maze.GetGridWidth() - 1, maze.GetGridHeight() - 1) +
-            FPoint(static_cast<float>(round % 5) - 2.0f, 3.0f - static_cast<float>(round % 7));
-        Zaro::SteerableUnit& unit = world.AddUnit(1, world.CellCentre(0, 0));
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// The number of side-by-side cell steps from one cell to another over free cells, or -1 when
+// there is no way. A diagonal step needs a free side cell, so side steps reach the same cells.
+int CellStepsBetween(const Zaro::GridMap& grid, Point from, Point to) {
+    const int width = grid.GetGridWidth();
+    const auto free = [&](int cx, int cy) {
+        return cx >= 0 && cy >= 0 && cx < width && cy < grid.GetGridHeight() &&
+               grid.IsUnoccupied(Zaro::Testing::CellCentre(grid, cx, cy));
+    };
+    std::vector<int> steps(static_cast<std::size_t>(width * grid.GetGridHeight()), -1);
+    std::deque<Point> queue{from};
+    steps[static_cast<std::size_t>(from.y * width + from.x)] = 0;
+    while (!queue.empty()) {
+        const Point cell = queue.front();
+        queue.pop_front();
+        const int here = steps[static_cast<std::size_t>(cell.y * width + cell.x)];
+        if (cell == to) {
+            return here;
+        }
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = cell.x + dx;
+            const int ny = cell.y + dy;
+            if (free(nx, ny) && steps[static_cast<std::size_t>(ny * width + nx)] < 0) {
+                steps[static_cast<std::size_t>(ny * width + nx)] = here + 1;
+                queue.emplace_back(static_cast<int16_t>(nx), static_cast<int16_t>(ny));
+            }
+        }
+    }
+    return -1;
+}
+
+// A random pixel of a random free cell: anywhere in the cell, or within 2 pixels of one of
+// its sides, where a tap lands beside a corridor wall.
+FPoint RandomTapInAFreeCell(const Zaro::GridMap& grid, std::mt19937& random) {
+    const int tile = static_cast<int>(grid.GetProperties().tileSize);
+    const Point centre = Zaro::Testing::RandomFreeCentre(grid, random);
+    const int cellX = centre.x - tile / 2;
+    const int cellY = centre.y - tile / 2;
+    std::uniform_int_distribution<int> anywhere(0, tile - 1);
+    std::uniform_int_distribution<int> nearSide(0, 2);
+    int x = anywhere(random);
+    int y = anywhere(random);
+    switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+    case 0:
+        x = nearSide(random);
+        break;
+    case 1:
+        x = tile - 1 - nearSide(random);
+        break;
+    case 2:
+        y = nearSide(random);
+        break;
+    case 3:
+        y = tile - 1 - nearSide(random);
+        break;
+    default:
+        break;
+    }
+    return FPoint(static_cast<float>(cellX + x) + 0.5f, static_cast<float>(cellY + y) + 0.5f);
+}
+
+// Taps on random pixels of random mazes, one after another from wherever the unit stopped,
+// with the unit's wall avoidance on and the game's 32-pixel tiles. A reachable tap is reached
+// when the unit's steering has finished within twice the time a straight walk of the way at
+// full speed takes, and the unit stands by the tap: within 2 pixels of it, give or take the
+// 8 pixels by which a stop beside a wall is kept off the wall (pinned exactly below). A unit
+// caught on a corner never finishes; no more than 2 taps in 100 may end so.
+TEST(PathFindingSteerer, TapsOnRandomPixelsOfMazesAreReached) {
+    constexpr uint32_t kMazeTile = 32;
+    constexpr float kFullSpeed = 200.0f;
+    const float kNear = 3.0f + 8.0f * std::sqrt(2.0f);
+    std::mt19937 random(7);
+    int reachable = 0;
+    int reached = 0;
+    std::string missed;
+    for (int round = 0; round < 40; ++round) {
+        const Zaro::GridMap maze = Zaro::Testing::Maze(7, kMazeTile, 12, random);
+        Zaro::Testing::TestWorld world(RowsOf(maze), kMazeTile);
+        Zaro::SteerableUnit& unit = world.AddUnit(
+            1, GeometryLib::PointToFPoint(Zaro::Testing::RandomFreeCentre(maze, random)));
+        for (int tap = 0; tap < 15; ++tap) {
+            const FPoint target = RandomTapInAFreeCell(maze, random);
+            const int cells = CellStepsBetween(
+                maze,
+                maze.GetGridFromPosition(GeometryLib::FPointToPoint(unit.steerable.GetPosition())),
+                maze.GetGridFromPosition(GeometryLib::FPointToPoint(target)));
+            Zaro::PathFindingSteerer steerer(unit, world.GetMap().gridMapComponents,
+                                             world.GetBlockables());
+            steerer.MoveTo(target);
+            if (cells < 0) {
+                EXPECT_TRUE(unit.steerer.Empty());
+                continue;
+            }
+            ++reachable;
+            const int bound = static_cast<int>(2.0f * static_cast<float>((cells + 2) * kMazeTile) /
+                                               kFullSpeed / Zaro::Testing::TestWorld::kStep);
+            for (int step = 0; step < bound && !unit.steerer.Empty(); ++step) {
+                world.Step();
+            }
+            if (unit.steerer.Empty() && Distance(unit.steerable.GetPosition(), target) < kNear) {
+                ++reached;
+            } else {
+                missed += " maze " + std::to_string(round) + " tap " + std::to_string(tap) + ";";
+            }
+        }
+    }
+    EXPECT_GT(reachable, 500);
+    EXPECT_GE(reached * 100, reachable * 98)
+        << reached << " of " << reachable << ", missed:" << missed;
+}
+
+// A tap right beside a wall ends where the unit can stand: the avoidance stops a unit short
+// of a wall, so a stop at the wall itself would never count as reached and the path would
+// keep steering the unit. The stop keeps 8 pixels off the walls beside its cell and off the
+// corner of a wall diagonally beside it (moved the shorter way out); elsewhere it is the tap.
+TEST(PathFindingSteerer, TapsBesideWallsFinishOffTheWalls) {
+    struct Row {
+        const char* name;
+        FPoint tap;
+        FPoint stop;
+        bool straight; // the bottom corridor is one free rectangle: no search
+    };
+    const std::vector<Row> rows = {
+        {"a pixel from the wall to the right", {191.5f, 48.5f}, {184.0f, 48.0f}, false},
+        {"a pixel and a half above the wall below", {112.5f, 33.5f}, {112.0f, 40.0f}, false},
+        {"in the corner of two walls", {190.5f, 33.5f}, {184.0f, 40.0f}, false},
+        {"beside the corner of a wall diagonally up and right",
+         {127.5f, 61.5f},
+         {127.0f, 56.0f},
+         false},
+        {"beside a free neighbour", {96.5f, 112.5f}, {96.0f, 112.0f}, false},
+        {"away from every wall", {115.5f, 108.5f}, {115.0f, 108.0f}, false},
+        {"straight, a pixel from the wall to the right", {191.5f, 48.5f}, {184.0f, 48.5f}, true},
+        {"straight, away from every wall", {150.5f, 45.25f}, {150.5f, 45.25f}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zaro::Testing::TestWorld world({"#######", //
+                                        "#.....#", //
+                                        "#.#.#.#", //
+                                        "#.....#", //
+                                        "#######"},
+                                       32);
+        if (row.straight) {
+            world.GetMap().gridMapComponents.maximalRectangles = {
+                GeometryLib::Rect(5, 1, Point(1, 1))};
+        }
+        Zaro::SteerableUnit& unit = world.AddUnit(1, world.CellCentre(1, 1));
         Zaro::PathFindingSteerer steerer(unit, world.GetMap().gridMapComponents,
                                          world.GetBlockables());
-        steerer.MoveTo(target);
-        ASSERT_FALSE(unit.steerer.Empty());
+        steerer.MoveTo(row.tap);
         StepUntilSettled(world, unit);
         EXPECT_TRUE(unit.steerer.Empty());
-        EXPECT_LT(Distance(unit.steerable.GetPosition(), target), 2.0f);
+        EXPECT_LT(Distance(unit.steerable.GetPosition(), row.stop), 2.0f)
+            << unit.steerable.GetPosition().x << ", " << unit.steerable.GetPosition().y;
     }
 }
 

@@ -377,7 +377,9 @@ TEST(PathFinders, PathsOnRandomGridsAreFreeRunsToTheTap) {
         const Point unit = Zaro::Testing::RandomFreeCentre(grid, random);
         std::uniform_int_distribution<int> anyX(0, grid.GetGridWidth() - 1);
         std::uniform_int_distribution<int> anyY(0, grid.GetGridHeight() - 1);
-        const Point tap = Centre(anyX(random), anyY(random)); // may be a wall
+        const int tapY = anyY(random);
+        const int tapX = anyX(random);
+        const Point tap = Centre(tapX, tapY); // may be a wall
         const bool expected = IsReachable(grid, tap, unit);
         (expected ? reachable : unreachable) += 1;
         for (const FinderKind& kind : FinderKinds()) {

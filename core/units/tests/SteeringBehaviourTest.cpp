@@ -296,7 +296,9 @@ TEST(BlockableAvoidPropertyTest, RandomPushesNeverEnterAWall) {
             for (int step = 0; step < 2000; ++step) {
                 if (left-- == 0) {
                     unit.steerer.GetJoystick().Move({stick(random), stick(random)});
-                    const FPoint heading(stick(random), stick(random));
+                    const float headingY = stick(random);
+                    const float headingX = stick(random);
+                    const FPoint heading(headingX, headingY);
                     push = pushed(random) ? Direction(heading) * 150.0f : FPoint();
                     left = hold(random);
                 }

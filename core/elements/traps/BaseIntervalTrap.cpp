@@ -1,0 +1,72 @@
+#include "core/elements/traps/BaseIntervalTrap.h"
+
+#include "core/level/IntervalTrapElement.h"
+
+#include <cmath>
+
+namespace Zaro {
+
+float TruncatingRemainder(float value, float divisor) {
+    const float quotient = std::trunc(value / divisor);
+    if (!std::isfinite(quotient)) {
+        return std::fmod(value, divisor);
+    }
+    return value - divisor * quotient;
+}
+
+BaseIntervalTrap::BaseIntervalTrap(IntervalTrapElement* record, std::unique_ptr<Effect> effect)
+    : Trap(record, std::move(effect)), m_intervalRecord(record) {
+    ResetState();
+}
+
+void BaseIntervalTrap::Disable() {
+    m_enabled = false;
+    Reset();
+}
+
+void BaseIntervalTrap::Reset() {
+    m_cycleTime = 0;
+    m_startTime = 0;
+    ResetState();
+}
+
+void BaseIntervalTrap::ResetState() {
+    m_state.state = RestingState();
+}
+
+void BaseIntervalTrap::SetState(InteractiveMapElementState* state) {
+    const auto* received = dynamic_cast<IntervalTrapState*>(state);
+    if (received == nullptr) {
+        return;
+    }
+    m_state.hidden = received->hidden;
+    m_state.visualState = received->visualState;
+    m_state.state = received->state;
+}
+
+float BaseIntervalTrap::GetTotalDuration() const {
+    return m_intervalRecord->activeDuration + m_intervalRecord->transitionDuration;
+}
+
+bool BaseIntervalTrap::IsInitiallyOn() const {
+    return m_intervalRecord->initiallyOn != 0;
+}
+
+EIntervalTrapState BaseIntervalTrap::RestingState() const {
+    return IsInitiallyOn() ? EIntervalTrapState::Active : EIntervalTrapState::Off;
+}
+
+bool BaseIntervalTrap::CountTowardStart(float& seconds) {
+    const float offset = m_intervalRecord->startOffset;
+    if (m_startTime < offset) {
+        m_startTime += seconds;
+        if (m_startTime < offset) {
+            return false;
+        }
+        // Only the remainder of the whole count goes into the cycle, not the overshoot.
+        seconds = TruncatingRemainder(m_startTime, offset);
+    }
+    return true;
+}
+
+} // namespace Zaro

@@ -1,0 +1,99 @@
+#include "core/elements/traps/TrapFactory.h"
+
+#include "core/elements/states/InteractiveMapElementState.h"
+#include "core/elements/traps/Trap.h"
+#include "core/elements/traps/TrapManager.h"
+#include "core/elements/triggers/PositionIMETrigger.h"
+#include "core/level/GridMap.h"
+#include "core/level/GridRasterisers.h"
+#include "core/level/TrapElement.h"
+#include "core/units/KillThenWait.h"
+
+namespace Zaro {
+
+void AddTrapKinds(TrapFactory& factory) {
+    AddIntervalTrapKinds(factory);
+}
+
+TrapFactory::TrapFactory(GridMap& grid, CheckpointManager& checkpoints,
+                         PositionIMETrigger& positionTrigger, ActionEventTrigger& actionTrigger,
+                         TrapManager& trapManager,
+                         std::vector<std::unique_ptr<TrapElement>>& records,
+                         std::vector<std::unique_ptr<Trap>>& trapsOut)
+    : m_grid(grid), m_records(records), m_checkpoints(checkpoints),
+      m_positionTrigger(positionTrigger), m_trapManager(trapManager), m_trapsOut(trapsOut),
+      m_actionTrigger(actionTrigger) {
+    AddTrapKinds(*this);
+}
+
+TrapFactory::~TrapFactory() = default;
+
+void TrapFactory::Create() {
+    for (const std::unique_ptr<TrapElement>& record : m_records) {
+        CreateFromMapComponents(record.get());
+    }
+}
+
+void TrapFactory::CreateFromMapComponents(TrapElement* record) {
+    std::unique_ptr<Trap> trap = Create(record);
+    Trap* built = trap.get();
+    m_trapsOut.push_back(std::move(trap));
+    HideIfRecordHidden(*built);
+    m_positionTrigger.Add(built, record->coveredGrids);
+}
+
+std::unique_ptr<Trap> TrapFactory::Create(TrapElement* record) {
+    m_currentRecord = record;
+    const auto found = m_creators.find(record->mapElementID);
+    if (found == m_creators.end()) {
+        throw std::runtime_error("Not yet Implemented");
+    }
+    return found->second(*this, *record);
+}
+
+Trap* TrapFactory::Spawn(TrapElement* record) {
+    std::unique_ptr<Trap> trap = Create(record);
+    HideIfRecordHidden(*trap);
+    Trap* spawned = m_trapManager.AddSpawnedTrap(trap, record);
+    // A refused trap is destroyed here before any cell could name it.
+    if (spawned != nullptr) {
+        m_positionTrigger.AddSpawned(spawned, record->coveredGrids);
+    }
+    return spawned;
+}
+
+void TrapFactory::RemoveSpawned(unsigned int trapNumber) {
+    Trap* trap = m_trapManager.GetSpawnedTrap(trapNumber);
+    m_positionTrigger.RemoveSpawned(trap, trap->GetTrapElement()->coveredGrids);
+    m_trapManager.RemoveSpawnedTrap(trapNumber);
+}
+
+void TrapFactory::AddKinds(uint32_t firstKind, uint32_t lastKind, const Creator& creator) {
+    for (uint64_t kind = firstKind; kind <= lastKind; ++kind) {
+        m_creators[static_cast<uint32_t>(kind)] = creator;
+    }
+}
+
+std::unique_ptr<Effect> TrapFactory::MakeKill(const PointSet& cells, PlayerState death) const {
+    return std::make_unique<SlowStopKillThenWait>(m_checkpoints, m_grid, cells, death,
+                                                  kRespawnWait);
+}
+
+PointSet TrapFactory::CellsOnMap(const GeometryLib::CellBounds& bounds) const {
+    const GeometryLib::CellBounds clipped = bounds.Clip(GeometryLib::CellsOfMap(m_grid));
+    PointSet cells;
+    for (int32_t x = clipped.firstX; x <= clipped.lastX; ++x) {
+        for (int32_t y = clipped.firstY; y <= clipped.lastY; ++y) {
+            cells.emplace(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        }
+    }
+    return cells;
+}
+
+void TrapFactory::HideIfRecordHidden(Trap& trap) const {
+    if (trap.GetTrapElement()->hidden != 0) {
+        trap.GetState()->hidden = 1;
+    }
+}
+
+} // namespace Zaro

@@ -1,0 +1,86 @@
+#include "core/elements/triggers/PositionIMETrigger.h"
+
+#include "core/elements/InteractiveMapElement.h"
+#include "core/elements/triggers/EffectEventTrigger.h"
+#include "core/units/SteerableUnit.h"
+
+#include <algorithm>
+
+namespace Zaro {
+
+PositionIMETrigger::PositionIMETrigger(EffectEventTrigger& effectTrigger)
+    : m_effectTrigger(effectTrigger) {}
+
+void PositionIMETrigger::Add(InteractiveMapElement* element, const Cells& cells) {
+    for (const GeometryLib::Point& cell : cells) {
+        Add(element, cell);
+    }
+}
+
+void PositionIMETrigger::Add(InteractiveMapElement* element, const GeometryLib::Point& cell) {
+    m_elements[cell].push_back(element);
+}
+
+void PositionIMETrigger::AddSpawned(InteractiveMapElement* element, const Cells& cells) {
+    m_pendingAdditions.emplace_back(element, cells);
+    AppendSpawned();
+    m_pendingAdditions.clear();
+}
+
+void PositionIMETrigger::AppendSpawned() {
+    for (const auto& [element, cells] : m_pendingAdditions) {
+        Add(element, cells);
+    }
+}
+
+void PositionIMETrigger::RemoveSpawned(InteractiveMapElement* element, const Cells& cells) {
+    m_pendingRemovals.emplace_back(element, cells);
+    RemoveToBeRemovedSpawned();
+}
+
+void PositionIMETrigger::RemoveToBeRemovedSpawned() {
+    for (const auto& [element, cells] : m_pendingRemovals) {
+        for (const GeometryLib::Point& cell : cells) {
+            const auto found = m_elements.find(cell);
+            if (found == m_elements.end()) {
+                continue;
+            }
+            std::erase(found->second, element);
+            if (found->second.empty()) {
+                m_elements.erase(found);
+            }
+        }
+    }
+    m_pendingRemovals.clear();
+}
+
+void PositionIMETrigger::Update(const GeometryLib::Point& cell, unsigned int /*clientId*/,
+                                SteerableUnit* unit) {
+    if (unit != nullptr && unit->steerable.GetStateManager().IsInDeathState()) {
+        return;
+    }
+    const bool again = m_lastTriggered.IsLastTriggered(cell, unit);
+    if (!again) {
+        m_lastTriggered.Set(unit, cell);
+    }
+    // An effect may spawn or remove elements on this very cell: offer the elements that were
+    // there when the unit arrived.
+    for (InteractiveMapElement* element : GetElements(cell)) {
+        if (again && element->ShouldInteractOnceOnArrive()) {
+            continue;
+        }
+        if (!element->ShouldInteract(cell, unit)) {
+            continue;
+        }
+        const std::unique_ptr<EffectResult> result = element->GetEffect()->Apply(unit);
+        m_effectTrigger.Update(result.get(), element);
+    }
+}
+
+std::vector<InteractiveMapElement*>
+PositionIMETrigger::GetElements(const GeometryLib::Point& cell) const {
+    const auto found = m_elements.find(cell);
+    return found == m_elements.end() ? std::vector<InteractiveMapElement*>{} : found->second;
+}
+
+} // namespace Zaro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/utilities/Buffer.h"
+
+#include <cstddef>
+#include <filesystem>
+
+namespace Zaro {
+
+// Whole-file access for the small save files. A save goes to a temporary file beside the
+// target (its name plus ".tmp"), is flushed to the disk and then renamed over the target, so
+// a crash or power loss at any moment leaves either the old file or the new one, whole.
+class SaveFile {
+public:
+    // False when the file could not be written; the old file is then untouched.
+    static bool Write(const std::filesystem::path& file, const Zavediduver::Buffer& bytes);
+    static bool Write(const std::filesystem::path& file, const void* bytes, std::size_t size);
+
+    static bool Exists(const std::filesystem::path& file);
+
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+};
+
+} // namespace Zaro

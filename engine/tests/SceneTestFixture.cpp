@@ -1,0 +1,40 @@
+#include "engine/tests/SceneTestFixture.h"
+
+#include "engine/ReleasePool.h"
+
+namespace Scena::Testing {
+
+void SceneTest::SetUp() {
+    director().end();
+    director().setFrameSize(Size(1024.0f, 576.0f));
+    director().setDesignResolutionSize(1024.0f, 576.0f, ResolutionPolicy::NoBorder);
+    m_liveAtStart = Ref::liveObjects();
+    setLogSink([this](LogLevel, std::string_view message) { m_log.emplace_back(message); });
+}
+
+void SceneTest::TearDown() {
+    director().end();
+    setLogSink(nullptr);
+    EXPECT_EQ(Ref::liveObjects(), m_liveAtStart) << "engine objects outlived the test";
+}
+
+Scene* SceneTest::runScene() {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    director().mainLoop(0.0f);
+    return scene;
+}
+
+void SceneTest::runFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        director().mainLoop(dt);
+    }
+}
+
+void SceneTest::runFor(float seconds, float dt) {
+    for (float elapsed = 0.0f; elapsed < seconds; elapsed += dt) {
+        director().mainLoop(dt);
+    }
+}
+
+} // namespace Scena::Testing
