@@ -69,6 +69,7 @@ void Director::completeTransition() {
     if (transition == nullptr) {
         return;
     }
+    transition->showEnd();
     Scene* incoming = transition->getIncomingScene();
     incoming->retain();
     if (Scene* outgoing = transition->takeOutgoingScene()) {

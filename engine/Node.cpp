@@ -222,9 +222,28 @@ void Node::setLocalZOrder(int localZOrder) {
     if (localZOrder == m_localZOrder) {
         return;
     }
+    if (m_parent == nullptr || m_parent->m_childrenNeedSort) {
+        m_localZOrder = localZOrder;
+        if (m_parent != nullptr) {
+            m_parent->m_childrenNeedSort = true;
+        }
+        return;
+    }
+    // The siblings are in order: move this one to its new place directly, so that a map
+    // whose units change z every frame never sorts all its tiles again.
+    std::vector<Node*>& siblings = m_parent->m_children;
+    const auto from = std::lower_bound(siblings.begin(), siblings.end(), this, inTreeOrder);
     m_localZOrder = localZOrder;
-    if (m_parent != nullptr) {
+    if (from == siblings.end() || *from != this) {
         m_parent->m_childrenNeedSort = true;
+        return;
+    }
+    if (from + 1 != siblings.end() && inTreeOrder(*(from + 1), this)) {
+        const auto to = std::lower_bound(from + 1, siblings.end(), this, inTreeOrder);
+        std::rotate(from, from + 1, to);
+    } else if (from != siblings.begin() && inTreeOrder(this, *(from - 1))) {
+        const auto to = std::lower_bound(siblings.begin(), from, this, inTreeOrder);
+        std::rotate(to, from, from + 1);
     }
 }
 
@@ -405,7 +424,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    m_scheduler->schedule(std::move(callback), this, this, 0.0f, 0, delay, key);
+    m_scheduler->schedule(std::move(callback), this, this, 0.0f, 1, delay, key);
 }
 
 void Node::unschedule(const std::string& key) {

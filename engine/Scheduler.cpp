@@ -9,6 +9,10 @@ namespace Scena {
 void Scheduler::schedule(std::function<void(float)> callback, const void* target, const Node* gate,
                          float interval, uint32_t calls, float delay, const std::string& key,
                          bool paused) {
+    if (calls == 0) {
+        unschedule(key, target);
+        return;
+    }
     Entry* entry = find(key, target);
     if (entry == nullptr) {
         auto owned = std::make_unique<Entry>();

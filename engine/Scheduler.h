@@ -33,7 +33,8 @@ public:
     // seconds; interval 0 means every frame. A frame longer than the interval makes up the
     // calls it covers. The argument is the time the call stands for: the frame's time for
     // every-frame callbacks, the delay or the interval otherwise. `target` and `key` name
-    // the callback; scheduling a name again replaces its callback and timing.
+    // the callback; scheduling a name again replaces its callback and timing. Zero calls
+    // unschedules the name.
     void schedule(std::function<void(float)> callback, const void* target, const Node* gate,
                   float interval, uint32_t calls, float delay, const std::string& key,
                   bool paused = false);

@@ -25,6 +25,8 @@ public:
     // For the director: starts the hand-over from `outgoing` (which may be null), taking
     // over the caller's reference to it.
     void begin(Scene* outgoing);
+    // For the director: shows the end state, when a replacement cuts the transition short.
+    void showEnd() { show(1.0f); }
     // For the director: gives up the outgoing scene and the reference to it.
     Scene* takeOutgoingScene();
 

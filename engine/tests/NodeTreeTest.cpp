@@ -174,6 +174,29 @@ TEST_F(NodeTree, ChangingZReordersAndReaddingRenewsArrival) {
     EXPECT_THAT(parent->getChildren(), ElementsAre(b, c, a));
 }
 
+TEST_F(NodeTree, ManyZChangesKeepTheOrderAFullSortGives) {
+    Node* parent = Node::create();
+    std::vector<Node*> added;
+    for (int i = 0; i < 200; ++i) {
+        added.push_back(Node::create());
+        parent->addChild(added.back(), i % 7);
+    }
+    uint32_t seed = 7;
+    for (int change = 0; change < 2000; ++change) {
+        seed = seed * 1664525u + 1013904223u;
+        added[seed % added.size()]->setLocalZOrder(int((seed >> 20) % 9) - 4);
+        if (change % 50 == 0) {
+            std::vector<Node*> expected = added;
+            std::sort(expected.begin(), expected.end(), [](const Node* a, const Node* b) {
+                return a->getLocalZOrder() != b->getLocalZOrder()
+                           ? a->getLocalZOrder() < b->getLocalZOrder()
+                           : a->getOrderOfArrival() < b->getOrderOfArrival();
+            });
+            ASSERT_THAT(parent->getChildren(), ElementsAreArray(expected)) << "after " << change;
+        }
+    }
+}
+
 TEST_F(NodeTree, DrawOrderIsGlobalZThenLocalZThenArrival) {
     Node* root = Node::create();
     Node* back = Node::create();

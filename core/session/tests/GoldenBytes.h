@@ -32,8 +32,12 @@ public:
     operator Zavediduver::Buffer() const { return m_bytes; }
 
 private:
+    // Byte by byte: GCC's overflow warnings misread a bulk insert into a builder chain.
     Bytes& Raw(const void* data, std::size_t size) {
-        m_bytes.AddToBuffer(data, static_cast<unsigned int>(size));
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_bytes.push_back(bytes[i]);
+        }
         return *this;
     }
 

@@ -1,0 +1,148 @@
+// Map states between a stepped server world and a client world built from the same level:
+// generated, diffed against what the client acknowledged, sent in a snapshot, read with the
+// client's own readers, merged and applied.
+#include "testsupport/session/SessionWorld.h"
+
+#include "core/elements/states/IMEStates.h"
+#include "core/elements/traps/Trap.h"
+#include "core/elements/traps/TrapManager.h"
+#include "core/session/GameState.h"
+#include "core/session/MapStateDiffer.h"
+#include "core/session/MapStateMerger.h"
+#include "core/session/tests/GoldenBytes.h"
+#include "testsupport/elements/TrapRecords.h"
+#include "testsupport/level/MapBuilder.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace Zaro {
+namespace {
+
+using Testing::Cycle;
+using Testing::MakeGroupRecord;
+using Testing::MakeTrapRecord;
+using Testing::SessionWorld;
+
+// Traps of three cycles, two of them in a group, and numbered elements of every record.
+Zavediduver::Buffer LevelBytes() {
+    MapBuilder map;
+    map.AddTrap(MakeTrapRecord(10003, 1, {1, 1}, Cycle{0.0f, 0.2f, 0.3f}));
+    map.AddTrap(MakeTrapRecord(10022, 2, {2, 1}, Cycle{0.5f, 0.4f, 0.1f}));
+    map.AddTrap(MakeTrapRecord(10004, 3, {3, 1}, Cycle{1.0f, 1.0f, 0.5f}));
+    for (uint32_t number : {4u, 5u}) {
+        auto member = MakeTrapRecord(10003, number, {static_cast<int16_t>(number), 2},
+                                     Cycle{0.0f, 0.3f, 0.3f});
+        member->groupNumber = 9;
+        map.AddTrap(std::move(member));
+    }
+    map.AddGroupedTrap(MakeGroupRecord(9, {4, 5}));
+    return map.BuildBytes();
+}
+
+const std::vector<SessionWorld::Element> kElements = {{20006, 30}, {20008, 31}, {20021, 32},
+                                                      {10032, 33}, {30130, 34}, {30203, 35},
+                                                      {50002, 36}, {50003, 37}, {10041, 38}};
+
+// The server's step of the elements: change a few states as play would.
+void PlayElements(SessionWorld& world) {
+    auto* lever = world.GetServerElements().GetElement(30)->GetState();
+    dynamic_cast<OnOffState&>(*lever).state = EOnOffState::On;
+    world.GetServerElements().GetElement(35)->GetState()->hidden = 1;
+}
+
+TEST(SessionWorld, ADeltaMergedOnTheClientGivesTheServersNewerState) {
+    SessionWorld world(LevelBytes(), kElements);
+    world.GetServer().GetTraps().EnableAllTraps();
+    MapStateGenerator& generator = world.GetGenerator();
+
+    // The client received tick 10 complete and acknowledged it.
+    world.GetServer().Step(10);
+    const MapState older = generator.Generate(0);
+    MapStateMerger merger;
+    merger.AddMapState(10, older);
+    MapStateDiffer differ;
+    differ.SetOriginalState(older);
+
+    world.GetServer().Step(25);
+    PlayElements(world);
+    const MapState newer = generator.Generate(0);
+    GameState snapshot;
+    snapshot.tick = 35;
+    snapshot.mapState = differ.Diff(newer);
+    snapshot.mapState.baseTick = 10;
+    ASSERT_FALSE(snapshot.mapState.trapStates.empty()) << "the traps moved on";
+    EXPECT_LT(snapshot.mapState.trapStates.size() + snapshot.mapState.elementStates.size(),
+              newer.trapStates.size() + newer.elementStates.size())
+        << "unchanged entries are not sent";
+
+    const Zavediduver::Buffer bytes = testing::BytesOf(snapshot);
+    Zavediduver::ByteReader in(bytes.data(), bytes.size());
+    const GameState received = GameState::Deserialize(in, world.GetClientReaders());
+    EXPECT_TRUE(in.AtEnd());
+    MapState merged = merger.Merge(received.mapState.baseTick, received.mapState);
+    EXPECT_EQ(merged.baseTick, 10u) << "a merged state keeps its delta's base";
+    merged.baseTick = 0;
+    EXPECT_EQ(merged, newer);
+
+    world.ApplyToClient(merged);
+    EXPECT_EQ(world.GenerateOnClient(0), newer) << "the client world shows the server's";
+}
+
+TEST(SessionWorld, OnlyTheMapsOwnTrapsAreSent) {
+    SessionWorld world(LevelBytes());
+    auto spawnedRecord = MakeTrapRecord(10003, 0, {7, 7}, Cycle{0.0f, 0.2f, 0.3f});
+    Trap* spawned = world.GetServer().GetTrapFactory().Spawn(spawnedRecord.get());
+    ASSERT_NE(spawned, nullptr);
+    ASSERT_NE(world.GetServer().GetTraps().GetTrapGroupByNumber(9), nullptr);
+
+    const MapState state = world.GetGenerator().Generate(0);
+    std::vector<uint32_t> numbers;
+    for (const auto& entry : state.trapStates) {
+        numbers.push_back(entry.first);
+    }
+    EXPECT_EQ(numbers, (std::vector<uint32_t>{1, 2, 3, 4, 5}))
+        << "neither the group 9 nor the spawned trap " << spawnedRecord->trapNumber;
+}
+
+TEST(SessionWorld, ATrapNumberMetTwiceSendsTheFirstTrapsState) {
+    MapBuilder map;
+    map.AddTrap(MakeTrapRecord(10003, 5, {1, 1}, Cycle{0.0f, 0.2f, 0.3f}));
+    map.AddTrap(MakeTrapRecord(10003, 5, {2, 1}, Cycle{0.0f, 0.2f, 0.3f}));
+    SessionWorld world(map.BuildBytes());
+    world.GetServer().GetComponents().traps[1]->Hide();
+    const MapState state = world.GetGenerator().Generate(0);
+    ASSERT_EQ(state.trapStates.size(), 1u);
+    EXPECT_EQ(state.trapStates.at(5)->hidden, 0);
+}
+
+TEST(SessionWorld, TheClientRefusesAStateForANumberItsWorldDoesNotHold) {
+    SessionWorld world(LevelBytes(), kElements);
+    const struct {
+        const char* name;
+        bool trap;
+        uint32_t number;
+        const char* error;
+    } rows[] = {
+        {"a trap number no map trap has", true, 77, "invalid trap number"},
+        {"the number of a trap group", true, 9, "invalid trap number"},
+        {"an element number the world lacks", false, 77, "No such element number"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapState state;
+        (row.trap ? state.trapStates : state.elementStates)
+            .emplace(row.number, std::make_unique<OnOffState>());
+        const Zavediduver::Buffer bytes = testing::BytesOf(state);
+        Zavediduver::ByteReader in(bytes.data(), bytes.size());
+        try {
+            MapState::Deserialize(in, world.GetClientReaders());
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), row.error);
+        }
+    }
+}
+
+} // namespace
+} // namespace Zaro

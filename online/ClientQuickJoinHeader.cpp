@@ -1,0 +1,24 @@
+#include "online/ClientQuickJoinHeader.h"
+
+#include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/Iterables.h"
+
+namespace ZaroLobby {
+
+ClientQuickJoinHeader::ClientQuickJoinHeader(Zaro::PlayerSystemPlatform platform,
+                                             const std::string& nickname)
+    : platform(platform), nickname(nickname.substr(0, MaxNicknameBytes)) {}
+
+ClientQuickJoinHeader ClientQuickJoinHeader::Deserialize(Zavediduver::ByteReader& in) {
+    ClientQuickJoinHeader header;
+    header.platform = in.Read<Zaro::PlayerSystemPlatform>("quick join platform");
+    header.nickname = in.ReadString("quick join nickname");
+    return header;
+}
+
+void ClientQuickJoinHeader::Serialize(Zavediduver::BinaryStream& stream) const {
+    stream.WriteValue(platform);
+    Zavediduver::SerializeTypeIterable(stream, nickname.substr(0, MaxNicknameBytes));
+}
+
+} // namespace ZaroLobby

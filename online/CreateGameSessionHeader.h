@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/session/PlayerInfo.h"
+#include "foundation/utilities/ByteReader.h"
+#include "foundation/utilities/Serializable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ZaroLobby {
+
+// The request to open an online story session. The screens fill the player with client id 0.
+class CreateGameSessionHeader : public Zavediduver::Serializable {
+public:
+    static CreateGameSessionHeader Deserialize(Zavediduver::ByteReader& in);
+
+    void Serialize(Zavediduver::BinaryStream& stream) const override;
+    uint32_t GetReadSize() const override;
+
+    uint8_t carry = 0;
+    Zaro::PlayerInfo player;
+    // Empty for none. Never written to the log.
+    std::string password;
+};
+
+} // namespace ZaroLobby
