@@ -9,7 +9,7 @@
 #include "core/level/DoorElement.h"
 #include "core/level/SwitchElement.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"
-#include "testsupport/elements/ElementWorld.h"
+#include "testsupport/elements/ElementStage.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/RecordingCommand.h"
 #include "testsupport/elements/TrapRecords.h"
@@ -23,7 +23,7 @@ namespace {
 
 using GeometryLib::FPoint;
 using GeometryLib::Point;
-using Testing::ElementWorld;
+using Testing::ElementStage;
 using Testing::RecordingCommands;
 
 std::unique_ptr<DoorElement> MakeDoorRecord(uint8_t closed) {
@@ -39,27 +39,12 @@ std::unique_ptr<DoorElement> MakeDoorRecord(uint8_t closed) {
 
 class DoorAndLeverTest : public ::testing::Test {
 protected:
-    DoorAndLeverTest()
-        : world(Testing::CellMap(16, 16).BuildBytes()),
-          triggers(world.GetWorld().GetGrid(), world.GetWorld().GetUnits()) {}
-
-    // The world was built with no element on its cells, so its own group left the element
-    // trigger out; this group offers the units to it after each step's element update.
-    void Step(int steps = 1) {
-        if (triggers.GetTriggers().empty()) {
-            triggers.AddPositionTrigger(&world.GetPositionTrigger());
-        }
-        for (int i = 0; i < steps; ++i) {
-            world.Step();
-            triggers.Update(Testing::TestWorld::kStep);
-        }
-    }
+    DoorAndLeverTest() : world(Testing::CellMap(16, 16).BuildBytes()) {}
 
     FPoint Centre(int x, int y) { return world.GetWorld().CellCentre(x, y); }
     BlockableManager& Blockables() { return world.GetWorld().GetBlockables(); }
 
-    ElementWorld world;
-    PositionTriggerGroup triggers;
+    ElementStage world;
     std::vector<std::string> journal;
 };
 
@@ -109,24 +94,24 @@ TEST_F(DoorAndLeverTest, AnAutomaticDoorWithTwoUnitsClosesOnTheStepAfterTheLastL
     SteerableUnit& second = world.AddUnit(2, Centre(5, 4));
 
     // The door is updated before the triggers note the units.
-    Step();
+    world.Step();
     EXPECT_FALSE(door.IsOpened());
-    Step();
+    world.Step();
     EXPECT_TRUE(door.IsOpened());
     first.steerable.SetPosition(Centre(10, 10));
-    Step(3);
+    world.Step(3);
     EXPECT_TRUE(door.IsOpened());
     second.steerable.SetPosition(Centre(10, 12));
-    Step();
+    world.Step();
     EXPECT_TRUE(door.IsOpened());
-    Step();
+    world.Step();
     EXPECT_FALSE(door.IsOpened());
     EXPECT_EQ(Blockables().IsOccupied(FPoint(168.0f, 168.0f)), &door);
 
     // Disabled, it neither tracks nor moves.
     door.Disable();
     first.steerable.SetPosition(Centre(4, 4));
-    Step(3);
+    world.Step(3);
     EXPECT_FALSE(door.IsOpened());
 }
 
@@ -144,16 +129,16 @@ TEST_F(DoorAndLeverTest, ALeverFlipsOnceWhileStoodOnAndAgainAfterSteppingOffAndB
     EXPECT_FALSE(lever.IsOn());
 
     SteerableUnit& unit = world.AddUnit(1, Centre(4, 4));
-    Step(10);
+    world.Step(10);
     EXPECT_TRUE(lever.IsOn());
     EXPECT_EQ(journal, (std::vector<std::string>{"on1", "on2"}));
     ASSERT_EQ(world.GetEffects().reports.size(), 1u);
     EXPECT_EQ(world.GetEffects().reports[0].id, EffectID::Lever);
 
     unit.steerable.SetPosition(Centre(6, 4));
-    Step();
+    world.Step();
     unit.steerable.SetPosition(Centre(4, 4));
-    Step(5);
+    world.Step(5);
     EXPECT_FALSE(lever.IsOn());
     EXPECT_EQ(journal, (std::vector<std::string>{"on1", "on2", "off"}));
 

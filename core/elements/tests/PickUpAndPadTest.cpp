@@ -11,7 +11,7 @@
 #include "core/units/CheckpointEffect.h"
 #include "core/units/ElevatorPadEffect.h"
 #include "foundation/utilities/BinaryStream.h"
-#include "testsupport/elements/ElementWorld.h"
+#include "testsupport/elements/ElementStage.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
 
@@ -22,25 +22,11 @@ namespace {
 
 using GeometryLib::FPoint;
 using GeometryLib::Point;
-using Testing::ElementWorld;
+using Testing::ElementStage;
 
 class PickUpAndPadTest : public ::testing::Test {
 protected:
-    PickUpAndPadTest()
-        : world(Testing::CellMap(32, 32).BuildBytes()),
-          triggers(world.GetWorld().GetGrid(), world.GetWorld().GetUnits()) {}
-
-    // The world's own group left the empty element trigger out; this one offers the units to
-    // it after each step's element update.
-    void Step(int steps = 1) {
-        if (triggers.GetTriggers().empty()) {
-            triggers.AddPositionTrigger(&world.GetPositionTrigger());
-        }
-        for (int i = 0; i < steps; ++i) {
-            world.Step();
-            triggers.Update(Testing::TestWorld::kStep);
-        }
-    }
+    PickUpAndPadTest() : world(Testing::CellMap(32, 32).BuildBytes()) {}
 
     FPoint Centre(int x, int y) { return world.GetWorld().CellCentre(x, y); }
     GridMap& Grid() { return world.GetWorld().GetGrid(); }
@@ -54,8 +40,7 @@ protected:
         return record;
     }
 
-    ElementWorld world;
-    PositionTriggerGroup triggers;
+    ElementStage world;
 };
 
 TEST_F(PickUpAndPadTest, ACoinIsTakenOnlyByAUnitStrictlyInsideItsBox) {
@@ -105,11 +90,11 @@ TEST_F(PickUpAndPadTest, OfTwoUnitsReachingACoinInOneStepTheFirstAskedCollectsIt
     world.GetPositionTrigger().Add(&coin, Point(6, 12));
     world.AddUnit(4, FPoint(101.0f, 199.0f));
     world.AddUnit(2, FPoint(99.0f, 199.0f));
-    Step();
+    world.Step();
 
     EXPECT_EQ(coin.GetCollectableState().collector, 2u);
     ASSERT_EQ(world.GetEffects().reports.size(), 1u);
-    Step(10);
+    world.Step(10);
     EXPECT_EQ(world.GetEffects().reports.size(), 1u);
 
     // Reset makes it collectable again; hidden and disabled stay as they were.
@@ -118,11 +103,11 @@ TEST_F(PickUpAndPadTest, OfTwoUnitsReachingACoinInOneStepTheFirstAskedCollectsIt
     EXPECT_FALSE(coin.IsCollected());
     EXPECT_EQ(coin.GetCollectableState().collector, 0xFFFFFFFFu);
     EXPECT_EQ(coin.GetState()->hidden, 1);
-    Step();
+    world.Step();
     EXPECT_EQ(coin.GetCollectableState().collector, 2u);
     coin.Reset();
     coin.Disable();
-    Step();
+    world.Step();
     EXPECT_FALSE(coin.IsCollected());
 }
 
@@ -156,7 +141,7 @@ TEST_F(PickUpAndPadTest, AMultiCheckpointIsLitOnlyForTheClientWhoseRespawnPointI
     auto second = makeCheckpoint(secondRecord.get());
     world.AddUnit(1, Centre(3, 3));
     world.AddUnit(2, Centre(8, 3));
-    Step();
+    world.Step();
 
     auto lit = [](MultiCheckpoint& checkpoint, unsigned int client) {
         return dynamic_cast<OnOffState*>(checkpoint.GetState(client))->state == EOnOffState::On;
@@ -208,18 +193,18 @@ TEST_F(PickUpAndPadTest, AnElevatorPadShowsLandedForASecondAndTakesAUnitAgainAft
     EXPECT_EQ(pad.GetElevatorPadState().user, 0xFFFFFFFFu);
 
     SteerableUnit& unit = world.AddUnit(6, Centre(5, 5));
-    Step();
+    world.Step();
     EXPECT_TRUE(pad.IsUsed());
     EXPECT_EQ(pad.GetElevatorPadState().user, 6u);
     EXPECT_EQ(unit.steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit);
 
     // Landed through the first second after the use, then departed.
-    Step(33);
+    world.Step(33);
     EXPECT_TRUE(pad.IsLanded());
-    Step(2);
+    world.Step(2);
     EXPECT_FALSE(pad.IsLanded());
     EXPECT_TRUE(pad.IsUsed());
-    Step(33);
+    world.Step(33);
     EXPECT_FALSE(pad.IsUsed());
 
     // An exiting unit cannot use it.
@@ -243,19 +228,19 @@ TEST_F(PickUpAndPadTest, APlaqueIsLitWhileAUnitStandsAtIt) {
     world.GetUpdater().Add(&plaque);
     world.GetPositionTrigger().Add(&plaque, record->triggerGrid);
     SteerableUnit& unit = world.AddUnit(1, Centre(7, 7));
-    Step();
+    world.Step();
     EXPECT_FALSE(plaque.IsOn());
-    Step(5);
+    world.Step(5);
     EXPECT_TRUE(plaque.IsOn());
     unit.steerable.SetPosition(Centre(7, 9));
-    Step(2);
+    world.Step(2);
     EXPECT_FALSE(plaque.IsOn());
 
     // A unit that leaves the game is forgotten at once.
     unit.steerable.SetPosition(Centre(7, 7));
-    Step();
+    world.Step();
     world.RemoveUnit(1);
-    Step();
+    world.Step();
     EXPECT_FALSE(plaque.IsOn());
 }
 
