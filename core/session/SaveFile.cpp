@@ -1,8 +1,10 @@
 #include "core/session/SaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <istream>
 #include <unistd.h>
 
 namespace Zaro {
@@ -67,6 +69,19 @@ bool SaveFile::Write(const std::filesystem::path& file, const void* bytes, std::
 bool SaveFile::Exists(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::is_regular_file(file, error);
+}
+
+Zavediduver::Buffer SaveFile::ReadUpTo(std::istream& in, uint32_t size) {
+    constexpr std::size_t Chunk = 64 * 1024;
+    Zavediduver::Buffer bytes;
+    while (bytes.size() < size && in) {
+        const std::size_t want = std::min<std::size_t>(Chunk, size - bytes.size());
+        const std::size_t at = bytes.size();
+        bytes.resize(at + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(want));
+        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+    }
+    return bytes;
 }
 
 } // namespace Zaro

@@ -3,7 +3,9 @@
 #include "foundation/utilities/Buffer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 
 namespace Zaro {
 
@@ -19,6 +21,10 @@ public:
     static bool Exists(const std::filesystem::path& file);
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+
+    // Reads up to `size` bytes, growing the buffer only as bytes arrive, so a size field that
+    // claims more than the file holds costs no more memory than the file itself.
+    static Zavediduver::Buffer ReadUpTo(std::istream& in, uint32_t size);
 };
 
 } // namespace Zaro

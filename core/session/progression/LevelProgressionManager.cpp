@@ -1,5 +1,6 @@
 #include "core/session/progression/LevelProgressionManager.h"
 
+#include "core/session/SaveFile.h"
 #include "core/session/progression/SinglePlayerDataHeader.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Buffer.h"
@@ -17,21 +18,6 @@ LevelProgressionManager g_lvManager;
 namespace {
 
 constexpr uint32_t LimitedLivesAtStart = 3;
-
-// Reads up to `size` bytes, growing the buffer only as bytes arrive, so a size field that
-// claims more than the file holds costs no more memory than the file itself.
-Zavediduver::Buffer ReadUpTo(std::istream& in, uint32_t size) {
-    constexpr std::size_t Chunk = 64 * 1024;
-    Zavediduver::Buffer bytes;
-    while (bytes.size() < size && in) {
-        const std::size_t want = std::min<std::size_t>(Chunk, size - bytes.size());
-        const std::size_t at = bytes.size();
-        bytes.resize(at + want);
-        in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(want));
-        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
-    }
-    return bytes;
-}
 
 [[noreturn]] void ThrowNoSuchLevel() {
     throw std::runtime_error("no such level");
@@ -267,7 +253,7 @@ void LevelProgressionManager::WriteToStream(std::ostream& out) const {
 
 void LevelProgressionManager::InitializeByStream(std::istream& in) {
     // A short file leaves the rest of the header zero, which no check below accepts.
-    Zavediduver::Buffer headerBytes = ReadUpTo(in, SinglePlayerDataHeader::Size);
+    Zavediduver::Buffer headerBytes = SaveFile::ReadUpTo(in, SinglePlayerDataHeader::Size);
     headerBytes.resize(SinglePlayerDataHeader::Size);
     Zavediduver::ByteReader headerReader(headerBytes.data(), headerBytes.size());
     const SinglePlayerDataHeader header = SinglePlayerDataHeader::Deserialize(headerReader);
@@ -281,7 +267,7 @@ void LevelProgressionManager::InitializeByStream(std::istream& in) {
         problem = "its version " + std::to_string(header.version) + " is unknown";
     } else {
         try {
-            const Zavediduver::Buffer recordBytes = ReadUpTo(in, header.recordSize);
+            const Zavediduver::Buffer recordBytes = SaveFile::ReadUpTo(in, header.recordSize);
             if (recordBytes.size() < header.recordSize) {
                 problem = "it declares " + std::to_string(header.recordSize) +
                           " bytes of progression but holds " + std::to_string(recordBytes.size());
