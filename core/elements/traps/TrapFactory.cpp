@@ -16,6 +16,7 @@ void AddTrapKinds(TrapFactory& factory) {
     AddScheduledTrapKinds(factory);
     AddBombTrapKinds(factory);
     AddSpawningTrapKinds(factory);
+    AddBossTrapKinds(factory);
 }
 
 TrapFactory::TrapFactory(GridMap& grid, CheckpointManager& checkpoints,

@@ -107,5 +107,6 @@ void AddIntervalTrapKinds(TrapFactory& factory);
 void AddScheduledTrapKinds(TrapFactory& factory);
 void AddBombTrapKinds(TrapFactory& factory);
 void AddSpawningTrapKinds(TrapFactory& factory);
+void AddBossTrapKinds(TrapFactory& factory);
 
 } // namespace Zaro
