@@ -180,8 +180,10 @@ TEST_F(Clipping, TheStencilRunsWithItsClipperAndClipsTheChildren) {
 
     window->setClippingEnabled(false);
     EXPECT_EQ(buildDrawList(*scene).clips.size(), 1u);
+    clipper->retain();
     clipper->removeFromParent();
-    EXPECT_FALSE(stencil->isRunning());
+    EXPECT_FALSE(stencil->isRunning()) << "the stencil left with its clipper";
+    clipper->release();
 }
 
 // A composed scene as a screen builds one: a panel sprite with a title label, a progress bar,
