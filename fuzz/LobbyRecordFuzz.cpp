@@ -29,23 +29,34 @@ namespace {
 
 using Zavediduver::ByteReader;
 
-// What a reader consumed is what the record it made writes.
-template <typename Record> void Check(const Record& record, std::size_t consumed) {
+template <typename Record> Zavediduver::Buffer Written(const Record& record) {
     Zavediduver::BinaryStream stream;
     record.Serialize(stream);
-    if (stream.GetBuffer().size() != consumed || record.GetReadSize() != consumed) {
+    if (stream.GetBuffer().size() != record.GetReadSize()) {
         __builtin_trap();
+    }
+    return stream.MoveBuffer();
+}
+
+template <typename Record> Zavediduver::Buffer ReadAndWrite(ByteReader& in) {
+    if constexpr (requires { *Record::Deserialize(in); }) {
+        return Written(*Record::Deserialize(in));
+    } else {
+        return Written(Record::Deserialize(in));
     }
 }
 
+// A record writes at most what its reader consumed (a repeated id in a set is kept once), and
+// what it writes reads back to the same bytes.
 template <typename Record> void ReadOne(ByteReader& in) {
     const std::size_t start = in.Position();
-    if constexpr (requires { *Record::Deserialize(in); }) {
-        const auto record = Record::Deserialize(in);
-        Check(*record, in.Position() - start);
-    } else {
-        const Record record = Record::Deserialize(in);
-        Check(record, in.Position() - start);
+    const Zavediduver::Buffer bytes = ReadAndWrite<Record>(in);
+    if (bytes.size() > in.Position() - start) {
+        __builtin_trap();
+    }
+    ByteReader again(bytes.data(), bytes.size());
+    if (ReadAndWrite<Record>(again) != bytes || !again.AtEnd()) {
+        __builtin_trap();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Iterables.h"
 
+#include <string>
+
 namespace ZaroLobby {
 
 ClientQuickJoinHeader::ClientQuickJoinHeader(Zaro::PlayerSystemPlatform platform,
@@ -13,6 +15,10 @@ ClientQuickJoinHeader ClientQuickJoinHeader::Deserialize(Zavediduver::ByteReader
     ClientQuickJoinHeader header;
     header.platform = in.Read<Zaro::PlayerSystemPlatform>("quick join platform");
     header.nickname = in.ReadString("quick join nickname");
+    if (header.nickname.size() > MaxNicknameBytes) {
+        throw Zavediduver::ReadError("quick join nickname over " +
+                                     std::to_string(MaxNicknameBytes) + " bytes");
+    }
     return header;
 }
 

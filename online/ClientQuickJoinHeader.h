@@ -18,6 +18,7 @@ public:
     ClientQuickJoinHeader() = default;
     ClientQuickJoinHeader(Zaro::PlayerSystemPlatform platform, const std::string& nickname);
 
+    // A nickname over the limit is refused, as no client writes one.
     static ClientQuickJoinHeader Deserialize(Zavediduver::ByteReader& in);
 
     void Serialize(Zavediduver::BinaryStream& stream) const override;

@@ -13,7 +13,7 @@ using enum GameRoute;
 using Payload = CommandPayload;
 
 // The protocol's command table; the ids, flags and payloads are what peers speak.
-constexpr std::array<GameCommandRow, 21> kRows = {{
+constexpr std::array<GameCommandRow, 22> kRows = {{
     {CommandID::StateSync, Server, Client, false, 0, RequestSource, true, HostToClient,
      Payload::GameStateWithScores},
     {CommandID::StateUpdate, Client, Server, true, 0, SenderID, false, ClientToHost,
@@ -34,6 +34,8 @@ constexpr std::array<GameCommandRow, 21> kRows = {{
      Payload::None},
     {CommandID::GameInstanceResponse, Server, Client, true, 1, ReceiverID, false, HostToClient,
      Payload::GameInstance},
+    {CommandID::KickPlayers, Client, Server, false, 0, SenderID, false, ClientToHost,
+     Payload::None},
     {CommandID::KickPlayers, Host, Server, false, 0, SenderID, false, ClientToHost, Payload::None},
     {CommandID::KickPlayers, Server, Client, true, 1, ReceiverID, false, HostToClient,
      Payload::KickPlayersHeader},

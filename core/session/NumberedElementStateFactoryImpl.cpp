@@ -53,16 +53,28 @@ constexpr KindRange kKinds[] = {
     {1000002, 1000010, Read<OnOffState>},
 };
 
+const KindRange* FindKind(MapElementID kind) {
+    for (const KindRange& range : kKinds) {
+        if (range.first <= kind && kind <= range.last) {
+            return &range;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool NumberedElementStateFactoryImpl::HasState(MapElementID kind) {
+    return FindKind(kind) != nullptr;
+}
 
 std::unique_ptr<InteractiveMapElementState>
 NumberedElementStateFactoryImpl::ReadState(MapElementID kind, Zavediduver::ByteReader& in) {
-    for (const KindRange& range : kKinds) {
-        if (range.first <= kind && kind <= range.last) {
-            return range.read(in);
-        }
+    const KindRange* range = FindKind(kind);
+    if (range == nullptr) {
+        throw std::runtime_error("invalid numbered element id");
     }
-    throw std::runtime_error("invalid numbered element id");
+    return range->read(in);
 }
 
 std::unique_ptr<InteractiveMapElementState>

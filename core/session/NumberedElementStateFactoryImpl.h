@@ -22,6 +22,8 @@ public:
     std::unique_ptr<InteractiveMapElementState> Create(unsigned int number,
                                                        Zavediduver::ByteReader bytes) override;
 
+    // Whether elements of the kind send a state.
+    static bool HasState(MapElementID kind);
     // The kind table alone: reads the state record of an element of that kind.
     static std::unique_ptr<InteractiveMapElementState> ReadState(MapElementID kind,
                                                                  Zavediduver::ByteReader& in);

@@ -11,13 +11,12 @@ void MultiClientCommandScheduler::ProcessIncomingCommandData(Zavediduver::Client
         return;
     }
     const CommandHeader& header = command->GetHeader();
-    // A peer writes its own header: it is routed by the id the transport credited it with,
-    // and one claiming to be someone else is refused.
-    if (data.source > HighestLocalClientID && header.source != data.source) {
-        GetLogger().Log(Zavediduver::Logger::WARN,
-                        "refused command " + Zavediduver::ToString(header.commandId) +
-                            " from client " + Zavediduver::ToString(data.source) +
-                            " claiming source " + Zavediduver::ToString(header.source));
+    // A peer writes its own header: one claiming to be someone it may not speak as is
+    // refused.
+    if (const std::string refusal =
+            m_identity->Refusal(data.source, header.source, header.commandId);
+        !refusal.empty()) {
+        GetLogger().Log(Zavediduver::Logger::WARN, refusal);
         return;
     }
     const uint32_t route = header.source;

@@ -805,5 +805,19 @@ TEST(LobbyClientStates, AQuickJoinTakesEffectAtTheNextUpdate) {
     EXPECT_EQ(c.State(), LobbyState::WaitingForGame);
 }
 
+TEST(LobbyClientStates, AFloodOfLobbyTextsKeepsOnlyTheNewest) {
+    Conversation c;
+    const std::size_t flood = LobbyMessageQueue::MaxMessages + 10;
+    for (std::size_t i = 0; i < flood; ++i) {
+        c.Deliver(i % 2 == 0 ? CommandID::MapError : CommandID::InvalidBuilding);
+    }
+    c.Deliver(CommandID::NoSuchInstance);
+    c.Update();
+    const std::vector<std::string> messages = Conversation::Messages();
+    ASSERT_EQ(messages.size(), LobbyMessageQueue::MaxMessages) << "no screen drained them";
+    EXPECT_EQ(messages.back(), "No such instance") << "the newest text is kept";
+    EXPECT_EQ(c.State(), LobbyState::Idle);
+}
+
 } // namespace
 } // namespace ZaroLobby::Testing

@@ -211,6 +211,8 @@ TEST(LobbyRecords, OversizedCountsAreRefusedBeforeAnythingIsRead) {
          [](ByteReader& in) { GameSession::Deserialize(in); }},
         {"session members beyond the bytes left", Bytes().U32(1).U8(0).Text("").U32(0x40000000),
          [](ByteReader& in) { GameSession::Deserialize(in); }},
+        {"a quick-join nickname over 36 bytes", Bytes().U8(5).Text(std::string(37, 'n')),
+         [](ByteReader& in) { ClientQuickJoinHeader::Deserialize(in); }},
         {"a quick-join text longer than the bytes left",
          Bytes().Append(PlayerBytes(1, 0, "")).U32(1000),
          [](ByteReader& in) { QuickJoinHeader::Deserialize(in); }},

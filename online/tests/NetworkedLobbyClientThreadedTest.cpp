@@ -161,6 +161,29 @@ TEST(NetworkedLobbyClient, ConnectsOnlyAfterTheRequiredVersionAndSendsExactBytes
     g_lobbyMessageQueue.clear();
 }
 
+TEST(NetworkedLobbyClient, ARecordLongerThanOneReadArrivesWhole) {
+    // Sixteen members with long names: a room record several times the 4096-byte read.
+    std::vector<ClientStatus> members;
+    for (uint32_t id = 1; id <= 16; ++id) {
+        members.emplace_back(LobbyState::InRoom, 3, Player(id, std::string(1000, 'a' + id)));
+    }
+    const Buffer room = RoomBytes(3, members);
+    ASSERT_GT(room.size(), 3u * NetworkedZaroLobbyClient::RecieveBufferSize);
+    LobbyScript script;
+    script.Expect(CommandID::VersionCheck, {{CommandID::VersionCheck, VersionAnswer("1.2.0.1")}})
+        .Expect(CommandID::CreateRoom, {{CommandID::EnterRoom, room, 7}})
+        .Expect(CommandID::RoomEntered);
+    ScriptedLobbyPeer peer(std::move(script));
+    LobbyConnection link(peer.Port());
+    ASSERT_TRUE(link.FramesUntil([&] { return link.client->IsConnected(); }));
+    link.client->InsertLocalCommand(CommandID::CreateRoom, Buffer(16));
+    ASSERT_TRUE(link.FramesUntil([&] { return peer.ScriptFinished(); }))
+        << ::testing::PrintToString(peer.Failures());
+    ASSERT_NE(link.client->GetGameRoom(), nullptr);
+    EXPECT_EQ(link.client->GetGameRoom()->GetPlayerCount(), 16u);
+    EXPECT_EQ(link.client->GetClientStatus().state, LobbyState::EnteringRoom);
+}
+
 TEST(NetworkedLobbyClient, AnotherVersionNeverConnects) {
     g_lobbyMessageQueue.clear();
     ScriptedLobbyPeer peer(QuickJoinScript("1.2.0.0"));

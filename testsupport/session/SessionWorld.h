@@ -28,7 +28,12 @@ public:
         uint32_t number;
     };
 
+    // Whose numbered elements the worlds hold.
+    enum class MapRecords { Numbered };
+
     explicit SessionWorld(const Zavediduver::Buffer& mapBytes, std::vector<Element> elements = {});
+    // The map's own numbered element records, each kind that sends a state.
+    SessionWorld(const Zavediduver::Buffer& mapBytes, MapRecords);
 
     SessionWorld(const SessionWorld&) = delete;
     SessionWorld& operator=(const SessionWorld&) = delete;
@@ -49,6 +54,8 @@ public:
     MapState GenerateOnClient(uint32_t clientId);
 
 private:
+    void AddElements(const std::vector<Element>& elements);
+
     ElementWorld m_server;
     ElementWorld m_client;
     std::vector<std::unique_ptr<StateHolder>> m_holders;

@@ -66,6 +66,7 @@ std::vector<KindRow> KindRows() {
 TEST(ElementStateReader, EachKindReadsItsOwnRecordAndSize) {
     for (const KindRow& row : KindRows()) {
         SCOPED_TRACE(row.kind);
+        EXPECT_TRUE(NumberedElementStateFactoryImpl::HasState(row.kind));
         ByteReader in(row.bytes.data(), row.bytes.size());
         const auto state = NumberedElementStateFactoryImpl::ReadState(row.kind, in);
         ASSERT_NE(state, nullptr);
@@ -87,6 +88,7 @@ TEST(ElementStateReader, KindsWithoutAStateAreRefused) {
                           20032u, 30133u, 30186u, 30202u, 30204u, 30275u,   40001u,  40003u,
                           40022u, 40053u, 40058u, 50001u, 50004u, 1000001u, 1000011u}) {
         SCOPED_TRACE(kind);
+        EXPECT_FALSE(NumberedElementStateFactoryImpl::HasState(kind));
         ByteReader in(bytes.data(), bytes.size());
         try {
             NumberedElementStateFactoryImpl::ReadState(kind, in);

@@ -198,7 +198,7 @@ TEST(GameCommandTable, FlagsHeaderSourcesAndAnswersOfTheCommandsSentHere) {
         EXPECT_EQ(header.source, 6u);
         EXPECT_EQ(header.respondsTo, 2u);
     }
-    EXPECT_EQ(GameCommandTable().size(), std::size(rows) + 5) << "five rows have no sender here";
+    EXPECT_EQ(GameCommandTable().size(), std::size(rows) + 6) << "six rows have no sender here";
 }
 
 TEST(GameCommandTable, CommandsWithoutASenderHereGetNoHeader) {
@@ -206,10 +206,10 @@ TEST(GameCommandTable, CommandsWithoutASenderHereGetNoHeader) {
     const struct {
         CommandID id;
         GameEndpoint from;
-    } rows[] = {{CommandID::StateSync, Server},    {CommandID::AddPlayer, Host},
-                {CommandID::SetGameHostID, Host},  {CommandID::KickPlayers, Host},
-                {CommandID::GameReady, Host},      {CommandID::StateUpdate, Server},
-                {CommandID::ServerStarted, Client}};
+    } rows[] = {{CommandID::StateSync, Server},   {CommandID::AddPlayer, Host},
+                {CommandID::SetGameHostID, Host}, {CommandID::KickPlayers, Host},
+                {CommandID::KickPlayers, Client}, {CommandID::GameReady, Host},
+                {CommandID::StateUpdate, Server}, {CommandID::ServerStarted, Client}};
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<uint32_t>(row.id));
         EXPECT_THROW(MakeGameCommandHeader(row.id, row.from, 0), std::runtime_error);

@@ -3,6 +3,7 @@
 // client's own readers, merged and applied.
 #include "testsupport/session/SessionWorld.h"
 
+#include "core/elements/states/CollectableState.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
@@ -11,8 +12,10 @@
 #include "core/session/MapStateMerger.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/elements/TrapRecords.h"
+#include "testsupport/level/DemoMap.h"
 #include "testsupport/level/MapBuilder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -51,12 +54,12 @@ void PlayElements(SessionWorld& world) {
     world.GetServerElements().GetElement(35)->GetState()->hidden = 1;
 }
 
-TEST(SessionWorld, ADeltaMergedOnTheClientGivesTheServersNewerState) {
-    SessionWorld world(LevelBytes(), kElements);
+// The client acknowledges the complete state of tick 10; the server steps on to tick 35 and
+// `play` changes elements as play would. The delta against tick 10 goes out in a snapshot,
+// and the client reads it with its own readers, merges it and applies it to its world.
+void ExpectTheClientCatchesUp(SessionWorld& world, const std::function<void()>& play) {
     world.GetServer().GetTraps().EnableAllTraps();
     MapStateGenerator& generator = world.GetGenerator();
-
-    // The client received tick 10 complete and acknowledged it.
     world.GetServer().Step(10);
     const MapState older = generator.Generate(0);
     MapStateMerger merger;
@@ -65,13 +68,14 @@ TEST(SessionWorld, ADeltaMergedOnTheClientGivesTheServersNewerState) {
     differ.SetOriginalState(older);
 
     world.GetServer().Step(25);
-    PlayElements(world);
+    play();
     const MapState newer = generator.Generate(0);
     GameState snapshot;
     snapshot.tick = 35;
     snapshot.mapState = differ.Diff(newer);
     snapshot.mapState.baseTick = 10;
     ASSERT_FALSE(snapshot.mapState.trapStates.empty()) << "the traps moved on";
+    ASSERT_FALSE(snapshot.mapState.elementStates.empty()) << "play changed elements";
     EXPECT_LT(snapshot.mapState.trapStates.size() + snapshot.mapState.elementStates.size(),
               newer.trapStates.size() + newer.elementStates.size())
         << "unchanged entries are not sent";
@@ -87,6 +91,28 @@ TEST(SessionWorld, ADeltaMergedOnTheClientGivesTheServersNewerState) {
 
     world.ApplyToClient(merged);
     EXPECT_EQ(world.GenerateOnClient(0), newer) << "the client world shows the server's";
+}
+
+TEST(SessionWorld, ADeltaMergedOnTheClientGivesTheServersNewerState) {
+    SessionWorld world(LevelBytes(), kElements);
+    ExpectTheClientCatchesUp(world, [&] { PlayElements(world); });
+}
+
+TEST(SessionWorld, TheDemoFloorReachesAClientWorld) {
+    SessionWorld world(BuildDemoMap().BuildBytes(), SessionWorld::MapRecords::Numbered);
+    ASSERT_EQ(world.GetServerElements().GetElements().size(), 5u)
+        << "checkpoint, lever, door, coin and exit pad";
+    ExpectTheClientCatchesUp(world, [&] {
+        for (const auto& [number, element] : world.GetServerElements().GetElements()) {
+            if (auto* pickUp = dynamic_cast<CollectableState*>(element->GetState())) {
+                pickUp->collectedState = CollectableState::Collected;
+                pickUp->collector = 0;
+            }
+            if (auto* door = dynamic_cast<DoorState*>(element->GetState())) {
+                door->state = EDoorState::Opened;
+            }
+        }
+    });
 }
 
 TEST(SessionWorld, OnlyTheMapsOwnTrapsAreSent) {
