@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/Transition.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void Director::mainLoop(float dt) {
     m_actionManager.update(dt);
     m_scheduler.update(dt);
     m_scheduler.runPostedFunctions();
+    TextureCache::getInstance().deliverReplies();
     applySceneChange();
     ReleasePool::instance().drain();
     ++m_frames;
@@ -163,6 +165,7 @@ void Director::end() {
     }
     m_actionManager.clear();
     m_scheduler.clear();
+    TextureCache::getInstance().cancelAllReplies();
     ReleasePool::instance().drain();
     m_frames = 0;
     m_animating = true;

@@ -24,7 +24,8 @@ enum class ResolutionPolicy {
 //   1. actions advance by dt (ActionManager::update);
 //   2. per-frame updates and scheduled callbacks run, in scheduling order (Scheduler::update);
 //   3. functions posted to the main thread run, first posted first, those posted before
-//      this step began (Scheduler::runPostedFunctions);
+//      this step began (Scheduler::runPostedFunctions); then asynchronous picture loads
+//      answer (TextureCache::deliverReplies);
 //   4. a pending scene replacement is applied (a transition that reached its end completes
 //      first);
 //   5. the release pool drains.

@@ -34,13 +34,21 @@ private:
 };
 
 // The create pattern: allocate without throwing, initialise, hand the creator's reference to
-// the release pool. Null when either fails. `initialise(object)` returns whether it worked.
+// the release pool. Null when either fails. `initialise(object)` returns whether it worked;
+// an exception from it frees the object and goes on to the caller.
 template <typename T, typename Initialise> T* createWith(Initialise&& initialise) {
     T* object = new (std::nothrow) T();
     if (object == nullptr) {
         return nullptr;
     }
-    if (!initialise(*object)) {
+    bool initialised = false;
+    try {
+        initialised = initialise(*object);
+    } catch (...) {
+        object->release();
+        throw;
+    }
+    if (!initialised) {
         object->release();
         return nullptr;
     }

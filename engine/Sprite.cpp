@@ -1,6 +1,9 @@
 #include "engine/Sprite.h"
 
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 
 namespace Scena {
 
@@ -23,8 +26,44 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
         [frame](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
 }
 
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWith<Sprite>(
+        [&name](Sprite& sprite) { return sprite.initWithSpriteFrameName(name); });
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    return createWith<Sprite>([&file](Sprite& sprite) { return sprite.initWithFile(file); });
+}
+
 bool Sprite::init() {
     return Node::init();
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+    return initWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+    return init() && setTexture(file);
+}
+
+bool Sprite::setSpriteFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    if (frame == nullptr) {
+        return false;
+    }
+    setSpriteFrame(frame);
+    return true;
+}
+
+bool Sprite::setTexture(const std::string& file) {
+    Texture2D* texture = TextureCache::getInstance().addImage(file);
+    if (texture == nullptr) {
+        return false;
+    }
+    const Size size = texture->getContentSize();
+    setSpriteFrame(SpriteFrame::create(file, file, Rect(0, 0, size.width, size.height), size));
+    return true;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {

@@ -3,12 +3,20 @@
 namespace Scena {
 
 SpriteFrame* SpriteFrame::create(const std::string& name, const Rect& rect) {
-    return createObject<SpriteFrame>(name, rect);
+    return create(name, std::string(), rect, rect.size);
 }
 
-bool SpriteFrame::init(const std::string& name, const Rect& rect) {
+SpriteFrame* SpriteFrame::create(const std::string& name, const std::string& texture,
+                                 const Rect& rect, const Size& originalSize) {
+    return createObject<SpriteFrame>(name, texture, rect, originalSize);
+}
+
+bool SpriteFrame::init(const std::string& name, const std::string& texture, const Rect& rect,
+                       const Size& originalSize) {
     m_name = name;
+    m_texture = texture;
     m_rect = rect;
+    m_originalSize = originalSize;
     return true;
 }
 

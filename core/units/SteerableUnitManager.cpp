@@ -93,4 +93,8 @@ void SteerableUnitManager::AddRemovalListener(UnitRemovalListener* listener) {
     }
 }
 
+void SteerableUnitManager::RemoveRemovalListener(UnitRemovalListener* listener) {
+    std::erase(m_removalListeners, listener);
+}
+
 } // namespace Zaro

@@ -43,6 +43,8 @@ public:
 
     // Told before each removal; the listener must stay alive while the manager removes units.
     void AddRemovalListener(UnitRemovalListener* listener);
+    // A listener that goes before the manager takes itself off; an unknown one changes nothing.
+    void RemoveRemovalListener(UnitRemovalListener* listener);
 
 private:
     Units m_units;

@@ -1,11 +1,28 @@
 #include "engine/tests/SceneTestFixture.h"
 
 #include "engine/ReleasePool.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace Scena::Testing {
 
+namespace {
+
+// The caches are process-wide like the director; each test starts with them empty.
+void resetCaches() {
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    SpriteFrameCache::getInstance().setStrict(false);
+    TextureCache::getInstance().removeAllTextures();
+    TextureCache::getInstance().cancelAllReplies();
+    TextureCache::getInstance().setLoader(nullptr);
+    TextureCache::getInstance().setHoldReplies(false);
+}
+
+} // namespace
+
 void SceneTest::SetUp() {
     director().end();
+    resetCaches();
     director().setFrameSize(Size(1024.0f, 576.0f));
     director().setDesignResolutionSize(1024.0f, 576.0f, ResolutionPolicy::NoBorder);
     m_liveAtStart = Ref::liveObjects();
@@ -14,6 +31,7 @@ void SceneTest::SetUp() {
 
 void SceneTest::TearDown() {
     director().end();
+    resetCaches();
     setLogSink(nullptr);
     EXPECT_EQ(Ref::liveObjects(), m_liveAtStart) << "engine objects outlived the test";
 }

@@ -2,14 +2,15 @@
 
 namespace Nerio {
 
-void ClientEndpointManager::Channel::Bind(uint32_t id, const std::string& endpoint) {
+bool ClientEndpointManager::Channel::Bind(uint32_t id, const std::string& endpoint) {
     const auto holder = m_ids.find(endpoint);
     if (holder != m_ids.end() && holder->second != id) {
-        return;
+        return false;
     }
     RemoveID(id);
     m_endpoints[id] = endpoint;
     m_ids[endpoint] = id;
+    return true;
 }
 
 bool ClientEndpointManager::Channel::Find(uint32_t id, std::string& endpoint) const {
@@ -49,20 +50,26 @@ void ClientEndpointManager::AddClient(unsigned int id, const std::string& endpoi
     m_unreliable.Bind(id, endpoint);
 }
 
-void ClientEndpointManager::AddReliableClient(unsigned int id, const std::string& endpoint) {
+bool ClientEndpointManager::AddReliableClient(unsigned int id, const std::string& endpoint) {
     const std::lock_guard lock(m_mutex);
-    m_reliable.Bind(id, endpoint);
+    if (!m_reliable.Bind(id, endpoint)) {
+        return false;
+    }
     if (!m_unreliable.Has(id)) {
         m_unreliable.Bind(id, "");
     }
+    return true;
 }
 
-void ClientEndpointManager::AddUnreliableClient(unsigned int id, const std::string& endpoint) {
+bool ClientEndpointManager::AddUnreliableClient(unsigned int id, const std::string& endpoint) {
     const std::lock_guard lock(m_mutex);
-    m_unreliable.Bind(id, endpoint);
+    if (!m_unreliable.Bind(id, endpoint)) {
+        return false;
+    }
     if (!m_reliable.Has(id)) {
         m_reliable.Bind(id, "");
     }
+    return true;
 }
 
 bool ClientEndpointManager::GetReliableClient(unsigned int id, std::string& endpoint) const {

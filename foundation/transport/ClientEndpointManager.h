@@ -18,9 +18,10 @@ public:
 
     // Both channels. A text another id already holds in a channel is left with that id.
     void AddClient(unsigned int id, const std::string& endpoint);
-    // One channel; the other gets the empty text when the id has nothing there yet.
-    void AddReliableClient(unsigned int id, const std::string& endpoint);
-    void AddUnreliableClient(unsigned int id, const std::string& endpoint);
+    // One channel; the other gets the empty text when the id has nothing there yet. False,
+    // and nothing changed, when another id holds the text in that channel.
+    bool AddReliableClient(unsigned int id, const std::string& endpoint);
+    bool AddUnreliableClient(unsigned int id, const std::string& endpoint);
 
     bool GetReliableClient(unsigned int id, std::string& endpoint) const;
     bool GetUnreliableClient(unsigned int id, std::string& endpoint) const;
@@ -43,7 +44,8 @@ private:
     // One channel's two-way map.
     class Channel {
     public:
-        void Bind(uint32_t id, const std::string& endpoint);
+        // False when another id holds the text.
+        bool Bind(uint32_t id, const std::string& endpoint);
         bool Find(uint32_t id, std::string& endpoint) const;
         bool Has(uint32_t id) const { return m_endpoints.contains(id); }
         uint32_t FindID(const std::string& endpoint) const;

@@ -3,6 +3,10 @@
 #include <boost/system/error_code.hpp>
 #include <string>
 
+namespace Zavediduver {
+class Logger;
+}
+
 namespace Nerio {
 
 enum DisconnectType {
@@ -22,5 +26,10 @@ public:
 // By the error's number whatever its category: 104 (reset) and 2 (end of stream) have their
 // own kinds.
 DisconnectType GetDisconnectType(const boost::system::error_code& error);
+
+// Tells the handler, when there is one, on the network thread. What the handler throws is
+// logged through `logger`: an escape would end the network thread.
+void ReportDisconnect(DisconnectHandler* handler, const std::string& endpoint, DisconnectType type,
+                      const Zavediduver::Logger& logger);
 
 } // namespace Nerio

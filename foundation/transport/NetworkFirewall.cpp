@@ -40,12 +40,16 @@ unsigned int NetworkFirewall::GetAssignedIDClosedMode(const std::string& endpoin
     }
     if (m_firstFromID) {
         const std::lock_guard lock(m_mutex);
-        if (AssignedOn(header).insert(id).second) {
-            if (header.reliable != 0) {
-                m_registry->AddReliableClient(id, endpoint);
-            } else {
-                m_registry->AddUnreliableClient(id, endpoint);
+        std::unordered_set<uint32_t>& assigned = AssignedOn(header);
+        if (!assigned.contains(id)) {
+            const bool taken = header.reliable != 0 ? m_registry->AddReliableClient(id, endpoint)
+                                                    : m_registry->AddUnreliableClient(id, endpoint);
+            if (!taken) {
+                // Another id holds the sender's endpoint on this channel: the packet is not
+                // this id's, and the id waits for its own first sender.
+                return kRefused;
             }
+            assigned.insert(id);
             m_logger.Log(Zavediduver::Logger::INFO, "FromID " + Zavediduver::ToString(id) +
                                                         ChannelText(header) +
                                                         " assigned endpoint " + endpoint);

@@ -18,7 +18,10 @@ namespace Nerio {
 class OvoloContinuiousDeserializer {
 public:
     static constexpr uint32_t kDefaultProtocol = 4919;
-    static constexpr uint32_t kDefaultMaxPacketSize = 32768;
+    // Far above any packet of the game or the lobby, whose peer-written texts (names, rooms,
+    // game instances) make their size open; it bounds what one endpoint can make us hold.
+    // Reads of any size add up to it, so it does not depend on the receive buffers.
+    static constexpr uint32_t kDefaultMaxPacketSize = 1024 * 1024;
 
     // Returns the packets these bytes complete, in stream order. Bytes from a broken stream
     // are ignored.

@@ -41,7 +41,8 @@ public:
 
     void SetTimer(Zavediduver::Timer* clock) { m_clock = clock; }
     void SetWakeable(Zavediduver::Wakeable* wakeable) { m_wakeable = wakeable; }
-    // The largest TCP packet accepted; the network client gives it the receive buffer size.
+    // The largest TCP packet accepted, header included (1 MiB unless set); independent of
+    // the receive buffer size, since a packet may span any number of reads.
     void SetMaxPacketSize(uint32_t bytes) { m_deserializer.SetMaxPacketSize(bytes); }
     uint64_t GetTime() const;
 

@@ -45,6 +45,11 @@ public:
     // A wake during a pass is kept: another pass follows it.
     void Wake() override;
 
+    // One pass, only when messages are queued: the acknowledgement, timeout and resend steps
+    // run after its sends. They need no pass of their own: the game client queues a command
+    // every tick and wakes the sender every frame, reliable messages travel over TCP, which
+    // delivers them without our resends, and the lobby's late duration outlasts any session.
+    // While nothing is sent, acknowledgements wait in their queue (a full one drops them).
     void RunSendLoop();
     void SendTopRequest();
     void SendAvailableRequests();

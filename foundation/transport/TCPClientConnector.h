@@ -2,8 +2,10 @@
 
 #include "foundation/utilities/Logger.h"
 
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace Nerio {
 class TCPClientConnector {
 public:
     using Callback = std::function<void()>;
+    // How long Disconnect waits for the network thread before taking it to be not running.
+    static constexpr std::chrono::milliseconds kCloseWait{1000};
 
     // Opens the socket for IPv4 tied to the local port (0: any); throws the I/O library's
     // system error when it cannot.
@@ -25,13 +29,24 @@ public:
     // Exactly one of the callbacks runs later, on the network thread.
     void ConnectAsync(const std::string& host, const std::string& port, Callback connected,
                       Callback failed);
-    // Shuts the socket down and closes it on the network thread (at once when called there).
+    // Shuts the socket down and closes it before returning, so the peer sees the end of the
+    // stream even when the I/O context is stopped right after, and a later Connect starts
+    // afresh. The close runs on the network thread while a thread runs the I/O context, since
+    // reads and writes there use the socket; when none does (the context is stopped, never
+    // connected, or the thread does not answer within kCloseWait) it runs here.
     void Disconnect();
     boost::asio::ip::tcp::socket& GetSocket() { return m_socket; }
 
 private:
+    enum class State { Idle, Connecting, Connected };
+
+    // True when the network thread ran the close.
+    bool CloseOnTheNetworkThread();
     void DoDisconnect();
 
+    boost::asio::io_context& m_context;
+    // Whether socket work may be in flight on the network thread; read by Disconnect.
+    std::atomic<State> m_state{State::Idle};
     boost::asio::ip::tcp::resolver m_resolver;
     boost::asio::ip::tcp::socket m_socket;
     Zavediduver::Logger m_logger;

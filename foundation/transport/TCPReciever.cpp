@@ -97,16 +97,7 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
 }
 
 void TCPReciever::ReportDisconnect(const std::string& endpoint, DisconnectType type) {
-    DisconnectHandler* handler = m_disconnectHandler;
-    if (handler == nullptr) {
-        return;
-    }
-    try {
-        handler->Handle(endpoint, type);
-    } catch (const std::exception& failure) { // an escape would end the network thread
-        m_logger.Log(Zavediduver::Logger::ERROR,
-                     "Error handling the disconnect of " + endpoint + ": " + failure.what());
-    }
+    Nerio::ReportDisconnect(m_disconnectHandler, endpoint, type, m_logger);
 }
 
 } // namespace Nerio

@@ -29,7 +29,7 @@ public:
     void StartConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket);
     // Starts one read on the network thread when the endpoint is registered.
     void StartRecieving(const std::string& endpoint);
-    // Taken by every later read.
+    // Taken by every later read. It bounds one read, not a packet: the receiver joins reads.
     void SetRecieveBufferSize(int bytes) { m_bufferSize = bytes; }
     // Told of a dropped connection, and (as OTHER_ERROR) of a stream whose bytes cannot be
     // framed; reading that connection stops either way.

@@ -10,6 +10,7 @@ namespace Nerio {
 
 void TCPSender::AddConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket) {
     auto queue = std::make_shared<WriteQueue>();
+    queue->endpoint = endpoint;
     queue->socket = socket;
     const std::lock_guard lock(m_mutex);
     m_connections[endpoint] = std::move(queue);
@@ -31,17 +32,30 @@ void TCPSender::Send(Zavediduver::Buffer& bytes, const std::string& endpoint) {
 }
 
 void TCPSender::Enqueue(const std::shared_ptr<WriteQueue>& queue, Zavediduver::Buffer bytes) {
-    if (queue->pending.size() >= kMaxQueuedWrites) {
-        if (!queue->overflowing) {
-            m_logger.Log(Zavediduver::Logger::WARN,
-                         "TCPSender: the peer is not reading; dropping messages");
-        }
-        queue->overflowing = true;
+    if (queue->closed) {
         return;
     }
-    queue->overflowing = false;
+    if (queue->pending.size() >= kMaxQueuedWrites) {
+        CloseOverflowing(queue);
+        return;
+    }
     queue->pending.push_back(std::move(bytes));
     WriteNext(queue);
+}
+
+// Dropping the message would leave a hole in an ordered stream that the peer takes to be
+// whole; closing ends the stream where it is still true.
+void TCPSender::CloseOverflowing(const std::shared_ptr<WriteQueue>& queue) {
+    m_logger.Log(Zavediduver::Logger::ERROR,
+                 "TCPSender: the peer is not reading; closing the connection to " +
+                     queue->endpoint);
+    queue->closed = true;
+    if (!queue->writing) {
+        queue->pending.clear();
+    } // else the write in flight still uses the front buffer; its handler clears the rest
+    boost::system::error_code ignored;
+    queue->socket->close(ignored);
+    ReportDisconnect(m_disconnectHandler, queue->endpoint, OTHER_ERROR, m_logger);
 }
 
 void TCPSender::WriteNext(const std::shared_ptr<WriteQueue>& queue) {
@@ -55,8 +69,12 @@ void TCPSender::WriteNext(const std::shared_ptr<WriteQueue>& queue) {
     boost::asio::async_write(
         *queue->socket, boost::asio::buffer(front.data(), front.size()),
         [this, queue](const boost::system::error_code& error, std::size_t) {
-            queue->pending.pop_front();
             queue->writing = false;
+            if (queue->closed) {
+                queue->pending.clear(); // the connection was closed on purpose
+                return;
+            }
+            queue->pending.pop_front();
             if (error) {
                 m_logger.Log(Zavediduver::Logger::ERROR,
                              "TCPSender: " + error.message() + "[" + error.category().name() + ":" +

@@ -20,6 +20,8 @@ public:
     void SendReliable(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
         m_tcp.Send(bytes, endpoint);
     }
+    // Of a TCP connection closed because its write queue was full.
+    void SetDisconnectHandler(DisconnectHandler* handler) { m_tcp.SetDisconnectHandler(handler); }
 
 private:
     UDPSender m_udp;

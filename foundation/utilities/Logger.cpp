@@ -4,8 +4,10 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/log/core.hpp>
 #include <boost/log/expressions.hpp>
+#include <boost/log/sinks/basic_sink_backend.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
 #include <boost/log/sinks/text_file_backend.hpp>
+#include <boost/log/sinks/unlocked_frontend.hpp>
 #include <boost/log/sources/record_ostream.hpp>
 #include <boost/log/sources/severity_logger.hpp>
 #include <boost/log/utility/exception_handler.hpp>
@@ -34,14 +36,29 @@ constexpr uintmax_t g_rotationSize = 10 * 1024 * 1024;
 // Rotated files kept beside the one being written.
 constexpr uintmax_t g_maxRotatedFiles = 10;
 
-// The core starts enabled and, without sinks, would print to the console: keep it silent
-// until the application enables it. A sink that fails (a log file that cannot be opened or
-// rotated) loses the record instead of throwing into whichever thread logged it.
+// Takes no record. While the core has no sink at all the library prints every record to the
+// console in a format of its own; with this one always present nothing is written anywhere
+// until a real sink is added, and a dropped record costs no formatting.
+class DiscardingBackend : public sinks::basic_sink_backend<sinks::concurrent_feeding> {
+public:
+    void consume(const logging::record_view&) {}
+};
+
+void AddDiscardingSink() {
+    auto sink = boost::make_shared<sinks::unlocked_sink<DiscardingBackend>>();
+    sink->set_filter([](const logging::attribute_value_set&) { return false; });
+    logging::core::get()->add_sink(sink);
+}
+
+// The core starts enabled: keep it silent until the application enables it. A sink that
+// fails (a log file that cannot be opened or rotated) loses the record instead of throwing
+// into whichever thread logged it.
 void InitialiseCore() {
     static std::once_flag once;
     std::call_once(once, [] {
         logging::core::get()->set_logging_enabled(false);
         logging::core::get()->set_exception_handler(logging::make_exception_suppressor());
+        AddDiscardingSink();
     });
 }
 
@@ -121,6 +138,7 @@ void Logger::End() {
     Disable();
     logging::core::get()->flush();
     logging::core::get()->remove_all_sinks();
+    AddDiscardingSink();
 }
 
 std::ostream& operator<<(std::ostream& out, Logger::Severity severity) {

@@ -9,8 +9,8 @@ namespace Zavediduver {
 
 // A per-object log source. Every logger feeds the one process-wide logging core, which the
 // application switches on at launch (Enable, AddAttributes, AddFile, SetSeverity) and off at
-// exit (End). Until then messages go nowhere. The core and its sinks are thread-safe, and so
-// is each logger.
+// exit (End). Until logging is enabled and a sink added, messages go nowhere, the console
+// included. The core and its sinks are thread-safe, and so is each logger.
 class Logger {
 public:
     enum Severity : uint32_t { DEBUG = 0, INFO = 1, WARN = 2, ERROR = 3, CRITICAL = 4 };

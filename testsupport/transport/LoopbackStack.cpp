@@ -57,15 +57,17 @@ LoopbackStack::LoopbackStack(Firewall mode, Channels channels)
     }
     m_processor.SetTimer(&m_clock);
     m_processor.SetWakeable(&m_arrivals);
+    // The read size only sets how many bytes one read takes: the reassembly joins reads of
+    // any size, and the largest packet it accepts is its own cap, not the buffer.
     if (channels == Channels::TcpOnly) {
-        m_processor.SetMaxPacketSize(kLobbyBufferSize);
         m_tcpReciever.SetRecieveBufferSize(kLobbyBufferSize);
         m_tcpReciever.SetDisconnectHandler(&m_disconnects);
+        m_tcpSender.SetDisconnectHandler(&m_disconnects);
         m_rtt.SetLateDuration(10000000);
     } else {
-        m_processor.SetMaxPacketSize(kBufferSize);
         m_reciever.SetRecieveBufferSize(kBufferSize);
         m_reciever.SetDisconnectHandler(&m_disconnects);
+        m_sender.SetDisconnectHandler(&m_disconnects);
         m_rtt.SetLateDuration(1000);
     }
     m_ackBuilder.SetGeneratedAckCount(&m_useCounts);

@@ -3,6 +3,7 @@
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapManager.h"
 #include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
 
@@ -98,6 +99,17 @@ TEST_F(StateKindFixture, KindsWithoutAStateRecordAreRefusedWithTheirTexts) {
                   row.message);
         ++number;
     }
+}
+
+TEST_F(StateKindFixture, AStatelessKindIsLoggedAsCritical) {
+    AddTrapOfKind(1, 10012);
+    RawTrapStateFactory factory(manager);
+    Zavediduver::LogCapture log;
+    const Bytes bytes{0x00, 0x01};
+    EXPECT_THROW(factory.Create(1, Zavediduver::ByteReader(bytes.data(), bytes.size())),
+                 std::runtime_error);
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"CRITICAL: Invalid trapID when creating trap state 10012"});
 }
 
 TEST_F(StateKindFixture, UnknownNumbersAndShortBytesAreErrors) {

@@ -5,6 +5,7 @@
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ using Testing::ElementWorld;
 using Testing::MakeGroupRecord;
 using Testing::MakeTrapRecord;
 
+// An event fired each time trap `trap` kills a unit (up to ten times); it plays dialog 5.
+void AddKilledByTrapEvent(MapBuilder& map, uint32_t trap) {
+    map.AddDialog(DialogEntry("", "", 5, {}));
+    map.AddMapEvent(Testing::MakeEvent(30, Testing::NumberTrigger(17, trap, 10),
+                                       Testing::MakeActions(Testing::NumberAction(4, 5))));
+}
+
+// Kills reported by trap `trap`: the event above counts them.
+uint32_t KillsBy(ElementWorld& world) {
+    return 10 - world.GetEvents().GetTriggerCountLeft(30);
+}
+
 PlayerState Overtake(const SteerableUnit& unit) {
     return unit.steerable.GetStateManager().GetOvertakeState();
 }
@@ -31,6 +44,7 @@ TEST(TrapWorldTest, AUnitOnActiveSpikesDiesAndRespawnsAtItsCheckpointTwoSecondsL
     // The map's spawn point (40, 72) is the checkpoint cell (2, 4).
     map.SetSpawnPoint({40, 72});
     map.AddTrap(MakeTrapRecord(10022, 1, {8, 8}, {0.0f, 1.0f, 0.2f}));
+    AddKilledByTrapEvent(map, 1);
     ElementWorld world(map.BuildBytes());
     world.GetTraps().EnableAllTraps();
     SteerableUnit& unit = world.AddUnit(1, world.GetWorld().CellCentre(8, 8));
@@ -39,25 +53,23 @@ TEST(TrapWorldTest, AUnitOnActiveSpikesDiesAndRespawnsAtItsCheckpointTwoSecondsL
     // applies them.
     world.Step(3);
     EXPECT_EQ(Overtake(unit), PlayerState::None);
-    EXPECT_TRUE(world.GetEffects().reports.empty());
+    EXPECT_EQ(KillsBy(world), 0u);
     world.Step();
     EXPECT_EQ(Overtake(unit), PlayerState::SpikeDeath);
-    ASSERT_EQ(world.GetEffects().reports.size(), 1u);
-    EXPECT_EQ(world.GetEffects().reports[0].id, EffectID::Kill);
-    EXPECT_TRUE(world.GetEffects().reports[0].applied);
-    EXPECT_EQ(world.GetEffects().reports[0].element, &world.TrapByNumber(1));
+    EXPECT_EQ(KillsBy(world), 1u);
+    EXPECT_TRUE(world.GetDialogs().IsDialogPlaying());
 
     // While it plays its death on the spikes, nothing is applied to it again.
     world.Step(66);
     EXPECT_EQ(Overtake(unit), PlayerState::SpikeDeath);
     EXPECT_EQ(unit.steerable.GetPosition(), world.GetWorld().CellCentre(8, 8));
-    EXPECT_EQ(world.GetEffects().reports.size(), 1u);
+    EXPECT_EQ(KillsBy(world), 1u);
     world.Step();
     EXPECT_EQ(Overtake(unit), PlayerState::None);
     EXPECT_EQ(unit.steerable.GetPosition(), world.GetWorld().CellCentre(2, 4));
     world.Step(100);
     EXPECT_EQ(Overtake(unit), PlayerState::None);
-    EXPECT_EQ(world.GetEffects().reports.size(), 1u);
+    EXPECT_EQ(KillsBy(world), 1u);
 }
 
 TEST(TrapWorldTest, AUnitKilledOnADelayedTrapNeitherArmsItNorIsHitByIt) {
@@ -67,6 +79,7 @@ TEST(TrapWorldTest, AUnitKilledOnADelayedTrapNeitherArmsItNorIsHitByIt) {
     door->initiallyOn = 1;
     map.AddTrap(std::move(door));
     map.AddTrap(MakeTrapRecord<DelayedTrapElement>(10006, 2, {8, 8}, {0.0f, 1.0f, 0.2f}));
+    AddKilledByTrapEvent(map, 1);
     ElementWorld world(map.BuildBytes());
     world.TrapByNumber(2).Enable();
     SteerableUnit& unit = world.AddUnit(1, world.GetWorld().CellCentre(8, 8));
@@ -76,8 +89,7 @@ TEST(TrapWorldTest, AUnitKilledOnADelayedTrapNeitherArmsItNorIsHitByIt) {
     auto& spikes = dynamic_cast<DelayedTrap&>(world.TrapByNumber(2));
     EXPECT_FALSE(spikes.IsTriggered());
     EXPECT_EQ(spikes.GetTrapState(), EIntervalTrapState::Off);
-    ASSERT_EQ(world.GetEffects().reports.size(), 1u);
-    EXPECT_EQ(world.GetEffects().reports[0].element, &world.TrapByNumber(1));
+    EXPECT_EQ(KillsBy(world), 1u);
 }
 
 TEST(TrapWorldTest, ALivingUnitSetsOffADelayedTrapAndIsHitWhenItFires) {

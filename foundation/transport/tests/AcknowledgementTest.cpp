@@ -218,6 +218,19 @@ TEST_F(RttFixture, AtMostThirtyTwoAcknowledgementsPerCall) {
     EXPECT_EQ(rtt.GetLatestRTTs().size(), 8u);
 }
 
+TEST_F(RttFixture, KeepsTheNewest1024ReceivedAcknowledgements) {
+    At(100);
+    for (uint32_t sequence = 1; sequence <= 1030; ++sequence) {
+        rtt.AddSentSequenceNumber(sequence);
+        Arrive(sequence, 150);
+        ASSERT_EQ(rtt.GetLatestRTTs().size(), 1u);
+    }
+    const AckProcessor::RecievedNumbers& recieved = *rtt.GetRecievedAcks();
+    ASSERT_EQ(recieved.size(), PacketRTT::kMaxRecievedAcks);
+    EXPECT_EQ(recieved.front(), 7u) << "the six oldest went";
+    EXPECT_EQ(recieved.back(), 1030u);
+}
+
 TEST_F(RttFixture, LateAndTimedOutUnderTheDefaultDurations) {
     At(1000);
     rtt.AddSentSequenceNumber(9);

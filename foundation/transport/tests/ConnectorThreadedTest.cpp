@@ -1,6 +1,9 @@
 #include "foundation/transport/TCPClientConnector.h"
+#include "foundation/transport/TCPReciever.h"
+#include "foundation/transport/tests/TransportTestSupport.h"
 #include "foundation/utilities/TextConversions.h"
 #include "foundation/utilities/tests/LogCapture.h"
+#include "testsupport/transport/LoopbackStack.h"
 
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -10,6 +13,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <thread>
 
 namespace Nerio {
@@ -17,6 +21,18 @@ namespace {
 
 using boost::asio::ip::tcp;
 using namespace std::chrono_literals;
+
+// Whether the peer's side of a connection reads the end of the stream within two seconds.
+bool SeesEndOfStream(tcp::socket& peer) {
+    pollfd readable{peer.native_handle(), POLLIN, 0};
+    if (::poll(&readable, 1, 2000) != 1) {
+        return false; // still open
+    }
+    char byte = 0;
+    boost::system::error_code error;
+    peer.read_some(boost::asio::buffer(&byte, 1), error);
+    return error == boost::asio::error::eof;
+}
 
 // A listening socket on 127.0.0.1, and the number of a port nothing listens on.
 struct ConnectorFixture : ::testing::Test {
@@ -97,6 +113,66 @@ TEST_F(ConnectorFixture, DisconnectClosesOnTheNetworkThread) {
     network.join();
     EXPECT_FALSE(connector.GetSocket().is_open());
     connector.Disconnect(); // a second one has nothing to close
+}
+
+// The order in which the networked game client leaves a game: the connector closes, then the
+// I/O context is stopped at once. The peer must see the end of the stream every time, and the
+// same connector connects again for the next round.
+TEST_F(ConnectorFixture, DisconnectThenStoppingTheContextClosesTheConnectionEveryTime) {
+    TCPClientConnector connector(context, 0);
+    Testing::NullReciever reciever;
+    TCPReciever reader(&reciever);
+    Testing::RecordingDisconnectHandler handler;
+    reader.SetDisconnectHandler(&handler);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        // The connect thread runs the context until the connect is over.
+        std::atomic<bool> connected{false};
+        connector.ConnectAsync(
+            "127.0.0.1", ListeningPort(), [&] { connected = true; }, [] {});
+        std::thread connecting([&] { context.run(); });
+        connecting.join();
+        context.restart();
+        ASSERT_TRUE(connected);
+        tcp::socket accepted(context);
+        listener.accept(accepted);
+
+        // The receiver thread reads the connection until the context is stopped.
+        reader.StartConnection("server", &connector.GetSocket());
+        std::thread recieving([&] { context.run(); });
+        connector.Disconnect();
+        context.stop();
+        recieving.join();
+        context.restart();
+        ASSERT_TRUE(SeesEndOfStream(accepted));
+    }
+    context.poll(); // the last round's aborted read
+    EXPECT_TRUE(handler.Recorded().empty()) << "closed here: nothing to report";
+}
+
+TEST_F(ConnectorFixture, DisconnectWithoutANetworkThreadClosesAndConnectWorksAgain) {
+    struct Row {
+        const char* name;
+        bool stopped;
+    };
+    const Row rows[] = {{"the context never ran", false}, {"the context was stopped", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        context.restart();
+        TCPClientConnector connector(context, 0);
+        ASSERT_TRUE(connector.Connect("127.0.0.1", ListeningPort()));
+        tcp::socket accepted(context);
+        listener.accept(accepted);
+        if (row.stopped) {
+            context.stop();
+        }
+        connector.Disconnect();
+        EXPECT_FALSE(connector.GetSocket().is_open());
+        EXPECT_TRUE(SeesEndOfStream(accepted));
+        ASSERT_TRUE(connector.Connect("127.0.0.1", ListeningPort()));
+        tcp::socket again(context);
+        listener.accept(again);
+    }
 }
 
 } // namespace

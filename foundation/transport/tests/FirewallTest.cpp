@@ -170,6 +170,43 @@ TEST_F(FirewallFixture, FirstFromIdTiesEachChannelToItsFirstSender) {
     EXPECT_EQ(firewall.GetAssignedID("z:3", Header(5, 1)), 5u) << "forgotten, so assigned anew";
 }
 
+TEST_F(FirewallFixture, FirstFromIdAcceptsOnlyWhatTheRegistryTook) {
+    Zavediduver::LogCapture capture;
+    registry.AddClient(5, "placeholder");
+    registry.AddClient(6, "y:2");
+    firewall.EnableFirstFromID();
+    for (uint8_t reliable : {1, 0}) {
+        EXPECT_EQ(firewall.GetAssignedID("y:2", Header(5, reliable)), NetworkFirewall::kRefused)
+            << "y:2 is 6's, so the registry keeps 5 where it was";
+    }
+    EXPECT_EQ(Reliable(registry, 5), "placeholder");
+    EXPECT_EQ(Unreliable(registry, 5), "placeholder");
+    for (uint8_t reliable : {1, 0}) {
+        EXPECT_EQ(firewall.GetAssignedID("z:3", Header(5, reliable)), 5u)
+            << "still waiting for its first sender";
+    }
+    EXPECT_EQ(firewall.GetAssignedID("y:2", Header(6, 1)), 6u);
+    EXPECT_THAT(capture.Messages(),
+                ::testing::ElementsAre("INFO: FromID 5 (reliable) assigned endpoint z:3",
+                                       "INFO: FromID 5 (unreliable) assigned endpoint z:3",
+                                       "INFO: FromID 6 (reliable) assigned endpoint y:2"));
+}
+
+TEST_F(FirewallFixture, OpenModeHandsOutAtMost4096Ids) {
+    firewall.EnableOpenMode();
+    const auto newcomer = [](unsigned int n) { return "10.1.0.1:" + std::to_string(n); };
+    for (unsigned int n = 0; n < OpenClientEndpointManager::kMaxOpenClients; ++n) {
+        ASSERT_EQ(firewall.GetAssignedID(newcomer(n), Header(0, n % 2)), 10u + n) << n;
+    }
+    EXPECT_EQ(firewall.GetAssignedID(newcomer(4096), Header(0, 1)), NetworkFirewall::kRefused);
+    EXPECT_EQ(firewall.GetAssignedID(newcomer(0), Header(0, 1)), 10u) << "known texts keep theirs";
+    EXPECT_EQ(firewall.GetAssignedID(newcomer(4095), Header(4105, 0)), 4105u);
+
+    firewall.RemoveFirstID(10); // frees one
+    EXPECT_EQ(firewall.GetAssignedID(newcomer(4096), Header(0, 1)), 10u);
+    EXPECT_EQ(firewall.GetAssignedID(newcomer(4097), Header(0, 1)), NetworkFirewall::kRefused);
+}
+
 TEST_F(FirewallFixture, AssignmentsAreLogged) {
     Zavediduver::LogCapture capture;
     registry.AddClient(5, "placeholder");

@@ -2,6 +2,7 @@
 // and a peer (open or first-from-id firewall), each with its I/O and sender threads.
 #include "foundation/commands/CommandHeader.h"
 #include "foundation/commands/CommandPusher.h"
+#include "foundation/transport/OvoloContinuiousDeserializer.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ByteReader.h"
@@ -172,7 +173,10 @@ TEST(Loopback, DroppedConnectionsAreReportedWithTheirKind) {
         {"peer sends a wrong protocol", [](Connected& link) { SendUnframable(link, 4918, 30); },
          OTHER_ERROR},
         {"peer sends a length over the cap",
-         [](Connected& link) { SendUnframable(link, LoopbackStack::kProtocol, 32768); },
+         [](Connected& link) {
+             SendUnframable(link, LoopbackStack::kProtocol,
+                            OvoloContinuiousDeserializer::kDefaultMaxPacketSize);
+         },
          OTHER_ERROR},
     };
     for (const Row& row : rows) {
@@ -247,6 +251,30 @@ TEST(Loopback, MessagesNearTheConfiguredBufferSizeArriveWhole) {
         EXPECT_TRUE(std::equal(big.begin(), big.end(),
                                message.payload.begin() + Halvo::CommandHeader::Size));
     }
+}
+
+// The lobby reads 4096 bytes at a time; its packets carry texts the peers wrote, of any
+// length, so a packet spans many reads.
+TEST(Loopback, TheLobbyWiringCarriesAPacketFiveTimesItsReadSizeWhole) {
+    Connected link(LoopbackStack::Firewall::Open, LoopbackStack::Channels::TcpOnly);
+    Zavediduver::Buffer big(20000);
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<unsigned char>(i * 29 + 3);
+    }
+    Halvo::CommandPusher fromClient(link.client.Outgoing());
+    Halvo::CommandHeader toPeer(0, kCommandID, 0, 0, 1);
+    toPeer.routeDestination = kPeerID;
+    fromClient.PushGeneric(toPeer, big);
+    fromClient.PushGeneric(toPeer, Data(1)); // and the stream goes on after it
+    link.client.Wake();
+    std::vector<ClientData> atPeer;
+    ASSERT_TRUE(link.peer.WaitFor([&] { return atPeer.size() == 2; }, kPatience, atPeer));
+    ASSERT_EQ(atPeer[0].payload.size(), Halvo::CommandHeader::Size + big.size());
+    EXPECT_TRUE(
+        std::equal(big.begin(), big.end(), atPeer[0].payload.begin() + Halvo::CommandHeader::Size));
+    EXPECT_EQ(atPeer[1].payload.size(), Halvo::CommandHeader::Size + Data(1).size());
+    EXPECT_TRUE(link.client.Disconnects().Recorded().empty());
+    EXPECT_TRUE(link.peer.Disconnects().Recorded().empty());
 }
 
 TEST(Loopback, DestroyingStacksWithTrafficInFlightDoesNotHang) {

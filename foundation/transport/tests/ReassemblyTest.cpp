@@ -1,6 +1,7 @@
 #include "foundation/transport/OvoloContinuiousDeserializer.h"
 #include "foundation/transport/tests/TransportTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -143,6 +144,27 @@ TEST(Reassembly, APacketExactlyAtTheCapIsAccepted) {
     EXPECT_EQ(deserializer.ProcessNext(ToBytes(MakePacket(1, 100)), "a:1").size(), 1u);
     EXPECT_TRUE(deserializer.ProcessNext(ToBytes(MakePacket(2, 101)), "a:1").empty());
     EXPECT_TRUE(deserializer.IsBroken("a:1"));
+}
+
+// A lobby client reads 4096 bytes at a time; its packets may still be far longer.
+TEST(Reassembly, TheDefaultCapIsAMebibyteWhateverTheReadSize) {
+    constexpr uint32_t kCap = OvoloContinuiousDeserializer::kDefaultMaxPacketSize;
+    ASSERT_EQ(kCap, 1024u * 1024u);
+    OvoloContinuiousDeserializer deserializer;
+    const Ovolo largest = MakePacket(1, kCap - OvoloHeader::kSize);
+    const Buffer bytes = ToBytes(largest);
+    std::vector<Ovolo> completed;
+    for (std::size_t from = 0; from < bytes.size(); from += 4096) {
+        const auto& packets = deserializer.ProcessNext(
+            Slice(bytes, from, std::min(bytes.size(), from + 4096)), "a:1");
+        completed.insert(completed.end(), packets.begin(), packets.end());
+    }
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(completed[0] == largest) << "whole";
+    EXPECT_FALSE(deserializer.IsPartial("a:1"));
+
+    EXPECT_TRUE(deserializer.ProcessNext(ToBytes(MakePacket(2, kCap - 32)), "a:1").empty());
+    EXPECT_TRUE(deserializer.IsBroken("a:1")) << "one byte over the cap";
 }
 
 TEST(Reassembly, RandomChunkingOfAStreamYieldsEveryPacketInOrder) {

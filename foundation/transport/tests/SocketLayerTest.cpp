@@ -13,11 +13,7 @@
 namespace Nerio {
 namespace {
 
-class NullReciever : public Zavediduver::Reciever {
-public:
-    void RecieveStreamed(const Zavediduver::Buffer&, const std::string&) override {}
-    void RecieveDatagram(const Zavediduver::Buffer&, const std::string&) override {}
-};
+using Testing::NullReciever;
 
 TEST(SocketLayer, MissingSocketsAreRefusedAtConstruction) {
     NullReciever reciever;

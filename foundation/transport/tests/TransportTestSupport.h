@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/transport/Ovolo.h"
+#include "foundation/transport/Reciever.h"
 #include "foundation/transport/Sender.h"
 #include "foundation/utilities/Buffer.h"
 #include "foundation/utilities/Wakeable.h"
@@ -43,6 +44,13 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Sent> m_sent;
+};
+
+// Takes every read and does nothing with it.
+class NullReciever : public Zavediduver::Reciever {
+public:
+    void RecieveStreamed(const Zavediduver::Buffer&, const std::string&) override {}
+    void RecieveDatagram(const Zavediduver::Buffer&, const std::string&) override {}
 };
 
 class CountingWakeable : public Zavediduver::Wakeable {

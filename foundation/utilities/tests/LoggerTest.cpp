@@ -3,18 +3,70 @@
 #include "foundation/utilities/tests/TemporaryFolder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Zavediduver {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Sends what the process writes to its standard output and error into a file until Take.
+class ConsoleCapture {
+public:
+    explicit ConsoleCapture(fs::path file) : m_file(std::move(file)) {
+        Flush();
+        const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        m_savedOut = ::dup(STDOUT_FILENO);
+        m_savedErr = ::dup(STDERR_FILENO);
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~ConsoleCapture() { Restore(); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::string Take() {
+        Restore();
+        std::ifstream in(m_file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    static void Flush() {
+        std::cout.flush();
+        std::clog.flush();
+        std::cerr.flush();
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
+    void Restore() {
+        if (m_savedOut < 0) {
+            return;
+        }
+        Flush();
+        ::dup2(m_savedOut, STDOUT_FILENO);
+        ::dup2(m_savedErr, STDERR_FILENO);
+        ::close(m_savedOut);
+        ::close(m_savedErr);
+        m_savedOut = m_savedErr = -1;
+    }
+
+    fs::path m_file;
+    int m_savedOut = -1;
+    int m_savedErr = -1;
+};
 
 // Each case logs into a fresh folder and ends logging, so the process-wide core is left as
 // a launch finds it.
@@ -91,6 +143,29 @@ TEST_F(LoggerFile, WritesNothingBeforeEnableOrAfterEnd) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].ends_with("]: while enabled"));
     EXPECT_TRUE(lines[1].ends_with("]: enabled again"));
+}
+
+// Between Enable and the first sink, and after End then Enable, a record has nowhere to go:
+// not to the console either, in the logging library's own format.
+TEST_F(LoggerFile, NothingIsWrittenAnywhereUntilASinkIsAdded) {
+    TemporaryFolder elsewhere;
+    ConsoleCapture console(elsewhere.Path() / "console.txt");
+    Logger logger;
+    Logger::Enable();
+    Logger::AddAttributes();
+    Logger::SetSeverity(Logger::DEBUG);
+    logger.Log(Logger::CRITICAL, "enabled, no sink yet");
+    Logger::AddFile(m_base);
+    logger.Log(Logger::INFO, "into the file");
+    Logger::End();
+    Logger::Enable();
+    logger.Log(Logger::CRITICAL, "enabled again after the end");
+    Logger::End();
+
+    EXPECT_EQ(console.Take(), "");
+    const std::vector<std::string> lines = Lines("server_0.log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("]: into the file"));
 }
 
 TEST_F(LoggerFile, StartsTheNextFileOnceTheFirstHoldsTenMebibytes) {

@@ -1,0 +1,272 @@
+#include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "engine/tests/SceneTestFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace Scena::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+    <dict>
+        <key>frames</key>
+        <dict>
+            <key>door_1.png</key>
+            <dict>
+                <key>frame</key>
+                <string>{{2,4},{100,50}}</string>
+                <key>offset</key>
+                <string>{-1.5,2}</string>
+                <key>rotated</key>
+                <true/>
+                <key>sourceColorRect</key>
+                <string>{{0,0},{50,100}}</string>
+                <key>sourceSize</key>
+                <string>{60,110}</string>
+            </dict>
+            <key>door &amp; frame.png</key>
+            <dict>
+                <key>textureRect</key>
+                <string>{{10,20},{30,40}}</string>
+                <key>spriteOffset</key>
+                <string>{0,0}</string>
+                <key>textureRotated</key>
+                <false/>
+                <key>spriteSourceSize</key>
+                <string>{32,44}</string>
+            </dict>
+        </dict>
+        <key>metadata</key>
+        <dict>
+            <key>format</key>
+            <integer>2</integer>
+            <key>textureFileName</key>
+            <string>doors.png</string>
+        </dict>
+    </dict>
+</plist>
+)";
+
+using SpriteFrames = SceneTest;
+
+TEST_F(SpriteFrames, ASheetFillsTheCacheInEitherLayout) {
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache.addSpriteFramesWithContents(kSheet, "2D/doors.plist"));
+    EXPECT_EQ(cache.size(), 2u);
+
+    SpriteFrame* door = cache.getSpriteFrameByName("door_1.png");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->getRect(), Rect(2, 4, 100, 50));
+    EXPECT_EQ(door->getOriginalSize(), Size(60, 110));
+    EXPECT_EQ(door->getOffset(), Vec2(-1.5f, 2));
+    EXPECT_TRUE(door->isRotated());
+    EXPECT_EQ(door->getTextureName(), "2D/doors.png") << "the picture sits next to its list";
+
+    SpriteFrame* other = cache.getSpriteFrameByName("door & frame.png");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getRect(), Rect(10, 20, 30, 40));
+    EXPECT_EQ(other->getOriginalSize(), Size(32, 44));
+    EXPECT_FALSE(other->isRotated());
+
+    Sprite* sprite = Sprite::createWithSpriteFrameName("door_1.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(60, 110));
+    EXPECT_EQ(sprite->getSpriteFrame(), door);
+}
+
+TEST_F(SpriteFrames, MalformedSheetsAddNothing) {
+    const std::string good = kSheet;
+    const std::pair<const char*, std::string> rows[] = {
+        {"empty", ""},
+        {"not a property list", "frames: door_1.png"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
+        {"a frame without a rectangle",
+         "<plist><dict><key>frames</key><dict><key>a</key><dict/></dict></dict></plist>"},
+        {"a rectangle with three numbers",
+         "<plist><dict><key>frames</key><dict><key>a</key><dict><key>frame</key>"
+         "<string>{{1,2},{3}}</string></dict></dict></dict></plist>"},
+        {"a negative size", "<plist><dict><key>frames</key><dict><key>a</key><dict><key>frame</key>"
+                            "<string>{{1,2},{-3,4}}</string></dict></dict></dict></plist>"},
+        {"nesting without end", std::string(100000, '<')},
+        {"deep nesting",
+         [] {
+             std::string deep = "<plist>";
+             for (int i = 0; i < 200; ++i) {
+                 deep += "<array>";
+             }
+             return deep;
+         }()},
+    };
+    for (const auto& [name, contents] : rows) {
+        EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithContents(contents, "x"))
+            << name;
+        EXPECT_EQ(SpriteFrameCache::getInstance().size(), 0u) << name;
+    }
+}
+
+TEST_F(SpriteFrames, AManifestGivesNamedSizes) {
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache.addSpriteFramesWithManifest("# test frames\nA.png 10 20\n\nB.png 3.5 4\n",
+                                                  "sheet.png"));
+    EXPECT_EQ(cache.getSpriteFrameByName("B.png")->getOriginalSize(), Size(3.5f, 4));
+    EXPECT_FALSE(cache.addSpriteFramesWithManifest("C.png 10\n", "sheet.png"));
+    EXPECT_FALSE(cache.hasSpriteFrame("C.png"));
+}
+
+TEST_F(SpriteFrames, UnknownNamesGiveNullOrInStrictModeFailLoudly) {
+    EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("missing.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("missing.png"), nullptr);
+    Sprite* sprite = Sprite::create();
+    EXPECT_FALSE(sprite->setSpriteFrame("missing.png"));
+    SpriteFrameCache::getInstance().setStrict(true);
+    EXPECT_THROW(Sprite::createWithSpriteFrameName("missing.png"), std::runtime_error);
+}
+
+class PictureFiles : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        m_root =
+            std::filesystem::temp_directory_path() /
+            ("scena-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(m_root / "2D");
+        m_previousRoot = FileUtils::getInstance().getAssetRoot();
+        FileUtils::getInstance().setAssetRoot(m_root.string());
+    }
+    void TearDown() override {
+        FileUtils::getInstance().setAssetRoot(m_previousRoot);
+        std::filesystem::remove_all(m_root);
+        SceneTest::TearDown();
+    }
+    void writePng(const std::string& name, uint32_t width, uint32_t height) {
+        std::ofstream out(m_root / name, std::ios::binary);
+        const unsigned char header[] = {0x89,
+                                        'P',
+                                        'N',
+                                        'G',
+                                        '\r',
+                                        '\n',
+                                        0x1A,
+                                        '\n',
+                                        0,
+                                        0,
+                                        0,
+                                        13,
+                                        'I',
+                                        'H',
+                                        'D',
+                                        'R',
+                                        static_cast<unsigned char>(width >> 24),
+                                        static_cast<unsigned char>(width >> 16),
+                                        static_cast<unsigned char>(width >> 8),
+                                        static_cast<unsigned char>(width),
+                                        static_cast<unsigned char>(height >> 24),
+                                        static_cast<unsigned char>(height >> 16),
+                                        static_cast<unsigned char>(height >> 8),
+                                        static_cast<unsigned char>(height),
+                                        8,
+                                        6,
+                                        0,
+                                        0,
+                                        0};
+        out.write(reinterpret_cast<const char*>(header), sizeof(header));
+    }
+
+    std::filesystem::path m_root;
+    std::string m_previousRoot;
+};
+
+TEST_F(PictureFiles, ASpriteFromAFileTakesThePictureSizeAndFollowsANewPicture) {
+    writePng("2D/panel.png", 300, 120);
+    writePng("2D/icon.png", 16, 16);
+    std::ofstream(m_root / "2D/not_a_picture.png") << "text";
+    Sprite* sprite = Sprite::create("2D/panel.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(300, 120));
+    EXPECT_TRUE(sprite->setTexture("2D/icon.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+    EXPECT_EQ(Sprite::create("2D/missing.png"), nullptr);
+    EXPECT_EQ(Sprite::create("2D/not_a_picture.png"), nullptr);
+}
+
+TEST_F(PictureFiles, AssetNamesStayUnderTheRoot) {
+    writePng("2D/panel.png", 1, 1);
+    FileUtils& files = FileUtils::getInstance();
+    EXPECT_TRUE(files.isFileExist("2D/panel.png"));
+    EXPECT_FALSE(files.isFileExist("2D/missing.png"));
+    EXPECT_TRUE(files.getDataFromFile("2D/missing.png").empty());
+    for (const char* refused : {"../outside.png", "2D/../../outside.png", "/etc/passwd", ""}) {
+        EXPECT_EQ(files.fullPathForFilename(refused), "") << refused;
+        EXPECT_TRUE(files.getDataFromFile(refused).empty()) << refused;
+    }
+    EXPECT_EQ(files.fullPathForFilename("2D/./panel.png"), m_root.string() + "/2D/./panel.png");
+}
+
+using TextureReplies = SceneTest;
+
+TEST_F(TextureReplies, AsyncLoadsAnswerInALaterFrameCachedOnesAtOnceCancelledOnesNever) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setLoader([](const std::string& path) -> std::optional<Size> {
+        if (path == "bad.png") {
+            return std::nullopt;
+        }
+        return Size(8, 4);
+    });
+    cache.setHoldReplies(true);
+    std::vector<std::string> replies;
+    auto reply = [&](const char* name) {
+        return [&replies, name](Texture2D* texture) {
+            replies.push_back(std::string(name) + (texture ? ":ok" : ":null"));
+        };
+    };
+    int receiverA = 0, receiverB = 0;
+    cache.addImageAsync("a.png", reply("a"), &receiverA);
+    cache.addImageAsync("b.png", reply("b"), &receiverB);
+    cache.addImageAsync("bad.png", reply("bad"), &receiverA);
+    director().mainLoop(0.1f);
+    EXPECT_TRUE(replies.empty()) << "held";
+
+    cache.releaseReplies("a.png");
+    cache.unbindImageAsync(&receiverB);
+    cache.releaseReplies("b.png");
+    cache.releaseReplies("bad.png");
+    EXPECT_TRUE(replies.empty()) << "replies only arrive in a frame";
+    director().mainLoop(0.1f);
+    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:null"));
+
+    cache.addImageAsync("a.png", reply("again"), &receiverA);
+    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:null", "again:ok")) << "cached: at once";
+    director().mainLoop(0.1f);
+    EXPECT_EQ(replies.size(), 3u) << "the cancelled one never came";
+    EXPECT_EQ(cache.getTextureForKey("a.png")->getContentSize(), Size(8, 4));
+}
+
+TEST(PropertyList, ReadsNestedValuesAndGeometryStrings) {
+    const auto root = parsePropertyList(
+        "<plist><dict><key>n</key><real>2.5</real><key>list</key><array><integer>3</integer>"
+        "<true/><string>x &lt; y</string></array><key>empty</key><string/></dict></plist>");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->find("n")->number, 2.5);
+    const PropertyListValue* list = root->find("list");
+    ASSERT_EQ(list->values.size(), 3u);
+    EXPECT_TRUE(list->values[1].flag);
+    EXPECT_EQ(list->values[2].text, "x < y");
+    EXPECT_EQ(root->find("empty")->text, "");
+    EXPECT_EQ(root->find("absent"), nullptr);
+    EXPECT_THAT(parseNumberList("{{1,-2.5},{+3,4e1}}"), ElementsAre(1.0f, -2.5f, 3.0f, 40.0f));
+}
+
+} // namespace
+} // namespace Scena::Testing
