@@ -9,6 +9,7 @@
 namespace Zaro {
 
 class CheckpointManager;
+class DialogTracker;
 class GameInstance;
 class InputManager;
 class NumberedElementManager;
@@ -16,6 +17,7 @@ class PlayerInfoManager;
 class ScoreInterpolator;
 class SteerableUnitManager;
 class TrapManager;
+class TrapSpawner;
 class ZaroGameNotifier;
 struct CollectableData;
 struct InteractiveMapComponents;
@@ -52,7 +54,11 @@ public:
     virtual TrapManager& GetTrapManager() = 0;
     virtual MapComponents& GetMapComponents() = 0;
     virtual InteractiveMapComponents& GetInteractiveMapComponents() = 0;
+    // The map's dialogue state.
+    virtual DialogTracker& GetDialogTracker() = 0;
     virtual NumberedElementManager& GetNumberedElementManager() = 0;
+    // What spawning traps create their traps through on this side.
+    virtual TrapSpawner& GetTrapSpawner() = 0;
     virtual CheckpointManager& GetCheckpointManager() = 0;
     virtual PlayerInfoManager& GetPlayerInfoManager() = 0;
     // The scores as received.

@@ -2,6 +2,7 @@
 
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/NumberedElementManager.h"
+#include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/session/GameState.h"
@@ -70,6 +71,7 @@ void GameStateInterpolator::SetToStartGameState() {
     }
     SetTrapStates(m_first->mapState);
     SetNumberedElementStates(m_first->mapState, 0.0f);
+    SetDialogStates(m_first->mapState);
 }
 
 void GameStateInterpolator::Update(float seconds) {
@@ -81,6 +83,7 @@ void GameStateInterpolator::Update(float seconds) {
     InterpolateSteerables(step);
     InterpolateTraps();
     InterpolateNumberedElements(step);
+    InterpolateDialog();
     // The last step lands on the duration exactly: in floats, elapsed + (duration - elapsed)
     // need not equal the duration, and the pair would never end.
     m_elapsed = last ? m_duration : m_elapsed + step;
@@ -102,6 +105,7 @@ void GameStateInterpolator::SetToEndGameState() {
     }
     SetTrapStates(m_second->mapState);
     SetNumberedElementStates(m_second->mapState, 0.0f);
+    SetDialogStates(m_second->mapState);
 }
 
 void GameStateInterpolator::InterpolateSteerables(float seconds) {
@@ -116,6 +120,25 @@ void GameStateInterpolator::InterpolateTraps() {
 
 void GameStateInterpolator::InterpolateNumberedElements(float seconds) {
     SetNumberedElementStates(m_second->mapState, seconds);
+}
+
+void GameStateInterpolator::InterpolateDialog() {
+    SetDialogStates(m_second->mapState);
+}
+
+void GameStateInterpolator::SetDialogStates(const MapState& state) {
+    if (m_dialogs == nullptr) {
+        return;
+    }
+    if (state.IsPlayingDialogue() == m_dialogs->IsDialogPlaying() &&
+        state.dialogueNumber == m_dialogs->GetLastPlayedDialogNumber()) {
+        return;
+    }
+    if (state.IsPlayingDialogue()) {
+        m_dialogs->Play(state.dialogueNumber);
+    } else {
+        m_dialogs->Stop();
+    }
 }
 
 void GameStateInterpolator::SetTrapStates(const MapState& state) {

@@ -6,6 +6,7 @@
 
 namespace Zaro {
 
+class DialogTracker;
 class GameState;
 class MapState;
 class NumberedElementManager;
@@ -29,6 +30,7 @@ public:
     // Optional, not owned.
     void SetTrapManager(TrapManager* traps) { m_traps = traps; }
     void SetNumberedElementManger(NumberedElementManager* elements) { m_elements = elements; }
+    void SetDialogTracker(DialogTracker* dialogs) { m_dialogs = dialogs; }
 
     // Both stay buffered until the pair has ended.
     void SetInterpolationStates(const GameState& first, const GameState& second);
@@ -40,8 +42,11 @@ public:
     void InterpolateSteerables(float seconds);
     void InterpolateTraps();
     void InterpolateNumberedElements(float seconds);
+    void InterpolateDialog();
     void SetTrapStates(const MapState& state);
     void SetNumberedElementStates(const MapState& state, float seconds);
+    // Plays or stops the snapshot's dialogue unless the tracker shows it already.
+    void SetDialogStates(const MapState& state);
 
     float GetDuration() const { return m_duration; }
     float GetElapsed() const { return m_elapsed; }
@@ -60,6 +65,7 @@ private:
     float m_elapsed = 0.0f;
     TrapManager* m_traps = nullptr;
     NumberedElementManager* m_elements = nullptr;
+    DialogTracker* m_dialogs = nullptr;
     NumberedElementInterpolator m_elementInterpolator;
 };
 

@@ -1,5 +1,6 @@
 #include "core/session/client/ZaroClient.h"
 
+#include "core/elements/traps/GroupTrapFactory.h"
 #include "core/level/MapComponentsImporter.h"
 #include "core/session/Character.h"
 #include "core/session/InputManager.h"
@@ -46,6 +47,8 @@ ZaroClient::ZaroClient(Zavediduver::ClientDataQueue& incoming,
     m_commands.SetLowCommandNumberFirst();
     m_interpolator.SetTrapManager(&m_traps);
     m_interpolator.SetNumberedElementManger(&m_elements);
+    m_interpolator.SetDialogTracker(&m_dialogs);
+    m_actions.SetTimerEventTrigger(&m_triggers.GetTimerEventTrigger());
     m_generator.SetInputSendTracker(&m_sent);
     m_processor.SetLatency(66);
     // Every server carries the money keeper; RemoveMoneyScoreKeeper follows a session that
@@ -66,6 +69,12 @@ void ZaroClient::LoadMap(std::istream& map) {
     MapComponentsImporter importer(m_map);
     importer.ImportFromStream(in);
     m_units.SetDefaultSteerablePosition(m_map.header.spawnPoint);
+    // The map's own traps and groups, which the snapshots' trap states are applied to.
+    m_trapSpawner.Create();
+    m_traps.AddTraps(m_components.traps);
+    GroupTrapFactory groups(m_traps, m_map.groupedTrapElements, m_components.trapGroups);
+    groups.Create();
+    m_traps.AddGroupTraps(m_components.trapGroups);
     m_logger.Log(Zavediduver::Logger::INFO, "Client map loaded");
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/elements/InteractiveElementUpdater.h"
 #include "core/elements/InteractiveMapComponents.h"
 #include "core/elements/NumberedElementManager.h"
+#include "core/elements/actions/ActionFactoryImpl.h"
+#include "core/elements/dialogs/DialogTracker.h"
+#include "core/elements/events/MapEventManager.h"
+#include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/elements/traps/RawTrapStateFactory.h"
+#include "core/elements/traps/TrapFactory.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/elements/triggers/TriggerInitializer.h"
 #include "core/level/MapComponents.h"
 #include "core/session/CollectableData.h"
 #include "core/session/GSCommandPusher.h"
@@ -53,8 +60,8 @@ public:
     ZaroClient(const ZaroClient&) = delete;
     ZaroClient& operator=(const ZaroClient&) = delete;
 
-    // Reads the map records from the stream. A map that cannot be read throws, and the
-    // client's world stays as it was.
+    // Reads the map records from the stream and builds the map's traps and trap groups, which
+    // the snapshots' trap states are applied to. A map that cannot be read throws.
     void LoadMap(std::istream& map) override;
     // Received records, then this frame's ticks, then the commands, playback, the exit timer
     // and the achievements.
@@ -76,7 +83,9 @@ public:
     TrapManager& GetTrapManager() override { return m_traps; }
     MapComponents& GetMapComponents() override { return m_map; }
     InteractiveMapComponents& GetInteractiveMapComponents() override { return m_components; }
+    DialogTracker& GetDialogTracker() override { return m_dialogs; }
     NumberedElementManager& GetNumberedElementManager() override { return m_elements; }
+    TrapFactory& GetTrapSpawner() override { return m_trapSpawner; }
     CheckpointManager& GetCheckpointManager() override { return m_checkpoints; }
     PlayerInfoManager& GetPlayerInfoManager() override { return m_players; }
     ScoreInterpolator& GetScoreInterpolator() override { return m_scores; }
@@ -129,11 +138,27 @@ private:
     TrapManager m_traps;
     CheckpointManager m_checkpoints;
     RawTrapStateFactory m_trapStates{m_traps};
+    DialogTracker m_dialogs{m_map.dialogs};
     InputSendTracker m_sent;
     NumberedElementManager m_elements;
+    InteractiveElementUpdater m_elementUpdater;
+    MapEventManager m_events{m_map.mapEvents};
+    SecondarySteerableUnitManager m_secondaryUnits{m_map.gridMapComponents.gridMap};
     NumberedElementStateFactoryImpl m_elementStates{m_elements};
+    // The client never steps, so no action runs here and exiting together never matters.
+    ActionFactoryImpl m_actions{
+        m_events, m_traps, m_units, m_dialogs, m_elements, m_checkpoints, [] { return false; }};
     CollectableData m_collectables;
     Halvo::CommandManager m_commands;
+    TriggerInitializer m_triggers{m_commands,    m_actions, m_events,    m_units,
+                                  m_checkpoints, m_map,     m_components};
+    TrapFactory m_trapSpawner{m_map.gridMapComponents.gridMap,
+                              m_checkpoints,
+                              m_triggers.GetPositionIMETrigger(),
+                              m_triggers.GetBindableEventTrigger(),
+                              m_traps,
+                              m_map.trapElements,
+                              m_components.traps};
     GameStateInterpolator m_interpolator{m_clientId, m_units, m_players, m_collectables};
     GameStateBufferManager m_buffer;
     Zavediduver::Logger m_playbackLogger;

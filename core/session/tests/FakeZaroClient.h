@@ -2,7 +2,9 @@
 
 #include "core/elements/InteractiveMapComponents.h"
 #include "core/elements/NumberedElementManager.h"
+#include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/elements/traps/TrapSpawner.h"
 #include "core/level/MapComponents.h"
 #include "core/session/CollectableData.h"
 #include "core/session/GameInstance.h"
@@ -37,7 +39,9 @@ public:
     TrapManager& GetTrapManager() override { return m_traps; }
     MapComponents& GetMapComponents() override { return m_map; }
     InteractiveMapComponents& GetInteractiveMapComponents() override { return m_components; }
+    DialogTracker& GetDialogTracker() override { return m_dialogs; }
     NumberedElementManager& GetNumberedElementManager() override { return m_elements; }
+    TrapSpawner& GetTrapSpawner() override { return m_spawner; }
     CheckpointManager& GetCheckpointManager() override { return m_checkpoints; }
     PlayerInfoManager& GetPlayerInfoManager() override { return m_players; }
     ScoreInterpolator& GetScoreInterpolator() override { return m_scores; }
@@ -52,13 +56,21 @@ public:
     }
 
 private:
+    class NoSpawner : public TrapSpawner {
+    public:
+        Trap* Spawn(TrapElement*) override { return nullptr; }
+        void RemoveSpawned(unsigned int) override {}
+    };
+
     uint32_t m_clientId;
     GameInstance m_instance;
     SteerableUnitManager m_units;
     MapComponents m_map;
     InteractiveMapComponents m_components;
     TrapManager m_traps;
+    DialogTracker m_dialogs{m_map.dialogs};
     NumberedElementManager m_elements;
+    NoSpawner m_spawner;
     CheckpointManager m_checkpoints;
     PlayerInfoManager m_players;
     ScoreInterpolator m_scores;

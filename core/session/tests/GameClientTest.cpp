@@ -333,7 +333,7 @@ TEST(GameClient, TheExitStopsTheClockAndTheExitTimerFiresOnce) {
     EXPECT_TRUE(game.client.GetExiter().Exited());
 }
 
-TEST(GameClient, LoadsTheMapAndStartsUnitsAtItsSpawn) {
+TEST(GameClient, LoadsTheMapWithItsTrapsAndStartsUnitsAtItsSpawn) {
     GameClient game;
     const Zavediduver::Buffer map = BuildDemoMap().BuildBytes();
     std::istringstream stream(std::string(map.begin(), map.end()));
@@ -342,7 +342,9 @@ TEST(GameClient, LoadsTheMapAndStartsUnitsAtItsSpawn) {
     game.client.AddClientID(8);
     EXPECT_EQ(game.client.GetSteerableUnitManager().GetUnit(8).steerable.GetPosition(),
               GeometryLib::PointToFPoint(spawn));
-    EXPECT_EQ(&game.client.GetMapComponents(), &game.client.GetMapComponents());
+    EXPECT_EQ(game.client.GetInteractiveMapComponents().traps.size(),
+              game.client.GetMapComponents().trapElements.size());
+    EXPECT_FALSE(game.client.GetInteractiveMapComponents().traps.empty());
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Snapshot playback on the client: when a pair of buffered snapshots starts, how the world
 // moves from the first towards the second across frames, and what is dropped when it ends.
+#include "core/elements/collectables/Collectable.h"
+#include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/Trap.h"
+#include "core/level/GridMap.h"
+#include "core/level/MapComponents.h"
 #include "core/session/CollectableData.h"
 #include "core/session/PlayerInfoManager.h"
 #include "core/session/client/GameStateBufferManager.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Zaro {
@@ -162,6 +167,77 @@ TEST(SnapshotPlayback, TrapsShowTheSecondSnapshotFromTheFirstFrame) {
     EXPECT_NEAR(playback.At(0).x, 1.0f, 1e-4f) << "units glide from the first";
     EXPECT_EQ(*world.TrapByNumber(1).GetState(), *trapState(EIntervalTrapState::Active))
         << "a number without a trap is skipped";
+}
+
+} // namespace
+} // namespace Zaro
+
+namespace Zaro {
+namespace {
+
+TEST(SnapshotPlayback, DialoguesFollowTheSnapshots) {
+    MapComponents map;
+    map.dialogs.emplace(5, DialogEntry{});
+    DialogTracker dialogs(map.dialogs);
+    Playback playback(10);
+    playback.interpolator.SetDialogTracker(&dialogs);
+    GameState first = Snapshot(1, {});
+    first.mapState.dialoguePlaying = 1;
+    first.mapState.dialogueNumber = 5;
+    GameState second = Snapshot(2, {});
+    playback.buffer.AddGameState(first);
+    playback.buffer.AddGameState(second);
+    playback.interpolator.SetInterpolationStates(playback.buffer.GetOldestGameState(),
+                                                 playback.buffer.GetSecondOldestGameState());
+    EXPECT_TRUE(dialogs.IsDialogPlaying());
+    EXPECT_EQ(dialogs.GetLastPlayedDialogNumber(), 5u);
+    playback.interpolator.Update(0.01f);
+    EXPECT_FALSE(dialogs.IsDialogPlaying());
+    EXPECT_EQ(dialogs.GetLastPlayedDialogNumber(), 5u);
+}
+
+// Pick-ups as the client sees them change: whose change counts for the local player (3).
+TEST(SnapshotPlayback, PickUpsRecordWhatCountsForTheLocalPlayer) {
+    GridMap grid;
+    SteerableUnitManager units;
+    CollectableData collectables;
+    const uint32_t own = 3;
+    NumberedElementInterpolator interpolator(own, collectables);
+    auto record = [](uint32_t kind, uint32_t number) {
+        auto element = std::make_unique<CircleNumberedElement>();
+        element->mapElementID = kind;
+        element->elementNumber = number;
+        return element;
+    };
+    auto state = [](uint8_t collected, uint32_t collector) {
+        CollectableState result;
+        result.collectedState = collected;
+        result.collector = collector;
+        return result;
+    };
+    const auto coinRecord = record(20006, 40);
+    const auto hatRecord = record(20021, 41);
+    const auto otherHatRecord = record(20022, 42);
+    Coin_Col coin(coinRecord.get(), grid, units, nullptr);
+    Hat_Col hat(hatRecord.get(), grid, units, nullptr);
+    Hat_Col otherHat(otherHatRecord.get(), grid, units, nullptr);
+
+    CollectableState mine = state(CollectableState::Collected, own);
+    CollectableState theirs = state(CollectableState::Collected, 7);
+    CollectableState back = state(CollectableState::NotCollected, CollectableState::NoCollector);
+    hat.InterpolateState(&interpolator, &mine, 0.0f);
+    otherHat.InterpolateState(&interpolator, &theirs, 0.0f);
+    EXPECT_EQ(collectables.hats, (std::set<uint32_t>{20021}));
+    EXPECT_TRUE(otherHat.IsCollected()) << "another's pick-up changes its look only";
+
+    coin.InterpolateState(&interpolator, &theirs, 0.0f);
+    EXPECT_TRUE(collectables.coins.empty());
+    coin.InterpolateState(&interpolator, &back, 0.0f);
+    EXPECT_EQ(collectables.coins, (std::set<uint32_t>{40})) << "a coin back to uncollected counts";
+    collectables.coins.clear();
+    coin.InterpolateState(&interpolator, &back, 0.0f);
+    EXPECT_TRUE(collectables.coins.empty()) << "an unchanged state is nothing";
+    EXPECT_FALSE(interpolator.ShouldCollectableUpdate(coin, &back));
 }
 
 } // namespace
