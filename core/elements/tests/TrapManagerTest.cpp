@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace Zaro {
 namespace {
@@ -200,6 +201,48 @@ TEST(TrapManagerTest, SpawnedTrapsAreNumberedAboveTheMapAndReuseFreedNumbers) {
     second->Enable();
     world.Step();
     EXPECT_GT(dynamic_cast<IntervalTrap*>(second)->GetDeltaTime(), 0.0f);
+}
+
+// A spawned trap that, when it steps, removes another spawned trap through the spawner.
+class RemovingTrap : public IntervalTrap {
+public:
+    RemovingTrap(IntervalTrapElement* record, TrapSpawner& spawner, uint32_t victim)
+        : IntervalTrap(record, nullptr), m_spawner(spawner), m_victim(victim) {}
+
+    void Update(float seconds) override {
+        IntervalTrap::Update(seconds);
+        if (m_victim != 0) {
+            m_spawner.RemoveSpawned(std::exchange(m_victim, 0));
+        }
+    }
+
+private:
+    TrapSpawner& m_spawner;
+    uint32_t m_victim;
+};
+
+TEST(TrapManagerTest, ASpawnedTrapMayRemoveOthersWhileTheSpawnedTrapsStep) {
+    MapBuilder map = Testing::CellMap(64, 64);
+    map.AddTrap(MakeTrapRecord(10003, 10, {1, 1}, kHalfSecond));
+    ElementWorld world(map.BuildBytes());
+    TrapFactory& factory = world.GetTrapFactory();
+    // Trap 11 removes trap 12, and trap 13 removes itself.
+    uint32_t victims[] = {12, 0, 13};
+    std::size_t next = 0;
+    factory.AddKinds(10030, 10030, [&](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
+        auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
+        return std::make_unique<RemovingTrap>(&record, f, victims[next++]);
+    });
+    std::vector<std::unique_ptr<IntervalTrapElement>> records;
+    for (int i = 0; i < 3; ++i) {
+        records.push_back(MakeTrapRecord(10030, 0, {5, 5}, kHalfSecond));
+        factory.Spawn(records.back().get());
+    }
+    world.Step(2);
+    EXPECT_NE(world.GetTraps().GetSpawnedTrap(11), nullptr);
+    EXPECT_THROW(world.GetTraps().GetSpawnedTrap(12), std::out_of_range);
+    EXPECT_THROW(world.GetTraps().GetSpawnedTrap(13), std::out_of_range);
+    EXPECT_EQ(world.GetPositionTrigger().GetElements({5, 5}).size(), 1u);
 }
 
 TEST(TrapManagerTest, AWorldWithoutTrapsNumbersItsFirstSpawnedTrapZero) {
