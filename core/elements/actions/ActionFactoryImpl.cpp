@@ -62,6 +62,7 @@ ActionFactoryImpl::ActionFactoryImpl(MapEventManager& events, TrapManager& traps
     AddType(46, &ActionFactoryImpl::CreateEnableNumberedElementsCommand);
     AddType(47, &ActionFactoryImpl::CreateDisableNumberedElementsCommand);
     AddType(49, &ActionFactoryImpl::CreateToggleTrapCommand);
+    AddElementActionTypes(*this);
 }
 
 Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned int clientId) {
@@ -71,7 +72,8 @@ Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned i
         if (IsCommandlessActionType(action->type)) {
             throw std::runtime_error("invalid commandID");
         }
-        // The doors, levers and units that the remaining types act on build their own rows.
+        // The follow-hit traps and scripted units that the remaining types act on add their
+        // own rows.
         throw std::runtime_error("Not yet Implemented");
     }
     return found->second(*this, clientId).release();

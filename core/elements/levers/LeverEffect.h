@@ -26,6 +26,10 @@ public:
     void SetLever(Lever* lever) { m_lever = lever; }
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
+    // The switch actions run these too, when they turn the lever.
+    const Commands& GetOnCommands() const { return m_onCommands; }
+    const Commands& GetOffCommands() const { return m_offCommands; }
+
 private:
     Commands m_onCommands;
     Commands m_offCommands;

@@ -1,4 +1,5 @@
 #include "core/elements/actions/DialogCommands.h"
+#include "core/elements/actions/ElementCommands.h"
 #include "core/elements/actions/EventCommands.h"
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
@@ -66,6 +67,9 @@ RecordMaker Timer() {
         return std::make_unique<TimerActionData>(type, 1.0f, NumberAction(4, 2));
     };
 }
+RecordMaker TwoNumbers() {
+    return [](uint32_t type) { return std::make_unique<TwoNumbersActionData>(type, 3, 1); };
+}
 RecordMaker Plain() {
     return [](uint32_t type) { return std::make_unique<ActionData>(type); };
 }
@@ -87,9 +91,15 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {7, Number(), typeid(StopWaitedDialogCommand)},
         {8, Number(), typeid(HideTrapCommand)},
         {9, Number(), typeid(ShowTrapCommand)},
+        {10, Number(), typeid(DoorOpenCommand)},
+        {11, Number(), typeid(DoorCloseCommand)},
+        {12, Number(), typeid(TurnOnSwitchCommand)},
+        {13, Number(), typeid(TurnOffSwitchCommand)},
         {14, Numbers(), typeid(PlaySequencedDialogCommand)},
         {15, Numbers(), typeid(PlayRandomDialogCommand)},
         {16, Timer(), typeid(TimerActionCommand)},
+        {17, TwoNumbers(), typeid(TurnOnMultiSwitchCommand)},
+        {18, TwoNumbers(), typeid(TurnOffMultiSwitchCommand)},
         {19, Number(), typeid(EnableEventCommand)},
         {20, Number(), typeid(DisableEventCommand)},
         {21, Numbers(), typeid(EnableEventCommand)},
@@ -99,11 +109,13 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {25, Number(), typeid(DisableNumberedElementCommand)},
         {26, Number(), typeid(ShowNumberedElementCommand)},
         {27, Number(), typeid(HideNumberedElementCommand)},
+        {28, Number(), typeid(ToggleDoorCommand)},
         {29, Number(), typeid(ToggleTrapVisibilityCommand)},
         {30, Number(), typeid(ToggleTrapEnableCommand)},
         {31, Numbers(), typeid(EnableTrapsCommand)},
         {32, Numbers(), typeid(DisableTrapsCommand)},
         {37, Plain(), typeid(ExitLevelCommand)},
+        {39, TwoNumbers(), typeid(SetSecondarySteerableGenericStateCommand)},
         {43, Plain(), typeid(DisableAllSteeringCommand)},
         {44, Plain(), typeid(EnableAllSteeringCommand)},
         {46, Numbers(), typeid(EnableNumberedElementCommand)},
@@ -124,9 +136,8 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
                   "invalid commandID");
     }
-    // Doors, levers, multi levers, secondary and scripted units and follow-hit traps build the
-    // rows of their own types.
-    for (uint32_t type : {10u, 11u, 12u, 13u, 17u, 18u, 28u, 39u, 40u, 42u}) {
+    // Follow-hit traps and scripted units build the rows of their own types.
+    for (uint32_t type : {40u, 42u}) {
         SCOPED_TRACE(type);
         const auto record = NumberAction(type, 3);
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
