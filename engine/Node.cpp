@@ -298,6 +298,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (m_hasCustomTransform) {
         return m_customTransform;
     }
+    if (!m_transformDirty) {
+        return m_transform;
+    }
     float sine = 0.0f, cosine = 1.0f;
     sineAndCosine(m_rotation, sine, cosine);
     // Clockwise on screen with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
@@ -309,6 +312,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
+    m_transform = t;
+    m_transformDirty = false;
     return t;
 }
 

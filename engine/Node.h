@@ -12,6 +12,18 @@
 namespace Scena {
 
 class Action;
+
+// What a node is to the draw list, so that one traversal sorts nodes without type tests.
+enum class NodeKind : uint8_t {
+    Plain,
+    Sprite,
+    Label,
+    Shapes,
+    ColorLayer,
+    ProgressBar,
+    StencilClip,
+    RectangleClip,
+};
 class ActionManager;
 class Scheduler;
 
@@ -43,6 +55,9 @@ public:
     ~Node() override;
 
     virtual bool init();
+    // The engine class, for tree dumps.
+    virtual const char* getTypeName() const { return "Node"; }
+    virtual NodeKind getNodeKind() const { return NodeKind::Plain; }
 
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -171,7 +186,10 @@ protected:
     bool isTransitionFinished() const { return m_transitionFinished; }
 
 private:
-    void markTransformDirty() { m_hasCustomTransform = false; }
+    void markTransformDirty() {
+        m_hasCustomTransform = false;
+        m_transformDirty = true;
+    }
     void detachChild(Node* child, bool cleanup);
     template <typename Hook> void forEachChild(Hook hook);
 
@@ -195,6 +213,9 @@ private:
     float m_rotation = 0.0f;
     bool m_hasCustomTransform = false;
     AffineTransform m_customTransform;
+    // The transform built from the properties, kept until one of them changes.
+    mutable bool m_transformDirty = true;
+    mutable AffineTransform m_transform;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
