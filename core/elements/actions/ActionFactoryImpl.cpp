@@ -1,6 +1,7 @@
 #include "core/elements/actions/ActionFactoryImpl.h"
 
 #include "core/elements/actions/DialogCommands.h"
+#include "core/elements/actions/ElementCommands.h"
 #include "core/elements/actions/EventCommands.h"
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
@@ -72,8 +73,7 @@ Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned i
         if (IsCommandlessActionType(action->type)) {
             throw std::runtime_error("invalid commandID");
         }
-        // The follow-hit traps and scripted units that the remaining types act on add their
-        // own rows.
+        // The follow-hit traps that the remaining type acts on add their own row.
         throw std::runtime_error("Not yet Implemented");
     }
     return found->second(*this, clientId).release();

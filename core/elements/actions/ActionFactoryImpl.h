@@ -112,9 +112,6 @@ private:
     std::map<uint32_t, Builder> m_builders;
 };
 
-// The rows of the types that act on doors, levers and secondary units.
-void AddElementActionTypes(ActionFactoryImpl& factory);
-
 // Action types that are steps of scripted units, or not used at all: they make no command.
 bool IsCommandlessActionType(uint32_t type);
 

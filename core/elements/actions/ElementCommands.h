@@ -7,106 +7,89 @@
 
 namespace Zaro {
 
+class ActionFactoryImpl;
 class NumberedElementManager;
 
-// Commands on the numbered doors, levers and secondary units. An unknown number, or an element
-// of another kind, raises the element index's error from Execute.
+// The commands of the map actions that act on doors, levers, multi levers and scripted
+// units. Each looks its element up by number when it runs, so an action may name an element
+// that the import builds after the record that holds the action; a number that names no
+// element of the kind throws std::runtime_error from the lookup.
 
-class DoorOpenCommand : public Zavediduver::Command {
+class ElementCommand : public Zavediduver::Command {
 public:
-    DoorOpenCommand(NumberedElementManager& elements, uint32_t number)
+    ElementCommand(NumberedElementManager& elements, uint32_t number)
         : m_elements(elements), m_number(number) {}
 
-    void Execute() override;
-
-private:
+protected:
     NumberedElementManager& m_elements;
     uint32_t m_number;
 };
 
-class DoorCloseCommand : public Zavediduver::Command {
+class DoorOpenCommand : public ElementCommand {
 public:
-    DoorCloseCommand(NumberedElementManager& elements, uint32_t number)
-        : m_elements(elements), m_number(number) {}
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
 
+class DoorCloseCommand : public ElementCommand {
+public:
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
+
+class ToggleDoorCommand : public ElementCommand {
+public:
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
+
+// Turns an off lever on and runs its on-commands; an on lever is left alone.
+class TurnOnSwitchCommand : public ElementCommand {
+public:
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
+
+class TurnOffSwitchCommand : public ElementCommand {
+public:
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
+
+// Sets sub-switch `lever` of multi lever `number`; when that completes or breaks the set, the
+// multi lever's on- or off-commands run at once.
+class MultiSwitchCommand : public ElementCommand {
+public:
+    enum class Turn { On, Off };
+
+    MultiSwitchCommand(NumberedElementManager& elements, uint32_t number, uint32_t lever, Turn turn)
+        : ElementCommand(elements, number), m_lever(lever), m_turn(turn) {}
     void Execute() override;
 
 private:
-    NumberedElementManager& m_elements;
-    uint32_t m_number;
-};
-
-// Closes an open door, opens a closed one.
-class ToggleDoorCommand : public Zavediduver::Command {
-public:
-    ToggleDoorCommand(NumberedElementManager& elements, uint32_t number)
-        : m_elements(elements), m_number(number) {}
-
-    void Execute() override;
-
-private:
-    NumberedElementManager& m_elements;
-    uint32_t m_number;
-};
-
-// Turns a lever on (or off) unless it already is, and then runs the commands that its effect
-// runs for that position.
-class TurnOnSwitchCommand : public Zavediduver::Command {
-public:
-    TurnOnSwitchCommand(NumberedElementManager& elements, uint32_t number, bool on = true)
-        : m_elements(elements), m_number(number), m_on(on) {}
-
-    void Execute() override;
-
-private:
-    NumberedElementManager& m_elements;
-    uint32_t m_number;
-    bool m_on;
-};
-
-class TurnOffSwitchCommand : public TurnOnSwitchCommand {
-public:
-    TurnOffSwitchCommand(NumberedElementManager& elements, uint32_t number)
-        : TurnOnSwitchCommand(elements, number, false) {}
-};
-
-// Sets one sub-switch of a multi lever. When that completes or breaks the set, the multi
-// lever's effect runs its on- or off-commands; an effect of another kind is logged.
-class TurnOnMultiSwitchCommand : public Zavediduver::Command {
-public:
-    TurnOnMultiSwitchCommand(NumberedElementManager& elements, uint32_t lever, uint32_t subSwitch,
-                             bool on = true)
-        : m_elements(elements), m_lever(lever), m_subSwitch(subSwitch), m_on(on) {}
-
-    void Execute() override;
-
-private:
-    NumberedElementManager& m_elements;
     uint32_t m_lever;
-    uint32_t m_subSwitch;
-    bool m_on;
+    Turn m_turn;
     Zavediduver::Logger m_logger;
 };
 
-class TurnOffMultiSwitchCommand : public TurnOnMultiSwitchCommand {
-public:
-    TurnOffMultiSwitchCommand(NumberedElementManager& elements, uint32_t lever, uint32_t subSwitch)
-        : TurnOnMultiSwitchCommand(elements, lever, subSwitch, false) {}
-};
-
-// Gives a secondary unit's element a generic state, through its own state record.
-class SetSecondarySteerableGenericStateCommand : public Zavediduver::Command {
+class SetSecondarySteerableGenericStateCommand : public ElementCommand {
 public:
     SetSecondarySteerableGenericStateCommand(NumberedElementManager& elements, uint32_t number,
                                              uint8_t state)
-        : m_elements(elements), m_number(number), m_state(state) {}
-
+        : ElementCommand(elements, number), m_state(state) {}
     void Execute() override;
 
 private:
-    NumberedElementManager& m_elements;
-    uint32_t m_number;
     uint8_t m_state;
 };
+
+class NextActionScriptedSteerableCommand : public ElementCommand {
+public:
+    using ElementCommand::ElementCommand;
+    void Execute() override;
+};
+
+// The rows of these action types in the action factory's table.
+void AddElementActionTypes(ActionFactoryImpl& factory);
 
 } // namespace Zaro

@@ -26,9 +26,9 @@ public:
     void SetLever(Lever* lever) { m_lever = lever; }
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
-    // The switch actions run these too, when they turn the lever.
-    const Commands& GetOnCommands() const { return m_onCommands; }
-    const Commands& GetOffCommands() const { return m_offCommands; }
+    // For the switch commands, which turn the lever themselves.
+    void ExecuteOnCommands() const;
+    void ExecuteOffCommands() const;
 
 private:
     Commands m_onCommands;

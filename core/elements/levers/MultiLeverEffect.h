@@ -19,9 +19,8 @@ public:
     // Throws std::runtime_error when the number names no multi lever.
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
-    // The multi-switch actions run these too, when they complete or break the set.
-    const LeverEffect::Commands& GetOnCommands() const { return m_onCommands; }
-    const LeverEffect::Commands& GetOffCommands() const { return m_offCommands; }
+    void ExecuteOnCommands() const { ExecuteAll(m_onCommands); }
+    void ExecuteOffCommands() const { ExecuteAll(m_offCommands); }
 
 private:
     LeverEffect::Commands m_onCommands;

@@ -68,7 +68,7 @@ RecordMaker Timer() {
     };
 }
 RecordMaker TwoNumbers() {
-    return [](uint32_t type) { return std::make_unique<TwoNumbersActionData>(type, 3, 1); };
+    return [](uint32_t type) { return std::make_unique<TwoNumbersActionData>(type, 3, 4); };
 }
 RecordMaker Plain() {
     return [](uint32_t type) { return std::make_unique<ActionData>(type); };
@@ -91,15 +91,9 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {7, Number(), typeid(StopWaitedDialogCommand)},
         {8, Number(), typeid(HideTrapCommand)},
         {9, Number(), typeid(ShowTrapCommand)},
-        {10, Number(), typeid(DoorOpenCommand)},
-        {11, Number(), typeid(DoorCloseCommand)},
-        {12, Number(), typeid(TurnOnSwitchCommand)},
-        {13, Number(), typeid(TurnOffSwitchCommand)},
         {14, Numbers(), typeid(PlaySequencedDialogCommand)},
         {15, Numbers(), typeid(PlayRandomDialogCommand)},
         {16, Timer(), typeid(TimerActionCommand)},
-        {17, TwoNumbers(), typeid(TurnOnMultiSwitchCommand)},
-        {18, TwoNumbers(), typeid(TurnOffMultiSwitchCommand)},
         {19, Number(), typeid(EnableEventCommand)},
         {20, Number(), typeid(DisableEventCommand)},
         {21, Numbers(), typeid(EnableEventCommand)},
@@ -109,18 +103,25 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {25, Number(), typeid(DisableNumberedElementCommand)},
         {26, Number(), typeid(ShowNumberedElementCommand)},
         {27, Number(), typeid(HideNumberedElementCommand)},
-        {28, Number(), typeid(ToggleDoorCommand)},
         {29, Number(), typeid(ToggleTrapVisibilityCommand)},
         {30, Number(), typeid(ToggleTrapEnableCommand)},
         {31, Numbers(), typeid(EnableTrapsCommand)},
         {32, Numbers(), typeid(DisableTrapsCommand)},
         {37, Plain(), typeid(ExitLevelCommand)},
-        {39, TwoNumbers(), typeid(SetSecondarySteerableGenericStateCommand)},
         {43, Plain(), typeid(DisableAllSteeringCommand)},
         {44, Plain(), typeid(EnableAllSteeringCommand)},
         {46, Numbers(), typeid(EnableNumberedElementCommand)},
         {47, Numbers(), typeid(DisableNumberedElementCommand)},
         {49, Numbers(), typeid(ToggleTrapsEnableCommand)},
+        {10, Number(), typeid(DoorOpenCommand)},
+        {11, Number(), typeid(DoorCloseCommand)},
+        {12, Number(), typeid(TurnOnSwitchCommand)},
+        {13, Number(), typeid(TurnOffSwitchCommand)},
+        {17, TwoNumbers(), typeid(MultiSwitchCommand)},
+        {18, TwoNumbers(), typeid(MultiSwitchCommand)},
+        {28, Number(), typeid(ToggleDoorCommand)},
+        {39, TwoNumbers(), typeid(SetSecondarySteerableGenericStateCommand)},
+        {42, Number(), typeid(NextActionScriptedSteerableCommand)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
@@ -136,8 +137,8 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
                   "invalid commandID");
     }
-    // Follow-hit traps and scripted units build the rows of their own types.
-    for (uint32_t type : {40u, 42u}) {
+    // Follow-hit traps build the row of their own type.
+    for (uint32_t type : {40u}) {
         SCOPED_TRACE(type);
         const auto record = NumberAction(type, 3);
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
@@ -163,6 +164,11 @@ TEST(ActionFactoryTest, ABuilderRefusesARecordOfTheWrongClass) {
         {29, Plain(), "not trap number data"},    {30, Numbers(), "not trap number data"},
         {31, Number(), "not numbers data"},       {32, Plain(), "not numbers data"},
         {46, Number(), "not numbers data"},       {49, Number(), "not trap numbers data"},
+        {10, Plain(), "not trap number data"},    {11, Numbers(), "not trap number data"},
+        {12, Plain(), "not numbers data"},        {13, Numbers(), "not numbers data"},
+        {17, Number(), "not numbers data"},       {18, Plain(), "not numbers data"},
+        {28, Plain(), "not trap number data"},    {39, Number(), "not two number action data"},
+        {42, Plain(), "not number data"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
