@@ -257,6 +257,22 @@ TEST(GameClient, PlayersJoinLeaveAndAreKicked) {
     }
 }
 
+TEST(GameClient, PlaysOnWithoutNotifierAndAfterTheServerRemovedTheLocalPlayer) {
+    GameClient game;
+    game.client.SetZaroGameNotifier(nullptr);
+    int exits = 0;
+    game.client.SetExitCallback([&exits] { ++exits; });
+    game.server.Send(CommandID::AddPlayer, Player(2, "Ada", 0, 0));
+    game.server.Send(CommandID::KickPlayers, Bytes().U32(2).U32(2).U32(Self));
+    game.server.Send(CommandID::ExitConfirmed, {});
+    game.client.Update(0.03f);
+    game.client.Update(1.0f);
+    EXPECT_FALSE(game.client.GetSteerableUnitManager().HasClient(Self));
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(game.server.ReceivedIds(),
+              (std::vector<uint32_t>(1 + ClientSimulationUpdater::MaxBatchesPerUpdate, 1)));
+}
+
 TEST(GameClient, TheGameInstanceAnswerAddsOnlyUnknownPlayers) {
     GameClient game;
     GameInstance known;
