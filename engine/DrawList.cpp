@@ -27,11 +27,12 @@ struct Visit {
 // Visible nodes in tree order with their world transforms and clips; clip regions are
 // added to `clips` as their nodes are met.
 void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>& out,
-          std::vector<ClipRegion>* clips);
+          std::vector<ClipRegion>* clips, bool withHidden = false);
 
-void walkScene(Node& root, std::vector<ClipRegion>* clips, std::vector<Visit>& visits) {
+void walkScene(Node& root, std::vector<ClipRegion>* clips, std::vector<Visit>& visits,
+               bool withHidden = false) {
     visits.clear();
-    walk(root, root.getNodeToWorldTransform(), -1, visits, clips);
+    walk(root, root.getNodeToWorldTransform(), -1, visits, clips, withHidden);
     std::stable_sort(visits.begin(), visits.end(), [](const Visit& left, const Visit& right) {
         return left.node->getGlobalZOrder() < right.node->getGlobalZOrder();
     });
@@ -96,8 +97,8 @@ void itemsOf(const std::vector<Visit>& visits, std::vector<DrawItem>& items) {
 }
 
 void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>& out,
-          std::vector<ClipRegion>* clips) {
-    if (!node.isVisible()) {
+          std::vector<ClipRegion>* clips, bool withHidden) {
+    if (!node.isVisible() && !withHidden) {
         return;
     }
     int childClip = clip;
@@ -135,12 +136,12 @@ void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         walk(*children[i], world.after(children[i]->getNodeToParentTransform()), childClip, out,
-             clips);
+             clips, withHidden);
     }
     out.push_back({&node, world, clip});
     for (; i < children.size(); ++i) {
         walk(*children[i], world.after(children[i]->getNodeToParentTransform()), childClip, out,
-             clips);
+             clips, withHidden);
     }
 }
 
@@ -247,6 +248,17 @@ std::vector<Node*> collectDrawOrder(Node& root) {
     std::vector<Node*> nodes;
     for (const Visit& visit : visits) {
         nodes.push_back(visit.node);
+    }
+    return nodes;
+}
+
+std::vector<Node*> collectDispatchOrder(Node& root) {
+    std::vector<Visit> visits;
+    walkScene(root, nullptr, visits, true);
+    std::vector<Node*> nodes;
+    nodes.reserve(visits.size());
+    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+        nodes.push_back(it->node);
     }
     return nodes;
 }

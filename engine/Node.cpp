@@ -45,12 +45,14 @@ void sineAndCosine(float degrees, float& sine, float& cosine) {
 
 Node::Node()
     : m_scheduler(&Director::getInstance().getScheduler()),
-      m_actionManager(&Director::getInstance().getActionManager()) {}
+      m_actionManager(&Director::getInstance().getActionManager()),
+      m_eventDispatcher(&Director::getInstance().getEventDispatcher()) {}
 
 Node::~Node() {
     // The scheduler and the action manager hold plain pointers to this node.
     m_actionManager->removeAllActionsFromTarget(this);
     m_scheduler->unscheduleAllForTarget(this);
+    m_eventDispatcher->removeEventListenersForTarget(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -104,6 +106,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    m_eventDispatcher->removeEventListenersForTarget(this);
     forEachChild([](Node* child) { child->cleanup(); });
 }
 

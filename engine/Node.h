@@ -25,6 +25,7 @@ enum class NodeKind : uint8_t {
     RectangleClip,
 };
 class ActionManager;
+class EventDispatcher;
 class Scheduler;
 
 // A node of the scene tree.
@@ -42,7 +43,8 @@ class Scheduler;
 // hooks below run on this node and then on its descendants: enter when it joins a running
 // scene (again every time it is re-added; `init` runs once), exit when it leaves,
 // entry-transition-finished and exit-transition-start around scene transitions, and
-// `cleanup` when it is removed with clean-up (its actions and scheduled callbacks stop).
+// `cleanup` when it is removed with clean-up (its actions, scheduled callbacks and
+// listeners stop).
 // Updates, actions and scheduled callbacks of a node that is not in the running scene are
 // paused. Main thread only.
 class Node : public Ref {
@@ -142,9 +144,10 @@ public:
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
 
-    // Appearance. A hidden node is not drawn and takes no touches, but its actions and
-    // updates run. The displayed opacity and colour are the node's own, times its parent's
-    // displayed ones when the parent cascades them (x / 255 per channel, truncated).
+    // Appearance. A hidden node is not drawn, but its actions, updates and listeners run
+    // (a widget checks its own visibility before it reacts). The displayed opacity and colour are
+    // the node's own, times its parent's displayed ones when the parent cascades them (x / 255 per
+    // channel, truncated).
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible) { m_visible = visible; }
     uint8_t getOpacity() const { return m_opacity; }
@@ -225,6 +228,7 @@ private:
 
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
+    EventDispatcher* m_eventDispatcher;
 };
 
 } // namespace Scena
