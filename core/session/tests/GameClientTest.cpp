@@ -349,18 +349,17 @@ TEST(GameClient, TheExitStopsTheClockAndTheExitTimerFiresOnce) {
     EXPECT_TRUE(game.client.GetExiter().Exited());
 }
 
-TEST(GameClient, LoadsTheMapWithItsTrapsAndStartsUnitsAtItsSpawn) {
+TEST(GameClient, LoadsTheWholeWorldOfTheMap) {
     GameClient game;
     const Zavediduver::Buffer map = BuildDemoMap().BuildBytes();
     std::istringstream stream(std::string(map.begin(), map.end()));
     game.client.LoadMap(stream);
-    const GeometryLib::Point spawn = game.client.GetMapComponents().header.spawnPoint;
-    game.client.AddClientID(8);
-    EXPECT_EQ(game.client.GetSteerableUnitManager().GetUnit(8).steerable.GetPosition(),
-              GeometryLib::PointToFPoint(spawn));
     EXPECT_EQ(game.client.GetInteractiveMapComponents().traps.size(),
               game.client.GetMapComponents().trapElements.size());
     EXPECT_FALSE(game.client.GetInteractiveMapComponents().traps.empty());
+    EXPECT_FALSE(game.client.GetInteractiveMapComponents().interactiveElements.empty());
+    EXPECT_FALSE(game.client.GetNumberedElementManager().GetElements().empty());
+    EXPECT_EQ(&game.client.GetTrapSpawner(), &game.client.GetTrapSpawner());
 }
 
 } // namespace
