@@ -72,7 +72,9 @@ public:
     // Tree. A node has at most one parent: adding a node that has one throws.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    // The one that does the work; containers that hold their children elsewhere (a scroll
+    // view's inner container) override it.
+    virtual void addChild(Node* child, int localZOrder, int tag);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent();
