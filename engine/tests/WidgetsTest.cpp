@@ -187,6 +187,14 @@ TEST_F(Widgets, AVerticalLayoutStacksFromTheTop) {
     layout->addChild(b);
     EXPECT_EQ(a->getPosition(), Vec2(30, 70));
     EXPECT_EQ(b->getPosition(), Vec2(50, 55));
+
+    layout->setBackGroundColor({10, 20, 30});
+    layout->setBackGroundColorOpacity(128);
+    const DrawList list = buildDrawList(*layout);
+    ASSERT_EQ(list.items.size(), 2u) << "the background, then the sprite";
+    EXPECT_EQ(list.items[0].kind, DrawItem::Kind::ColorLayer);
+    EXPECT_EQ(list.items[0].color, (Color3B{10, 20, 30}));
+    EXPECT_EQ(list.items[0].opacity, 128);
 }
 
 } // namespace
