@@ -23,6 +23,8 @@ enum class NodeKind : uint8_t {
     ProgressBar,
     StencilClip,
     RectangleClip,
+    // A node that clips its children to its own content rectangle (a scroll view).
+    ContentClip,
 };
 class ActionManager;
 class EventDispatcher;
@@ -186,6 +188,8 @@ public:
     void resume() { m_paused = false; }
     // Whether this node's actions and callbacks advance this frame.
     bool isTicking() const { return m_running && !m_paused; }
+    // The director's dispatcher, which this node's listeners are registered with.
+    EventDispatcher& getEventDispatcher() const { return *m_eventDispatcher; }
 
 protected:
     bool isTransitionFinished() const { return m_transitionFinished; }

@@ -1,6 +1,6 @@
 #include "engine/TextField.h"
 
-#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Utf8.h"
 
@@ -24,7 +24,7 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
 }
 
 TextField::~TextField() {
-    EventDispatcher& input = Director::getInstance().getEventDispatcher();
+    EventDispatcher& input = getEventDispatcher();
     if (input.getTextInputTarget() == this) {
         input.setTextInputTarget(nullptr);
     }
@@ -45,7 +45,7 @@ bool TextField::init(const std::string& placeholder, const std::string& font, fl
 }
 
 bool TextField::isAttached() const {
-    return Director::getInstance().getEventDispatcher().getTextInputTarget() == this;
+    return getEventDispatcher().getTextInputTarget() == this;
 }
 
 void TextField::notify(EventType type) {
@@ -60,7 +60,7 @@ void TextField::attachWithIME() {
     if (isAttached()) {
         return;
     }
-    Director::getInstance().getEventDispatcher().setTextInputTarget(this);
+    getEventDispatcher().setTextInputTarget(this);
     refresh();
     notify(EventType::AttachWithIme);
 }
@@ -69,7 +69,7 @@ void TextField::detachWithIME() {
     if (!isAttached()) {
         return;
     }
-    Director::getInstance().getEventDispatcher().setTextInputTarget(nullptr);
+    getEventDispatcher().setTextInputTarget(nullptr);
     refresh();
     notify(EventType::DetachWithIme);
 }

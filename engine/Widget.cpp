@@ -1,6 +1,6 @@
 #include "engine/Widget.h"
 
-#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ Widget::Widget() {
 
 Widget::~Widget() {
     if (m_listener != nullptr) {
-        Director::getInstance().getEventDispatcher().removeEventListener(m_listener);
+        getEventDispatcher().removeEventListener(m_listener);
         m_listener->release();
     }
 }
@@ -33,8 +33,7 @@ bool Widget::init() {
 
 void Widget::registerListener() {
     if (m_listener != nullptr && m_touchEnabled && !m_listener->isRegistered()) {
-        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-            m_listener, this);
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
     }
 }
 
@@ -45,7 +44,7 @@ void Widget::onEnter() {
 
 void Widget::onExit() {
     if (m_listener != nullptr) {
-        Director::getInstance().getEventDispatcher().removeEventListener(m_listener);
+        getEventDispatcher().removeEventListener(m_listener);
     }
     setHighlighted(false);
     Node::onExit();
@@ -54,7 +53,7 @@ void Widget::onExit() {
 void Widget::setTouchEnabled(bool enabled) {
     m_touchEnabled = enabled;
     if (!enabled && m_listener != nullptr) {
-        Director::getInstance().getEventDispatcher().removeEventListener(m_listener);
+        getEventDispatcher().removeEventListener(m_listener);
     } else if (enabled && isRunning()) {
         registerListener();
     }

@@ -81,6 +81,10 @@ public:
 
     void setLayoutType(Type type);
     Type getLayoutType() const { return m_type; }
+    // With a background the layout is drawn as a colour layer of its size.
+    NodeKind getNodeKind() const override {
+        return m_background ? NodeKind::ColorLayer : NodeKind::Plain;
+    }
     void setBackGroundColorEnabled(bool enabled) { m_background = enabled; }
     bool isBackGroundColorEnabled() const { return m_background; }
     void setBackGroundColor(const Color3B& color) { m_backgroundColor = color; }

@@ -173,6 +173,13 @@ TEST_F(Widgets, AScrollViewHoldsItsChildrenInItsContainerAndScrollsOverTime) {
     EXPECT_EQ(view->getScrolledPercentVertical(), 0.0f);
     view->jumpToBottom();
     EXPECT_EQ(view->getScrolledPercentVertical(), 100.0f);
+
+    view->addChild(Sprite::createWithSpriteFrameName("box.png"));
+    const DrawList list = buildDrawList(*m_scene);
+    ASSERT_EQ(list.clips.size(), 1u);
+    EXPECT_EQ(list.clips[0].rect, Rect(0, 0, 200, 100)) << "the view clips its container";
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].clip, 0);
 }
 
 TEST_F(Widgets, AVerticalLayoutStacksFromTheTop) {
@@ -187,6 +194,14 @@ TEST_F(Widgets, AVerticalLayoutStacksFromTheTop) {
     layout->addChild(b);
     EXPECT_EQ(a->getPosition(), Vec2(30, 70));
     EXPECT_EQ(b->getPosition(), Vec2(50, 55));
+
+    layout->setBackGroundColor({10, 20, 30});
+    layout->setBackGroundColorOpacity(128);
+    const DrawList list = buildDrawList(*layout);
+    ASSERT_EQ(list.items.size(), 2u) << "the background, then the sprite";
+    EXPECT_EQ(list.items[0].kind, DrawItem::Kind::ColorLayer);
+    EXPECT_EQ(list.items[0].color, (Color3B{10, 20, 30}));
+    EXPECT_EQ(list.items[0].opacity, 128);
 }
 
 } // namespace
