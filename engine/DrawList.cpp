@@ -136,6 +136,14 @@ void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>
             region.rect = rectangle->getClippingRegion();
             childClip = static_cast<int>(clips->size());
             clips->push_back(std::move(region));
+        } else if (node.getNodeKind() == NodeKind::ContentClip) {
+            ClipRegion region;
+            region.parent = clip;
+            region.world = world;
+            region.rect =
+                Rect(0.0f, 0.0f, node.getContentSize().width, node.getContentSize().height);
+            childClip = static_cast<int>(clips->size());
+            clips->push_back(std::move(region));
         }
     }
     const std::vector<Node*>& children = node.getChildren();

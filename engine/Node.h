@@ -23,6 +23,8 @@ enum class NodeKind : uint8_t {
     ProgressBar,
     StencilClip,
     RectangleClip,
+    // A node that clips its children to its own content rectangle (a scroll view).
+    ContentClip,
 };
 class ActionManager;
 class EventDispatcher;

@@ -20,6 +20,8 @@ public:
     static ScrollView* create();
     bool init() override;
     const char* getTypeName() const override { return "ScrollView"; }
+    // Shows its container only within its own rectangle.
+    NodeKind getNodeKind() const override { return NodeKind::ContentClip; }
 
     void setDirection(Direction direction) { m_direction = direction; }
     Direction getDirection() const { return m_direction; }

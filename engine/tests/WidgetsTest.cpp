@@ -173,6 +173,13 @@ TEST_F(Widgets, AScrollViewHoldsItsChildrenInItsContainerAndScrollsOverTime) {
     EXPECT_EQ(view->getScrolledPercentVertical(), 0.0f);
     view->jumpToBottom();
     EXPECT_EQ(view->getScrolledPercentVertical(), 100.0f);
+
+    view->addChild(Sprite::createWithSpriteFrameName("box.png"));
+    const DrawList list = buildDrawList(*m_scene);
+    ASSERT_EQ(list.clips.size(), 1u);
+    EXPECT_EQ(list.clips[0].rect, Rect(0, 0, 200, 100)) << "the view clips its container";
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].clip, 0);
 }
 
 TEST_F(Widgets, AVerticalLayoutStacksFromTheTop) {
