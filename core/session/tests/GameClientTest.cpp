@@ -328,8 +328,19 @@ TEST(GameClient, RecordsThatMakeNoCommandAreDroppedAndPlayGoesOn) {
 
 TEST(GameClient, TheExitStopsTheClockAndTheExitTimerFiresOnce) {
     GameClient game;
+    EXPECT_TRUE(game.client.GetSteerableUnitManager().HasClient(Self));
+    EXPECT_TRUE(game.client.GetPlayerInfoManager().HasPlayerInfo(Self));
+    EXPECT_TRUE(game.inputs.HasClient(Self));
     int exits = 0;
     game.client.SetExitCallback([&exits] { ++exits; });
+    // Only the local unit is watched: another player's exit is not the end of this game.
+    game.client.AddClientID(4);
+    PlayerStateManager& other =
+        game.client.GetSteerableUnitManager().GetUnit(4).steerable.GetStateManager();
+    other.SetOvertakeState(PlayerState::Exit);
+    game.client.Update(0.5f);
+    EXPECT_EQ(exits, 0);
+    game.server.Received();
     game.client.SetNextUpdateRequestID(CommandID::PlayerExit);
     game.client.Update(0.03f);
     const std::vector<Sent> sent = game.server.Received();

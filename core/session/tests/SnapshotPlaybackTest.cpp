@@ -2,6 +2,7 @@
 // moves from the first towards the second across frames, and what is dropped when it ends.
 #include "core/elements/collectables/Collectable.h"
 #include "core/elements/dialogs/DialogTracker.h"
+#include "core/elements/secondary/SteerableIME.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/Trap.h"
 #include "core/level/GridMap.h"
@@ -238,6 +239,26 @@ TEST(SnapshotPlayback, PickUpsRecordWhatCountsForTheLocalPlayer) {
     coin.InterpolateState(&interpolator, &back, 0.0f);
     EXPECT_TRUE(collectables.coins.empty()) << "an unchanged state is nothing";
     EXPECT_FALSE(interpolator.ShouldCollectableUpdate(coin, &back));
+}
+
+TEST(SnapshotPlayback, AScriptedUnitGlidesAndTakesItsRecordAtThePairsEnds) {
+    FreeNumberedMapElement record;
+    SecondarySteerableUnit unit;
+    SteerableIME element(&record, &unit);
+    CollectableData collectables;
+    const uint32_t own = 0;
+    NumberedElementInterpolator interpolator(own, collectables);
+    SecondarySteerableUnitState state;
+    state.position = {10.0f, 20.0f};
+    state.velocity = {100.0f, 0.0f};
+    state.steering = {100.0f, 0.0f};
+    element.InterpolateState(&interpolator, &state, 0.0f);
+    EXPECT_EQ(unit.GetPosition(), (GeometryLib::FPoint{10.0f, 20.0f}));
+    SecondarySteerableUnitState later = state;
+    later.position = {50.0f, 20.0f};
+    element.InterpolateState(&interpolator, &later, 0.1f);
+    EXPECT_NEAR(unit.GetPosition().x, 20.0f, 1e-4f)
+        << "between the ends it moves at its own velocity, not to the record";
 }
 
 } // namespace
