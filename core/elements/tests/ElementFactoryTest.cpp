@@ -250,6 +250,22 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
     }
 }
 
+TEST(ElementFactoryTest, ASecondaryUnitWhoseNumberIsTakenStillLivesWithItsElement) {
+    MapBuilder map = Testing::CellMap(16, 16);
+    map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(30130, 7, {40, 40}, 8.0f)));
+    map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(30130, 7, {120, 120}, 8.0f)));
+    ElementWorld world(map.BuildBytes());
+    ASSERT_EQ(world.GetComponents().interactiveElements.size(), 2u);
+    auto* second = dynamic_cast<SteerableIME*>(world.GetComponents().interactiveElements[1].get());
+    ASSERT_NE(second, nullptr);
+    // The manager keeps the first unit under the number; the second one moves on all the same.
+    EXPECT_NE(&world.GetSecondaryUnits().GetUnit(7), second->GetSecondaryUnit());
+    const FPoint start = second->GetSecondaryUnit()->GetPosition();
+    world.Step(30);
+    EXPECT_FALSE(second->GetSecondaryUnit()->GetPosition() == start);
+    EXPECT_EQ(second->GetSecondaryUnitState().position, second->GetSecondaryUnit()->GetPosition());
+}
+
 TEST(ElementFactoryTest, PickUpCellsStayOnTheMap) {
     MapBuilder map = Testing::CellMap(4, 4);
     map.AddMapElement(AsElement(Free<CoinElement>(30178, 1, {32767, 32767})));
