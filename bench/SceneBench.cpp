@@ -1,9 +1,10 @@
 // One frame of the scene layer over a map-like tree: a map node holding 10,000 sprites, 2,000
 // of them running a looping move, and 100 of them changing local z every frame (as units
-// walking between rows do), followed by building the draw order. Time is per node-frame.
+// walking between rows do), followed by building the draw list a renderer would take. Time
+// is per node-frame.
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
-#include "engine/DrawOrder.h"
+#include "engine/DrawList.h"
 #include "engine/IntervalActions.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -45,16 +46,18 @@ void BM_SceneFrame(benchmark::State& state) {
 
     uint32_t seed = 12345;
     std::size_t drawn = 0;
+    DrawList list;
     for (auto _ : state) {
         for (int i = 0; i < kZChangesPerFrame; ++i) {
             seed = seed * 1664525u + 1013904223u;
             sprites[seed % kSprites]->setLocalZOrder(-int((seed >> 16) % 100));
         }
         director.mainLoop(1.0f / 60.0f);
-        drawn = collectDrawOrder(*scene).size();
+        buildDrawList(*scene, list);
+        drawn = list.items.size();
         benchmark::DoNotOptimize(drawn);
     }
-    state.counters["nodes"] = double(drawn);
+    state.counters["drawn"] = double(drawn);
     state.SetItemsProcessed(state.iterations() * kSprites);
     director.end();
 }

@@ -17,7 +17,11 @@ Director& Director::getInstance() {
 
 Director::Director() = default;
 
-Director::~Director() = default;
+// At exit the scenes go while the scheduler, the action manager and the dispatcher their
+// nodes unregister from still exist.
+Director::~Director() {
+    end();
+}
 
 void Director::runWithScene(Scene* scene) {
     replaceScene(scene);
@@ -165,6 +169,7 @@ void Director::end() {
     }
     m_actionManager.clear();
     m_scheduler.clear();
+    m_eventDispatcher.removeAllEventListeners();
     TextureCache::getInstance().cancelAllReplies();
     ReleasePool::instance().drain();
     m_frames = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ActionManager.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Geometry.h"
 #include "engine/Scheduler.h"
 
@@ -47,6 +48,7 @@ public:
 
     Scheduler& getScheduler() { return m_scheduler; }
     ActionManager& getActionManager() { return m_actionManager; }
+    EventDispatcher& getEventDispatcher() { return m_eventDispatcher; }
 
     // The first scene; the same as a replacement when nothing runs yet.
     void runWithScene(Scene* scene);
@@ -90,6 +92,7 @@ private:
 
     Scheduler m_scheduler;
     ActionManager m_actionManager;
+    EventDispatcher m_eventDispatcher;
     Scene* m_running = nullptr;
     Scene* m_pending = nullptr;
     TransitionScene* m_finishedTransition = nullptr;

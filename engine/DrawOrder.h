@@ -12,4 +12,8 @@ class Node;
 // the reverse order, topmost first. A hidden node hides its subtree.
 std::vector<Node*> collectDrawOrder(Node& root);
 
+// The nodes under `root`, hidden ones included, front to back: the order in which
+// scene-graph listeners hear input.
+std::vector<Node*> collectDispatchOrder(Node& root);
+
 } // namespace Scena

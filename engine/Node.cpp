@@ -45,12 +45,14 @@ void sineAndCosine(float degrees, float& sine, float& cosine) {
 
 Node::Node()
     : m_scheduler(&Director::getInstance().getScheduler()),
-      m_actionManager(&Director::getInstance().getActionManager()) {}
+      m_actionManager(&Director::getInstance().getActionManager()),
+      m_eventDispatcher(&Director::getInstance().getEventDispatcher()) {}
 
 Node::~Node() {
     // The scheduler and the action manager hold plain pointers to this node.
     m_actionManager->removeAllActionsFromTarget(this);
     m_scheduler->unscheduleAllForTarget(this);
+    m_eventDispatcher->removeEventListenersForTarget(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -104,6 +106,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    m_eventDispatcher->removeEventListenersForTarget(this);
     forEachChild([](Node* child) { child->cleanup(); });
 }
 
@@ -298,6 +301,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (m_hasCustomTransform) {
         return m_customTransform;
     }
+    if (!m_transformDirty) {
+        return m_transform;
+    }
     float sine = 0.0f, cosine = 1.0f;
     sineAndCosine(m_rotation, sine, cosine);
     // Clockwise on screen with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
@@ -309,6 +315,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
+    m_transform = t;
+    m_transformDirty = false;
     return t;
 }
 

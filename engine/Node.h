@@ -12,7 +12,20 @@
 namespace Scena {
 
 class Action;
+
+// What a node is to the draw list, so that one traversal sorts nodes without type tests.
+enum class NodeKind : uint8_t {
+    Plain,
+    Sprite,
+    Label,
+    Shapes,
+    ColorLayer,
+    ProgressBar,
+    StencilClip,
+    RectangleClip,
+};
 class ActionManager;
+class EventDispatcher;
 class Scheduler;
 
 // A node of the scene tree.
@@ -30,7 +43,8 @@ class Scheduler;
 // hooks below run on this node and then on its descendants: enter when it joins a running
 // scene (again every time it is re-added; `init` runs once), exit when it leaves,
 // entry-transition-finished and exit-transition-start around scene transitions, and
-// `cleanup` when it is removed with clean-up (its actions and scheduled callbacks stop).
+// `cleanup` when it is removed with clean-up (its actions, scheduled callbacks and
+// listeners stop).
 // Updates, actions and scheduled callbacks of a node that is not in the running scene are
 // paused. Main thread only.
 class Node : public Ref {
@@ -43,6 +57,9 @@ public:
     ~Node() override;
 
     virtual bool init();
+    // The engine class, for tree dumps.
+    virtual const char* getTypeName() const { return "Node"; }
+    virtual NodeKind getNodeKind() const { return NodeKind::Plain; }
 
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -127,9 +144,10 @@ public:
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
 
-    // Appearance. A hidden node is not drawn and takes no touches, but its actions and
-    // updates run. The displayed opacity and colour are the node's own, times its parent's
-    // displayed ones when the parent cascades them (x / 255 per channel, truncated).
+    // Appearance. A hidden node is not drawn, but its actions, updates and listeners run
+    // (a widget checks its own visibility before it reacts). The displayed opacity and colour are
+    // the node's own, times its parent's displayed ones when the parent cascades them (x / 255 per
+    // channel, truncated).
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible) { m_visible = visible; }
     uint8_t getOpacity() const { return m_opacity; }
@@ -171,7 +189,10 @@ protected:
     bool isTransitionFinished() const { return m_transitionFinished; }
 
 private:
-    void markTransformDirty() { m_hasCustomTransform = false; }
+    void markTransformDirty() {
+        m_hasCustomTransform = false;
+        m_transformDirty = true;
+    }
     void detachChild(Node* child, bool cleanup);
     template <typename Hook> void forEachChild(Hook hook);
 
@@ -195,6 +216,9 @@ private:
     float m_rotation = 0.0f;
     bool m_hasCustomTransform = false;
     AffineTransform m_customTransform;
+    // The transform built from the properties, kept until one of them changes.
+    mutable bool m_transformDirty = true;
+    mutable AffineTransform m_transform;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
@@ -204,6 +228,7 @@ private:
 
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
+    EventDispatcher* m_eventDispatcher;
 };
 
 } // namespace Scena

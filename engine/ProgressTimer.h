@@ -14,6 +14,8 @@ public:
 
     static ProgressTimer* create(Sprite* sprite);
     ~ProgressTimer() override;
+    const char* getTypeName() const override { return "ProgressTimer"; }
+    NodeKind getNodeKind() const override { return NodeKind::ProgressBar; }
     using Node::init;
     bool init(Sprite* sprite);
 

@@ -7,8 +7,10 @@
 namespace Scena {
 
 ReleasePool& ReleasePool::instance() {
-    static ReleasePool pool;
-    return pool;
+    // Never destroyed: objects released during the director's own teardown at exit still
+    // find it.
+    static ReleasePool* pool = new ReleasePool;
+    return *pool;
 }
 
 void ReleasePool::drain() {

@@ -12,6 +12,7 @@ public:
     Scene();
 
     bool init() override;
+    const char* getTypeName() const override { return "Scene"; }
 };
 
 // A rectangle of one colour, anchored at its lower-left corner; as large as the design
@@ -21,6 +22,8 @@ public:
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
     LayerColor();
+    const char* getTypeName() const override { return "LayerColor"; }
+    NodeKind getNodeKind() const override { return NodeKind::ColorLayer; }
 
     using Node::init;
     bool init(const Color4B& color);

@@ -22,6 +22,8 @@ public:
     ~Sprite() override;
 
     bool init() override;
+    const char* getTypeName() const override { return "Sprite"; }
+    NodeKind getNodeKind() const override { return NodeKind::Sprite; }
     virtual bool initWithSpriteFrame(SpriteFrame* frame);
     virtual bool initWithSpriteFrameName(const std::string& name);
     virtual bool initWithFile(const std::string& file);

@@ -11,6 +11,7 @@ namespace Scena {
 class TransitionScene : public Scene {
 public:
     ~TransitionScene() override;
+    const char* getTypeName() const override { return "TransitionScene"; }
     using Scene::init;
     bool init(float duration, Scene* incoming);
 

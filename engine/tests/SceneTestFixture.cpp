@@ -1,5 +1,6 @@
 #include "engine/tests/SceneTestFixture.h"
 
+#include "engine/AudioBackend.h"
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -16,6 +17,7 @@ void resetCaches() {
     TextureCache::getInstance().cancelAllReplies();
     TextureCache::getInstance().setLoader(nullptr);
     TextureCache::getInstance().setHoldReplies(false);
+    Audio::setBackend(nullptr);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <locale>
 #include <mutex>
+#include <vector>
 
 namespace logging = boost::log;
 namespace keywords = boost::log::keywords;
@@ -48,6 +49,57 @@ void AddDiscardingSink() {
     auto sink = boost::make_shared<sinks::unlocked_sink<DiscardingBackend>>();
     sink->set_filter([](const logging::attribute_value_set&) { return false; });
     logging::core::get()->add_sink(sink);
+}
+
+// A sink is destroyed by whichever thread lets go of it last, which can be a thread that was
+// still logging while End removed it. So End closes the files and keeps the sinks it removed
+// until the next End or sink, and flushes each before letting go: the flush takes the lock
+// every write to the sink takes, so every write is over before the sink goes.
+class SinkKeeper {
+public:
+    using FileSink = sinks::synchronous_sink<sinks::text_file_backend>;
+
+    void Keep(boost::shared_ptr<sinks::sink> sink, boost::shared_ptr<FileSink> file = nullptr) {
+        const std::lock_guard lock(m_mutex);
+        Release();
+        m_added.push_back({std::move(sink), std::move(file)});
+    }
+    void Retire() {
+        const std::lock_guard lock(m_mutex);
+        Release();
+        for (const Kept& kept : m_added) {
+            if (kept.file) {
+                // Closed now, as destroying it would, so the file counts among the kept files.
+                kept.file->locked_backend()->rotate_file();
+            } else {
+                kept.sink->flush();
+            }
+        }
+        m_retired = std::move(m_added);
+        m_added.clear();
+    }
+
+private:
+    struct Kept {
+        boost::shared_ptr<sinks::sink> sink;
+        boost::shared_ptr<FileSink> file; // the same sink when it writes a file
+    };
+
+    void Release() {
+        for (const Kept& kept : m_retired) {
+            kept.sink->flush();
+        }
+        m_retired.clear();
+    }
+
+    std::mutex m_mutex;
+    std::vector<Kept> m_added;
+    std::vector<Kept> m_retired; // removed by the last End
+};
+
+SinkKeeper& Sinks() {
+    static SinkKeeper keeper;
+    return keeper;
 }
 
 // The core starts enabled: keep it silent until the application enables it. A sink that
@@ -127,11 +179,12 @@ void Logger::AddFile(const std::string& fileName) {
     auto sink = boost::make_shared<sinks::synchronous_sink<sinks::text_file_backend>>(backend);
     sink->set_formatter(logging::parse_formatter(g_lineFormat));
     logging::core::get()->add_sink(sink);
+    Sinks().Keep(sink, sink);
 }
 
 void Logger::AddConsole() {
     InitialiseCore();
-    logging::add_console_log(std::cout, keywords::format = g_lineFormat);
+    Sinks().Keep(logging::add_console_log(std::cout, keywords::format = g_lineFormat));
 }
 
 void Logger::End() {
@@ -139,6 +192,7 @@ void Logger::End() {
     logging::core::get()->flush();
     logging::core::get()->remove_all_sinks();
     AddDiscardingSink();
+    Sinks().Retire();
 }
 
 std::ostream& operator<<(std::ostream& out, Logger::Severity severity) {

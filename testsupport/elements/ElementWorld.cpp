@@ -1,38 +1,55 @@
 #include "testsupport/elements/ElementWorld.h"
 
+#include "core/elements/secondary/SteerableCollide.h"
 #include "core/elements/traps/Trap.h"
+#include "core/session/MoneyEffect.h"
 
 #include <stdexcept>
 
 namespace Zaro::Testing {
 
-ElementWorld::ElementWorld(const Zavediduver::Buffer& mapBytes, Side side)
-    : m_world(mapBytes), m_dialogs(m_world.GetMap().dialogs), m_events(m_world.GetMap().mapEvents),
+ElementWorld::ElementWorld(const Zavediduver::Buffer& mapBytes, Side side,
+                           CollectableData collected)
+    : m_world(TestWorld::Unloaded::Map), m_dialogs(m_world.GetMap().dialogs),
+      m_events(m_world.GetMap().mapEvents), m_secondaryUnits(m_world.GetGrid()),
+      m_money(m_world.GetUnits()), m_collected(std::move(collected)),
       m_actionFactory(m_events, m_traps, m_world.GetUnits(), m_dialogs, m_elements,
                       m_world.GetCheckpoints(), [this] { return m_exitTogether; }),
-      m_triggers(m_commands, m_actionFactory, m_events, m_world.GetUnits(),
+      m_triggers(m_commands, m_actionFactory, m_events, m_world.GetUnits(), m_secondaryUnits,
                  m_world.GetCheckpoints(), m_world.GetMap(), m_components),
       m_trapFactory(m_world.GetGrid(), m_world.GetCheckpoints(), m_triggers.GetPositionIMETrigger(),
                     m_triggers.GetBindableEventTrigger(), m_traps, m_world.GetMap().trapElements,
                     m_components.traps),
-      m_groupFactory(m_traps, m_world.GetMap().groupedTrapElements, m_components.trapGroups) {
+      m_importer(m_traps, m_world.GetCheckpoints(), m_events, m_world.GetMap(), m_components,
+                 m_triggers, m_trapFactory, m_world.GetBlockables(), m_elements, m_updater,
+                 m_world.GetUnits(),
+                 CollectableHooks{[this](CoinElement& coin) -> std::unique_ptr<Effect> {
+                                      return std::make_unique<MoneyEffect>(m_money, &coin);
+                                  },
+                                  m_collected.coins, m_collected.hats},
+                 m_secondaryUnits, m_world.GetSimulator(), m_dialogs, m_actionFactory) {
     m_actionFactory.SetTimerEventTrigger(&m_triggers.GetTimerEventTrigger());
     if (side == Side::Client) {
         m_traps.TurnOffSpawnedTrapNumberAssignment();
     }
+    Zavediduver::ByteReader in(mapBytes);
+    m_importer.ImportFromStream(in);
+}
 
-    const GeometryLib::Point spawn = m_world.GetMap().header.spawnPoint;
-    const auto tile = static_cast<int16_t>(m_world.GetGrid().GetProperties().tileSize);
-    m_world.GetCheckpoints().SetMapDefaultSpawnPoint(
-        tile == 0 ? GeometryLib::Point()
-                  : GeometryLib::Point(static_cast<int16_t>(spawn.x / tile),
-                                       static_cast<int16_t>(spawn.y / tile)));
-    m_trapFactory.Create();
-    m_traps.AddTraps(m_components.traps);
-    m_groupFactory.Create();
-    m_traps.AddGroupTraps(m_components.trapGroups);
-    m_events.MapMapEventDatum();
-    m_triggers.Initialize();
+SteerableUnit& ElementWorld::AddUnit(unsigned int clientId, const GeometryLib::FPoint& position) {
+    SteerableUnit& unit = m_world.AddUnit(clientId, position);
+    std::unique_ptr<Steering> collide =
+        std::make_unique<SteerableCollide>(unit.steerable, m_secondaryUnits);
+    unit.steerer.AppendPermanentSteering(collide);
+    m_money.Create(clientId);
+    m_triggers.GetMultiArrivalEventTrigger().Create(clientId);
+    return unit;
+}
+
+void ElementWorld::RemoveUnit(unsigned int clientId) {
+    m_world.RemoveUnit(clientId);
+    m_money.Remove(clientId);
+    m_triggers.GetMultiArrivalEventTrigger().Remove(clientId);
 }
 
 void ElementWorld::PlaceUnit(unsigned int clientId, int x, int y) {
@@ -49,6 +66,7 @@ void ElementWorld::Step(int steps) {
         for (Zavediduver::Updatable* trigger : m_triggers.GetUpdatables()) {
             trigger->Update(TestWorld::kStep);
         }
+        m_secondaryUnits.UpdateUnitGridPositions();
         RunCommands();
     }
 }

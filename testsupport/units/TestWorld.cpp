@@ -34,6 +34,10 @@ TestWorld::TestWorld(const Zavediduver::Buffer& mapBytes) {
     Start();
 }
 
+TestWorld::TestWorld(Unloaded /*unloaded*/) {
+    Start();
+}
+
 void TestWorld::Start() {
     m_units.AddRemovalListener(&m_checkpoints);
     m_simulator.SetTimeStep(kStep);

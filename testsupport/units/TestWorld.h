@@ -25,6 +25,10 @@ public:
     explicit TestWorld(const std::vector<std::string>& rows, uint32_t tileSize = 16);
     // A world over a whole map file, such as one composed with the map builder.
     explicit TestWorld(const Zavediduver::Buffer& mapBytes);
+    // A world whose map components are still empty: the owner's importer fills them, as a
+    // session's map import does.
+    enum class Unloaded { Map };
+    explicit TestWorld(Unloaded);
     // An open grid of the given size in tiles, walled on its border.
     static std::unique_ptr<TestWorld> WalledRoom(int width, int height, uint32_t tileSize = 16);
 

@@ -1,6 +1,7 @@
 #include "core/elements/actions/ActionFactoryImpl.h"
 
 #include "core/elements/actions/DialogCommands.h"
+#include "core/elements/actions/ElementCommands.h"
 #include "core/elements/actions/EventCommands.h"
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
@@ -62,6 +63,7 @@ ActionFactoryImpl::ActionFactoryImpl(MapEventManager& events, TrapManager& traps
     AddType(46, &ActionFactoryImpl::CreateEnableNumberedElementsCommand);
     AddType(47, &ActionFactoryImpl::CreateDisableNumberedElementsCommand);
     AddType(49, &ActionFactoryImpl::CreateToggleTrapCommand);
+    AddElementActionTypes(*this);
 }
 
 Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned int clientId) {

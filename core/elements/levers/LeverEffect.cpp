@@ -18,6 +18,14 @@ LeverEffect::LeverEffect(Commands onCommands, Commands offCommands)
 
 LeverEffect::~LeverEffect() = default;
 
+void LeverEffect::ExecuteOnCommands() const {
+    ExecuteAll(m_onCommands);
+}
+
+void LeverEffect::ExecuteOffCommands() const {
+    ExecuteAll(m_offCommands);
+}
+
 std::unique_ptr<EffectResult> LeverEffect::Apply(SteerableUnit* unit) {
     using Applied = EffectResult::Applied;
     if (m_lever == nullptr || unit->steerable.GetStateManager().IsOvertakeState()) {
@@ -25,10 +33,10 @@ std::unique_ptr<EffectResult> LeverEffect::Apply(SteerableUnit* unit) {
     }
     if (m_lever->IsOn()) {
         m_lever->TurnOff();
-        ExecuteAll(m_offCommands);
+        ExecuteOffCommands();
     } else {
         m_lever->TurnOn();
-        ExecuteAll(m_onCommands);
+        ExecuteOnCommands();
     }
     return std::make_unique<LeverEffectResult>(unit, Applied::Yes, m_lever);
 }

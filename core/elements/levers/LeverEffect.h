@@ -26,6 +26,10 @@ public:
     void SetLever(Lever* lever) { m_lever = lever; }
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
+    // For the switch commands, which turn the lever themselves.
+    void ExecuteOnCommands() const;
+    void ExecuteOffCommands() const;
+
 private:
     Commands m_onCommands;
     Commands m_offCommands;

@@ -19,6 +19,9 @@ public:
     // Throws std::runtime_error when the number names no multi lever.
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
+    void ExecuteOnCommands() const { ExecuteAll(m_onCommands); }
+    void ExecuteOffCommands() const { ExecuteAll(m_offCommands); }
+
 private:
     LeverEffect::Commands m_onCommands;
     LeverEffect::Commands m_offCommands;

@@ -1,4 +1,5 @@
 #include "core/elements/actions/DialogCommands.h"
+#include "core/elements/actions/ElementCommands.h"
 #include "core/elements/actions/EventCommands.h"
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
@@ -66,6 +67,9 @@ RecordMaker Timer() {
         return std::make_unique<TimerActionData>(type, 1.0f, NumberAction(4, 2));
     };
 }
+RecordMaker TwoNumbers() {
+    return [](uint32_t type) { return std::make_unique<TwoNumbersActionData>(type, 3, 4); };
+}
 RecordMaker Plain() {
     return [](uint32_t type) { return std::make_unique<ActionData>(type); };
 }
@@ -109,6 +113,15 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {46, Numbers(), typeid(EnableNumberedElementCommand)},
         {47, Numbers(), typeid(DisableNumberedElementCommand)},
         {49, Numbers(), typeid(ToggleTrapsEnableCommand)},
+        {10, Number(), typeid(DoorOpenCommand)},
+        {11, Number(), typeid(DoorCloseCommand)},
+        {12, Number(), typeid(TurnOnSwitchCommand)},
+        {13, Number(), typeid(TurnOffSwitchCommand)},
+        {17, TwoNumbers(), typeid(MultiSwitchCommand)},
+        {18, TwoNumbers(), typeid(MultiSwitchCommand)},
+        {28, Number(), typeid(ToggleDoorCommand)},
+        {39, TwoNumbers(), typeid(SetSecondarySteerableGenericStateCommand)},
+        {42, Number(), typeid(NextActionScriptedSteerableCommand)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
@@ -125,9 +138,8 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
                   "invalid commandID");
     }
-    // Doors, levers, multi levers, secondary and scripted units and follow-hit traps build the
-    // rows of their own types.
-    for (uint32_t type : {10u, 11u, 12u, 13u, 17u, 18u, 28u, 39u, 40u, 42u}) {
+    // Follow-hit traps build the row of their own type.
+    for (uint32_t type : {40u}) {
         SCOPED_TRACE(type);
         const auto record = NumberAction(type, 3);
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
@@ -153,6 +165,11 @@ TEST(ActionFactoryTest, ABuilderRefusesARecordOfTheWrongClass) {
         {29, Plain(), "not trap number data"},    {30, Numbers(), "not trap number data"},
         {31, Number(), "not numbers data"},       {32, Plain(), "not numbers data"},
         {46, Number(), "not numbers data"},       {49, Number(), "not trap numbers data"},
+        {10, Plain(), "not trap number data"},    {11, Numbers(), "not trap number data"},
+        {12, Plain(), "not numbers data"},        {13, Numbers(), "not numbers data"},
+        {17, Number(), "not numbers data"},       {18, Plain(), "not numbers data"},
+        {28, Plain(), "not trap number data"},    {39, Number(), "not two number action data"},
+        {42, Plain(), "not number data"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);

@@ -252,10 +252,13 @@ TEST(TriggerInitializerTest, EmptyTriggersAreLeftOutOfTheGroup) {
     }
 }
 
-TEST(TriggerInitializerTest, MultiArrivalEventsHaveNoTriggerYet) {
+TEST(TriggerInitializerTest, MultiArrivalEventsJoinTheGroupAfterTheElementTrigger) {
     MapBuilder map = MapWithDialog();
     map.AddMapEvent(MakeEvent(1, MakeTrigger<MultiArrivalPositionTrigger>(21, 1), PlayDialog5()));
-    EXPECT_THROW(ElementWorld world(map.BuildBytes()), std::runtime_error);
+    ElementWorld world(map.BuildBytes());
+    const auto& group = world.GetTriggers().GetPositionTriggerGroup().GetTriggers();
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_EQ(group[0], &world.GetTriggers().GetMultiArrivalEventTrigger());
 }
 
 // An element that counts the interactions it is offered.

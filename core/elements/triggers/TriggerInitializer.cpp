@@ -4,24 +4,25 @@
 #include "core/level/MapComponents.h"
 #include "core/units/SteerableUnitManager.h"
 
-#include <stdexcept>
-
 namespace Zaro {
 
 TriggerInitializer::TriggerInitializer(Halvo::CommandManager& commands, ActionFactory& actions,
                                        MapEventManager& events, SteerableUnitManager& units,
+                                       SecondarySteerableUnitManager& secondaryUnits,
                                        CheckpointManager& /*checkpoints*/, MapComponents& map,
                                        InteractiveMapComponents& /*components*/)
     : m_events(events), m_map(map), m_bindable(events, actions, commands),
       m_helper(events, actions, m_bindable, commands),
       m_group(map.gridMapComponents.gridMap, units), m_positionEvents(m_helper),
-      m_elementTrigger(m_bindable), m_timer(m_helper) {
+      m_multiArrival(m_helper, units), m_elementTrigger(m_bindable),
+      m_secondaryTrigger(secondaryUnits, m_bindable), m_timer(m_helper) {
     m_events.RegisterEnableEventObserver(&m_timer);
     m_events.RegisterDisableEventObserver(&m_timer);
     // The last-triggered cells are kept per unit: a unit built later at the same address must
     // not inherit them.
     units.AddRemovalListener(&m_positionEvents);
     units.AddRemovalListener(&m_elementTrigger);
+    units.AddRemovalListener(&m_secondaryTrigger);
 }
 
 void TriggerInitializer::Initialize() {
@@ -48,9 +49,11 @@ void TriggerInitializer::Initialize() {
             m_positionEvents.AddEventGrids(event.get());
             break;
         case 21:
+            m_multiArrival.AddGridPos(event.get());
+            break;
         case 22:
-            // Served by the multi-arrival trigger, which this world does not have yet.
-            throw std::runtime_error("Not yet Implemented");
+            m_multiArrival.AddGrids(event.get());
+            break;
         default:
             m_bindable.AddEvent(event.get());
             break;
@@ -58,6 +61,8 @@ void TriggerInitializer::Initialize() {
     }
     m_group.AddPositionTrigger(&m_positionEvents);
     m_group.AddPositionTrigger(&m_elementTrigger);
+    m_group.AddPositionTrigger(&m_multiArrival);
+    m_group.AddPositionTrigger(&m_secondaryTrigger);
     m_updatables = {&m_group, &m_timer};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/elements/actions/EventCommandHelper.h"
+#include "core/elements/arrivals/MultiArrivalEventTrigger.h"
+#include "core/elements/secondary/SecondarySteerableIMETrigger.h"
 #include "core/elements/triggers/BindableEventTrigger.h"
 #include "core/elements/triggers/PositionEventTrigger.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
@@ -18,6 +20,7 @@ namespace Zaro {
 class ActionFactory;
 class CheckpointManager;
 class MapEventManager;
+class SecondarySteerableUnitManager;
 class SteerableUnitManager;
 struct InteractiveMapComponents;
 struct MapComponents;
@@ -31,6 +34,7 @@ public:
     // The command manager is the world's: the client's own, the server's master one.
     TriggerInitializer(Halvo::CommandManager& commands, ActionFactory& actions,
                        MapEventManager& events, SteerableUnitManager& units,
+                       SecondarySteerableUnitManager& secondaryUnits,
                        CheckpointManager& checkpoints, MapComponents& map,
                        InteractiveMapComponents& components);
 
@@ -43,6 +47,8 @@ public:
 
     std::vector<Zavediduver::Updatable*>& GetUpdatables() { return m_updatables; }
     PositionIMETrigger& GetPositionIMETrigger() { return m_elementTrigger; }
+    MultiArrivalEventTrigger& GetMultiArrivalEventTrigger() { return m_multiArrival; }
+    SecondarySteerableIMETrigger& GetSecondarySteerableIMETrigger() { return m_secondaryTrigger; }
     ActionEventTrigger& GetBindableEventTrigger() { return m_bindable; }
     BindableEventTrigger& GetBindableTrigger() { return m_bindable; }
     TimerEventTrigger& GetTimerEventTrigger() { return m_timer; }
@@ -57,7 +63,9 @@ private:
     EventCommandHelper m_helper;
     PositionTriggerGroup m_group;
     PositionEventTrigger m_positionEvents;
+    MultiArrivalEventTrigger m_multiArrival;
     PositionIMETrigger m_elementTrigger;
+    SecondarySteerableIMETrigger m_secondaryTrigger;
     TimerEventTrigger m_timer;
     std::vector<Zavediduver::Updatable*> m_updatables;
 };

@@ -145,7 +145,7 @@ TEST(ScoreKeepers, TheTimerRunsUntilAWinStateAndThenStaysFrozen) {
          {{0, Alive, 0, false},
           {30, static_cast<PlayerState>(12), 30, true},
           {60, static_cast<PlayerState>(18), 30, true}}},
-        {"a unit already in a win state when timing starts never finishes",
+        {"a unit already in a win state at the first update finishes at once",
          {{0, Exit, 0, true}, {30, Exit, 0, true}}},
     };
     for (const Row& row : rows) {

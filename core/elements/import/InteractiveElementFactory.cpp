@@ -1,0 +1,574 @@
+#include "core/elements/import/InteractiveElementFactory.h"
+
+#include "core/elements/InteractiveElementUpdater.h"
+#include "core/elements/NullEffect.h"
+#include "core/elements/NumberedElementManager.h"
+#include "core/elements/checkpoints/MultiCheckpoint.h"
+#include "core/elements/collectables/Collectable.h"
+#include "core/elements/collectables/SetPlayerOvertakeStateEffect.h"
+#include "core/elements/doors/AutomaticDoor.h"
+#include "core/elements/floors/AchievementPlaque.h"
+#include "core/elements/floors/ElevatorPad.h"
+#include "core/elements/floors/Floor.h"
+#include "core/elements/groups/NumberedInteractiveElementGroup.h"
+#include "core/elements/levers/LeverEffect.h"
+#include "core/elements/levers/MultiLeverEffect.h"
+#include "core/elements/levers/SelectiveMultiLever.h"
+#include "core/elements/scripted/ScriptedActionFactory.h"
+#include "core/elements/scripted/ScriptedSteerableIME.h"
+#include "core/elements/secondary/SecondarySteerableIMETrigger.h"
+#include "core/elements/secondary/SecondarySteerableUnitManager.h"
+#include "core/elements/secondary/SteerableCollide.h"
+#include "core/elements/secondary/SteerableProximityImpl.h"
+#include "core/elements/triggers/PositionIMETrigger.h"
+#include "core/level/AscendoModeElement.h"
+#include "core/level/BlockableManager.h"
+#include "core/level/CoinElement.h"
+#include "core/level/DoorElement.h"
+#include "core/level/GridMap.h"
+#include "core/level/GridRasterisers.h"
+#include "core/level/GroupedNumberedElement.h"
+#include "core/level/MusicalNoteControllerElement.h"
+#include "core/level/RaceModeElement.h"
+#include "core/level/ScriptedSteerableElement.h"
+#include "core/level/SwitchElement.h"
+#include "core/level/WholeTileMapElement.h"
+#include "core/units/ActionFactory.h"
+#include "core/units/ActionFactoryEffect.h"
+#include "core/units/BlockableAvoid.h"
+#include "core/units/CheckpointEffect.h"
+#include "core/units/ConveyerEffect.h"
+#include "core/units/ElevatorPadEffect.h"
+#include "core/units/Kill.h"
+#include "core/units/KillThenWait.h"
+#include "core/units/SlowEffects.h"
+#include "core/units/SpeedUpEffect.h"
+#include "core/units/SteerableSimulator.h"
+#include "core/units/Wander.h"
+#include "foundation/utilities/Command.h"
+
+#include <cmath>
+
+namespace Zaro {
+
+namespace {
+
+constexpr float kConveyorSpeed = 150.0f;
+constexpr float kWanderSpeed = 30.0f;
+constexpr float kWanderForce = 10.0f;
+constexpr float kWanderMagnitude = 30.0f;
+constexpr float kWanderSpread = 90.0f;
+constexpr float kCakeSpeed = 300.0f;
+constexpr float kCakeSeconds = 3.0f;
+// The pick-up rectangle of coins, cakes and hats around their position, in map units.
+constexpr int16_t kPickUpLeft = -15;
+constexpr int16_t kPickUpBelow = -60;
+constexpr unsigned int kPickUpWidth = 30;
+constexpr unsigned int kPickUpHeight = 75;
+// The reach of the ending pick-ups, in map units.
+constexpr float kOvertakePickUpRadius = 50.0f;
+
+LeverEffect::Commands MakeCommands(ActionFactory& actions, ActionList& list) {
+    LeverEffect::Commands commands;
+    for (Zavediduver::Command* command : actions.DoCreate(list, 0)) {
+        commands.emplace_back(command);
+    }
+    return commands;
+}
+
+PointSet ToPointSet(const std::unordered_set<GeometryLib::Point>& cells) {
+    return PointSet(cells.begin(), cells.end());
+}
+
+} // namespace
+
+InteractiveElementFactory::InteractiveElementFactory(
+    GridMap& grid, TrapManager& traps, BlockableManager& blockables,
+    NumberedElementManager& elements, InteractiveElementUpdater& updater,
+    CheckpointManager& checkpoints, PositionIMETrigger& positionTrigger,
+    SecondarySteerableIMETrigger& secondaryTrigger, SteerableUnitManager& units,
+    CollectableHooks collectables, SecondarySteerableUnitManager& secondaryUnits,
+    SteerableSimulator& simulator, ActionFactory& actions, ScriptedActionFactory& scriptedActions,
+    std::vector<std::unique_ptr<MapElement>>& records, Elements& output)
+    : m_grid(grid), m_traps(traps), m_blockables(blockables), m_elements(elements),
+      m_updater(updater), m_checkpoints(checkpoints), m_positionTrigger(positionTrigger),
+      m_secondaryTrigger(secondaryTrigger), m_units(units), m_collectables(collectables),
+      m_secondaryUnits(secondaryUnits), m_simulator(simulator), m_actions(actions),
+      m_scriptedActions(scriptedActions), m_records(records), m_output(output) {
+    AddKindRows();
+}
+
+InteractiveElementFactory::~InteractiveElementFactory() {
+    for (const std::unique_ptr<SecondarySteerableUnit>& unit : m_unindexedUnits) {
+        m_simulator.RemoveSecondarySteerableUnit(&unit->GetUnit());
+    }
+}
+
+void InteractiveElementFactory::AddKinds(uint32_t firstKind, uint32_t lastKind,
+                                         const Builder& builder) {
+    for (uint64_t kind = firstKind; kind <= lastKind; ++kind) {
+        m_builders[static_cast<uint32_t>(kind)] = builder;
+    }
+}
+
+void InteractiveElementFactory::AddKindRows() {
+    using F = InteractiveElementFactory;
+    using GeometryLib::FPoint;
+    AddKinds(10002, 10002,
+             [](F& f, MapElement& r) { f.CreateBlankDeathTile(r, PlayerState::FallDeath); });
+    AddKinds(10031, 10031,
+             [](F& f, MapElement& r) { f.CreateBlankDeathTile(r, PlayerState::ExplodeDeath); });
+    AddKinds(10032, 10032, [](F& f, MapElement& r) {
+        f.CreateNumberedBlankDeathTile(r, PlayerState::ExplodeDeath);
+    });
+    AddKinds(10033, 10033, [](F& f, MapElement& r) {
+        f.CreateNumberedBlankDeathTile(r, PlayerState::FallDeath);
+    });
+    AddKinds(10041, 10041, [](F&, MapElement& r) {
+        RecordAs<MusicalNoteControllerElement>(r, "not note controller element");
+        NotYetImplemented();
+    });
+    AddKinds(10045, 10048, [](F&, MapElement& r) {
+        RecordAs<MusicalNoteElement>(r, "not note element");
+        NotYetImplemented();
+    });
+    AddKinds(20002, 20002, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, 1.0f); });
+    AddKinds(20003, 20003, [](F& f, MapElement& r) { f.CreateConveyer(r, 1.0f, 0.0f); });
+    AddKinds(20004, 20004, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, -1.0f); });
+    AddKinds(20005, 20005, [](F& f, MapElement& r) { f.CreateConveyer(r, -1.0f, 0.0f); });
+    AddKinds(20006, 20006, [](F& f, MapElement& r) { f.CreateSwitch(r); });
+    AddKinds(20007, 20007, [](F& f, MapElement& r) { f.CreateSelectiveMultiSwitch(r); });
+    AddKinds(20008, 20009, [](F& f, MapElement& r) { f.CreateDoor(r); });
+    AddKinds(20011, 20014, [](F& f, MapElement& r) { f.CreateCheckpoint(r); });
+    AddKinds(20015, 20018, [](F& f, MapElement& r) { f.CreateRaceCheckpoint(r); });
+    AddKinds(20019, 20019, [](F& f, MapElement& r) { f.CreateIceFloor(r); });
+    AddKinds(20020, 20020, [](F& f, MapElement& r) { f.CreateMultiSwitch(r); });
+    AddKinds(20021, 20021, [](F& f, MapElement& r) { f.CreateElevatorPad(r); });
+    AddKinds(20022, 20022, [](F& f, MapElement& r) { f.CreateConveyer(r); });
+    AddKinds(20023, 20024, [](F& f, MapElement& r) { f.SaveGroupedIME(r); });
+    AddKinds(20025, 20031, [](F& f, MapElement& r) { f.CreateAutomaticDoor(r); });
+    AddKinds(30130, 30130, [](F& f, MapElement& r) { f.CreateRandomRoomba(r); });
+    AddKinds(30131, 30132,
+             [](F& f, MapElement& r) { f.CreateScriptedSteerableIME(r, 40.0f, 5.0f); });
+    AddKinds(30178, 30185, [](F& f, MapElement& r) { f.CreateCoin(r); });
+    AddKinds(30203, 30203, [](F& f, MapElement& r) { f.CreateCake(r); });
+    AddKinds(30232, 30232, [](F& f, MapElement& r) {
+        f.CreateOvertakeStateCollectable(r, PlayerState::MoneyExit);
+    });
+    AddKinds(30233, 30233, [](F& f, MapElement& r) {
+        f.CreateOvertakeStateCollectable(r, PlayerState::SaveVizExit);
+    });
+    AddKinds(30234, 30274, [](F& f, MapElement& r) { f.CreateHatCollectable(r); });
+    struct ScriptedRow {
+        uint32_t first;
+        uint32_t last;
+        float speed;
+        float force;
+        bool kills;
+    };
+    const ScriptedRow scripted[] = {
+        {40002, 40002, 300.0f, 80.0f, false}, {40039, 40040, 15.0f, 0.0f, false},
+        {40043, 40044, 15.0f, 0.0f, false},   {40047, 40047, 300.0f, 80.0f, true},
+        {40048, 40048, 20.0f, 2.5f, true},    {40049, 40049, 200.0f, 2.0f, true},
+        {40050, 40050, 150.0f, 30.0f, true},  {40051, 40051, 100.0f, 10.0f, true},
+        {40052, 40052, 75.0f, 10.0f, true},   {40055, 40056, 5.0f, 0.0f, false},
+    };
+    for (const ScriptedRow& row : scripted) {
+        AddKinds(row.first, row.last, [row](F& f, MapElement& r) {
+            if (row.kills) {
+                f.CreateScriptedSteerableKillIME(r, row.speed, row.force);
+            } else {
+                f.CreateScriptedSteerableIME(r, row.speed, row.force);
+            }
+        });
+    }
+    AddKinds(40057, 40057, [](F& f, MapElement& r) { f.CreateScriptedSteerableWithEffectIME(r); });
+    AddKinds(50002, 50002, [](F&, MapElement& r) {
+        RecordAs<AscendoModeElement>(r, "not ascendo mode element");
+        NotYetImplemented();
+    });
+    AddKinds(50003, 50003, [](F& f, MapElement& r) {
+        f.m_raceModeRecord = &RecordAs<RaceModeElement>(r, "not race mode element");
+        NotYetImplemented();
+    });
+    AddKinds(1000002, 1000010, [](F& f, MapElement& r) { f.CreateAchievementPlaque(r); });
+}
+
+void InteractiveElementFactory::NotYetImplemented() {
+    throw std::runtime_error("Not yet Implemented");
+}
+
+void InteractiveElementFactory::Create() {
+    m_groupedRecords.clear();
+    for (const std::unique_ptr<MapElement>& record : m_records) {
+        const auto found = m_builders.find(record->mapElementID);
+        if (found != m_builders.end()) {
+            found->second(*this, *record);
+        }
+    }
+    CreateGroupedIMEs();
+}
+
+template <typename Element>
+Element* InteractiveElementFactory::Append(std::unique_ptr<Element> element) {
+    Element* raw = element.get();
+    m_output.push_back(std::move(element));
+    return raw;
+}
+
+std::unique_ptr<Effect> InteractiveElementFactory::MakeKill(PlayerState death) const {
+    return std::make_unique<Kill>(m_checkpoints, m_grid, death, kRespawnWait);
+}
+
+void InteractiveElementFactory::CreateFloor(MapElement& record, std::unique_ptr<Effect> effect,
+                                            bool numbered, bool enabled) {
+    auto& tile = RecordAs<WholeTileMapElement>(record, "not whole tile element");
+    auto floor = std::make_unique<Floor>(&tile, std::move(effect));
+    if (enabled) {
+        floor->Enable();
+    }
+    m_positionTrigger.Add(floor.get(), tile.gridPosition);
+    if (numbered) {
+        m_elements.Add(floor.get(), dynamic_cast<TileNumberedMapElement&>(tile).elementNumber);
+    }
+    Append(std::move(floor));
+}
+
+void InteractiveElementFactory::CreateBlankDeathTile(MapElement& record, PlayerState death) {
+    auto& tile = RecordAs<WholeTileMapElement>(record, "not whole tile element");
+    CreateFloor(tile,
+                std::make_unique<SlowStopKillThenWait>(m_checkpoints, m_grid, tile.gridPosition,
+                                                       death, kRespawnWait),
+                false, true);
+}
+
+void InteractiveElementFactory::CreateNumberedBlankDeathTile(MapElement& record,
+                                                             PlayerState death) {
+    auto& tile = RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
+    // Dormant until an action enables it.
+    CreateFloor(tile,
+                std::make_unique<SlowStopKillThenWait>(m_checkpoints, m_grid, tile.gridPosition,
+                                                       death, kRespawnWait),
+                true, false);
+}
+
+void InteractiveElementFactory::CreateConveyer(MapElement& record, float x, float y) {
+    RecordAs<WholeTileMapElement>(record, "not whole tile element");
+    CreateFloor(record,
+                std::make_unique<ConveyerEffect>(
+                    GeometryLib::FPoint(x * kConveyorSpeed, y * kConveyorSpeed)),
+                false, true);
+}
+
+void InteractiveElementFactory::CreateConveyer(MapElement& record) {
+    auto& conveyor = RecordAs<ConveyorElement>(record, "not a conveyor element");
+    const float speed = conveyor.speed;
+    GeometryLib::FPoint push;
+    switch (conveyor.direction) {
+    case 0:
+        push = GeometryLib::FPoint(0.0f, speed);
+        break;
+    case 1:
+        push = GeometryLib::FPoint(0.0f, -speed);
+        break;
+    case 2:
+        push = GeometryLib::FPoint(-speed, 0.0f);
+        break;
+    case 3:
+        push = GeometryLib::FPoint(speed, 0.0f);
+        break;
+    default:
+        break;
+    }
+    CreateFloor(conveyor, std::make_unique<ConveyerEffect>(push), true, true);
+}
+
+void InteractiveElementFactory::CreateIceFloor(MapElement& record) {
+    RecordAs<WholeTileMapElement>(record, "not whole tile element");
+    CreateFloor(record, std::make_unique<ZeroFriction>(), false, true);
+}
+
+void InteractiveElementFactory::RegisterLever(std::unique_ptr<Lever> lever) {
+    SwitchElement& record = *lever->GetSwitchElement();
+    if (record.hidden != 0) {
+        lever->Hide();
+    }
+    m_elements.Add(lever.get(), record.elementNumber);
+    m_positionTrigger.Add(lever.get(), lever->GetCell());
+    Append(std::move(lever));
+}
+
+void InteractiveElementFactory::CreateSwitch(MapElement& record) {
+    auto& lever = RecordAs<SwitchElement>(record, "not switch element");
+    LeverEffect::Commands on = MakeCommands(m_actions, lever.onActions);
+    LeverEffect::Commands off = MakeCommands(m_actions, lever.offActions);
+    auto effect = std::make_unique<LeverEffect>(std::move(on), std::move(off));
+    LeverEffect* leverEffect = effect.get();
+    auto element = std::make_unique<Lever>(&lever, std::move(effect), m_grid);
+    leverEffect->SetLever(element.get());
+    RegisterLever(std::move(element));
+}
+
+template <typename LeverType, typename Record>
+void InteractiveElementFactory::CreateMultiLever(MapElement& record) {
+    auto& lever = RecordAs<Record>(record, "not switch element");
+    LeverEffect::Commands on = MakeCommands(m_actions, lever.onActions);
+    LeverEffect::Commands off = MakeCommands(m_actions, lever.offActions);
+    RegisterLever(std::make_unique<LeverType>(
+        &lever,
+        std::make_unique<MultiLeverEffect>(std::move(on), std::move(off), m_elements,
+                                           lever.elementNumber),
+        m_grid));
+}
+
+void InteractiveElementFactory::CreateMultiSwitch(MapElement& record) {
+    CreateMultiLever<MultiLever, MultiSwitchElement>(record);
+}
+
+void InteractiveElementFactory::CreateSelectiveMultiSwitch(MapElement& record) {
+    CreateMultiLever<SelectiveMultiLever, SelectiveMultiSwitchElement>(record);
+}
+
+void InteractiveElementFactory::CreateDoor(MapElement& record) {
+    auto& door = RecordAs<DoorElement>(record, "not door element");
+    auto element = std::make_unique<Door>(&door, m_grid, m_blockables);
+    m_blockables.Add(element.get());
+    m_elements.Add(element.get(), door.elementNumber);
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateAutomaticDoor(MapElement& record) {
+    auto& door = RecordAs<AutomaticDoorElement>(record, "not automatic door eleemnt");
+    auto element = std::make_unique<AutomaticDoor>(
+        &door, m_grid, m_blockables, std::make_unique<SteerableProximityImpl>(m_units, m_grid));
+    m_blockables.Add(element.get());
+    m_elements.Add(element.get(), door.elementNumber);
+    m_updater.Add(element.get());
+    m_positionTrigger.Add(element.get(), door.triggerGrids);
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateCheckpoint(MapElement& record) {
+    auto& tile = RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
+    auto effect = std::make_unique<CheckpointEffect>(m_checkpoints);
+    CheckpointEffect* checkpointEffect = effect.get();
+    auto element =
+        std::make_unique<MultiCheckpoint>(&tile, m_units, m_checkpoints, std::move(effect));
+    if (tile.hidden != 0) {
+        element->Hide();
+    }
+    checkpointEffect->SetCheckpoint(element.get());
+    m_elements.Add(element.get(), tile.elementNumber);
+    m_positionTrigger.Add(element.get(), tile.gridPosition);
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateRaceCheckpoint(MapElement& record) {
+    RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
+    if (m_raceModeRecord == nullptr) {
+        throw std::runtime_error("RaceModeElement must be added before creating race checkpoints");
+    }
+    NotYetImplemented();
+}
+
+void InteractiveElementFactory::CreateElevatorPad(MapElement& record) {
+    auto& pad = RecordAs<ElevatorPadElement>(record, "not elevatorPad element");
+    auto effect = std::make_unique<ElevatorPadEffect>(&pad, m_units, m_grid);
+    ElevatorPadEffect* padEffect = effect.get();
+    auto element = std::make_unique<ElevatorPad>(&pad, std::move(effect));
+    ElevatorPad* raw = element.get();
+    padEffect->SetState(
+        [raw](unsigned int clientId) { raw->GetElevatorPadState().user = clientId; });
+    m_elements.Add(raw, pad.elementNumber);
+    m_positionTrigger.Add(raw, pad.gridPosition);
+    m_updater.Add(raw);
+    if (pad.hidden != 0) {
+        raw->Hide();
+    }
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::SaveGroupedIME(MapElement& record) {
+    m_groupedRecords.push_back(&RecordAs<GroupedNumberedElement>(record, "not a grouped ime"));
+}
+
+PointSet InteractiveElementFactory::PickUpCells(const GeometryLib::Point& position) const {
+    // The corner is formed in 16-bit arithmetic like the pick-up's own box; the cells are cut
+    // to the map, so no position a file holds reaches beyond it.
+    const GeometryLib::Point corner(static_cast<int16_t>(position.x + kPickUpLeft),
+                                    static_cast<int16_t>(position.y + kPickUpBelow));
+    const GeometryLib::CellBounds bounds =
+        GeometryLib::RectFreeCellBounds(corner, kPickUpWidth, kPickUpHeight,
+                                        m_grid.GetProperties().tileSize)
+            .Clip(GeometryLib::CellsOfMap(m_grid));
+    return ToPointSet(GeometryLib::CellsOf(bounds));
+}
+
+void InteractiveElementFactory::CreateCoin(MapElement& record) {
+    auto& coin = RecordAs<CoinElement>(record, "not coin element");
+    std::unique_ptr<Effect> effect;
+    if (m_collectables.makeCoinEffect) {
+        effect = m_collectables.makeCoinEffect(coin);
+    }
+    auto element = std::make_unique<Coin_Col>(&coin, m_grid, m_units, std::move(effect));
+    m_elements.Add(element.get(), coin.elementNumber);
+    m_positionTrigger.Add(element.get(), PickUpCells(coin.position));
+    if (m_collectables.collectedCoins.count(coin.elementNumber) != 0) {
+        element->Disable();
+        element->Hide();
+    }
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateCake(MapElement& record) {
+    auto& cake = RecordAs<CircleNumberedElement>(record, "not coin element");
+    auto element = std::make_unique<Cake_Col>(
+        &cake, m_grid, m_units,
+        std::make_unique<SpeedUpEffect>(kCakeSpeed, kCakeSeconds, PlayerState::SugarRush));
+    m_elements.Add(element.get(), cake.elementNumber);
+    m_positionTrigger.Add(element.get(), PickUpCells(cake.position));
+    if (cake.hidden != 0) {
+        element->Hide();
+    }
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateOvertakeStateCollectable(MapElement& record,
+                                                               PlayerState state) {
+    auto& pickUp = RecordAs<CircleNumberedElement>(record, "not coin element");
+    auto element = std::make_unique<Collectable>(
+        &pickUp, m_grid, m_units, std::make_unique<SetPlayerOvertakeStateEffect>(state));
+    m_elements.Add(element.get(), pickUp.elementNumber);
+    m_positionTrigger.Add(element.get(), ToPointSet(GeometryLib::RadialPosToGrids(
+                                             pickUp.position, m_grid, kOvertakePickUpRadius)));
+    if (pickUp.hidden != 0) {
+        element->Hide();
+    }
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateHatCollectable(MapElement& record) {
+    auto& hat = RecordAs<CircleNumberedElement>(record, "not hat element");
+    auto element = std::make_unique<Hat_Col>(&hat, m_grid, m_units, nullptr);
+    m_elements.Add(element.get(), hat.elementNumber);
+    m_positionTrigger.Add(element.get(), PickUpCells(hat.position));
+    if (m_collectables.collectedHats.count(hat.mapElementID) != 0) {
+        element->Disable();
+        element->Hide();
+    }
+    Append(std::move(element));
+}
+
+std::unique_ptr<SecondarySteerableUnit>
+InteractiveElementFactory::MakeSecondaryUnit(MapElement& record, float speed, float force) const {
+    auto& circle = dynamic_cast<CircleNumberedElement&>(record);
+    const float radius = circle.GetRadius();
+    // The radius is the file's four bytes read as an f32: a NaN, infinite or negative one
+    // would make every contact and every cell cover answer nonsense.
+    if (!std::isfinite(radius) || radius < 0.0f) {
+        throw std::runtime_error("secondary unit radius is not a finite size");
+    }
+    auto unit = std::make_unique<SecondarySteerableUnit>();
+    unit->SetRadius(radius);
+    unit->SetTileWidth(m_grid.GetProperties().tileSize);
+    const Steerable& steerable = unit->GetUnit().steerable;
+    steerable.SetMaxSteeringSpeed(speed);
+    steerable.SetMaxForce(force);
+    steerable.SetPosition(GeometryLib::PointToFPoint(circle.position));
+    return unit;
+}
+
+void InteractiveElementFactory::AdoptSecondaryUnit(uint32_t number,
+                                                   std::unique_ptr<SecondarySteerableUnit> unit) {
+    SteerableUnit* steered = &unit->GetUnit();
+    m_secondaryUnits.Add(number, unit);
+    if (unit != nullptr) {
+        m_unindexedUnits.push_back(std::move(unit));
+    }
+    m_simulator.AddSecondarySteerableUnit(steered);
+}
+
+void InteractiveElementFactory::CreateRandomRoomba(MapElement& record) {
+    auto& circle = RecordAs<CircleNumberedElement>(record, "not circle element");
+    std::unique_ptr<SecondarySteerableUnit> unit =
+        MakeSecondaryUnit(circle, kWanderSpeed, kWanderForce);
+    SteerableUnit& steered = unit->GetUnit();
+    std::unique_ptr<Steering> wander =
+        std::make_unique<Wander>(steered.steerable, kWanderMagnitude, kWanderSpread);
+    steered.steerer.AppendSteering(wander);
+    std::unique_ptr<Steering> avoid =
+        std::make_unique<BlockableAvoid>(steered.steerable, m_blockables);
+    steered.steerer.AppendPermanentSteering(avoid);
+    std::unique_ptr<Steering> collide =
+        std::make_unique<SteerableCollide>(steered.steerable, m_secondaryUnits);
+    steered.steerer.AppendPermanentSteering(collide);
+    std::unique_ptr<Effect> kill = MakeKill(PlayerState::ExplodeDeath);
+    auto element = std::make_unique<SteerableIME>(&circle, unit.get(), kill);
+    m_elements.Add(element.get(), circle.elementNumber);
+    m_updater.Add(element.get());
+    m_secondaryTrigger.Add(element.get());
+    Append(std::move(element));
+    AdoptSecondaryUnit(circle.elementNumber, std::move(unit));
+}
+
+void InteractiveElementFactory::CreateScripted(MapElement& record, float speed, float force,
+                                               std::unique_ptr<Effect> effect) {
+    auto& scripted = RecordAs<ScriptedSteerableElement>(record, "not circle element");
+    std::unique_ptr<SecondarySteerableUnit> unit = MakeSecondaryUnit(scripted, speed, force);
+    std::unique_ptr<ScriptedSteerableIME> element =
+        effect ? std::make_unique<ScriptedSteerableIME>(&scripted, unit.get(), effect)
+               : std::make_unique<ScriptedSteerableIME>(&scripted, unit.get());
+    ScriptedActionRunner::Actions steps =
+        m_scriptedActions.Create(scripted.scriptActions, element.get());
+    element->SetScriptActions(steps, scripted.loop != 0);
+    element->RunScript();
+    m_elements.Add(element.get(), scripted.elementNumber);
+    m_updater.Add(element.get());
+    m_secondaryTrigger.Add(element.get());
+    Append(std::move(element));
+    AdoptSecondaryUnit(scripted.elementNumber, std::move(unit));
+}
+
+void InteractiveElementFactory::CreateScriptedSteerableIME(MapElement& record, float speed,
+                                                           float force) {
+    CreateScripted(record, speed, force, nullptr);
+}
+
+void InteractiveElementFactory::CreateScriptedSteerableKillIME(MapElement& record, float speed,
+                                                               float force) {
+    RecordAs<ScriptedSteerableElement>(record, "not circle element");
+    CreateScripted(record, speed, force, MakeKill(PlayerState::ExplodeDeath));
+}
+
+void InteractiveElementFactory::CreateScriptedSteerableWithEffectIME(MapElement& record) {
+    auto& scripted = RecordAs<ScriptedSteerableWithEffectElement>(record, "not circle element");
+    CreateScripted(record, 40.0f, 5.0f,
+                   std::make_unique<ActionFactoryEffect>(m_actions, scripted.contactActions));
+}
+
+void InteractiveElementFactory::CreateAchievementPlaque(MapElement& record) {
+    auto& plaque = RecordAs<AchievementPlaqueElement>(record, "not ach element");
+    auto element = std::make_unique<AchievementPlaque>(
+        &plaque, std::make_unique<SteerableProximityImpl>(m_units, m_grid));
+    m_positionTrigger.Add(element.get(), plaque.triggerGrid);
+    m_updater.Add(element.get());
+    m_elements.Add(element.get(), plaque.elementNumber);
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateGroupedIMEs() {
+    for (GroupedNumberedElement* record : m_groupedRecords) {
+        NumberedInteractiveElementGroup::Members members;
+        members.reserve(record->memberNumbers.size());
+        for (const uint32_t number : record->memberNumbers) {
+            members.push_back(m_elements.GetElement(number));
+        }
+        auto group = std::make_unique<NumberedInteractiveElementGroup>(record, std::move(members));
+        m_elements.Add(group.get(), record->groupNumber);
+        m_updater.Add(group.get());
+        Append(std::move(group));
+    }
+    m_groupedRecords.clear();
+}
+
+} // namespace Zaro

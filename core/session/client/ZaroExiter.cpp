@@ -1,0 +1,28 @@
+#include "core/session/client/ZaroExiter.h"
+
+#include "core/units/SteerableUnitManager.h"
+
+namespace Zaro {
+
+void ZaroExiter::Update(float seconds) {
+    if (m_exited || ShouldNotExit()) {
+        return;
+    }
+    m_elapsed += seconds;
+    if (m_elapsed < m_exitDelay) {
+        return;
+    }
+    if (m_callback) {
+        m_callback();
+    }
+    m_exited = true;
+}
+
+bool ZaroExiter::ShouldNotExit() {
+    if (m_clientMode) {
+        return !m_units.GetUnit(m_clientId).steerable.GetStateManager().IsExiting();
+    }
+    return !m_units.AreAllClientsExiting();
+}
+
+} // namespace Zaro

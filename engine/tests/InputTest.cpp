@@ -1,0 +1,200 @@
+#include "engine/EventDispatcher.h"
+#include "engine/Sprite.h"
+#include "engine/Transition.h"
+#include "engine/tests/SceneTestFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Scena::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Input : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        m_scene = runScene();
+    }
+    EventDispatcher& input() { return director().getEventDispatcher(); }
+    // A one-by-one listener on `node` that claims every touch and notes its phases.
+    EventListenerTouchOneByOne* claimer(Node* node, const std::string& name, bool swallow) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(swallow);
+        listener->onTouchBegan = [this, name](Touch*) {
+            m_heard.push_back(name + ":began");
+            return true;
+        };
+        listener->onTouchMoved = [this, name](Touch*) { m_heard.push_back(name + ":moved"); };
+        listener->onTouchEnded = [this, name](Touch*) { m_heard.push_back(name + ":ended"); };
+        listener->onTouchCancelled = [this, name](Touch*) {
+            m_heard.push_back(name + ":cancelled");
+        };
+        if (node != nullptr) {
+            input().addEventListenerWithSceneGraphPriority(listener, node);
+        }
+        return listener;
+    }
+
+    Scene* m_scene = nullptr;
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(Input, ATapOnASwallowingButtonReachesOnlyTheButton) {
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this](const std::vector<Touch*>&) { m_heard.push_back("scene:began"); };
+    all->onTouchesEnded = [this](const std::vector<Touch*>&) { m_heard.push_back("scene:ended"); };
+    input().addEventListenerWithSceneGraphPriority(all, m_scene);
+    Sprite* button = Sprite::create();
+    m_scene->addChild(button);
+    claimer(button, "button", true);
+
+    input().tap(1, Vec2(10, 10));
+    EXPECT_THAT(m_heard, ElementsAre("button:began", "button:ended"));
+}
+
+TEST_F(Input, FixedBelowZeroThenSceneGraphFrontToBackThenFixedAboveZero) {
+    Node* back = Node::create();
+    Node* front = Node::create();
+    m_scene->addChild(front, 5);
+    m_scene->addChild(back, 1);
+    claimer(back, "back", false);
+    claimer(front, "front", false);
+    input().addEventListenerWithFixedPriority(claimer(nullptr, "+3", false), 3);
+    input().addEventListenerWithFixedPriority(claimer(nullptr, "-1", false), -1);
+    input().addEventListenerWithFixedPriority(claimer(nullptr, "+1", false), 1);
+    auto* late = claimer(nullptr, "-5", false);
+    input().addEventListenerWithFixedPriority(late, -5);
+
+    input().touchBegan(1, Vec2(0, 0));
+    EXPECT_THAT(m_heard, ElementsAre("-5:began", "-1:began", "front:began", "back:began",
+                                     "+1:began", "+3:began"));
+    m_heard.clear();
+    input().setPriority(late, 2);
+    input().touchEnded(1, Vec2(0, 0));
+    EXPECT_THAT(m_heard, ElementsAre("-1:ended", "front:ended", "back:ended", "+1:ended",
+                                     "-5:ended", "+3:ended"))
+        << "a priority changed at run time counts at once";
+}
+
+TEST_F(Input, ClaimedTouchesGetMovesAndCancellationsAndSwallowingCountsAtEveryPhase) {
+    Node* top = Node::create();
+    Node* below = Node::create();
+    m_scene->addChild(below);
+    m_scene->addChild(top, 1);
+    auto* topListener = claimer(top, "top", false);
+    claimer(below, "below", false);
+
+    input().touchBegan(4, Vec2(1, 1));
+    topListener->setSwallowTouches(true);
+    input().touchMoved(4, Vec2(2, 2));
+    input().touchCancelled(4, Vec2(2, 2));
+    EXPECT_THAT(m_heard, ElementsAre("top:began", "below:began", "top:moved", "top:cancelled"));
+    m_heard.clear();
+    input().touchMoved(4, Vec2(3, 3));
+    EXPECT_TRUE(m_heard.empty()) << "a cancelled touch is over";
+}
+
+TEST_F(Input, AListenerMayRemoveItselfInsideItsHandler) {
+    Node* node = Node::create();
+    m_scene->addChild(node);
+    auto* once = EventListenerTouchOneByOne::create();
+    once->onTouchBegan = [&](Touch*) {
+        m_heard.push_back("once");
+        input().removeEventListener(once);
+        return true;
+    };
+    input().addEventListenerWithSceneGraphPriority(once, node);
+    claimer(m_scene, "scene", false);
+    input().tap(1, Vec2(0, 0));
+    input().tap(2, Vec2(0, 0));
+    EXPECT_THAT(m_heard,
+                ElementsAre("once", "scene:began", "scene:ended", "scene:began", "scene:ended"));
+}
+
+TEST_F(Input, ListenersOfDetachedNodesHearNothingAndLeaveWithCleanUp) {
+    Node* node = Node::create();
+    node->retain();
+    m_scene->addChild(node);
+    claimer(node, "node", true);
+    node->removeFromParentAndCleanup(false);
+    input().tap(1, Vec2(0, 0));
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(input().listenerCount(), 1u);
+    m_scene->addChild(node);
+    input().tap(1, Vec2(0, 0));
+    EXPECT_THAT(m_heard, ElementsAre("node:began", "node:ended")) << "back in the scene";
+    node->removeFromParentAndCleanup(true);
+    EXPECT_EQ(input().listenerCount(), 0u);
+    node->release();
+}
+
+TEST_F(Input, TouchesCarryIdsAndBothCoordinateSystems) {
+    Node* node = Node::create();
+    m_scene->addChild(node);
+    std::vector<Touch> seen;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch* t) {
+        seen.push_back(*t);
+        return true;
+    };
+    listener->onTouchMoved = [&](Touch* t) { seen.push_back(*t); };
+    input().addEventListenerWithSceneGraphPriority(listener, node);
+    input().touchBegan(7, Vec2(100, 500));
+    input().touchMoved(7, Vec2(110, 490));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].id, 7);
+    EXPECT_EQ(seen[1].startLocation, Vec2(100, 500));
+    EXPECT_EQ(seen[1].previousLocation, Vec2(100, 500));
+    EXPECT_EQ(seen[1].locationInView, Vec2(110, 86)) << "view: origin top left, y down";
+}
+
+TEST_F(Input, KeysMouseAndTextReachTheirListeners) {
+    auto* keys = EventListenerKeyboard::create();
+    std::vector<KeyCode> pressed;
+    keys->onKeyPressed = [&](KeyCode key) { pressed.push_back(key); };
+    input().addEventListenerWithSceneGraphPriority(keys, m_scene);
+    input().keyPressed(KeyCode::W);
+    input().keyPressed(KeyCode::Back);
+    EXPECT_THAT(pressed, ElementsAre(KeyCode::W, KeyCode::Escape)) << "back arrives as Escape";
+
+    auto* mouse = EventListenerMouse::create();
+    std::vector<MouseEvent> events;
+    mouse->onMouseMove = [&](MouseEvent* e) { events.push_back(*e); };
+    mouse->onMouseScroll = [&](MouseEvent* e) { events.push_back(*e); };
+    input().addEventListenerWithFixedPriority(mouse, 1);
+    input().mouseMove(Vec2(5, 6));
+    input().mouseScroll(Vec2(5, 6), 0, -2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].location, Vec2(5, 6));
+    EXPECT_EQ(events[0].locationInView, Vec2(5, 570));
+    EXPECT_EQ(events[1].scrollY, -2.0f);
+
+    struct Typing : TextInputTarget {
+        std::string text;
+        void insertText(const std::string& more) override { text += more; }
+        void deleteBackward() override {
+            if (!text.empty()) {
+                text.pop_back();
+            }
+        }
+    } typing;
+    input().insertText("lost");
+    input().setTextInputTarget(&typing);
+    input().insertText("abc");
+    input().deleteBackward();
+    EXPECT_EQ(typing.text, "ab");
+    input().setTextInputTarget(nullptr);
+}
+
+TEST_F(Input, InputIsDroppedWhileATransitionRuns) {
+    claimer(m_scene, "old", false);
+    director().replaceScene(TransitionFade::create(1.0f, Scene::create()));
+    director().mainLoop(0.0f);
+    input().tap(1, Vec2(0, 0));
+    input().keyPressed(KeyCode::Escape);
+    EXPECT_TRUE(m_heard.empty());
+}
+
+} // namespace
+} // namespace Scena::Testing
