@@ -1,6 +1,8 @@
 # Shared compile settings and the small helpers every area uses to declare its targets.
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# A warning clang gives that GCC leaves out of -Wall, so a GCC build catches it too.
+add_compile_options(-Wmismatched-tags)
 # The simulation's f32 results must be the same on every target: no fused multiply-add
 # contraction, which GCC applies by default wherever the target has FMA (every ARM64 phone).
 add_compile_options(-ffp-contract=off)
