@@ -1,9 +1,10 @@
 // One server step of a game with 16 clients on a level with 200 traps and 100 numbered
-// elements, with the snapshot each client is answered with: the world steps, then every
+// elements, with the snapshot each client is answered with: the server's world step, then every
 // client's reply is generated, packed against the snapshot that client acknowledged three
 // steps earlier, and written with its score blocks. "% of step" is that work as a share of
 // the 30 ms step; "kbit/s per client" is the snapshot traffic of one client at 33 replies a
 // second, and "% of 64 kbit/s" its share of the per-client budget.
+#include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/session/CommandID.h"
 #include "core/session/DeathScoreKeeper.h"
 #include "core/session/GameStateGenerator.h"
@@ -11,8 +12,10 @@
 #include "core/session/InputAckTracker.h"
 #include "core/session/MoneyScoreKeeper.h"
 #include "core/session/MultiClientCommandPusher.h"
+#include "core/session/MultiClientTickTracker.h"
 #include "core/session/PlayerInfoManager.h"
 #include "core/session/ScoreKeeperManager.h"
+#include "core/session/ServerSimulationUpdater.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "testsupport/session/SessionLevel.h"
 
@@ -49,6 +52,14 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     scores.Add(deaths);
     Zaro::MoneyScoreKeeper money(units);
     scores.Add(&money);
+    // The server's step; its tick tracker has no clock, so every update steps.
+    Zaro::MultiClientTickTracker ticks;
+    Zaro::SecondarySteerableUnitManager secondary(world.GetServer().GetWorld().GetGrid());
+    Zaro::ServerSimulationUpdater updater(
+        world.GetServer().GetWorld().GetSimulator(), ticks, world.GetServer().GetTraps(),
+        world.GetServer().GetUpdater(), world.GetServer().GetTriggers().GetUpdatables(), scores,
+        secondary);
+    updater.SetDeltaTime(static_cast<float>(kStepSeconds));
     pushers.SetGameStatePacker(&packer);
     pushers.SetScoreKeeperManager(&scores);
     for (uint32_t client = 1; client <= kClients; ++client) {
@@ -67,8 +78,7 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     double bytes = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        world.GetServer().Step();
-        scores.Update();
+        updater.Update();
         for (uint32_t client = 1; client <= kClients; ++client) {
             std::deque<uint32_t>& pending = unacknowledged[client];
             if (pending.size() == 3) {

@@ -73,7 +73,7 @@ Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned i
         if (IsCommandlessActionType(action->type)) {
             throw std::runtime_error("invalid commandID");
         }
-        // The doors, levers and units that the remaining types act on build their own rows.
+        // The follow-hit traps that the remaining type acts on add their own row.
         throw std::runtime_error("Not yet Implemented");
     }
     return found->second(*this, clientId).release();

@@ -1,9 +1,12 @@
 #include "core/elements/triggers/BindableEventTrigger.h"
 
 #include "core/elements/events/MapEventManager.h"
+#include "core/elements/levers/Lever.h"
+#include "core/elements/levers/LeverEffectResult.h"
 #include "core/elements/traps/Trap.h"
 #include "core/level/ActionData.h"
 #include "core/level/MapEventData.h"
+#include "core/level/SwitchElement.h"
 #include "core/level/TrapElement.h"
 #include "core/units/ActionFactory.h"
 #include "foundation/commands/CommandManager.h"
@@ -20,6 +23,9 @@ constexpr TriggerID kDialogInputKind = 9;
 constexpr TriggerID kCheckpointKind = 12;
 constexpr TriggerID kKilledByTrapKind = 17;
 constexpr TriggerID kFirstSpawnKind = 18;
+// The effect kinds whose results may carry a pulled lever.
+constexpr uint32_t kLeverEffect = 5;
+constexpr uint32_t kOtherLeverEffect = 10;
 
 // The number kind an action of the type fires, if any. Stop-dialog actions name kind 9,
 // whose events wait for inputs, so they fire nothing.
@@ -218,15 +224,13 @@ void BindableEventTrigger::PushMatchingEvents(Events& events, uint32_t number) {
 
 void BindableEventTrigger::HandleIndirectEffectEvents(EffectResult* result,
                                                       InteractiveMapElement* element) {
-    switch (result->id) {
-    case EffectID::Kill:
+    const auto id = static_cast<uint32_t>(result->id);
+    if (result->id == EffectID::Kill) {
         PushKillEffectEvent(result, element);
-        break;
-    case EffectID::Checkpoint:
+    } else if (result->id == EffectID::Checkpoint) {
         PushCheckpointEffectEvent(result, element);
-        break;
-    default:
-        break;
+    } else if (id == kLeverEffect || id == kOtherLeverEffect) {
+        PushLeverEffectEvent(result);
     }
 }
 
@@ -250,6 +254,22 @@ void BindableEventTrigger::PushCheckpointEffectEvent(EffectResult* result,
     const auto* checkpoint = dynamic_cast<CheckpointEffectResult*>(result);
     if (checkpoint != nullptr && checkpoint->firstSpawn) {
         UpdateNumberActionEvent(kFirstSpawnKind, checkpoint->number);
+    }
+}
+
+void BindableEventTrigger::PushLeverEffectEvent(EffectResult* result) {
+    const auto* pulled = dynamic_cast<LeverEffectResult*>(result);
+    if (pulled == nullptr || pulled->lever == nullptr) {
+        return;
+    }
+    const SwitchElement* record = pulled->lever->GetSwitchElement();
+    if (record == nullptr) {
+        return;
+    }
+    // The lever's own commands already ran in its effect; only the reports are left.
+    for (const std::unique_ptr<ActionData>& action :
+         pulled->lever->IsOn() ? record->onActions : record->offActions) {
+        Update(action.get());
     }
 }
 

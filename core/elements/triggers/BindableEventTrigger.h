@@ -61,6 +61,8 @@ private:
     void HandleIndirectEffectEvents(EffectResult* result, InteractiveMapElement* element);
     void PushKillEffectEvent(EffectResult* result, InteractiveMapElement* element);
     void PushCheckpointEffectEvent(EffectResult* result, InteractiveMapElement* element);
+    // A pulled lever reports the actions of its new position, as if they had fired.
+    void PushLeverEffectEvent(EffectResult* result);
 
     MapEventManager& m_events;
     ActionFactory& m_actions;

@@ -150,8 +150,8 @@ private:
         m_events, m_traps, m_units, m_dialogs, m_elements, m_checkpoints, [] { return false; }};
     CollectableData m_collectables;
     Halvo::CommandManager m_commands;
-    TriggerInitializer m_triggers{m_commands,    m_actions, m_events,    m_units,
-                                  m_checkpoints, m_map,     m_components};
+    TriggerInitializer m_triggers{m_commands,       m_actions,     m_events, m_units,
+                                  m_secondaryUnits, m_checkpoints, m_map,    m_components};
     TrapFactory m_trapSpawner{m_map.gridMapComponents.gridMap,
                               m_checkpoints,
                               m_triggers.GetPositionIMETrigger(),
