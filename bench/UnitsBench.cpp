@@ -1,6 +1,7 @@
 // One simulator step over player units on a 128 x 128 grid with walls, each unit pushed by
 // its stick and kept out of the walls by obstacle avoidance. Time is per unit-step; the
 // counter "allocs/unit-step" counts heap allocations during the measured steps.
+#include "bench/AllocationCount.h"
 #include "testsupport/units/TestWorld.h"
 
 #include <atomic>
@@ -37,6 +38,10 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 #pragma GCC diagnostic pop
+
+uint64_t AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 namespace {
 

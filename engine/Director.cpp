@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
+#include "engine/WindowView.h"
 
 #include <algorithm>
 
@@ -124,6 +125,16 @@ void Director::applySceneChange() {
     next->onEnterTransitionDidFinish();
 }
 
+void Director::setOpenGLView(WindowView* view) {
+    if (view != nullptr) {
+        view->retain();
+    }
+    if (m_view != nullptr) {
+        m_view->release();
+    }
+    m_view = view;
+}
+
 void Director::setFrameSize(const Size& pixels) {
     m_frameSize = pixels;
 }
@@ -174,6 +185,7 @@ void Director::end() {
     ReleasePool::instance().drain();
     m_frames = 0;
     m_animating = true;
+    setOpenGLView(nullptr);
 }
 
 } // namespace Scena

@@ -11,6 +11,7 @@ namespace Scena {
 
 class Scene;
 class TransitionScene;
+class WindowView;
 
 enum class ResolutionPolicy {
     // The design area is scaled to cover the whole frame, keeping its shape; what sticks out
@@ -66,6 +67,10 @@ public:
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
 
+    // The window view, retained; null until the application makes one.
+    void setOpenGLView(WindowView* view);
+    WindowView* getOpenGLView() const { return m_view; }
+
     // Screen. The frame size is the window in pixels, the design size what the game lays
     // out in; the visible rectangle is the part of the design area on screen.
     void setFrameSize(const Size& pixels);
@@ -101,6 +106,7 @@ private:
     Size m_frameSize{1024.0f, 576.0f};
     Size m_designSize{1024.0f, 576.0f};
     ResolutionPolicy m_policy = ResolutionPolicy::NoBorder;
+    WindowView* m_view = nullptr;
 };
 
 } // namespace Scena

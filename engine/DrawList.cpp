@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,11 @@ bool makeItem(const Visit& visit, DrawItem& item) {
     }
     if (node.getNodeKind() == NodeKind::ColorLayer) {
         item.kind = DrawItem::Kind::ColorLayer;
+        if (const auto* layout = dynamic_cast<const Layout*>(&node)) {
+            item.color = layout->getBackGroundColor();
+            item.opacity = static_cast<uint8_t>(unsigned(item.opacity) *
+                                                layout->getBackGroundColorOpacity() / 255u);
+        }
         return true;
     }
     if (auto* timer = node.getNodeKind() == NodeKind::ProgressBar
@@ -128,6 +134,14 @@ void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>
             region.parent = clip;
             region.world = world;
             region.rect = rectangle->getClippingRegion();
+            childClip = static_cast<int>(clips->size());
+            clips->push_back(std::move(region));
+        } else if (node.getNodeKind() == NodeKind::ContentClip) {
+            ClipRegion region;
+            region.parent = clip;
+            region.world = world;
+            region.rect =
+                Rect(0.0f, 0.0f, node.getContentSize().width, node.getContentSize().height);
             childClip = static_cast<int>(clips->size());
             clips->push_back(std::move(region));
         }

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -111,6 +112,16 @@ void HeadlessRunner::loadScript(const std::string& script) {
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.frame < b.frame; });
     m_commands = std::move(commands);
+}
+
+void HeadlessRunner::loadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read script " + path);
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    loadScript(contents.str());
 }
 
 void HeadlessRunner::inject(const Command& command) {

@@ -27,6 +27,8 @@ public:
 
     // Throws std::runtime_error "script line N: ..." on a line it cannot read.
     void loadScript(const std::string& script);
+    // The same from a file; throws std::runtime_error naming the file when it cannot be read.
+    void loadScriptFile(const std::string& path);
     // Ends whatever runs, installs a fresh recording audio back end, runs `makeScene()`'s
     // scene for `frames` frames and returns the transcript.
     std::string run(const std::function<Scene*()>& makeScene, int frames);

@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "engine/Sprite.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 
@@ -8,17 +9,11 @@ namespace Scena {
 
 namespace {
 
-// The code points of UTF-8 text, each as its own bytes; a stray byte counts as one.
+// The code points of UTF-8 text, each as its own bytes.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 1;
-        length = std::min(length, text.size() - i);
+        const std::size_t length = utf8SequenceAt(text, i);
         out.push_back(text.substr(i, length));
         i += length;
     }

@@ -23,6 +23,8 @@ enum class NodeKind : uint8_t {
     ProgressBar,
     StencilClip,
     RectangleClip,
+    // A node that clips its children to its own content rectangle (a scroll view).
+    ContentClip,
 };
 class ActionManager;
 class EventDispatcher;
@@ -72,7 +74,9 @@ public:
     // Tree. A node has at most one parent: adding a node that has one throws.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    // The one that does the work; containers that hold their children elsewhere (a scroll
+    // view's inner container) override it.
+    virtual void addChild(Node* child, int localZOrder, int tag);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent();
@@ -184,6 +188,8 @@ public:
     void resume() { m_paused = false; }
     // Whether this node's actions and callbacks advance this frame.
     bool isTicking() const { return m_running && !m_paused; }
+    // The director's dispatcher, which this node's listeners are registered with.
+    EventDispatcher& getEventDispatcher() const { return *m_eventDispatcher; }
 
 protected:
     bool isTransitionFinished() const { return m_transitionFinished; }

@@ -26,7 +26,7 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 }
 
 bool LayerColor::init(const Color4B& color) {
-    const Size size = Director::getInstance().getWinSize();
+    const Size size = Director::getInstance().getVisibleSize();
     return init(color, size.width, size.height);
 }
 

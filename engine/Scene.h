@@ -15,8 +15,8 @@ public:
     const char* getTypeName() const override { return "Scene"; }
 };
 
-// A rectangle of one colour, anchored at its lower-left corner; as large as the design
-// resolution unless given a size.
+// A rectangle of one colour, anchored at its lower-left corner; as large as the visible size
+// unless given a size.
 class LayerColor : public Node {
 public:
     static LayerColor* create(const Color4B& color);

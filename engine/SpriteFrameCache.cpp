@@ -97,8 +97,9 @@ SpriteFrame* readFrame(const std::string& name, const PropertyListValue& dict,
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed, like the texture cache: sprites released at exit still find it.
+    static SpriteFrameCache* cache = new SpriteFrameCache;
+    return *cache;
 }
 
 SpriteFrameCache::~SpriteFrameCache() {

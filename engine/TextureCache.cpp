@@ -16,8 +16,9 @@ std::optional<Size> loadFromFile(const std::string& path) {
 } // namespace
 
 TextureCache& TextureCache::getInstance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: the director's teardown at exit may still reach it.
+    static TextureCache* cache = new TextureCache;
+    return *cache;
 }
 
 TextureCache::TextureCache() : m_loader(loadFromFile) {}

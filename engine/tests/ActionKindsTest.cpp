@@ -296,6 +296,21 @@ TEST_F(ActionKinds, FrameAnimationShowsEachFrameForItsShareAndReversePlaysBackwa
         << "back on the frame it had before the animation";
 }
 
+TEST_F(ActionKinds, FrameIShowsFromIDelaysUntilTheNextFrameBegins) {
+    build();
+    auto* frames =
+        Animation::create(std::vector<SpriteFrame*>(m_frames.begin(), m_frames.end()), 0.25f);
+    m_sprite->runAction(Animate::create(frames));
+    std::vector<std::string> names;
+    for (int step = 0; step < 4; ++step) {
+        names.push_back(m_sprite->getSpriteFrame()->getName());
+        director().mainLoop(0.25f);
+    }
+    // Before the first step the sprite still has its own frame (f1 here); at 0.25 s exactly
+    // the second frame begins; the last one stays once the animation is over.
+    EXPECT_THAT(names, ::testing::ElementsAre("f1", "f2", "f3", "f3"));
+}
+
 TEST_F(ActionKinds, InstantKindsActOnce) {
     build();
     int calls = 0;

@@ -7,6 +7,8 @@
 #include "engine/Label.h"
 #include "engine/tests/SceneTestFixture.h"
 
+#include <cstdio>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace Scena::Testing {
@@ -87,6 +89,18 @@ TEST_F(Runner, AScriptReplaysToTheSameTranscript) {
     EXPECT_THAT(first, HasSubstr("Label pos=(300, 400) anchor=(0.5, 0.5) size=(20, 50) rot=90 "
                                  "z=0 text=\"2\""));
     EXPECT_THAT(first, HasSubstr("frame 80 sounds\n  65: finish 1\n  67: finish 2\n"));
+}
+
+TEST_F(Runner, AScriptFileReadsLikeItsText) {
+    const std::string path = ::testing::TempDir() + "scena-runner-script.txt";
+    { std::ofstream(path) << "2 tap 512 288\n3 dump\n"; }
+    HeadlessRunner fromFile;
+    fromFile.loadScriptFile(path);
+    HeadlessRunner fromText;
+    fromText.loadScript("2 tap 512 288\n3 dump\n");
+    EXPECT_EQ(fromFile.run(makeCounterScene, 5), fromText.run(makeCounterScene, 5));
+    std::remove(path.c_str());
+    EXPECT_THROW(fromFile.loadScriptFile(path), std::runtime_error);
 }
 
 TEST_F(Runner, UnreadableScriptLinesNameTheirLine) {

@@ -1,3 +1,4 @@
+#include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/CompositeActions.h"
 #include "engine/DrawList.h"
@@ -187,12 +188,13 @@ TEST_F(Clipping, TheStencilRunsWithItsClipperAndClipsTheChildren) {
 }
 
 // A composed scene as a screen builds one: a panel sprite with a title label, a progress bar,
-// a draw node, a clipped picture, a hidden hint. The dump is the same every time it is built.
+// a draw node, a clipped picture, a hidden hint and a mirrored button with a title. The dump
+// is the same every time it is built.
 class ComposedScene : public SceneTest {
 protected:
     std::string build() {
         SpriteFrameCache::getInstance().addSpriteFramesWithManifest(
-            "panel.png 400 300\nicon.png 32 32\nbar.png 200 20\n", "ui.png");
+            "panel.png 400 300\nicon.png 32 32\nbar.png 200 20\nok.png 120 48\n", "ui.png");
         Scene* scene = Scene::create();
         Sprite* panel = Sprite::createWithSpriteFrameName("panel.png");
         panel->setPosition(512, 288);
@@ -221,6 +223,13 @@ protected:
         Label* hint = Label::createWithTTF("Tap", "fonts/boogaloo.ttf", 30);
         hint->setVisible(false);
         scene->addChild(hint, 3);
+        Button* ok = Button::create("ok.png");
+        ok->setTitleFontName("fonts/riffic.ttf");
+        ok->setTitleFontSize(30);
+        ok->setTitleText("OK");
+        ok->setPosition(900, 60);
+        ok->setFlippedX(true);
+        scene->addChild(ok, 4);
         return dumpTree(*scene);
     }
 };
@@ -240,7 +249,11 @@ TEST_F(ComposedScene, TheTreeDumpIsTheGoldenOneEveryTime) {
         "lines=0\n"
         "    Sprite pos=(0, 0) anchor=(0.5, 0.5) size=(32, 32) z=0 frame=\"icon.png\" flip=x\n"
         "  Label pos=(0, 0) anchor=(0.5, 0.5) size=(45, 37.5) z=3 hidden text=\"Tap\" "
-        "font=fonts/boogaloo.ttf@30\n";
+        "font=fonts/boogaloo.ttf@30\n"
+        "  Button pos=(900, 60) anchor=(0.5, 0.5) size=(120, 48) z=4\n"
+        "    Sprite pos=(60, 24) anchor=(0.5, 0.5) size=(120, 48) z=-1 frame=\"ok.png\" flip=x\n"
+        "    Label pos=(60, 24) anchor=(0.5, 0.5) size=(30, 37.5) z=1 text=\"OK\" "
+        "font=fonts/riffic.ttf@30\n";
     const std::string first = build();
     EXPECT_EQ(first, golden);
     director().mainLoop(0.0f);

@@ -29,6 +29,15 @@ bool CommandManager::InsertIncomingCommand(std::unique_ptr<IncomingCommand> comm
         return false;
     }
     const uint32_t number = command->GetHeader().number;
+    // A reliable command that the transport delivers again after it ran is that same command:
+    // it runs once. A flagged command always runs, so a flagged one archived under its number
+    // has run; the archive remembers a sender's last archive-size commands.
+    if (command->GetHeader().flag != 0) {
+        const auto done = m_executingArchive.find(number);
+        if (done != m_executingArchive.end() && done->second->GetHeader().flag != 0) {
+            return false;
+        }
+    }
     return m_incoming.try_emplace(number, std::move(command)).second;
 }
 

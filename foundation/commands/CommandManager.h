@@ -15,7 +15,8 @@ namespace Halvo {
 // one thread.
 class CommandManager {
 public:
-    // Returns false, and discards the command, when its number is already filed.
+    // Returns false, and discards the command, when its number is already filed, or when it
+    // is flagged and a flagged command of its number is in the executing archive (ran).
     bool InsertIncomingCommand(std::unique_ptr<IncomingCommand> command);
     // The highest-numbered filed command when highest first is set, else the lowest; null
     // when none is filed.

@@ -93,13 +93,26 @@ std::unique_ptr<ScriptedAction> ScriptedActionFactory::CreatePlayDialog() const 
     return std::make_unique<ScriptedDialogAction>(m_dialogs, record.number);
 }
 
+namespace {
+
+// The tracker picks from the list when the step runs, inside a server step: an empty list is
+// refused while the map loads instead.
+const NumbersActionData& DialogList(const NumbersActionData& record) {
+    if (record.numbers.empty()) {
+        throw std::runtime_error("empty dialog number list");
+    }
+    return record;
+}
+
+} // namespace
+
 std::unique_ptr<ScriptedAction> ScriptedActionFactory::CreatePlaySequencedDialog() const {
-    const auto& record = RecordAs<NumbersActionData>("not numbers data");
+    const auto& record = DialogList(RecordAs<NumbersActionData>("not numbers data"));
     return std::make_unique<ScriptedSequencedDialogAction>(m_dialogs, &record.numbers);
 }
 
 std::unique_ptr<ScriptedAction> ScriptedActionFactory::CreatePlayRandomDialog() const {
-    const auto& record = RecordAs<NumbersActionData>("not numbers data");
+    const auto& record = DialogList(RecordAs<NumbersActionData>("not numbers data"));
     return std::make_unique<ScriptedRandomDialogAction>(m_dialogs, &record.numbers);
 }
 

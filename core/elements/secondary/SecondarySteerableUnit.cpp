@@ -33,10 +33,13 @@ GeometryLib::FPoint SecondarySteerableUnit::GetExternalForce() const {
 
 std::unordered_set<GeometryLib::Point>
 SecondarySteerableUnit::GetOccupiedGrids(const GridMap& grid) const {
-    return GeometryLib::CellsOf(
-        GeometryLib::RadialPosCellBounds(GeometryLib::FPointToPoint(GetPosition()), m_tileWidth,
-                                         m_radius)
-            .Clip(GeometryLib::CellsOfMap(grid)));
+    return GeometryLib::CellsOf(GetOccupiedBounds(grid));
+}
+
+GeometryLib::CellBounds SecondarySteerableUnit::GetOccupiedBounds(const GridMap& grid) const {
+    return GeometryLib::RadialPosCellBounds(GeometryLib::FPointToPoint(GetPosition()), m_tileWidth,
+                                            m_radius)
+        .Clip(GeometryLib::CellsOfMap(grid));
 }
 
 } // namespace Zaro

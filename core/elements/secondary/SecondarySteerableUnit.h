@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/GridRasterisers.h"
 #include "core/units/SteerableUnit.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"
@@ -32,6 +33,8 @@ public:
     // The cells a circle of the radius around the unit's truncated position covers, cut to the
     // grid's map.
     virtual std::unordered_set<GeometryLib::Point> GetOccupiedGrids(const GridMap& grid) const;
+    // The same cells as an inclusive range.
+    GeometryLib::CellBounds GetOccupiedBounds(const GridMap& grid) const;
 
     void SetRadius(float radius) { m_radius = radius; }
     void SetTileWidth(unsigned int tileWidth) { m_tileWidth = tileWidth; }

@@ -19,7 +19,16 @@ SecondarySteerableUnitManager::Add(unsigned int id, std::unique_ptr<SecondarySte
     return added;
 }
 
+namespace {
+
+bool SameBounds(const GeometryLib::CellBounds& a, const GeometryLib::CellBounds& b) {
+    return a.firstX == b.firstX && a.lastX == b.lastX && a.firstY == b.firstY && a.lastY == b.lastY;
+}
+
+} // namespace
+
 void SecondarySteerableUnitManager::AddUnitGrids(unsigned int id, SecondarySteerableUnit* unit) {
+    m_boundsOfUnit[id] = unit->GetOccupiedBounds(m_grid);
     std::unordered_set<GeometryLib::Point> cells = unit->GetOccupiedGrids(m_grid);
     for (const GeometryLib::Point& cell : cells) {
         m_unitsAtCell[cell].emplace(id, unit);
@@ -43,6 +52,7 @@ void SecondarySteerableUnitManager::RemoveUnitGrids(unsigned int id) {
         }
     }
     m_cellsOfUnit.erase(found);
+    m_boundsOfUnit.erase(id);
 }
 
 void SecondarySteerableUnitManager::Remove(unsigned int id) {
@@ -55,6 +65,11 @@ void SecondarySteerableUnitManager::Remove(unsigned int id) {
 
 void SecondarySteerableUnitManager::UpdateUnitGridPositions() {
     for (const auto& [id, unit] : m_units) {
+        const auto filed = m_boundsOfUnit.find(id);
+        if (filed != m_boundsOfUnit.end() &&
+            SameBounds(filed->second, unit->GetOccupiedBounds(m_grid))) {
+            continue;
+        }
         RemoveUnitGrids(id);
         AddUnitGrids(id, unit.get());
     }

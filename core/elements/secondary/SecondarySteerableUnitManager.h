@@ -54,6 +54,9 @@ private:
     std::unordered_map<GeometryLib::Point, std::map<uint32_t, SecondarySteerableUnit*>>
         m_unitsAtCell;
     std::unordered_map<uint32_t, std::unordered_set<GeometryLib::Point>> m_cellsOfUnit;
+    // The range the cells of each unit were computed from, so a unit that stays within its
+    // cells is not filed anew at every step.
+    std::unordered_map<uint32_t, GeometryLib::CellBounds> m_boundsOfUnit;
 };
 
 } // namespace Zaro

@@ -2,6 +2,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/RecordingTriggers.h"
 #include "testsupport/elements/TrapRecords.h"
@@ -221,6 +222,30 @@ TEST(TimerEventTriggerTest, DueTimesThatAreNotNumbersAreNeverScheduled) {
     world.Step(10);
     EXPECT_EQ(Fired(world, 1, 2), 0u);
     EXPECT_EQ(Fired(world, 2, 2), 2u);
+}
+
+TEST(TimerEventTriggerTest, AnEventWithABrokenActionDoesNotTakeTheOthersDueWithItAlong) {
+    MapBuilder map = MapWithDialog();
+    map.AddMapEvent(MakeEvent(1, TimerTrigger(0.1f, 3), PlayDialog5()));
+    map.AddMapEvent(MakeEvent(2, TimerTrigger(0.1f, 3), MakeActions(NumberAction(38, 0))));
+    map.AddMapEvent(MakeEvent(3, TimerTrigger(0.1f, 3), PlayDialog5()));
+    ElementWorld world(map.BuildBytes());
+    TimerEventTrigger& timer = world.GetTriggers().GetTimerEventTrigger();
+    for (int step = 0; step < 3; ++step) {
+        timer.Update(Testing::TestWorld::kStep);
+    }
+    EXPECT_EQ(Testing::ErrorText([&] { timer.Update(Testing::TestWorld::kStep); }),
+              "invalid commandID");
+    EXPECT_EQ(Fired(world, 1, 3), 1u);
+    EXPECT_EQ(Fired(world, 2, 3), 0u);
+    timer.Update(Testing::TestWorld::kStep);
+    EXPECT_EQ(Fired(world, 3, 3), 1u);
+    // Event 1 was re-armed from the failing step; event 2 is not scheduled again.
+    for (int step = 0; step < 4; ++step) {
+        timer.Update(Testing::TestWorld::kStep);
+    }
+    EXPECT_EQ(Fired(world, 1, 3), 2u);
+    EXPECT_EQ(Fired(world, 2, 3), 0u);
 }
 
 TEST(TriggerInitializerTest, EmptyTriggersAreLeftOutOfTheGroup) {

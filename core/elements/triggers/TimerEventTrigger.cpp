@@ -46,12 +46,28 @@ void TimerEventTrigger::Update(float seconds) {
     m_elapsed += seconds;
     std::vector<MapEventData*> rearm;
     while (!m_eventTimers.empty() && m_eventTimers.begin()->first < m_elapsed) {
+        const float due = m_eventTimers.begin()->first;
         const std::vector<MapEventData*> events = std::move(m_eventTimers.begin()->second);
         m_eventTimers.erase(m_eventTimers.begin());
-        for (MapEventData* event : events) {
-            m_helper.MapEventDataToCommandEx(event, 0);
-            if (!m_helper.IsTriggerEmpty(event)) {
-                rearm.push_back(event);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            try {
+                m_helper.MapEventDataToCommandEx(events[i], 0);
+            } catch (...) {
+                // The event whose actions are broken is dropped; the events after it still
+                // come due on the next step, and those that fired are re-armed.
+                std::vector<MapEventData*>& rest = m_eventTimers[due];
+                rest.insert(rest.begin(), events.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            events.end());
+                if (rest.empty()) {
+                    m_eventTimers.erase(due);
+                }
+                for (MapEventData* event : rearm) {
+                    AddTimerEvent(event);
+                }
+                throw;
+            }
+            if (!m_helper.IsTriggerEmpty(events[i])) {
+                rearm.push_back(events[i]);
             }
         }
     }

@@ -1,9 +1,8 @@
 #include "core/session/client/ZaroClient.h"
 
-#include "core/elements/traps/GroupTrapFactory.h"
-#include "core/level/MapComponentsImporter.h"
 #include "core/session/Character.h"
 #include "core/session/InputManager.h"
+#include "core/session/MoneyEffect.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/client/ClientLocalCommands.h"
 #include "foundation/utilities/Buffer.h"
@@ -38,7 +37,14 @@ Zavediduver::Buffer ReadWhole(std::istream& in) {
 
 ZaroClient::ZaroClient(Zavediduver::ClientDataQueue& incoming,
                        Zavediduver::ClientDataQueue& outgoing)
-    : m_pusher(m_generator, outgoing),
+    : m_importer(m_traps, m_checkpoints, m_events, m_map, m_components, m_triggers, m_trapSpawner,
+                 m_map.blockableManager, m_elements, m_elementUpdater, m_units,
+                 CollectableHooks{[this](CoinElement& coin) -> std::unique_ptr<Effect> {
+                                      return std::make_unique<MoneyEffect>(m_moneyKeeper, &coin);
+                                  },
+                                  m_collectables.coins, m_collectables.hats},
+                 m_secondaryUnits, m_simulator, m_dialogs, m_actions),
+      m_pusher(m_generator, outgoing),
       m_incomingFactory(m_instance, m_buffer, m_sent, m_units, m_simulator, m_scores, m_players,
                         MapStateReaders{&m_trapStates, &m_elementStates}),
       m_scheduler(incoming, m_commands) {
@@ -66,15 +72,7 @@ void ZaroClient::SetupCommandFactories() {
 void ZaroClient::LoadMap(std::istream& map) {
     const Zavediduver::Buffer bytes = ReadWhole(map);
     Zavediduver::ByteReader in(bytes);
-    MapComponentsImporter importer(m_map);
-    importer.ImportFromStream(in);
-    m_units.SetDefaultSteerablePosition(m_map.header.spawnPoint);
-    // The map's own traps and groups, which the snapshots' trap states are applied to.
-    m_trapSpawner.Create();
-    m_traps.AddTraps(m_components.traps);
-    GroupTrapFactory groups(m_traps, m_map.groupedTrapElements, m_components.trapGroups);
-    groups.Create();
-    m_traps.AddGroupTraps(m_components.trapGroups);
+    m_importer.ImportFromStream(in);
     m_logger.Log(Zavediduver::Logger::INFO, "Client map loaded");
 }
 

@@ -6,6 +6,7 @@
 #include "core/elements/actions/ActionFactoryImpl.h"
 #include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/events/MapEventManager.h"
+#include "core/elements/import/GrandMapImporter.h"
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapFactory.h"
@@ -60,8 +61,8 @@ public:
     ZaroClient(const ZaroClient&) = delete;
     ZaroClient& operator=(const ZaroClient&) = delete;
 
-    // Reads the map records from the stream and builds the map's traps and trap groups, which
-    // the snapshots' trap states are applied to. A map that cannot be read throws.
+    // Builds the world from the map's records through the map importer. A map that cannot be
+    // read throws, and the world is not to be used.
     void LoadMap(std::istream& map) override;
     // Received records, then this frame's ticks, then the commands, playback, the exit timer
     // and the achievements.
@@ -159,6 +160,7 @@ private:
                               m_traps,
                               m_map.trapElements,
                               m_components.traps};
+    GrandMapImporter m_importer;
     GameStateInterpolator m_interpolator{m_clientId, m_units, m_players, m_collectables};
     GameStateBufferManager m_buffer;
     Zavediduver::Logger m_playbackLogger;

@@ -20,6 +20,11 @@ void ZaroExiter::Update(float seconds) {
 
 bool ZaroExiter::ShouldNotExit() {
     if (m_clientMode) {
+        // The server may remove the local player (a kick); a unit that is gone never exits,
+        // and the frame goes on.
+        if (!m_units.HasClient(m_clientId)) {
+            return true;
+        }
         return !m_units.GetUnit(m_clientId).steerable.GetStateManager().IsExiting();
     }
     return !m_units.AreAllClientsExiting();

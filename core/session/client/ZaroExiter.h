@@ -24,8 +24,7 @@ public:
     }
     void DisableClientMode() { m_clientMode = false; }
 
-    // In client mode the watched client must have a unit: a missing one throws
-    // Zavediduver::ClientIDNotFoundException.
+    // In client mode a watched client without a unit does not exit.
     void Update(float seconds) override;
     bool ShouldNotExit();
     bool Exited() const { return m_exited; }

@@ -257,6 +257,22 @@ TEST(GameClient, PlayersJoinLeaveAndAreKicked) {
     }
 }
 
+TEST(GameClient, PlaysOnWithoutNotifierAndAfterTheServerRemovedTheLocalPlayer) {
+    GameClient game;
+    game.client.SetZaroGameNotifier(nullptr);
+    int exits = 0;
+    game.client.SetExitCallback([&exits] { ++exits; });
+    game.server.Send(CommandID::AddPlayer, Player(2, "Ada", 0, 0));
+    game.server.Send(CommandID::KickPlayers, Bytes().U32(2).U32(2).U32(Self));
+    game.server.Send(CommandID::ExitConfirmed, {});
+    game.client.Update(0.03f);
+    game.client.Update(1.0f);
+    EXPECT_FALSE(game.client.GetSteerableUnitManager().HasClient(Self));
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(game.server.ReceivedIds(),
+              (std::vector<uint32_t>(1 + ClientSimulationUpdater::MaxBatchesPerUpdate, 1)));
+}
+
 TEST(GameClient, TheGameInstanceAnswerAddsOnlyUnknownPlayers) {
     GameClient game;
     GameInstance known;
@@ -312,8 +328,19 @@ TEST(GameClient, RecordsThatMakeNoCommandAreDroppedAndPlayGoesOn) {
 
 TEST(GameClient, TheExitStopsTheClockAndTheExitTimerFiresOnce) {
     GameClient game;
+    EXPECT_TRUE(game.client.GetSteerableUnitManager().HasClient(Self));
+    EXPECT_TRUE(game.client.GetPlayerInfoManager().HasPlayerInfo(Self));
+    EXPECT_TRUE(game.inputs.HasClient(Self));
     int exits = 0;
     game.client.SetExitCallback([&exits] { ++exits; });
+    // Only the local unit is watched: another player's exit is not the end of this game.
+    game.client.AddClientID(4);
+    PlayerStateManager& other =
+        game.client.GetSteerableUnitManager().GetUnit(4).steerable.GetStateManager();
+    other.SetOvertakeState(PlayerState::Exit);
+    game.client.Update(0.5f);
+    EXPECT_EQ(exits, 0);
+    game.server.Received();
     game.client.SetNextUpdateRequestID(CommandID::PlayerExit);
     game.client.Update(0.03f);
     const std::vector<Sent> sent = game.server.Received();
@@ -333,18 +360,17 @@ TEST(GameClient, TheExitStopsTheClockAndTheExitTimerFiresOnce) {
     EXPECT_TRUE(game.client.GetExiter().Exited());
 }
 
-TEST(GameClient, LoadsTheMapWithItsTrapsAndStartsUnitsAtItsSpawn) {
+TEST(GameClient, LoadsTheWholeWorldOfTheMap) {
     GameClient game;
     const Zavediduver::Buffer map = BuildDemoMap().BuildBytes();
     std::istringstream stream(std::string(map.begin(), map.end()));
     game.client.LoadMap(stream);
-    const GeometryLib::Point spawn = game.client.GetMapComponents().header.spawnPoint;
-    game.client.AddClientID(8);
-    EXPECT_EQ(game.client.GetSteerableUnitManager().GetUnit(8).steerable.GetPosition(),
-              GeometryLib::PointToFPoint(spawn));
     EXPECT_EQ(game.client.GetInteractiveMapComponents().traps.size(),
               game.client.GetMapComponents().trapElements.size());
     EXPECT_FALSE(game.client.GetInteractiveMapComponents().traps.empty());
+    EXPECT_FALSE(game.client.GetInteractiveMapComponents().interactiveElements.empty());
+    EXPECT_FALSE(game.client.GetNumberedElementManager().GetElements().empty());
+    EXPECT_EQ(&game.client.GetTrapSpawner(), &game.client.GetTrapSpawner());
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Scena {
+
+// The bytes of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
+inline std::size_t utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead >> 5) == 0x6) {
+        return 2;
+    }
+    if ((lead >> 4) == 0xE) {
+        return 3;
+    }
+    if ((lead >> 3) == 0x1E) {
+        return 4;
+    }
+    return 1;
+}
+
+// The length of the sequence at `at`, cut short at the end of the text.
+inline std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
+    const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text[at]));
+    return length < text.size() - at ? length : text.size() - at;
+}
+
+} // namespace Scena
