@@ -12,6 +12,7 @@
 #include "core/level/DoorElement.h"
 #include "core/level/FreeMapElement.h"
 #include "core/level/GroupedNumberedElement.h"
+#include "core/level/MusicalNoteControllerElement.h"
 #include "core/level/ScriptedSteerableElement.h"
 #include "core/level/SwitchElement.h"
 #include "core/level/WholeTileMapElement.h"
@@ -216,11 +217,23 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
              map.AddMapElement(Numbered<TileNumberedMapElement>(20015, 1, {1, 1}));
          },
          "RaceModeElement must be added before creating race checkpoints"},
-        {"a note tile, whose class this world lacks",
+        // The controller is itself a note: naming it would make every wrong step, success and
+        // finish call the controller again without end.
+        {"a note sequence that names its own controller",
          [](MapBuilder& map) {
-             map.AddMapElement(Numbered<MusicalNoteElement>(10045, 1, {1, 1}));
+             map.AddMapElement(Numbered<MusicalNoteElement>(10045, 2, {2, 1}));
+             auto controller = Numbered<MusicalNoteControllerElement>(10041, 1, {1, 1});
+             controller->sequences = {{2}, {2, 1}};
+             map.AddMapElement(std::move(controller));
          },
-         "Not yet Implemented"},
+         "note sequence names its own controller"},
+        {"a note sequence without notes",
+         [](MapBuilder& map) {
+             auto controller = Numbered<MusicalNoteControllerElement>(10041, 1, {1, 1});
+             controller->sequences = {{}};
+             map.AddMapElement(std::move(controller));
+         },
+         "note sequence without notes"},
         {"a group naming no element",
          [](MapBuilder& map) {
              auto group = std::make_unique<GroupedNumberedElement>();
