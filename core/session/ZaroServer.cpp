@@ -70,6 +70,8 @@ ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
     m_factory.SetMapComponents(&m_map);
     m_scheduler.SetIncomingCommandFactory(&m_factory);
     m_scheduler.SetSenderIdentity(&m_identity);
+    // Until a remote host is named, the host's commands come only from this process.
+    m_identity.SetHost(0, HostCommandIDs());
 
     m_clients.AppendMultiClientCreator(&m_units);
     m_clients.AppendMultiClientCreator(&m_commands);
@@ -107,18 +109,17 @@ void ZaroServer::Start() {
     }
     while (m_running.load(std::memory_order_acquire) &&
            !m_stopRequested.load(std::memory_order_acquire)) {
-        CommandPass();
+        ExecuteCommands();
         ExitOrWait();
     }
     m_logger.Log(Zavediduver::Logger::INFO, "Zaro server main loop exited");
     m_stopped.store(true, std::memory_order_release);
 }
 
-void ZaroServer::CommandPass() {
+void ZaroServer::ExecuteCommands() {
     ApplyClockChange();
     while ((m_incoming.read_available() > 0 || m_commands.HasCommandsToExecute()) &&
-           m_exit.ShouldUpdate() && m_running.load(std::memory_order_acquire) &&
-           !m_stopRequested.load(std::memory_order_acquire) &&
+           m_exit.ShouldUpdate() && !m_stopRequested.load(std::memory_order_acquire) &&
            !m_paused.load(std::memory_order_acquire)) {
         m_scheduler.Update();
         m_executor.Execute();

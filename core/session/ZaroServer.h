@@ -86,6 +86,9 @@ public:
     void Wake() override;
     // One pass of the exit check, the step and the timed wait.
     void ExitOrWait();
+    // One command pass of the loop: queued records become commands and run, until none is
+    // left, unless paused, stopping or closed.
+    void ExecuteCommands();
     bool Busy() const;
     bool IsStopped() const { return m_stopped.load(std::memory_order_acquire); }
 
@@ -99,7 +102,8 @@ public:
     void AddScoreKeeper(std::unique_ptr<ScoreKeeper>& keeper) { m_scores.Add(keeper); }
     void AddMultiplayerScoreKeeper(std::unique_ptr<MultiplayerScoreKeeper>& keeper);
     void RemoveMoneyScoreKeeper() { m_scores.Remove(ScoreKeeperID::Money); }
-    // A remote host's transport source: only it may send the host's commands.
+    // A remote host's transport source: only it may send the host's commands. Without one,
+    // only this process's own clients send them.
     void SetHostSource(uint32_t source) { m_identity.SetHost(source, HostCommandIDs()); }
 
     // Not owned; may be null.
@@ -116,7 +120,6 @@ public:
 private:
     enum class ClockChange : int { None, Stop, Start };
 
-    void CommandPass();
     void PushStartedCommand();
     // On the server thread: the clock change Pause or Resume asked for.
     void ApplyClockChange();
