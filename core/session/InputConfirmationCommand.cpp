@@ -50,7 +50,8 @@ void InputConfirmationCommand::ProcessInputs() {
     for (const InputState& state : unseen) {
         for (const InputData& input : FiniteInputs(state)) {
             StepSteerer& stepper = unit.steerer.GetStepper();
-            auto result = std::make_unique<InputResult>(static_cast<uint8_t>(input.kind), true);
+            std::unique_ptr<InputResult> result =
+                InputResult::CreateExecuted(static_cast<uint8_t>(input.kind), &unit);
             switch (input.kind) {
             case InputID::MoveTo:
                 result = PathedMove(input, unit);
@@ -99,16 +100,16 @@ std::unique_ptr<InputResult> InputConfirmationCommand::PathedMove(const InputDat
                                                                   SteerableUnit& unit) {
     const auto kind = static_cast<uint8_t>(InputID::MoveTo);
     if (unit.steerable.GetStateManager().IsExiting()) {
-        return std::make_unique<InputResult>(kind, false);
+        return InputResult::CreateUnexecuted(kind, &unit);
     }
     PathFindingSteerer(unit, m_parts.grid, m_parts.blockables).MoveTo(input.point);
-    return std::make_unique<InputResult>(kind, true);
+    return InputResult::CreateExecuted(kind, &unit);
 }
 
 std::unique_ptr<InputResult> InputConfirmationCommand::StopDialog() {
     const uint32_t number = m_parts.dialogs.GetLastPlayedDialogNumber();
     StopDialogCommand(m_parts.dialogs, number).Execute();
-    return std::make_unique<NumberInputResult>(InputResult::kDialogInput, true, number);
+    return NumberInputResult::CreateExecuted(InputResult::kDialogInput, number, nullptr);
 }
 
 } // namespace Zaro

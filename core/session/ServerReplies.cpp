@@ -1,0 +1,31 @@
+#include "core/session/ServerReplies.h"
+
+#include "core/session/GameCommandTable.h"
+#include "core/session/GameInstance.h"
+#include "core/session/MultiClientCommandPusher.h"
+#include "core/session/MultiClientTickTracker.h"
+
+namespace Zaro {
+
+Halvo::CommandHeader ServerHeader(CommandID id, uint32_t source, uint32_t routeSource,
+                                  uint32_t routeDestination, uint32_t respondsTo) {
+    Halvo::CommandHeader header =
+        MakeGameCommandHeader(id, GameEndpoint::Server, source, respondsTo);
+    header.routeSource = routeSource;
+    header.routeDestination = routeDestination;
+    return header;
+}
+
+void PushToTickedClients(CommandID id, const Zavediduver::Buffer& payload,
+                         const GameInstance& instance, MultiClientTickTracker& ticks,
+                         MultiClientCommandPusher& pushers) {
+    for (const uint32_t client : instance.clientIds) {
+        if (!ticks.HasEverTicked(client) || !pushers.HasPusher(client)) {
+            continue;
+        }
+        Halvo::CommandHeader header = ServerHeader(id, client, instance.hostId, client);
+        pushers.GetPusher(client).PushGeneric(header, payload);
+    }
+}
+
+} // namespace Zaro
