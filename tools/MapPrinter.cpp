@@ -1,5 +1,7 @@
 #include "tools/MapPrinter.h"
 
+#include "tools/TerminalText.h"
+
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
@@ -9,29 +11,6 @@
 namespace Zaro {
 
 namespace {
-
-// Texts come from the file: quotes, backslashes and control bytes are escaped, so a crafted
-// map cannot send control sequences to the terminal through the tool's output.
-std::string Escaped(const std::string& text) {
-    std::ostringstream out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out << '\\' << c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out << "\\x" << std::hex << std::setw(2) << std::setfill('0') << int{byte} << std::dec;
-        } else {
-            out << c;
-        }
-    }
-    return out.str();
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted(1, '"');
-    quoted.append(Escaped(text)).push_back('"');
-    return quoted;
-}
 
 std::string Text(const GeometryLib::Point& point) {
     std::ostringstream text;

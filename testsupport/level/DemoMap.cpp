@@ -28,6 +28,7 @@ constexpr uint32_t kCoinKind = 30178;
 constexpr uint32_t kElevatorPadKind = 20021;
 constexpr uint32_t kOpenDoor = 10;
 constexpr uint32_t kCloseDoor = 11;
+constexpr uint32_t kEnableTrap = 0;
 constexpr uint32_t kPlayDialog = 4;
 constexpr uint32_t kDoorNumber = 12;
 
@@ -45,8 +46,21 @@ template <typename Record> std::unique_ptr<Record> Element(uint32_t kind) {
     return element;
 }
 
+// An event that fires the first time a unit steps on the cell.
+std::unique_ptr<MapEventData> OnceAt(uint32_t number, GeometryLib::Point cell) {
+    auto event = std::make_unique<MapEventData>();
+    auto trigger = std::make_unique<PositionTriggerData>();
+    trigger->triggerID = 5;
+    trigger->triggerCount = 1;
+    trigger->gridPosition = cell;
+    event->trigger = std::move(trigger);
+    event->eventNumber = number;
+    return event;
+}
+
 // Wall sprites on the inner wall, a kill tile that cycles, a checkpoint, a lever that opens
-// the door in the gap, a coin, the exit pad and an event that speaks when the player nears it.
+// the door in the gap, a coin, the exit pad, an event that greets the player and sets the kill
+// tile going on the way to it, and an event that speaks when the player nears the exit.
 void AddFloorContent(MapBuilder& builder) {
     for (uint32_t row = 1; row < kRows - 4; ++row) {
         auto wall = Element<WholeTileMapElement>(kWallKind);
@@ -96,15 +110,14 @@ void AddFloorContent(MapBuilder& builder) {
     exit->enabled = 1;
     builder.AddMapElement(AsElement(std::move(exit)));
 
-    auto event = std::make_unique<MapEventData>();
-    auto trigger = std::make_unique<PositionTriggerData>();
-    trigger->triggerID = 5;
-    trigger->triggerCount = 1;
-    trigger->gridPosition = Cell(15, 5);
-    event->trigger = std::move(trigger);
-    event->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 2));
-    event->eventNumber = 1;
-    builder.AddMapEvent(std::move(event));
+    auto sign = OnceAt(1, Cell(15, 5));
+    sign->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 2));
+    builder.AddMapEvent(std::move(sign));
+
+    auto greeting = OnceAt(2, Cell(3, 3));
+    greeting->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 1));
+    greeting->actions.push_back(std::make_unique<NumberActionData>(kEnableTrap, 1));
+    builder.AddMapEvent(std::move(greeting));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(DemoMap, ShippedFileIsWhatTheGeneratorWrites) {
     EXPECT_FALSE(map.gridMapComponents.gridMap.IsUnoccupied(Point(5, 5)));
     EXPECT_TRUE(map.gridMapComponents.gridMap.IsUnoccupied(map.header.spawnPoint));
     EXPECT_EQ(map.trapElements.size(), 1u);
-    EXPECT_EQ(map.mapEvents.size(), 1u);
+    EXPECT_EQ(map.mapEvents.size(), 2u);
     EXPECT_EQ(map.mapElements.size(), 12u);
     EXPECT_EQ(map.dialogs.size(), 2u);
     EXPECT_EQ(map.cameraRegions.regions.size(), 2u);

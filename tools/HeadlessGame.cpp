@@ -1,0 +1,250 @@
+#include "tools/HeadlessGame.h"
+
+#include "core/elements/collectables/Collectable.h"
+#include "core/elements/dialogs/DialogTracker.h"
+#include "core/elements/doors/Door.h"
+#include "core/elements/levers/Lever.h"
+#include "core/level/MapComponents.h"
+#include "core/session/MedalHelper.h"
+#include "core/session/ScoreFinalizer.h"
+#include "core/session/SinglePlayerZaro.h"
+#include "testsupport/session/SinglePlayerKeepers.h"
+#include "tools/TerminalText.h"
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace Zaro {
+
+namespace {
+
+std::string DeathName(PlayerState state) {
+    switch (state) {
+    case PlayerState::SpikeDeath:
+        return "spikes";
+    case PlayerState::FallDeath:
+        return "a fall";
+    case PlayerState::VortexDeath:
+        return "a vortex";
+    case PlayerState::MovingDeath:
+        return "moving when it was not safe";
+    case PlayerState::ExplodeDeath:
+        return "an explosion";
+    case PlayerState::ZapDeath:
+        return "a zap";
+    default:
+        return "death kind " + std::to_string(static_cast<uint32_t>(state));
+    }
+}
+
+std::string At(const GeometryLib::FPoint& point) {
+    std::ostringstream text;
+    text << "(" << static_cast<int>(point.x) << ", " << static_cast<int>(point.y) << ")";
+    return text.str();
+}
+
+const char* MedalName(LevelScoreMedal medal) {
+    switch (medal) {
+    case LevelScoreMedal::Gold:
+        return "gold";
+    case LevelScoreMedal::Silver:
+        return "silver";
+    case LevelScoreMedal::Bronze:
+        return "bronze";
+    default:
+        return "none";
+    }
+}
+
+// The state the printer follows of an element it knows, or -1 for any other element.
+int ElementState(InteractiveMapElement* element) {
+    if (const auto* door = dynamic_cast<Door*>(element)) {
+        return door->IsOpened() ? 1 : 0;
+    }
+    if (const auto* lever = dynamic_cast<Lever*>(element)) {
+        return lever->IsOn() ? 1 : 0;
+    }
+    if (const auto* pickUp = dynamic_cast<Collectable*>(element)) {
+        return pickUp->IsCollected() ? 1 : 0;
+    }
+    return -1;
+}
+
+std::string ElementChange(InteractiveMapElement* element, uint32_t number, int state) {
+    std::ostringstream text;
+    if (dynamic_cast<Door*>(element) != nullptr) {
+        text << "door " << number << (state == 1 ? " opened" : " closed");
+    } else if (dynamic_cast<Lever*>(element) != nullptr) {
+        text << "lever " << number << (state == 1 ? " switched on" : " switched off");
+    } else if (state == 1) {
+        text << "picked up " << number;
+    } else {
+        text << "pick-up " << number << " is back";
+    }
+    return text.str();
+}
+
+} // namespace
+
+std::ostream& HeadlessGame::Line() {
+    return m_out << "tick " << m_tick << ": ";
+}
+
+void HeadlessGame::KillGame() {
+    Line() << "the server ended the game" << std::endl;
+}
+
+void HeadlessGame::PlayerEnter(uint32_t clientId) {
+    if (m_players.insert(clientId).second) {
+        Line() << "player " << clientId << " joined" << std::endl;
+    }
+}
+
+void HeadlessGame::PlayerExit(uint32_t clientId) {
+    if (m_players.erase(clientId) != 0) {
+        Line() << "player " << clientId << " left" << std::endl;
+    }
+}
+
+HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<ScriptedInput>& inputs) {
+    SinglePlayerZaro session;
+    AddDeathAndTimerKeepers(session);
+    session.LoadMap(map);
+
+    HeadlessGameResult result;
+    uint32_t exits = 0;
+    session.SetExitCallback([&] {
+        ++exits;
+        Line() << "player " << session.GetClientID() << " reached the exit" << std::endl;
+    });
+    session.SetZaroGameNotifier(this);
+    session.StartServer();
+
+    const uint32_t lastTick = inputs.empty() ? 0 : inputs.back().tick;
+    const auto lastFrame = static_cast<uint32_t>(static_cast<float>(lastTick) *
+                                                 SinglePlayerZaro::TickSeconds / FrameSeconds) +
+                           m_framesAfterLastInput;
+    auto next = inputs.begin();
+    const auto frameLength = std::chrono::microseconds(1000000 / 60);
+    auto deadline = std::chrono::steady_clock::now();
+    while (exits == 0 && result.frames <= lastFrame) {
+        const float now = static_cast<float>(result.frames) * FrameSeconds;
+        m_tick = static_cast<uint32_t>(now / SinglePlayerZaro::TickSeconds);
+        bool sent = false;
+        while (next != inputs.end() && next->tick <= m_tick) {
+            session.GetInputManager()->AddInputData(session.GetClientID(), next->input);
+            sent = true;
+            ++next;
+        }
+        if (sent) {
+            session.SetNextUpdateRequestID(CommandID::Input);
+        }
+        session.Update(FrameSeconds);
+        Report(session);
+        ++result.frames;
+        deadline += frameLength;
+        std::this_thread::sleep_until(deadline);
+    }
+    session.Stop();
+    result.exited = exits != 0;
+    result.score = session.GetScore();
+    ReportEnd(result);
+    return result;
+}
+
+void HeadlessGame::Report(SinglePlayerZaro& session) {
+    ReportUnits(session);
+    ReportElements(session);
+    ReportDialog(session);
+    const auto& score = session.GetScore();
+    if (score.money != m_money) {
+        m_money = score.money;
+        Line() << "money " << m_money << std::endl;
+    }
+    if (score.deathCount != m_deaths) {
+        m_deaths = score.deathCount;
+        Line() << "deaths " << m_deaths << std::endl;
+    }
+}
+
+void HeadlessGame::ReportUnits(SinglePlayerZaro& session) {
+    session.GetSteerableUnitManager().ForAllUnitsDo([this](unsigned int id, SteerableUnit& unit) {
+        const auto& where = unit.steerable.GetPosition();
+        if (m_players.insert(id).second) {
+            Line() << "player " << id << " joined at " << At(where) << std::endl;
+        }
+        const auto state = unit.steerable.GetStateManager().GetOvertakeState();
+        auto& seen = m_overtake[id];
+        const auto before = static_cast<PlayerState>(seen);
+        if (state == before) {
+            return;
+        }
+        seen = static_cast<uint32_t>(state);
+        if (PlayerStateManager::IsDeathState(state)) {
+            Line() << "player " << id << " died of " << DeathName(state) << " at " << At(where)
+                   << std::endl;
+        } else if (state == PlayerState::None && PlayerStateManager::IsDeathState(before)) {
+            Line() << "player " << id << " respawned at " << At(where) << std::endl;
+        } else if (PlayerStateManager::IsExitState(state)) {
+            Line() << "player " << id << " is exiting at " << At(where) << std::endl;
+        }
+    });
+}
+
+void HeadlessGame::ReportElements(SinglePlayerZaro& session) {
+    for (const auto& [number, element] : session.GetNumberedElementManager().GetElements()) {
+        const int state = ElementState(element);
+        if (state < 0) {
+            continue;
+        }
+        const auto seen = m_elements.try_emplace(number, state);
+        if (seen.second || seen.first->second == state) {
+            continue;
+        }
+        seen.first->second = state;
+        Line() << ElementChange(element, number, state) << std::endl;
+    }
+}
+
+void HeadlessGame::ReportDialog(SinglePlayerZaro& session) {
+    auto& dialogs = session.GetDialogTracker();
+    if (dialogs.IsDialogPlaying() == m_dialogPlaying) {
+        return;
+    }
+    m_dialogPlaying = dialogs.IsDialogPlaying();
+    if (!m_dialogPlaying) {
+        Line() << "the dialogue ended" << std::endl;
+        return;
+    }
+    const auto number = dialogs.GetLastPlayedDialogNumber();
+    const auto& entries = session.GetMapComponents().dialogs;
+    const auto entry = entries.find(number);
+    auto& line = Line() << "dialogue " << number;
+    if (entry != entries.end()) {
+        if (!entry->second.speaker.empty()) {
+            line << ", " << Escaped(entry->second.speaker);
+        }
+        line << ": " << Quoted(entry->second.text);
+    }
+    line << std::endl;
+}
+
+void HeadlessGame::ReportEnd(const HeadlessGameResult& result) {
+    Line() << (result.exited ? "the floor is won" : "the time is up before the exit") << std::endl;
+    ScoreFinalizer finalizer;
+    finalizer.AddScoreKeeper(ScoreKeeperID::DeathCount);
+    finalizer.AddScoreKeeper(ScoreKeeperID::Timer);
+    m_out << "final score: deaths " << MedalHelper::GetDeathCountString(result.score.deathCount)
+          << ", time " << MedalHelper::GetTimerString(result.score.timer) << ", money "
+          << result.score.money << std::endl;
+    if (!result.exited) {
+        return;
+    }
+    for (const auto& final : finalizer.GetMedalsFromFinalScore(result.score)) {
+        m_out << (final.kind == ScoreKeeperID::DeathCount ? "death count" : "time")
+              << " medal: " << MedalName(final.medal) << std::endl;
+    }
+}
+
+} // namespace Zaro

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/session/ScoreInterpolationData.h"
+#include "core/session/client/ZaroGameNotifier.h"
+#include "tools/InputScript.h"
+
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <vector>
+
+namespace Zaro {
+
+class SinglePlayerZaro;
+
+// What a headless game ended with.
+struct HeadlessGameResult {
+    bool exited = false;
+    uint32_t frames = 0;
+    ScoreInterpolationData score;
+};
+
+// Plays a map on the local single-player session (a real server thread and a real client)
+// with scripted inputs and no screen: frames of a fixed 1/60 s, paced to the wall clock so
+// the server's game clock and the frames agree, until the player has exited or the time is
+// up. Prints what the client reports as it happens, one line each, starting with the tick.
+class HeadlessGame : public ZaroGameNotifier {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    explicit HeadlessGame(std::ostream& out) : m_out(out) {}
+
+    // Frames played after the last input before giving up on the exit.
+    void SetFramesAfterLastInput(uint32_t frames) { m_framesAfterLastInput = frames; }
+    // Throws what the map readers throw for a bad map, before anything is played.
+    HeadlessGameResult Play(std::istream& map, const std::vector<ScriptedInput>& inputs);
+
+    void KillGame() override;
+    void PlayerEnter(uint32_t clientId) override;
+    void PlayerExit(uint32_t clientId) override;
+
+private:
+    void Report(SinglePlayerZaro& session);
+    void ReportUnits(SinglePlayerZaro& session);
+    void ReportElements(SinglePlayerZaro& session);
+    void ReportDialog(SinglePlayerZaro& session);
+    void ReportEnd(const HeadlessGameResult& result);
+    std::ostream& Line();
+
+    std::ostream& m_out;
+    uint32_t m_framesAfterLastInput = 20 * 60;
+    uint32_t m_tick = 0;
+    std::set<uint32_t> m_players;
+    // Per client: the overtake state last seen (a death, an exit or none).
+    std::map<uint32_t, uint32_t> m_overtake;
+    // Per element number: the state last seen.
+    std::map<uint32_t, int> m_elements;
+    bool m_dialogPlaying = false;
+    int32_t m_money = 0;
+    uint32_t m_deaths = 0;
+};
+
+} // namespace Zaro
