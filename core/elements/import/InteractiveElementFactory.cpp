@@ -14,6 +14,7 @@
 #include "core/elements/levers/LeverEffect.h"
 #include "core/elements/levers/MultiLeverEffect.h"
 #include "core/elements/levers/SelectiveMultiLever.h"
+#include "core/elements/notes/MusicalNoteController.h"
 #include "core/elements/scripted/ScriptedActionFactory.h"
 #include "core/elements/scripted/ScriptedSteerableIME.h"
 #include "core/elements/secondary/SecondarySteerableIMETrigger.h"
@@ -124,14 +125,8 @@ void InteractiveElementFactory::AddKindRows() {
     AddKinds(10033, 10033, [](F& f, MapElement& r) {
         f.CreateNumberedBlankDeathTile(r, PlayerState::FallDeath);
     });
-    AddKinds(10041, 10041, [](F&, MapElement& r) {
-        RecordAs<MusicalNoteControllerElement>(r, "not note controller element");
-        NotYetImplemented();
-    });
-    AddKinds(10045, 10048, [](F&, MapElement& r) {
-        RecordAs<MusicalNoteElement>(r, "not note element");
-        NotYetImplemented();
-    });
+    AddKinds(10041, 10041, [](F& f, MapElement& r) { f.CreateMusicalNoteController(r); });
+    AddKinds(10045, 10048, [](F& f, MapElement& r) { f.CreateMusicalNote(r); });
     AddKinds(20002, 20002, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, 1.0f); });
     AddKinds(20003, 20003, [](F& f, MapElement& r) { f.CreateConveyer(r, 1.0f, 0.0f); });
     AddKinds(20004, 20004, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, -1.0f); });
@@ -386,6 +381,41 @@ void InteractiveElementFactory::CreateElevatorPad(MapElement& record) {
         raw->Hide();
     }
     Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateMusicalNote(MapElement& record) {
+    auto& tile = RecordAs<MusicalNoteElement>(record, "not note element");
+    RegisterNote(std::make_unique<MusicalNote>(&tile, std::make_unique<SlowStopKillThenWait>(
+                                                          m_checkpoints, m_grid, tile.gridPosition,
+                                                          PlayerState::ZapDeath, kRespawnWait)),
+                 tile);
+}
+
+void InteractiveElementFactory::CreateMusicalNoteController(MapElement& record) {
+    auto& tile = RecordAs<MusicalNoteControllerElement>(record, "not note controller element");
+    if (const char* refusal = MusicalNoteController::RefusalOf(tile)) {
+        throw std::runtime_error(refusal);
+    }
+    auto controller = std::make_unique<MusicalNoteController>(
+        &tile,
+        std::make_unique<SlowStopKillThenWait>(m_checkpoints, m_grid, tile.gridPosition,
+                                               PlayerState::ZapDeath, kRespawnWait),
+        m_elements, m_actions);
+    controller->SetPrearmWait(0.15f);
+    controller->SetPresuccessDuration(1.0f);
+    RegisterNote(std::move(controller), tile);
+}
+
+void InteractiveElementFactory::RegisterNote(std::unique_ptr<MusicalNote> note,
+                                             const TileNumberedMapElement& record) {
+    note->SetPlayDuration(0.1f);
+    note->SetActivateDuration(1.0f);
+    note->SetSuccessDuration(1.0f);
+    note->SetWrongDuration(2.0f);
+    m_elements.Add(note.get(), record.elementNumber);
+    m_updater.Add(note.get());
+    m_positionTrigger.Add(note.get(), record.gridPosition);
+    Append(std::move(note));
 }
 
 void InteractiveElementFactory::SaveGroupedIME(MapElement& record) {

@@ -20,6 +20,8 @@ class CoinElement;
 class Effect;
 class GridMap;
 class GroupedNumberedElement;
+class MusicalNote;
+class TileNumberedMapElement;
 class InteractiveElementUpdater;
 class InteractiveMapElement;
 class Lever;
@@ -123,6 +125,9 @@ private:
     void CreateScriptedSteerableKillIME(MapElement& record, float speed, float force);
     void CreateScriptedSteerableWithEffectIME(MapElement& record);
     void CreateAchievementPlaque(MapElement& record);
+    void CreateMusicalNote(MapElement& record);
+    void CreateMusicalNoteController(MapElement& record);
+    void RegisterNote(std::unique_ptr<MusicalNote> note, const TileNumberedMapElement& record);
     // The kinds whose element classes this world does not have yet; their records are
     // checked first, with the kinds' own texts.
     [[noreturn]] static void NotYetImplemented();

@@ -43,6 +43,17 @@ public:
         return std::make_unique<GenericIMEState>(*this);
     }
 
+    // The client's copy of a received record: the hidden byte, the second byte and the state.
+    // Null and records of another class change nothing.
+    void CopyFrom(const InteractiveMapElementState* received) {
+        const auto* same = dynamic_cast<const GenericIMEState*>(received);
+        if (same != nullptr) {
+            hidden = same->hidden;
+            visualState = same->visualState;
+            state = same->state;
+        }
+    }
+
     E state = Default;
 };
 

@@ -12,6 +12,7 @@
 #include "core/level/DoorElement.h"
 #include "core/level/FreeMapElement.h"
 #include "core/level/GroupedNumberedElement.h"
+#include "core/level/MusicalNoteControllerElement.h"
 #include "core/level/ScriptedSteerableElement.h"
 #include "core/level/SwitchElement.h"
 #include "core/level/WholeTileMapElement.h"
@@ -216,11 +217,23 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
              map.AddMapElement(Numbered<TileNumberedMapElement>(20015, 1, {1, 1}));
          },
          "RaceModeElement must be added before creating race checkpoints"},
-        {"a note tile, whose class this world lacks",
+        // The controller is itself a note: naming it would make every wrong step, success and
+        // finish call the controller again without end.
+        {"a note sequence that names its own controller",
          [](MapBuilder& map) {
-             map.AddMapElement(Numbered<MusicalNoteElement>(10045, 1, {1, 1}));
+             map.AddMapElement(Numbered<MusicalNoteElement>(10045, 2, {2, 1}));
+             auto controller = Numbered<MusicalNoteControllerElement>(10041, 1, {1, 1});
+             controller->sequences = {{2}, {2, 1}};
+             map.AddMapElement(std::move(controller));
          },
-         "Not yet Implemented"},
+         "note sequence names its own controller"},
+        {"a note sequence without notes",
+         [](MapBuilder& map) {
+             auto controller = Numbered<MusicalNoteControllerElement>(10041, 1, {1, 1});
+             controller->sequences = {{}};
+             map.AddMapElement(std::move(controller));
+         },
+         "note sequence without notes"},
         {"a group naming no element",
          [](MapBuilder& map) {
              auto group = std::make_unique<GroupedNumberedElement>();
@@ -248,6 +261,22 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
         const Zavediduver::Buffer bytes = map.BuildBytes();
         EXPECT_EQ(Testing::ErrorText([&] { ElementWorld world(bytes); }), row.message) << row.name;
     }
+}
+
+TEST(ElementFactoryTest, ASecondaryUnitWhoseNumberIsTakenStillLivesWithItsElement) {
+    MapBuilder map = Testing::CellMap(16, 16);
+    map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(30130, 7, {40, 40}, 8.0f)));
+    map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(30130, 7, {120, 120}, 8.0f)));
+    ElementWorld world(map.BuildBytes());
+    ASSERT_EQ(world.GetComponents().interactiveElements.size(), 2u);
+    auto* second = dynamic_cast<SteerableIME*>(world.GetComponents().interactiveElements[1].get());
+    ASSERT_NE(second, nullptr);
+    // The manager keeps the first unit under the number; the second one moves on all the same.
+    EXPECT_NE(&world.GetSecondaryUnits().GetUnit(7), second->GetSecondaryUnit());
+    const FPoint start = second->GetSecondaryUnit()->GetPosition();
+    world.Step(30);
+    EXPECT_FALSE(second->GetSecondaryUnit()->GetPosition() == start);
+    EXPECT_EQ(second->GetSecondaryUnitState().position, second->GetSecondaryUnit()->GetPosition());
 }
 
 TEST(ElementFactoryTest, PickUpCellsStayOnTheMap) {

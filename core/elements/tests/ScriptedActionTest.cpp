@@ -125,6 +125,22 @@ TEST_F(ScriptedActionTest, ADisabledElementFreezesItsScriptAndTellsNoWaitingStep
     EXPECT_EQ(journal, std::vector<std::string>{"arrived"});
 }
 
+TEST_F(ScriptedActionTest, ANewScriptDropsTheWaitingStepOfTheOldOne) {
+    ScriptedActionRunner::Actions steps;
+    steps.push_back(
+        std::make_unique<ScriptedWaitForArrival>(element, world->GetGrid(), Point(3, 3)));
+    Script(std::move(steps));
+    Update();
+    ASSERT_NE(element.GetScriptedNotifier(), nullptr);
+    // The old steps are destroyed with the hand-over: nothing may still tell one of them.
+    ScriptedActionRunner::Actions next;
+    next.push_back(Recorded("next"));
+    element.SetScriptActions(next, false);
+    EXPECT_EQ(element.GetScriptedNotifier(), nullptr);
+    SteerableUnit& player = world->AddUnit(1, world->CellCentre(3, 3));
+    EXPECT_FALSE(element.ShouldInteract({3, 3}, &player));
+}
+
 TEST_F(ScriptedActionTest, ALoopingPathStartsAgainWithItsStepsReset) {
     ScriptedActionRunner::Actions steps;
     steps.push_back(std::make_unique<ScriptedPathedMoveAction>(

@@ -1,7 +1,12 @@
 #include "core/elements/traps/DelayedTrap.h"
 #include "core/elements/traps/IntervalTrap.h"
+#include "core/elements/traps/bombs/Bomb.h"
+#include "core/elements/traps/bombs/RatTrap.h"
+#include "core/elements/traps/scheduled/MultiScheduledTrap.h"
+#include "core/elements/traps/scheduled/ScheduledTrap.h"
 #include "core/units/KillIfMoving.h"
 #include "core/units/KillThenWait.h"
+#include "core/units/RatTrapEffect.h"
 #include "core/units/SlowEffects.h"
 #include "core/units/VortexEffect.h"
 #include "testsupport/elements/ElementWorld.h"
@@ -40,6 +45,18 @@ template <typename Record> RecordMaker Make() {
     };
 }
 
+// The scheduled records carry no interval cycle.
+template <typename Record> RecordMaker MakeScheduled() {
+    return [](uint32_t kind) -> MapBuilder::Record {
+        auto record = std::make_unique<Record>();
+        record->mapElementID = kind;
+        record->trapNumber = 1;
+        record->gridPosition = kCell;
+        record->coveredGrids = {kCell};
+        return record;
+    };
+}
+
 TEST(TrapFactoryTest, EachKindBuildsItsClassWithItsEffect) {
     struct Row {
         uint32_t kind;
@@ -68,6 +85,18 @@ TEST(TrapFactoryTest, EachKindBuildsItsClassWithItsEffect) {
          PlayerState::ExplodeDeath},
         {10060, Make<LineIntervalTrapElement>(), typeid(LineIntervalTrap), kill,
          PlayerState::ExplodeDeath},
+        {10016, MakeScheduled<ScheduledTrapElement>(), typeid(ScheduledTrap), kill,
+         PlayerState::FallDeath},
+        {10017, MakeScheduled<ScheduledTrapElement>(), typeid(ScheduledTrap), kill,
+         PlayerState::SpikeDeath},
+        {10021, MakeScheduled<ScheduledTrapElement>(), typeid(ScheduledTrap), kill,
+         PlayerState::FallDeath},
+        {10061, MakeScheduled<MultiScheduledTrapElement>(), typeid(MultiScheduledTrap), kill,
+         PlayerState::FallDeath},
+        {10023, Make<DelayedTrapElement>(), typeid(Bomb), kill, PlayerState::ExplodeDeath},
+        {10029, Make<IntervalTrapElement>(), typeid(BombableIntervalTrap), kill,
+         PlayerState::FallDeath},
+        {10009, Make<RatTrapElement>(), typeid(RatTrap), typeid(RatTrapEffect), PlayerState::None},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
@@ -76,7 +105,8 @@ TEST(TrapFactoryTest, EachKindBuildsItsClassWithItsEffect) {
         ElementWorld world(map.BuildBytes());
         Trap& trap = world.TrapByNumber(1);
         EXPECT_EQ(std::type_index(typeid(trap)), row.trap);
-        EXPECT_EQ(std::type_index(typeid(*trap.GetEffect())), row.effect);
+        const auto& effect = *trap.GetEffect();
+        EXPECT_EQ(std::type_index(typeid(effect)), row.effect);
         EXPECT_FALSE(trap.IsEnabled());
         EXPECT_EQ(world.GetPositionTrigger().GetElements(kCell),
                   std::vector<InteractiveMapElement*>{&trap});
@@ -130,6 +160,11 @@ TEST(TrapFactoryTest, ACreatorRefusesARecordOfTheWrongClassWithItsText) {
         {10026, Make<IntervalTrapElement>(), "not line element"},
         {10058, Make<IntervalTrapElement>(), "not line element"},
         {10006, Make<IntervalTrapElement>(), "Wrong trap item!"},
+        {10016, Make<IntervalTrapElement>(), "not scheduled trap element"},
+        {10061, MakeScheduled<ScheduledTrapElement>(), "not multi scheduled trap element"},
+        {10009, Make<IntervalTrapElement>(), "Wrong trap item!"},
+        {10023, plain, "Wrong trap item!"},
+        {10029, plain, "Wrong trap item!"},
         {10003, plain, "Wrong trap item!"},
         {10002, plain, "Not yet Implemented"},
         {10012, plain, "Not yet Implemented"},

@@ -1,4 +1,7 @@
+#include "core/elements/states/BossState.h"
+#include "core/elements/states/FollowHitTrapState.h"
 #include "core/elements/states/IMEStates.h"
+#include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapManager.h"
@@ -40,15 +43,39 @@ TEST_F(StateKindFixture, EachTrapKindReadsItsOwnStateRecord) {
     const std::type_index interval = typeid(IntervalTrapState);
     const std::type_index rat = typeid(RatTrapState);
     const std::type_index plain = typeid(InteractiveMapElementState);
+    const std::type_index spawning = typeid(SpawningIntervalTrapState);
+    const std::type_index arm = typeid(FollowHitTrapState);
+    const std::type_index boss = typeid(BossState);
     const Row rows[] = {
-        {10003, interval, {0x01, 0x02}}, {10006, interval, {0x00, 0x01}},
-        {10007, interval, {0x00, 0x03}}, {10008, interval, {0x00, 0x05}},
-        {10014, interval, {0x00, 0x00}}, {10023, interval, {0x00, 0x04}},
-        {10026, interval, {0x00, 0x01}}, {10029, interval, {0x00, 0x04}},
-        {10034, interval, {0x00, 0x01}}, {10039, interval, {0x00, 0x01}},
-        {10058, interval, {0x00, 0x01}}, {10061, interval, {0x01, 0x05}},
-        {10009, rat, {0x00, 0x08}},      {10010, rat, {0x01, 0x00}},
-        {10011, rat, {0x00, 0x04}},      {10038, plain, {0x01}},
+        {10003, interval, {0x01, 0x02}},
+        {10006, interval, {0x00, 0x01}},
+        {10007, interval, {0x00, 0x03}},
+        {10008, interval, {0x00, 0x05}},
+        {10014, interval, {0x00, 0x00}},
+        {10023, interval, {0x00, 0x04}},
+        {10026, interval, {0x00, 0x01}},
+        {10029, interval, {0x00, 0x04}},
+        {10034, interval, {0x00, 0x01}},
+        {10039, interval, {0x00, 0x01}},
+        {10058, interval, {0x00, 0x01}},
+        {10061, interval, {0x01, 0x05}},
+        {10009, rat, {0x00, 0x08}},
+        {10010, rat, {0x01, 0x00}},
+        {10011, rat, {0x00, 0x04}},
+        {10038, plain, {0x01}},
+        {10024, spawning, {0x00, 0x00, 0x00, 0x00}},
+        // One spawned trap door at (3, 7), number 41, hidden, off.
+        {10025,
+         spawning,
+         {0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x03, 0x00, 0x2d, 0x27, 0x00, 0x00, 0x29, 0x00, 0x00,
+          0x00, 0x01, 0x03}},
+        {10027, arm, {0x00, 0x02, 0x80, 0x00, 0x40, 0x00}},
+        {10030, arm, {0x01, 0x05, 0x00, 0x00, 0x00, 0x00}},
+        {10052, arm, {0x00, 0x04, 0x10, 0x00, 0x20, 0x00}},
+        {10057, arm, {0x00, 0x09, 0x00, 0x00, 0x00, 0x00}},
+        {10028, boss, {0x00, 0x07, 0x03}},
+        {10049, boss, {0x01, 0x0a, 0x00}},
+        {10051, boss, {0x00, 0x01, 0x05}},
     };
     RawTrapStateFactory factory(manager);
     uint32_t number = 1;
@@ -61,7 +88,8 @@ TEST_F(StateKindFixture, EachTrapKindReadsItsOwnStateRecord) {
         const auto state =
             factory.Create(number++, Zavediduver::ByteReader(stream.data(), stream.size()));
         ASSERT_NE(state, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*state)), row.type);
+        const auto& created = *state;
+        EXPECT_EQ(std::type_index(typeid(created)), row.type);
         EXPECT_EQ(state->GetReadSize(), row.bytes.size());
         Zavediduver::BinaryStream written;
         state->Serialize(written);
@@ -75,17 +103,10 @@ TEST_F(StateKindFixture, KindsWithoutAStateRecordAreRefusedWithTheirTexts) {
         const char* message;
     };
     const Row rows[] = {
-        {10012, "Invalid trapID"},      {10013, "Invalid trapID"},
-        {10031, "Invalid trapID"},      {10033, "Invalid trapID"},
-        {10035, "Invalid trapID"},      {10037, "Invalid trapID"},
-        {10040, "Invalid trapID"},      {10048, "Invalid trapID"},
-        {10002, "Invalid trapID"},      {10062, "Invalid trapID"},
-        {0, "Invalid trapID"},          {4294967295u, "Invalid trapID"},
-        {10024, "Not yet Implemented"}, {10025, "Not yet Implemented"},
-        {10027, "Not yet Implemented"}, {10030, "Not yet Implemented"},
-        {10052, "Not yet Implemented"}, {10057, "Not yet Implemented"},
-        {10028, "Not yet Implemented"}, {10049, "Not yet Implemented"},
-        {10051, "Not yet Implemented"},
+        {10012, "Invalid trapID"}, {10013, "Invalid trapID"}, {10031, "Invalid trapID"},
+        {10033, "Invalid trapID"}, {10035, "Invalid trapID"}, {10037, "Invalid trapID"},
+        {10040, "Invalid trapID"}, {10048, "Invalid trapID"}, {10002, "Invalid trapID"},
+        {10062, "Invalid trapID"}, {0, "Invalid trapID"},     {4294967295u, "Invalid trapID"},
     };
     RawTrapStateFactory factory(manager);
     const Bytes bytes{0x00, 0x01};

@@ -14,6 +14,10 @@ float TruncatingRemainder(float value, float divisor) {
     return value - divisor * quotient;
 }
 
+bool IsRunnableCycle(float totalDuration) {
+    return std::isfinite(totalDuration) && totalDuration > 0;
+}
+
 BaseIntervalTrap::BaseIntervalTrap(IntervalTrapElement* record, std::unique_ptr<Effect> effect)
     : Trap(record, std::move(effect)), m_intervalRecord(record) {
     ResetState();
@@ -35,13 +39,7 @@ void BaseIntervalTrap::ResetState() {
 }
 
 void BaseIntervalTrap::SetState(InteractiveMapElementState* state) {
-    const auto* received = dynamic_cast<IntervalTrapState*>(state);
-    if (received == nullptr) {
-        return;
-    }
-    m_state.hidden = received->hidden;
-    m_state.visualState = received->visualState;
-    m_state.state = received->state;
+    m_state.CopyFrom(state);
 }
 
 float BaseIntervalTrap::GetTotalDuration() const {
@@ -67,6 +65,28 @@ bool BaseIntervalTrap::CountTowardStart(float& seconds) {
         seconds = TruncatingRemainder(m_startTime, offset);
     }
     return true;
+}
+
+void BaseIntervalTrap::RunCycle(float seconds) {
+    const float total = GetTotalDuration();
+    if (!IsRunnableCycle(total)) {
+        return;
+    }
+    if (!CountTowardStart(seconds)) {
+        return;
+    }
+    m_cycleTime += seconds;
+    if (m_cycleTime >= total) {
+        m_cycleTime = TruncatingRemainder(m_cycleTime, total);
+    }
+    const float rising = m_intervalRecord->transitionDuration / 2;
+    if (m_cycleTime < rising) {
+        SetTrapState(EIntervalTrapState::Start);
+    } else if (m_cycleTime < rising + m_intervalRecord->activeDuration) {
+        SetTrapState(EIntervalTrapState::Active);
+    } else if (m_cycleTime < total) {
+        SetTrapState(EIntervalTrapState::Exit);
+    }
 }
 
 } // namespace Zaro

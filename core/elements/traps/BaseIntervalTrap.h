@@ -42,6 +42,10 @@ protected:
     // Counts the step toward the start offset. Returns false while the offset has not passed;
     // otherwise the seconds that go into the cycle on this step.
     bool CountTowardStart(float& seconds);
+    // One step of the free-running cycle: after the start offset, start, active and exit by
+    // the cycle time, wrapping for ever. A cycle whose length is not positive and finite does
+    // not run: the trap keeps its state instead of computing NaN times.
+    void RunCycle(float seconds);
 
     float m_cycleTime = 0;
     float m_startTime = 0;
@@ -56,5 +60,8 @@ private:
 // The divisor must be positive and finite; a quotient too large for a float falls back to the
 // exact remainder instead of an infinite or NaN time.
 float TruncatingRemainder(float value, float divisor);
+
+// Whether a cycle of this many seconds can run.
+bool IsRunnableCycle(float totalDuration);
 
 } // namespace Zaro

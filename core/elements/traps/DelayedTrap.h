@@ -2,6 +2,8 @@
 
 #include "core/elements/traps/BaseIntervalTrap.h"
 
+#include <map>
+
 namespace Zaro {
 
 class DelayedTrapElement;
@@ -44,5 +46,8 @@ private:
     DelayedTrapElement* m_delayedRecord;
     bool m_keepEnabled = false;
 };
+
+// Delayed spike traps by position cell; the first one on a cell keeps it.
+using SpikeTrapIndex = std::map<GeometryLib::Point, DelayedTrap*>;
 
 } // namespace Zaro

@@ -2,13 +2,7 @@
 
 #include "core/level/IntervalTrapElement.h"
 
-#include <cmath>
-
 namespace Zaro {
-
-bool IsRunnableCycle(float totalDuration) {
-    return std::isfinite(totalDuration) && totalDuration > 0;
-}
 
 bool IntervalTrap::ShouldInteract(const GeometryLib::Point& /*grid*/, SteerableUnit* /*unit*/) {
     if (!IsEnabled()) {
@@ -18,25 +12,8 @@ bool IntervalTrap::ShouldInteract(const GeometryLib::Point& /*grid*/, SteerableU
 }
 
 void IntervalTrap::Update(float seconds) {
-    const float total = GetTotalDuration();
-    if (!IsEnabled() || !IsRunnableCycle(total)) {
-        return;
-    }
-    if (!CountTowardStart(seconds)) {
-        return;
-    }
-    m_cycleTime += seconds;
-    if (m_cycleTime >= total) {
-        m_cycleTime = TruncatingRemainder(m_cycleTime, total);
-    }
-    const IntervalTrapElement* record = GetIntervalTrapElement();
-    const float rising = record->transitionDuration / 2;
-    if (m_cycleTime < rising) {
-        SetTrapState(EIntervalTrapState::Start);
-    } else if (m_cycleTime < rising + record->activeDuration) {
-        SetTrapState(EIntervalTrapState::Active);
-    } else if (m_cycleTime < total) {
-        SetTrapState(EIntervalTrapState::Exit);
+    if (IsEnabled()) {
+        RunCycle(seconds);
     }
 }
 

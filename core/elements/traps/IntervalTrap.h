@@ -12,8 +12,6 @@ public:
     using BaseIntervalTrap::BaseIntervalTrap;
 
     bool ShouldInteract(const GeometryLib::Point& grid, SteerableUnit* unit) override;
-    // A cycle whose length is not positive and finite does not run: the trap keeps its resting
-    // state instead of computing NaN times.
     void Update(float seconds) override;
 
     // Half the transition each: the time the presentation has to rise and to sink.
@@ -29,8 +27,5 @@ public:
 
     bool ShouldInteract(const GeometryLib::Point& grid, SteerableUnit* unit) override;
 };
-
-// Whether a cycle of this many seconds can run.
-bool IsRunnableCycle(float totalDuration);
 
 } // namespace Zaro

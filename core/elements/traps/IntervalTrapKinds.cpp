@@ -56,12 +56,6 @@ void AddIntervalTrapKinds(TrapFactory& factory) {
         f.GetSpikeTraps().emplace(record.gridPosition, spikes.get());
         return spikes;
     });
-    // The map reads these two as delayed-trap records, but they are rat-trap kinds: they are
-    // refused as records of the wrong class.
-    factory.AddKinds(10007, 10008, [](TrapFactory&, TrapElement& trap) -> std::unique_ptr<Trap> {
-        TrapFactory::RecordAs<RatTrapElement>(trap);
-        throw std::runtime_error("Not yet Implemented");
-    });
     factory.AddKinds(10014, 10014, [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
         auto& record = TrapFactory::RecordAs<RadialTrapElement>(trap, "Not vortex trap element");
         const auto reach =

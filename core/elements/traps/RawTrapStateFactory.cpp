@@ -1,6 +1,9 @@
 #include "core/elements/traps/RawTrapStateFactory.h"
 
+#include "core/elements/states/BossState.h"
+#include "core/elements/states/FollowHitTrapState.h"
 #include "core/elements/states/IMEStates.h"
+#include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/level/TrapElement.h"
@@ -37,6 +40,14 @@ RawTrapStateFactory::RawTrapStateFactory(TrapManager& traps) : m_traps(traps) {
     AddKinds(10039, 10039, interval);
     AddKinds(10058, 10061, interval);
     AddKinds(10009, 10011, ReadState<RatTrapState>);
+    AddKinds(10024, 10025, ReadState<SpawningIntervalTrapState>);
+    const StateReader arm = ReadState<FollowHitTrapState>;
+    AddKinds(10027, 10027, arm);
+    AddKinds(10030, 10030, arm);
+    AddKinds(10052, 10057, arm);
+    const StateReader boss = ReadState<BossState>;
+    AddKinds(10028, 10028, boss);
+    AddKinds(10049, 10051, boss);
     // The countdown trap sends the plain record.
     AddKinds(10038, 10038, ReadState<InteractiveMapElementState>);
 }

@@ -13,6 +13,10 @@ namespace Zaro {
 
 void AddTrapKinds(TrapFactory& factory) {
     AddIntervalTrapKinds(factory);
+    AddScheduledTrapKinds(factory);
+    AddBombTrapKinds(factory);
+    AddSpawningTrapKinds(factory);
+    AddBossTrapKinds(factory);
 }
 
 TrapFactory::TrapFactory(GridMap& grid, CheckpointManager& checkpoints,
@@ -65,6 +69,11 @@ Trap* TrapFactory::Spawn(TrapElement* record) {
 void TrapFactory::RemoveSpawned(unsigned int trapNumber) {
     Trap* trap = m_trapManager.GetSpawnedTrap(trapNumber);
     m_positionTrigger.RemoveSpawned(trap, trap->GetTrapElement()->coveredGrids);
+    // A spawned spike trap entered itself in the index; the arms must not reach it once freed.
+    const auto spikes = m_spikeTraps.find(trap->GetTrapElement()->gridPosition);
+    if (spikes != m_spikeTraps.end() && spikes->second == trap) {
+        m_spikeTraps.erase(spikes);
+    }
     m_trapManager.RemoveSpawnedTrap(trapNumber);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/elements/traps/DelayedTrap.h"
 #include "core/elements/traps/TrapSpawner.h"
 #include "core/level/RecordFields.h"
 #include "core/units/PlayerState.h"
@@ -20,7 +21,6 @@ namespace Zaro {
 
 class ActionEventTrigger;
 class CheckpointManager;
-class DelayedTrap;
 class Effect;
 class GridMap;
 class PositionIMETrigger;
@@ -33,7 +33,7 @@ class TrapManager;
 class TrapFactory : public TrapSpawner {
 public:
     using Creator = std::function<std::unique_ptr<Trap>(TrapFactory&, TrapElement&)>;
-    using SpikeTraps = std::map<GeometryLib::Point, DelayedTrap*>;
+    using SpikeTraps = SpikeTrapIndex;
 
     // Seconds a unit killed by a trap waits before it respawns.
     static constexpr float kRespawnWait = 2.0f;
@@ -104,5 +104,9 @@ private:
 // The rows of the trap kinds, one function per family of kinds.
 void AddTrapKinds(TrapFactory& factory);
 void AddIntervalTrapKinds(TrapFactory& factory);
+void AddScheduledTrapKinds(TrapFactory& factory);
+void AddBombTrapKinds(TrapFactory& factory);
+void AddSpawningTrapKinds(TrapFactory& factory);
+void AddBossTrapKinds(TrapFactory& factory);
 
 } // namespace Zaro

@@ -9,11 +9,13 @@
 #include "core/level/MapComponents.h"
 #include "core/session/CollectableData.h"
 #include "core/session/PlayerInfoManager.h"
+#include "core/session/achievements/AchievementManager.h"
 #include "core/session/client/GameStateBufferManager.h"
 #include "core/session/client/GameStateBufferProcessor.h"
 #include "core/session/client/GameStateInterpolator.h"
 #include "core/units/SteerableUnitManager.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/session/ScriptedAchievements.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +261,35 @@ TEST(SnapshotPlayback, AScriptedUnitGlidesAndTakesItsRecordAtThePairsEnds) {
     element.InterpolateState(&interpolator, &later, 0.1f);
     EXPECT_NEAR(unit.GetPosition().x, 20.0f, 1e-4f)
         << "between the ends it moves at its own velocity, not to the record";
+}
+
+TEST(SnapshotPlayback, ACakeTheLocalPlayerTookUnlocksItsAchievement) {
+    testing::ScriptedAchievements platform(testing::ScriptedAchievements::Listed({"GOT_CAKE"}));
+    g_achievementManager = std::make_unique<AchievementManager>(platform);
+    platform.CompleteFetch();
+    g_achievementManager->Update(0.0f);
+    platform.ClearCalls();
+
+    GridMap grid;
+    SteerableUnitManager units;
+    CollectableData collectables;
+    const uint32_t own = 3;
+    NumberedElementInterpolator interpolator(own, collectables);
+    CircleNumberedElement record;
+    record.mapElementID = 20008;
+    Cake_Col others(&record, grid, units, nullptr);
+    Cake_Col mine(&record, grid, units, nullptr);
+    CollectableState theirs;
+    theirs.collectedState = CollectableState::Collected;
+    theirs.collector = 7;
+    CollectableState taken = theirs;
+    taken.collector = own;
+    others.InterpolateState(&interpolator, &theirs, 0.0f);
+    EXPECT_TRUE(others.IsCollected());
+    EXPECT_TRUE(platform.CallsOf("ToStore").empty()) << "another's cake changes its look only";
+    mine.InterpolateState(&interpolator, &taken, 0.0f);
+    EXPECT_EQ(platform.CallsOf("ToStore"), (std::vector<std::string>{"GOT_CAKE"}));
+    g_achievementManager.reset();
 }
 
 } // namespace
