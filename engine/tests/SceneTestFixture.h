@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -36,6 +37,22 @@ private:
     int64_t m_liveAtStart = 0;
 };
 
+// A scratch asset root named after the running test, made at construction and set as the
+// asset root; the previous root comes back and the folder goes at destruction.
+class ScratchAssetRoot {
+public:
+    explicit ScratchAssetRoot(const std::string& prefix);
+    ~ScratchAssetRoot();
+    ScratchAssetRoot(const ScratchAssetRoot&) = delete;
+    ScratchAssetRoot& operator=(const ScratchAssetRoot&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    std::string m_oldRoot;
+};
+
 // A node or scene that writes every hook into a journal as "name:hook" and counts its
 // inits and updates.
 template <typename Base> class Probe : public Base {
@@ -43,6 +60,7 @@ public:
     static Probe* create(std::vector<std::string>* journal, const std::string& name) {
         return createObject<Probe>(journal, name);
     }
+    using Base::init;
     bool init(std::vector<std::string>* journal, const std::string& name) {
         m_journal = journal;
         m_name = name;
