@@ -14,6 +14,7 @@
 #include "core/elements/levers/LeverEffect.h"
 #include "core/elements/levers/MultiLeverEffect.h"
 #include "core/elements/levers/SelectiveMultiLever.h"
+#include "core/elements/modes/AscendoMode.h"
 #include "core/elements/notes/MusicalNoteController.h"
 #include "core/elements/scripted/ScriptedActionFactory.h"
 #include "core/elements/scripted/ScriptedSteerableIME.h"
@@ -178,10 +179,7 @@ void InteractiveElementFactory::AddKindRows() {
         });
     }
     AddKinds(40057, 40057, [](F& f, MapElement& r) { f.CreateScriptedSteerableWithEffectIME(r); });
-    AddKinds(50002, 50002, [](F&, MapElement& r) {
-        RecordAs<AscendoModeElement>(r, "not ascendo mode element");
-        NotYetImplemented();
-    });
+    AddKinds(50002, 50002, [](F& f, MapElement& r) { f.CreateAscendoMode(r); });
     AddKinds(50003, 50003, [](F& f, MapElement& r) {
         f.m_raceModeRecord = &RecordAs<RaceModeElement>(r, "not race mode element");
         NotYetImplemented();
@@ -416,6 +414,19 @@ void InteractiveElementFactory::RegisterNote(std::unique_ptr<MusicalNote> note,
     m_updater.Add(note.get());
     m_positionTrigger.Add(note.get(), record.gridPosition);
     Append(std::move(note));
+}
+
+void InteractiveElementFactory::CreateAscendoMode(MapElement& record) {
+    auto& mode = RecordAs<AscendoModeElement>(record, "not ascendo mode element");
+    // The levels are cycled by index; a mode without any has nothing to run.
+    if (mode.levelNumbers.empty()) {
+        throw std::runtime_error("ascendo mode without levels");
+    }
+    auto element = std::make_unique<AscendoMode>(m_traps, m_elements, m_units, &mode);
+    m_positionTrigger.Add(element.get(), mode.goalGrids);
+    m_elements.Add(element.get(), mode.elementNumber);
+    m_updater.Add(element.get());
+    Append(std::move(element));
 }
 
 void InteractiveElementFactory::SaveGroupedIME(MapElement& record) {

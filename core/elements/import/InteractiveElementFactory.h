@@ -126,6 +126,7 @@ private:
     void CreateScriptedSteerableWithEffectIME(MapElement& record);
     void CreateAchievementPlaque(MapElement& record);
     void CreateMusicalNote(MapElement& record);
+    void CreateAscendoMode(MapElement& record);
     void CreateMusicalNoteController(MapElement& record);
     void RegisterNote(std::unique_ptr<MusicalNote> note, const TileNumberedMapElement& record);
     // The kinds whose element classes this world does not have yet; their records are
