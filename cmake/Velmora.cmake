@@ -1,6 +1,14 @@
 # Shared compile settings and the small helpers every area uses to declare its targets.
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# A warning clang gives that GCC leaves out of -Wall, so a GCC build catches it too.
+add_compile_options(-Wmismatched-tags)
+# The element states compare through a virtual operator== that takes the base state, and
+# declare operator!= beside it; the language's later rule for that case (which GCC follows)
+# takes the declared comparison without looking at reversed ones, where clang 14 warns.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-Wno-ambiguous-reversed-operator)
+endif()
 # The simulation's f32 results must be the same on every target: no fused multiply-add
 # contraction, which GCC applies by default wherever the target has FMA (every ARM64 phone).
 add_compile_options(-ffp-contract=off)

@@ -14,11 +14,20 @@ NetworkedZaroLobbyClient::NetworkedZaroLobbyClient(uint16_t localPort,
     m_disconnectHandler =
         std::make_unique<ClientLobbyDisconnectHandler>([this] { OnDisconnect(); });
     m_reciever.SetDisconnectHandler(m_disconnectHandler.get());
+    // A peer that stops reading fills the write queue; the sender then closes the connection
+    // and reports it here like any other drop.
+    m_sender.SetDisconnectHandler(m_disconnectHandler.get());
 }
 
 NetworkedZaroLobbyClient::~NetworkedZaroLobbyClient() {
     m_alive.reset();
-    m_ioContext.stop();
+    {
+        // A receiver thread that has not reached its run yet must not make the context
+        // runnable again after this stop.
+        const std::lock_guard<std::mutex> lock(m_runMutex);
+        m_closing = true;
+        m_ioContext.stop();
+    }
     if (m_recieverThread.joinable()) {
         m_recieverThread.join();
     }
@@ -102,6 +111,18 @@ void NetworkedZaroLobbyClient::Disconnect() {
 }
 
 void NetworkedZaroLobbyClient::RunIoService() {
+    {
+        const std::lock_guard<std::mutex> lock(m_runMutex);
+        if (m_closing) {
+            return;
+        }
+        // A context stopped since the last run is made runnable here, before this run, never
+        // while another thread may still be inside its run: a restart right after the stop
+        // could clear the stop before that thread saw it, and its run would never end.
+        if (m_ioContext.stopped()) {
+            m_ioContext.restart();
+        }
+    }
     boost::system::error_code error;
     m_ioContext.run(error);
     if (error) {
@@ -110,8 +131,8 @@ void NetworkedZaroLobbyClient::RunIoService() {
 }
 
 void NetworkedZaroLobbyClient::StopIoService() {
+    const std::lock_guard<std::mutex> lock(m_runMutex);
     m_ioContext.stop();
-    m_ioContext.restart();
 }
 
 void NetworkedZaroLobbyClient::RunTCPRecieverThread(const std::string& endpoint,
@@ -133,8 +154,8 @@ void NetworkedZaroLobbyClient::RunSenderProcessorThread() {
 void NetworkedZaroLobbyClient::OnDisconnect() {
     m_connected = false;
     m_connector.Disconnect();
-    // The receiver thread's run ends here. The context is not made runnable again from
-    // inside its own run; StopIoService does that before the next run.
+    // The receiver thread's run ends here; the next RunIoService makes the context runnable
+    // again.
     m_ioContext.stop();
     m_poster->Post([this, alive = m_aliveHandle] {
         if (alive.lock()) {

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -68,9 +69,11 @@ public:
     // Closes the connection; the threads are joined at destruction.
     void Disconnect();
 
-    // The connect thread's body; raises the I/O library's error.
+    // The connect thread's body; raises the I/O library's error. A context stopped before is
+    // made runnable again first.
     void RunIoService();
-    // Stops the I/O context and makes it runnable again.
+    // Stops the I/O context: a run in progress returns, and the thread running it can be
+    // joined. The next RunIoService runs again.
     void StopIoService();
 
     void InsertLocalCommand(ZaroLobby::CommandID id);
@@ -104,6 +107,10 @@ private:
     Nerio::ClientEndpointManager m_endpoints;
     Nerio::NetworkFirewall m_firewall{m_endpoints};
     boost::asio::io_context m_ioContext;
+    // Orders stops and restarts of the context between the main thread and the threads that
+    // run it.
+    std::mutex m_runMutex;
+    bool m_closing = false;
     std::thread m_recieverThread;
     Nerio::RecieverProcessor m_recieveProcessor{&m_firewall, &m_acks, &m_incoming};
     Nerio::TCPReciever m_reciever{&m_recieveProcessor};

@@ -43,6 +43,7 @@ public:
     static Probe* create(std::vector<std::string>* journal, const std::string& name) {
         return createObject<Probe>(journal, name);
     }
+    using Base::init;
     bool init(std::vector<std::string>* journal, const std::string& name) {
         m_journal = journal;
         m_name = name;

@@ -13,6 +13,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -253,6 +254,37 @@ TEST(NetworkedLobbyClient, DisconnectThenDestroyJoinsEveryThread) {
     link.client->Disconnect(); // a second time, on a closed connection
     link.Destroy();
     EXPECT_EQ(link.client, nullptr);
+}
+
+// The connection helpers stop the context and then join the thread that runs it: the stop
+// must end a run that still has work (here the receiver's pending read), however soon after
+// it the next run is prepared.
+TEST(NetworkedLobbyClient, StoppingTheIoServiceEndsARunThatStillHasWork) {
+    ScriptedLobbyPeer peer(LobbyScript().Expect(CommandID::VersionCheck));
+    LobbyConnection link(peer.Port());
+    ASSERT_TRUE(link.FramesUntil([&] { return peer.ScriptFinished(); }));
+    for (int round = 0; round < 20; ++round) {
+        std::promise<void> ended;
+        std::future<void> done = ended.get_future();
+        std::atomic<bool> starting{false};
+        std::thread runner([&] {
+            starting = true;
+            link.client->RunIoService();
+            ended.set_value();
+        });
+        // A stop before the run begins only prepares the next run; give it time to begin.
+        while (!starting) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(20ms);
+        link.client->StopIoService();
+        const bool returned = done.wait_for(2s) == std::future_status::ready;
+        while (done.wait_for(10ms) != std::future_status::ready) {
+            link.client->StopIoService();
+        }
+        runner.join();
+        ASSERT_TRUE(returned) << "round " << round << ": the run went on after the stop";
+    }
 }
 
 TEST(NetworkedLobbyClient, DestroyingAConnectedClientJoinsEveryThread) {

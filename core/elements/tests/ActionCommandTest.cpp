@@ -129,7 +129,8 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         const std::unique_ptr<Zavediduver::Command> command(
             world->GetActionFactory().DoCreate(record.get(), 1));
         ASSERT_NE(command, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*command)), row.command);
+        const Zavediduver::Command& built = *command;
+        EXPECT_EQ(std::type_index(typeid(built)), row.command);
     }
     for (uint32_t type : {3u, 33u, 34u, 35u, 36u, 38u, 41u, 45u, 48u, 50u, 4294967295u}) {
         SCOPED_TRACE(type);

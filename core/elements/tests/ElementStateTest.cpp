@@ -93,8 +93,10 @@ TEST(ElementStateTest, RecordsWriteTheirExactBytesAndReadThemBack) {
         EXPECT_EQ(Write(*state), row.bytes);
         EXPECT_EQ(state->GetReadSize(), row.bytes.size());
         const auto back = row.read(row.bytes);
-        EXPECT_TRUE(*back == *state);
-        EXPECT_EQ(typeid(*back), typeid(*state));
+        const InteractiveMapElementState& read = *back;
+        const InteractiveMapElementState& written = *state;
+        EXPECT_TRUE(read == written);
+        EXPECT_EQ(typeid(read), typeid(written));
     }
 }
 
@@ -180,10 +182,13 @@ TEST(ElementStateTest, SecondaryUnitStatesEqualWithinAFifthOnEveryComponent) {
     const SecondarySteerableUnitState base = MakeUnitState();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SecondarySteerableUnitState other = base;
-        row.change(other);
-        EXPECT_EQ(base == other, row.equal);
-        EXPECT_EQ(base != other, !row.equal);
+        SecondarySteerableUnitState changed = base;
+        row.change(changed);
+        // Compared as the element states they are sent as.
+        const InteractiveMapElementState& before = base;
+        const InteractiveMapElementState& after = changed;
+        EXPECT_EQ(before == after, row.equal);
+        EXPECT_EQ(before != after, !row.equal);
     }
 }
 

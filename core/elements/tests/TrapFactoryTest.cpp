@@ -105,7 +105,8 @@ TEST(TrapFactoryTest, EachKindBuildsItsClassWithItsEffect) {
         ElementWorld world(map.BuildBytes());
         Trap& trap = world.TrapByNumber(1);
         EXPECT_EQ(std::type_index(typeid(trap)), row.trap);
-        EXPECT_EQ(std::type_index(typeid(*trap.GetEffect())), row.effect);
+        const auto& effect = *trap.GetEffect();
+        EXPECT_EQ(std::type_index(typeid(effect)), row.effect);
         EXPECT_FALSE(trap.IsEnabled());
         EXPECT_EQ(world.GetPositionTrigger().GetElements(kCell),
                   std::vector<InteractiveMapElement*>{&trap});

@@ -88,7 +88,8 @@ TEST_F(StateKindFixture, EachTrapKindReadsItsOwnStateRecord) {
         const auto state =
             factory.Create(number++, Zavediduver::ByteReader(stream.data(), stream.size()));
         ASSERT_NE(state, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*state)), row.type);
+        const auto& created = *state;
+        EXPECT_EQ(std::type_index(typeid(created)), row.type);
         EXPECT_EQ(state->GetReadSize(), row.bytes.size());
         Zavediduver::BinaryStream written;
         state->Serialize(written);

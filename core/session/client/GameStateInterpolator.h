@@ -13,7 +13,7 @@ class NumberedElementManager;
 class PlayerInfoManager;
 class SteerableUnitManager;
 class TrapManager;
-struct ClientState;
+class ClientState;
 struct CollectableData;
 
 // Moves the client's world from one buffered snapshot to the next over the time their ticks

@@ -45,7 +45,7 @@
 namespace Zaro {
 
 class AchievementManager;
-struct Character;
+class Character;
 
 // The client side of a game: a copy of the level's world that is never simulated here but
 // set tick by tick from the server's snapshots. It talks to the server only through two
