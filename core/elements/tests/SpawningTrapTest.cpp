@@ -60,13 +60,14 @@ TEST(SpawningStateTest, ASpawningStateListsItsTrapsAfterTheirCount) {
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
     const auto read = SpawningIntervalTrapState::Deserialize(in);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_TRUE(*read == two);
+    const InteractiveMapElementState& written = two;
+    EXPECT_TRUE(*read == written);
     EXPECT_EQ(read->spawnedTraps[1].cell, (Point{-1, 2}));
     SpawningIntervalTrapState other = two;
     other.hidden = 0;
-    EXPECT_TRUE(other == two) << "hidden bytes are not compared";
+    EXPECT_TRUE(other == written) << "hidden bytes are not compared";
     other.spawnedTraps[1].state.state = EIntervalTrapState::Exit;
-    EXPECT_TRUE(other != two);
+    EXPECT_TRUE(other != written);
     const IntervalTrapState interval;
     EXPECT_FALSE(empty == static_cast<const InteractiveMapElementState&>(interval));
 
