@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/AudioBackend.h"
 #include "engine/EngineLog.h"
 
 namespace Scena {
@@ -36,6 +37,7 @@ const ContextAttributes& Application::getContextAttributes() {
 }
 
 bool Application::run() {
+    Audio::chooseBackendAtStartUp();
     initContextAttributes();
     return applicationDidFinishLaunching();
 }

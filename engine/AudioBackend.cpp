@@ -1,9 +1,12 @@
 #include "engine/AudioBackend.h"
 
 #include "engine/Director.h"
+#include "engine/EngineLog.h"
+#include "engine/SdlAudioBackend.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Scena {
 
@@ -28,6 +31,30 @@ AudioBackend& Audio::backend() {
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     current() = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+}
+
+bool Audio::useBackend(const std::string& name) {
+    if (name == "recording") {
+        setBackend(nullptr);
+        return true;
+    }
+    if (name == "sdl") {
+        std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::open();
+        if (!sdl) {
+            return false;
+        }
+        setBackend(std::move(sdl));
+        return true;
+    }
+    logMessage(LogLevel::Error, "audio: unknown back end " + name);
+    return false;
+}
+
+void Audio::chooseBackendAtStartUp() {
+    const char* name = std::getenv("SCENA_AUDIO");
+    if (name != nullptr && *name != '\0') {
+        useBackend(name);
+    }
 }
 
 void RecordingAudioBackend::write(const std::string& line) {

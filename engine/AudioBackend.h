@@ -42,6 +42,12 @@ class Audio {
 public:
     static AudioBackend& backend();
     static void setBackend(std::unique_ptr<AudioBackend> backend);
+    // "sdl" opens the SDL2_mixer back end, "recording" records; false, keeping the back end
+    // in use, for another name or when the device cannot be opened (the log says why).
+    static bool useBackend(const std::string& name);
+    // At start-up: the back end the environment variable SCENA_AUDIO names. Unset or empty
+    // keeps the recording one, which plays nothing, as headless runs and tests want.
+    static void chooseBackendAtStartUp();
 };
 
 // Plays nothing and writes down every call, one line each, prefixed with the director's

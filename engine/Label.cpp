@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include "engine/FontMeasurer.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
 
@@ -22,7 +23,8 @@ std::vector<std::string> characters(const std::string& text) {
 
 } // namespace
 
-Label::Label() {
+// A label measures with fixed metrics until init names its font.
+Label::Label() : m_measurer(std::make_shared<FixedFontMeasurer>()) {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
@@ -44,6 +46,7 @@ bool Label::init(const std::string& text, const std::string& fontFile, float fon
         return false;
     }
     m_fontFile = fontFile;
+    m_measurer = FontMeasurer::forFont(fontFile);
     m_fontSize = fontSize;
     m_dimensions = dimensions;
     m_hAlignment = hAlignment;
@@ -108,10 +111,26 @@ int Label::getStringLength() const {
     return count;
 }
 
+float Label::characterWidth(const std::string& character) const {
+    return m_measurer->advance(utf8CodePointAt(character, 0), m_fontSize) + m_kerning;
+}
+
+float Label::textWidth(const std::string& text) const {
+    float width = 0.0f;
+    for (const std::string& character : characters(text)) {
+        width += characterWidth(character);
+    }
+    return width;
+}
+
+float Label::lineHeight() const {
+    return m_measurer->lineHeight(m_fontSize) + m_lineSpacing;
+}
+
 void Label::layout() {
     dropLetters();
-    const float advance = 0.5f * m_fontSize + m_kerning;
     const float maxWidth = m_dimensions.width;
+    const float spaceWidth = characterWidth(" ");
     m_lines.clear();
     std::string paragraph;
     auto wrap = [&](const std::string& text) {
@@ -123,27 +142,28 @@ void Label::layout() {
         std::string line;
         float lineWidth = 0.0f;
         std::string word;
+        auto breakLine = [&] {
+            m_lines.push_back(line);
+            line.clear();
+            lineWidth = 0.0f;
+        };
         auto flushWord = [&] {
             const std::vector<std::string> letters = characters(word);
-            const float wordWidth = float(letters.size()) * advance;
-            const float spaceWidth = line.empty() ? 0.0f : advance;
+            const float wordWidth = textWidth(word);
             if (!line.empty() && lineWidth + spaceWidth + wordWidth > maxWidth) {
-                m_lines.push_back(line);
-                line.clear();
-                lineWidth = 0.0f;
+                breakLine();
             }
             if (!line.empty()) {
                 line += ' ';
-                lineWidth += advance;
+                lineWidth += spaceWidth;
             }
             for (const std::string& letter : letters) {
-                if (!line.empty() && lineWidth + advance > maxWidth && wordWidth > maxWidth) {
-                    m_lines.push_back(line);
-                    line.clear();
-                    lineWidth = 0.0f;
+                const float letterWidth = characterWidth(letter);
+                if (!line.empty() && lineWidth + letterWidth > maxWidth && wordWidth > maxWidth) {
+                    breakLine();
                 }
                 line += letter;
-                lineWidth += advance;
+                lineWidth += letterWidth;
             }
             word.clear();
         };
@@ -169,12 +189,11 @@ void Label::layout() {
 
     float widest = 0.0f;
     for (const std::string& line : m_lines) {
-        widest = std::max(widest, float(characters(line).size()) * advance);
+        widest = std::max(widest, textWidth(line));
     }
-    const float lineHeight = 1.25f * m_fontSize + m_lineSpacing;
     const float width = maxWidth > 0.0f ? maxWidth : widest;
     const float height =
-        m_dimensions.height > 0.0f ? m_dimensions.height : float(m_lines.size()) * lineHeight;
+        m_dimensions.height > 0.0f ? m_dimensions.height : float(m_lines.size()) * lineHeight();
     const float outline = 2.0f * float(m_outlineSize);
     setContentSize(Size(width + outline, height + outline));
 }
@@ -192,27 +211,27 @@ Sprite* Label::getLetter(int index) {
         return nullptr;
     }
     if (m_letters.empty()) {
-        const float advance = 0.5f * m_fontSize + m_kerning;
-        const float lineHeight = 1.25f * m_fontSize + m_lineSpacing;
+        const float height = lineHeight();
         const Size size = getContentSize();
         const float outline = float(m_outlineSize);
         for (std::size_t row = 0; row < m_lines.size(); ++row) {
-            const std::vector<std::string> letters = characters(m_lines[row]);
-            const float lineWidth = float(letters.size()) * advance;
+            const float lineWidth = textWidth(m_lines[row]);
             float x = outline;
             if (m_hAlignment == TextHAlignment::Center) {
                 x += (size.width - 2.0f * outline - lineWidth) / 2.0f;
             } else if (m_hAlignment == TextHAlignment::Right) {
                 x += size.width - 2.0f * outline - lineWidth;
             }
-            const float y = size.height - outline - (float(row) + 0.5f) * lineHeight;
-            for (std::size_t i = 0; i < letters.size(); ++i) {
+            const float y = size.height - outline - (float(row) + 0.5f) * height;
+            for (const std::string& character : characters(m_lines[row])) {
+                const float advance = characterWidth(character);
                 Sprite* letter = Sprite::create();
-                letter->setContentSize(Size(advance, lineHeight));
-                letter->setPosition(x + (float(i) + 0.5f) * advance, y);
+                letter->setContentSize(Size(advance, height));
+                letter->setPosition(x + 0.5f * advance, y);
                 letter->retain();
                 addChild(letter);
                 m_letters.push_back(letter);
+                x += advance;
             }
         }
     }

@@ -2,11 +2,13 @@
 
 #include "engine/Node.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Scena {
 
+class FontMeasurer;
 class Sprite;
 
 enum class TextHAlignment { Left, Center, Right };
@@ -15,12 +17,14 @@ enum class TextVAlignment { Top, Center, Bottom };
 // A line or block of text in a TrueType font, anchored at its centre. Its content size
 // follows every change at once.
 //
-// Metrics: the fonts are not measured; every character (a UTF-8 code point) advances
-// 0.5 x the font size plus the additional kerning, and a line is 1.25 x the font size plus
-// the line spacing high. Lines break at '\n' and, when the dimensions give a width, before
-// a word that would run past it (a word longer than the width breaks between characters).
-// Content size: the widest line (or the dimensions' width) by the lines' height (or the
-// dimensions' height), plus twice the outline size on both sides.
+// Metrics come from the font's measurer (FontMeasurer::forFont): the font file's own advances
+// and line height when the file exists under the asset root and loads, else fixed metrics
+// where every character (a UTF-8 code point) advances 0.5 x the font size and a line is
+// 1.25 x the font size high. Every character advances by the additional kerning more, and
+// every line by the line spacing. Lines break at '\n' and, when the dimensions give a width,
+// before a word that would run past it (a word longer than the width breaks between
+// characters). Content size: the widest line (or the dimensions' width) by the lines' height
+// (or the dimensions' height), plus twice the outline size on both sides.
 class Label : public Node {
 public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
@@ -73,6 +77,10 @@ public:
 
 private:
     void layout();
+    // The advance of one character (its UTF-8 bytes) and of a run of text, kerning included.
+    float characterWidth(const std::string& character) const;
+    float textWidth(const std::string& text) const;
+    float lineHeight() const;
     void dropLetters();
 
     std::string m_text;
@@ -90,6 +98,7 @@ private:
     bool m_italics = false;
     float m_kerning = 0.0f;
     float m_lineSpacing = 0.0f;
+    std::shared_ptr<const FontMeasurer> m_measurer;
     std::vector<std::string> m_lines;
     std::vector<Sprite*> m_letters;
 };

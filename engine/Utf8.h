@@ -28,4 +28,20 @@ inline std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
     return length < text.size() - at ? length : text.size() - at;
 }
 
+// The code point of the sequence at `at`; a stray or cut-short sequence stands for its lead
+// byte, so every byte of text yields something measurable.
+inline char32_t utf8CodePointAt(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = utf8SequenceAt(text, at);
+    if (length != utf8SequenceLength(lead) || length == 1) {
+        return lead;
+    }
+    static constexpr unsigned char kLeadMasks[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t point = lead & kLeadMasks[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    return point;
+}
+
 } // namespace Scena

@@ -3,6 +3,8 @@
 #include "core/level/RectBlockable.h"
 #include "core/level/SectionReading.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,7 @@ void GridMapImporter::ImportFromStream(Zavediduver::ByteReader& in) {
     const MapProperties properties = ReadMapProperties(section);
     ReadGridData(section, properties);
     if (m_rectangles != nullptr) {
-        ReadMaximalRectangles(section);
+        ReadMaximalRectangles(section, properties);
     }
     m_logger.Log(Zavediduver::Logger::INFO, "Grid map imported");
 }
@@ -58,13 +60,38 @@ void GridMapImporter::ReadGridData(Zavediduver::ByteReader& section,
     m_logger.Log(Zavediduver::Logger::INFO, "Grid imported size " + std::to_string(tileCount));
 }
 
-void GridMapImporter::ReadMaximalRectangles(Zavediduver::ByteReader& section) {
+void GridMapImporter::ReadMaximalRectangles(Zavediduver::ByteReader& section,
+                                            const MapProperties& properties) {
     section.Skip(4, "grid section spare word");
     const uint32_t count = section.ReadCount(12, "maximal rectangles");
     m_rectangles->clear();
     m_rectangles->reserve(count);
+    const int64_t columns = properties.width / properties.tileSize;
+    const int64_t rows = properties.height / properties.tileSize;
+    uint32_t cut = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        m_rectangles->push_back(GeometryLib::Rect::Deserialize(section));
+        const GeometryLib::Rect rect = GeometryLib::Rect::Deserialize(section);
+        // The straight walk inside a free rectangle trusts it: a rectangle the map file lets
+        // reach past the map is cut to the map's cells, and one with no cell on it is dropped.
+        const int64_t left = std::max<int64_t>(rect.corner.x, 0);
+        const int64_t bottom = std::max<int64_t>(rect.corner.y, 0);
+        const int64_t right = std::min<int64_t>(int64_t{rect.corner.x} + rect.width, columns);
+        const int64_t top = std::min<int64_t>(int64_t{rect.corner.y} + rect.height, rows);
+        if (left >= right || bottom >= top) {
+            ++cut;
+            continue;
+        }
+        const GeometryLib::Rect onMap(
+            static_cast<uint32_t>(right - left), static_cast<uint32_t>(top - bottom),
+            GeometryLib::Point(static_cast<int16_t>(left), static_cast<int16_t>(bottom)));
+        if (!(onMap == rect)) {
+            ++cut;
+        }
+        m_rectangles->push_back(onMap);
+    }
+    if (cut > 0) {
+        m_logger.Log(Zavediduver::Logger::WARN,
+                     std::to_string(cut) + " maximal rectangles reach past the map; cut to it");
     }
     m_logger.Log(Zavediduver::Logger::INFO, "Maximal rectangle imported total " +
                                                 std::to_string(m_rectangles->size()) +

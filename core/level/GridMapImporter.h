@@ -27,7 +27,7 @@ public:
 private:
     MapProperties ReadMapProperties(Zavediduver::ByteReader& section);
     void ReadGridData(Zavediduver::ByteReader& section, const MapProperties& properties);
-    void ReadMaximalRectangles(Zavediduver::ByteReader& section);
+    void ReadMaximalRectangles(Zavediduver::ByteReader& section, const MapProperties& properties);
 
     std::vector<GeometryLib::Rect>* m_rectangles;
     GridMap* m_gridMap;

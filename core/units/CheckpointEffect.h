@@ -17,6 +17,9 @@ public:
     void SetCheckpoint(SpawnCheckpoint* checkpoint) { m_checkpoint = checkpoint; }
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
+protected:
+    SpawnCheckpoint* GetCheckpoint() const { return m_checkpoint; }
+
 private:
     CheckpointManager& m_checkpoints;
     SpawnCheckpoint* m_checkpoint = nullptr;

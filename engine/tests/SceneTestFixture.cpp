@@ -1,9 +1,12 @@
 #include "engine/tests/SceneTestFixture.h"
 
 #include "engine/AudioBackend.h"
+#include "engine/FileUtils.h"
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+
+#include <unistd.h>
 
 namespace Scena::Testing {
 
@@ -36,6 +39,21 @@ void SceneTest::TearDown() {
     resetCaches();
     setLogSink(nullptr);
     EXPECT_EQ(Ref::liveObjects(), m_liveAtStart) << "engine objects outlived the test";
+}
+
+ScratchAssetRoot::ScratchAssetRoot(const std::string& prefix)
+    : m_oldRoot(FileUtils::getInstance().getAssetRoot()) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_path = std::filesystem::temp_directory_path() /
+             (prefix + "-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(m_path);
+    FileUtils::getInstance().setAssetRoot(m_path.string());
+}
+
+ScratchAssetRoot::~ScratchAssetRoot() {
+    FileUtils::getInstance().setAssetRoot(m_oldRoot);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 Scene* SceneTest::runScene() {

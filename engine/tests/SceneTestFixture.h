@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -34,6 +35,22 @@ protected:
 
 private:
     int64_t m_liveAtStart = 0;
+};
+
+// A scratch asset root named after the running test, made at construction and set as the
+// asset root; the previous root comes back and the folder goes at destruction.
+class ScratchAssetRoot {
+public:
+    explicit ScratchAssetRoot(const std::string& prefix);
+    ~ScratchAssetRoot();
+    ScratchAssetRoot(const ScratchAssetRoot&) = delete;
+    ScratchAssetRoot& operator=(const ScratchAssetRoot&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    std::string m_oldRoot;
 };
 
 // A node or scene that writes every hook into a journal as "name:hook" and counts its

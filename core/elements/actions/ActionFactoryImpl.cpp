@@ -58,6 +58,7 @@ ActionFactoryImpl::ActionFactoryImpl(MapEventManager& events, TrapManager& traps
     AddTypes(37, 37, [](const ActionFactoryImpl& factory, unsigned int clientId) {
         return factory.CreateExitLevelCommand(clientId);
     });
+    AddType(40, &ActionFactoryImpl::CreateSetFollowHitTrapStateCommand);
     AddType(43, &ActionFactoryImpl::CreateDisableAllSteeringCommand);
     AddType(44, &ActionFactoryImpl::CreateEnableAllSteeringCommand);
     AddType(46, &ActionFactoryImpl::CreateEnableNumberedElementsCommand);
@@ -73,7 +74,6 @@ Zavediduver::Command* ActionFactoryImpl::DoCreate(ActionData* action, unsigned i
         if (IsCommandlessActionType(action->type)) {
             throw std::runtime_error("invalid commandID");
         }
-        // The follow-hit traps that the remaining type acts on add their own row.
         throw std::runtime_error("Not yet Implemented");
     }
     return found->second(*this, clientId).release();
@@ -224,6 +224,11 @@ ActionFactoryImpl::Command ActionFactoryImpl::CreateToggleTrapVisibilityCommand(
 ActionFactoryImpl::Command ActionFactoryImpl::CreateToggleTrapEnableCommand() const {
     return std::make_unique<ToggleTrapEnableCommand>(
         m_traps, RecordAs<NumberActionData>(kNotTrapNumber).number);
+}
+
+ActionFactoryImpl::Command ActionFactoryImpl::CreateSetFollowHitTrapStateCommand() const {
+    const auto& record = RecordAs<TwoNumbersActionData>("not follow hit trap state data");
+    return std::make_unique<SetFollowHitTrapStateCommand>(m_traps, record.number, record.value);
 }
 
 ActionFactoryImpl::Command ActionFactoryImpl::CreateEnableTrapsCommand() const {

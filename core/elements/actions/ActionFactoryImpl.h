@@ -88,6 +88,7 @@ public:
     Command CreateHideNumberedElementCommand() const;
     Command CreateToggleTrapVisibilityCommand() const;
     Command CreateToggleTrapEnableCommand() const;
+    Command CreateSetFollowHitTrapStateCommand() const;
     Command CreateEnableTrapsCommand() const;
     Command CreateDisableTrapsCommand() const;
     Command CreateExitLevelCommand(unsigned int clientId) const;

@@ -3,6 +3,7 @@
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/elements/traps/spawning/FollowHitTrap.h"
 
 namespace Zaro {
 
@@ -88,6 +89,12 @@ void ToggleTrapsEnableCommand::Execute() {
         } else {
             trap->Enable();
         }
+    }
+}
+
+void SetFollowHitTrapStateCommand::Execute() {
+    if (auto* arm = dynamic_cast<FollowHitTrap*>(m_traps.GetTrapByNumber(m_number))) {
+        arm->SetAnimState(m_state);
     }
 }
 

@@ -122,4 +122,20 @@ private:
     const std::vector<uint32_t>* m_numbers;
 };
 
+// Puts the follow-hit arm with the number into an animation state, which also stops its own
+// cycle. A number that names no arm changes nothing.
+class SetFollowHitTrapStateCommand : public Zavediduver::Command {
+public:
+    SetFollowHitTrapStateCommand(TrapManager& traps, uint32_t number, uint32_t state)
+        : m_traps(traps), m_number(number), m_state(static_cast<uint8_t>(state)) {}
+
+    void Execute() override;
+
+private:
+    TrapManager& m_traps;
+    uint32_t m_number;
+    // The arm's state is one byte wide; the record's wider value is cut to it.
+    uint8_t m_state;
+};
+
 } // namespace Zaro

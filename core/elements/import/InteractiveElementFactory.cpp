@@ -14,6 +14,9 @@
 #include "core/elements/levers/LeverEffect.h"
 #include "core/elements/levers/MultiLeverEffect.h"
 #include "core/elements/levers/SelectiveMultiLever.h"
+#include "core/elements/modes/AscendoMode.h"
+#include "core/elements/modes/RaceCheckpointEffect.h"
+#include "core/elements/modes/RaceMode.h"
 #include "core/elements/notes/MusicalNoteController.h"
 #include "core/elements/scripted/ScriptedActionFactory.h"
 #include "core/elements/scripted/ScriptedSteerableIME.h"
@@ -178,19 +181,9 @@ void InteractiveElementFactory::AddKindRows() {
         });
     }
     AddKinds(40057, 40057, [](F& f, MapElement& r) { f.CreateScriptedSteerableWithEffectIME(r); });
-    AddKinds(50002, 50002, [](F&, MapElement& r) {
-        RecordAs<AscendoModeElement>(r, "not ascendo mode element");
-        NotYetImplemented();
-    });
-    AddKinds(50003, 50003, [](F& f, MapElement& r) {
-        f.m_raceModeRecord = &RecordAs<RaceModeElement>(r, "not race mode element");
-        NotYetImplemented();
-    });
+    AddKinds(50002, 50002, [](F& f, MapElement& r) { f.CreateAscendoMode(r); });
+    AddKinds(50003, 50003, [](F& f, MapElement& r) { f.CreateRaceMode(r); });
     AddKinds(1000002, 1000010, [](F& f, MapElement& r) { f.CreateAchievementPlaque(r); });
-}
-
-void InteractiveElementFactory::NotYetImplemented() {
-    throw std::runtime_error("Not yet Implemented");
 }
 
 void InteractiveElementFactory::Create() {
@@ -345,7 +338,11 @@ void InteractiveElementFactory::CreateAutomaticDoor(MapElement& record) {
 
 void InteractiveElementFactory::CreateCheckpoint(MapElement& record) {
     auto& tile = RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
-    auto effect = std::make_unique<CheckpointEffect>(m_checkpoints);
+    AddCheckpoint(tile, std::make_unique<CheckpointEffect>(m_checkpoints));
+}
+
+void InteractiveElementFactory::AddCheckpoint(TileNumberedMapElement& tile,
+                                              std::unique_ptr<CheckpointEffect> effect) {
     CheckpointEffect* checkpointEffect = effect.get();
     auto element =
         std::make_unique<MultiCheckpoint>(&tile, m_units, m_checkpoints, std::move(effect));
@@ -359,11 +356,11 @@ void InteractiveElementFactory::CreateCheckpoint(MapElement& record) {
 }
 
 void InteractiveElementFactory::CreateRaceCheckpoint(MapElement& record) {
-    RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
+    auto& tile = RecordAs<TileNumberedMapElement>(record, "not numbered tile element");
     if (m_raceModeRecord == nullptr) {
         throw std::runtime_error("RaceModeElement must be added before creating race checkpoints");
     }
-    NotYetImplemented();
+    AddCheckpoint(tile, std::make_unique<RaceCheckpointEffect>(m_checkpoints, *m_raceModeRecord));
 }
 
 void InteractiveElementFactory::CreateElevatorPad(MapElement& record) {
@@ -416,6 +413,31 @@ void InteractiveElementFactory::RegisterNote(std::unique_ptr<MusicalNote> note,
     m_updater.Add(note.get());
     m_positionTrigger.Add(note.get(), record.gridPosition);
     Append(std::move(note));
+}
+
+void InteractiveElementFactory::CreateAscendoMode(MapElement& record) {
+    auto& mode = RecordAs<AscendoModeElement>(record, "not ascendo mode element");
+    // The levels are cycled by index; a mode without any has nothing to run.
+    if (mode.levelNumbers.empty()) {
+        throw std::runtime_error("ascendo mode without levels");
+    }
+    auto element = std::make_unique<AscendoMode>(m_traps, m_elements, m_units, &mode);
+    m_positionTrigger.Add(element.get(), mode.goalGrids);
+    m_elements.Add(element.get(), mode.elementNumber);
+    m_updater.Add(element.get());
+    Append(std::move(element));
+}
+
+void InteractiveElementFactory::CreateRaceMode(MapElement& record) {
+    auto& race = RecordAs<RaceModeElement>(record, "not race mode element");
+    m_raceModeRecord = &race;
+    auto element =
+        std::make_unique<RaceMode>(&race, m_actions, m_units, m_elements, m_checkpoints, m_grid);
+    m_positionTrigger.Add(element.get(), race.startGrids);
+    m_positionTrigger.Add(element.get(), race.finishGrids);
+    m_elements.Add(element.get(), race.elementNumber);
+    m_updater.Add(element.get());
+    Append(std::move(element));
 }
 
 void InteractiveElementFactory::SaveGroupedIME(MapElement& record) {

@@ -15,6 +15,7 @@ namespace Zaro {
 
 class ActionFactory;
 class BlockableManager;
+class CheckpointEffect;
 class CheckpointManager;
 class CoinElement;
 class Effect;
@@ -28,6 +29,7 @@ class Lever;
 class MapElement;
 class NumberedElementManager;
 class PositionIMETrigger;
+class RaceModeElement;
 class ScriptedActionFactory;
 class SecondarySteerableIMETrigger;
 class SecondarySteerableUnit;
@@ -114,6 +116,7 @@ private:
     void CreateAutomaticDoor(MapElement& record);
     void CreateCheckpoint(MapElement& record);
     void CreateRaceCheckpoint(MapElement& record);
+    void AddCheckpoint(TileNumberedMapElement& tile, std::unique_ptr<CheckpointEffect> effect);
     void CreateElevatorPad(MapElement& record);
     void SaveGroupedIME(MapElement& record);
     void CreateCoin(MapElement& record);
@@ -126,11 +129,10 @@ private:
     void CreateScriptedSteerableWithEffectIME(MapElement& record);
     void CreateAchievementPlaque(MapElement& record);
     void CreateMusicalNote(MapElement& record);
+    void CreateAscendoMode(MapElement& record);
+    void CreateRaceMode(MapElement& record);
     void CreateMusicalNoteController(MapElement& record);
     void RegisterNote(std::unique_ptr<MusicalNote> note, const TileNumberedMapElement& record);
-    // The kinds whose element classes this world does not have yet; their records are
-    // checked first, with the kinds' own texts.
-    [[noreturn]] static void NotYetImplemented();
 
     template <typename Element> Element* Append(std::unique_ptr<Element> element);
     PointSet PickUpCells(const GeometryLib::Point& position) const;
@@ -162,7 +164,7 @@ private:
     Elements& m_output;
 
     std::vector<GroupedNumberedElement*> m_groupedRecords;
-    MapElement* m_raceModeRecord = nullptr;
+    RaceModeElement* m_raceModeRecord = nullptr;
     // Secondary units whose number the manager already held: their elements still point at
     // them, so they live here, stepped by the simulator, as long as the factory.
     std::vector<std::unique_ptr<SecondarySteerableUnit>> m_unindexedUnits;

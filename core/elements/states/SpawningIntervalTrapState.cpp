@@ -20,8 +20,9 @@ void SpawnedIntervalTrapState::Serialize(Zavediduver::BinaryStream& stream) cons
 }
 
 bool SpawnedIntervalTrapState::operator==(const SpawnedIntervalTrapState& other) const {
+    // Both states are interval-trap records by construction.
     return cell == other.cell && kind == other.kind && trapNumber == other.trapNumber &&
-           state == other.state;
+           state.hidden == other.state.hidden && state.state == other.state.state;
 }
 
 std::unique_ptr<SpawningIntervalTrapState>

@@ -108,6 +108,7 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         {31, Numbers(), typeid(EnableTrapsCommand)},
         {32, Numbers(), typeid(DisableTrapsCommand)},
         {37, Plain(), typeid(ExitLevelCommand)},
+        {40, TwoNumbers(), typeid(SetFollowHitTrapStateCommand)},
         {43, Plain(), typeid(DisableAllSteeringCommand)},
         {44, Plain(), typeid(EnableAllSteeringCommand)},
         {46, Numbers(), typeid(EnableNumberedElementCommand)},
@@ -138,13 +139,10 @@ TEST(ActionFactoryTest, EveryTypeBuildsItsCommandOrIsRefused) {
         EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
                   "invalid commandID");
     }
-    // Follow-hit traps build the row of their own type.
-    for (uint32_t type : {40u}) {
-        SCOPED_TRACE(type);
-        const auto record = NumberAction(type, 3);
-        EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(record.get(), 1); }),
-                  "Not yet Implemented");
-    }
+    // The follow-hit state takes two numbers; a record of another class is refused.
+    const auto oneNumber = NumberAction(40, 3);
+    EXPECT_EQ(Testing::ErrorText([&] { world->GetActionFactory().DoCreate(oneNumber.get(), 1); }),
+              "not follow hit trap state data");
 }
 
 TEST(ActionFactoryTest, ABuilderRefusesARecordOfTheWrongClass) {

@@ -112,7 +112,7 @@ TEST(BossTest, TheBossStateIsHiddenStateAndHealth) {
     EXPECT_EQ(read->hidden, 1);
     EXPECT_EQ(read->state, 10);
     EXPECT_EQ(read->health, 2);
-    EXPECT_TRUE(*read != state);
+    EXPECT_TRUE(*read != static_cast<const InteractiveMapElementState&>(state));
     EXPECT_TRUE(*read->Clone() == *read);
 }
 

@@ -1,5 +1,7 @@
 #include "core/elements/NullEffect.h"
+#include "core/elements/actions/TrapCommands.h"
 #include "core/elements/states/SpawningIntervalTrapState.h"
+#include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/bombs/Bomb.h"
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
@@ -60,13 +62,14 @@ TEST(SpawningStateTest, ASpawningStateListsItsTrapsAfterTheirCount) {
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
     const auto read = SpawningIntervalTrapState::Deserialize(in);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_TRUE(*read == two);
+    const InteractiveMapElementState& written = two;
+    EXPECT_TRUE(*read == written);
     EXPECT_EQ(read->spawnedTraps[1].cell, (Point{-1, 2}));
     SpawningIntervalTrapState other = two;
     other.hidden = 0;
-    EXPECT_TRUE(other == two) << "hidden bytes are not compared";
+    EXPECT_TRUE(other == written) << "hidden bytes are not compared";
     other.spawnedTraps[1].state.state = EIntervalTrapState::Exit;
-    EXPECT_TRUE(other != two);
+    EXPECT_TRUE(other != written);
     const IntervalTrapState interval;
     EXPECT_FALSE(empty == static_cast<const InteractiveMapElementState&>(interval));
 
@@ -397,6 +400,34 @@ TEST(FollowHitTrapTest, TheArmFollowsDescendsOnTheLastSeenCellStaysDownAndFollow
         arm.Update(kStep);
     }
     EXPECT_EQ(arm.GetFollowHitTrapState()->state, Arm::Following);
+}
+
+TEST(FollowHitTrapTest, TheStateActionSetsOnlyAnArmsAnimation) {
+    auto record = ArmRecord();
+    FollowHitTrap arm(record.get(), std::make_unique<NullEffect>());
+    arm.Enable();
+    auto spikeRecord = MakeTrapRecord<DelayedTrapElement>(10006, 9, {6, 6}, {0.0f, 20.0f, 0.5f});
+    DelayedTrap spikes(spikeRecord.get(), std::make_unique<NullEffect>());
+    TrapManager traps;
+    traps.AddTrap(&arm);
+    traps.AddTrap(&spikes);
+    const Zavediduver::Buffer spikesBefore = [&] {
+        Zavediduver::BinaryStream stream;
+        spikes.GetState()->Serialize(stream);
+        return stream.MoveBuffer();
+    }();
+
+    SetFollowHitTrapStateCommand(traps, 3, static_cast<uint32_t>(EFollowHitTrapState::Down))
+        .Execute();
+    EXPECT_EQ(arm.GetFollowHitTrapState()->state, EFollowHitTrapState::Down);
+    EXPECT_FALSE(arm.IsEnabled()) << "the set state holds: the arm's own cycle stops";
+
+    SetFollowHitTrapStateCommand(traps, 9, 1).Execute();
+    SetFollowHitTrapStateCommand(traps, 77, 1).Execute();
+    Zavediduver::BinaryStream spikesAfter;
+    spikes.GetState()->Serialize(spikesAfter);
+    EXPECT_EQ(spikesAfter.GetBuffer(), spikesBefore) << "a trap that is no arm is left alone";
+    EXPECT_EQ(arm.GetFollowHitTrapState()->state, EFollowHitTrapState::Down);
 }
 
 TEST(FollowHitTrapTest, AStrikeOntoAnActiveSpikeTrapDamagesTheArmForThreeSeconds) {

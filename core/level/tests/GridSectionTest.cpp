@@ -76,6 +76,31 @@ TEST(GridSection, FreeRectanglesFollowTheTilesAndASkippedWord) {
               (std::vector<Rect>{Rect(2, 1, Point(1, 0))}));
 }
 
+TEST(GridSection, FreeRectanglesAreCutToTheMap) {
+    struct Row {
+        const char* name;
+        Rect onFile;
+        std::vector<Rect> imported;
+    };
+    // A map of 3 x 2 cells.
+    const Row rows[] = {
+        {"inside", Rect(2, 1, Point(1, 0)), {Rect(2, 1, Point(1, 0))}},
+        {"past the right edge", Rect(5, 1, Point(1, 1)), {Rect(2, 1, Point(1, 1))}},
+        {"from below and left", Rect(3, 3, Point(-1, -2)), {Rect(2, 1, Point(0, 0))}},
+        {"widest on file", Rect(0xFFFFFFFF, 0xFFFFFFFF, Point(0, 0)), {Rect(3, 2, Point(0, 0))}},
+        {"wholly off the map", Rect(2, 2, Point(3, 0)), {}},
+        {"empty", Rect(0, 1, Point(1, 1)), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapBuilder builder;
+        builder.SetGrid(MapProperties(96, 64, 32)).AddFreeRectangle(row.onFile);
+        MapComponents components;
+        ImportMap(builder.BuildBytes(), components);
+        EXPECT_EQ(components.gridMapComponents.maximalRectangles, row.imported);
+    }
+}
+
 TEST(GridSection, BlockedTilesBecomeSquareObstacles) {
     MapBuilder builder;
     builder.SetGrid(MapProperties(128, 64, 32)).Block(0, 0).Block(3, 0).Block(1, 1);
@@ -138,7 +163,7 @@ TEST(GridSection, RectanglesReplaceWhatTheVectorHeld) {
         MapBuilder builder;
         if (withRectangles) {
             builder.AddFreeRectangle(Rect(2, 3, Point(0, 1)))
-                .AddFreeRectangle(Rect(1, 1, Point(-1, 2)));
+                .AddFreeRectangle(Rect(1, 1, Point(3, 2)));
         }
         builder.StopAfter(MapSection::Grid);
         const Buffer bytes = builder.BuildBytes();
@@ -146,7 +171,7 @@ TEST(GridSection, RectanglesReplaceWhatTheVectorHeld) {
         MapHeader::ReadIStream(in);
         importer.ImportFromStream(in);
         const std::vector<Rect> expected =
-            withRectangles ? std::vector<Rect>{Rect(2, 3, Point(0, 1)), Rect(1, 1, Point(-1, 2))}
+            withRectangles ? std::vector<Rect>{Rect(2, 3, Point(0, 1)), Rect(1, 1, Point(3, 2))}
                            : std::vector<Rect>{};
         EXPECT_EQ(rects, expected);
     }
