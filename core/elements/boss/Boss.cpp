@@ -298,39 +298,36 @@ uint32_t Boss::BombScenario(float seconds) {
     return 1;
 }
 
-uint32_t Boss::CannonScenario(float seconds) {
+bool Boss::RunTimedPhase(float seconds, float duration, InteractiveMapElement& element,
+                         uint8_t visibleState) {
     const float idle = m_record->idleDuration;
     m_scenarioTime += seconds;
     if (m_scenarioTime < idle) {
         SetVisibleState(kIdle);
-        return 2;
+        return false;
     }
-    if (m_scenarioTime < idle + m_record->cannonDuration) {
-        m_cannonGroup->Enable();
-        SetVisibleState(kCannons);
-        return 2;
+    if (m_scenarioTime < idle + duration) {
+        element.Enable();
+        SetVisibleState(visibleState);
+        return false;
     }
-    m_cannonGroup->Disable();
-    m_cannonGroup->Reset();
+    element.Disable();
+    element.Reset();
     m_scenarioTime = 0;
+    return true;
+}
+
+uint32_t Boss::CannonScenario(float seconds) {
+    if (!RunTimedPhase(seconds, m_record->cannonDuration, *m_cannonGroup, kCannons)) {
+        return 2;
+    }
     return m_record->scenario > 2 ? 3 : 1;
 }
 
 uint32_t Boss::LargeSpawnerScenario(float seconds) {
-    const float idle = m_record->idleDuration;
-    m_scenarioTime += seconds;
-    if (m_scenarioTime < idle) {
-        SetVisibleState(kIdle);
+    if (!RunTimedPhase(seconds, m_record->largeSpawnerDuration, *m_largeSpawner, kLargeSpawner)) {
         return 3;
     }
-    if (m_scenarioTime < idle + m_record->largeSpawnerDuration) {
-        m_largeSpawner->Enable();
-        SetVisibleState(kLargeSpawner);
-        return 3;
-    }
-    m_largeSpawner->Disable();
-    m_largeSpawner->Reset();
-    m_scenarioTime = 0;
     if (m_record->scenario < 4) {
         return 1;
     }

@@ -63,6 +63,10 @@ private:
     void Damage(uint8_t state);
     void SetVisibleState(uint8_t state) { m_state.state = state; }
     uint32_t BombScenario(float seconds);
+    // The idle time, then `element` enabled for `duration` under `visibleState`; true once the
+    // phase is over, with the element disabled and reset and the scenario clock back at 0.
+    bool RunTimedPhase(float seconds, float duration, InteractiveMapElement& element,
+                       uint8_t visibleState);
     uint32_t CannonScenario(float seconds);
     uint32_t LargeSpawnerScenario(float seconds);
     uint32_t ArmsScenario(float seconds);
