@@ -92,7 +92,8 @@ TEST_F(Runner, AScriptReplaysToTheSameTranscript) {
 }
 
 TEST_F(Runner, AScriptFileReadsLikeItsText) {
-    const std::string path = ::testing::TempDir() + "scena-runner-script.txt";
+    ScratchAssetRoot scratch("scena-runner");
+    const std::string path = (scratch.path() / "script.txt").string();
     { std::ofstream(path) << "2 tap 512 288\n3 dump\n"; }
     HeadlessRunner fromFile;
     fromFile.loadScriptFile(path);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace Scena::Testing {
 namespace {
@@ -138,16 +139,13 @@ class PictureFiles : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        m_root =
-            std::filesystem::temp_directory_path() /
-            ("scena-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // Per process and test: the suites of each build run side by side.
+        m_scratch = std::make_unique<ScratchAssetRoot>("scena-assets");
+        m_root = m_scratch->path();
         std::filesystem::create_directories(m_root / "2D");
-        m_previousRoot = FileUtils::getInstance().getAssetRoot();
-        FileUtils::getInstance().setAssetRoot(m_root.string());
     }
     void TearDown() override {
-        FileUtils::getInstance().setAssetRoot(m_previousRoot);
-        std::filesystem::remove_all(m_root);
+        m_scratch.reset();
         SceneTest::TearDown();
     }
     void writePng(const std::string& name, uint32_t width, uint32_t height) {
@@ -184,8 +182,8 @@ protected:
         out.write(reinterpret_cast<const char*>(header), sizeof(header));
     }
 
+    std::unique_ptr<ScratchAssetRoot> m_scratch;
     std::filesystem::path m_root;
-    std::string m_previousRoot;
 };
 
 TEST_F(PictureFiles, ASpriteFromAFileTakesThePictureSizeAndFollowsANewPicture) {
