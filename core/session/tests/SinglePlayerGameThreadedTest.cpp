@@ -1,3 +1,4 @@
+#include "core/elements/collectables/Collectable.h"
 #include "core/session/SinglePlayerZaro.h"
 #include "core/session/client/ZaroGameNotifier.h"
 #include "testsupport/level/DemoMap.h"
@@ -12,6 +13,8 @@ namespace Zaro {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t kDemoCoinNumber = 13;
 
 std::string DemoMapText() {
     const auto bytes = BuildDemoMap().BuildBytes();
@@ -29,14 +32,14 @@ InputData Tap(float x, float y) {
 
 // The demo floor's way out, as its shipped input file plays it: onto the kill tile the
 // greeting sets going, back from the spawn point to the lever, through the door it opens,
-// past the coin and the sign to the exit pad.
+// onto the coin and past the sign to the exit pad.
 const std::vector<ScriptedTap>& DemoRoute() {
     static const std::vector<ScriptedTap> route{
         {0, Tap(176, 176)},
         {30, InputData(InputID::ContinueDialog, {})},
         {110, Tap(112, 304)},
         {200, Tap(336, 304)},
-        {280, Tap(464, 112)},
+        {280, Tap(448, 96)},
         {380, Tap(496, 176)},
         {420, InputData(InputID::ContinueDialog, {})},
         {430, Tap(560, 176)},
@@ -55,8 +58,9 @@ public:
 };
 
 // The whole floor on a real server thread, paused for a while on the way: the exit fires
-// once, the death and the time reach the client's scores, and the paused time is not counted.
-TEST(SinglePlayerGameThreaded, TheDemoFloorIsPlayedToItsExitThroughADeath) {
+// once, the death, the coin's money and the time reach the client's scores, and the paused
+// time is not counted.
+TEST(SinglePlayerGameThreaded, TheDemoFloorIsPlayedToItsExitThroughADeathAndTheCoin) {
     SinglePlayerZaro session;
     AddDeathAndTimerKeepers(session);
     std::istringstream map(DemoMapText());
@@ -111,6 +115,13 @@ TEST(SinglePlayerGameThreaded, TheDemoFloorIsPlayedToItsExitThroughADeath) {
     EXPECT_EQ(next, DemoRoute().end());
     const auto& score = session.GetScore();
     EXPECT_EQ(score.deathCount, 1u);
+    EXPECT_EQ(score.money, 10);
+    const auto& elements = session.GetNumberedElementManager().GetElements();
+    const auto coin = elements.find(kDemoCoinNumber);
+    ASSERT_NE(coin, elements.end());
+    const auto* pickUp = dynamic_cast<const Collectable*>(coin->second);
+    ASSERT_NE(pickUp, nullptr);
+    EXPECT_TRUE(pickUp->IsCollected());
     EXPECT_GT(score.timer, 5000u);
     // The server's clock stood still while paused.
     EXPECT_LT(score.timer, static_cast<uint64_t>(elapsed - pause.count() / 2));
