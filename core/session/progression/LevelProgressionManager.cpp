@@ -214,7 +214,10 @@ void LevelProgressionManager::RefreshScoreKeepers() {
 }
 
 std::vector<ScoreKeeperID> LevelProgressionManager::GetScoreKeepers() const {
-    return {m_scoreKeepers.begin(), m_scoreKeepers.end()};
+    // In id order, so the medals a floor is rated with come in the same order on every run.
+    std::vector<ScoreKeeperID> ids(m_scoreKeepers.begin(), m_scoreKeepers.end());
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void LevelProgressionManager::ResetLimitedLives() {

@@ -59,7 +59,7 @@ public:
     bool IsScoreKeeperOn(ScoreKeeperID id) const;
     // Rebuilds the keepers that are on from the three stored flags.
     void RefreshScoreKeepers();
-    // In no particular order.
+    // In id order.
     std::vector<ScoreKeeperID> GetScoreKeepers() const;
 
     // A new limited-lives run: 3 lives from floor 0.

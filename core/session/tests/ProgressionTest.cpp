@@ -234,17 +234,12 @@ TEST(ProgressionTest, AWonFloorKeepsItsBestRecordsOfTheModesThatAreOn) {
     }
 }
 
-std::vector<ScoreKeeperID> Sorted(std::vector<ScoreKeeperID> ids) {
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-TEST(ProgressionTest, KeepersAreASetAndTheStoredFlagsFollowThem) {
+TEST(ProgressionTest, KeepersAreASetInIdOrderAndTheStoredFlagsFollowThem) {
     LevelProgressionManager manager = NewGame();
-    manager.TurnOnScoreKeeper(ScoreKeeperID::DeathCount);
-    manager.TurnOnScoreKeeper(ScoreKeeperID::DeathCount);
     manager.TurnOnScoreKeeper(ScoreKeeperID::TimeAttack);
-    EXPECT_EQ(Sorted(manager.GetScoreKeepers()),
+    manager.TurnOnScoreKeeper(ScoreKeeperID::DeathCount);
+    manager.TurnOnScoreKeeper(ScoreKeeperID::DeathCount);
+    EXPECT_EQ(manager.GetScoreKeepers(),
               (std::vector{ScoreKeeperID::DeathCount, ScoreKeeperID::TimeAttack}));
     EXPECT_TRUE(manager.GetSinglePlayerData().timeAttackOn);
 
