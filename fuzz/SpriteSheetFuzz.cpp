@@ -1,12 +1,15 @@
-// Reads a sprite sheet's frame list as the frame cache reads one from the assets: an XML
-// property list of frames and metadata. Malformed text, absurd numbers or deep nesting are
-// refusals that add nothing; nothing may crash, read beyond the text or leak.
+// Reads the bytes as every picture-asset reader does: a sprite sheet's frame list as an XML
+// property list and as a plain manifest, and a picture file's header for its size. Malformed
+// text, absurd numbers or deep nesting are refusals that add nothing; nothing may crash, read
+// beyond the bytes or leak.
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scena::SpriteFrameCache& cache = Scena::SpriteFrameCache::getInstance();
@@ -16,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     cache.removeSpriteFrames();
+    if (!cache.addSpriteFramesWithManifest(contents, "2D/sheet.png") && cache.size() != 0) {
+        __builtin_trap();
+    }
+    cache.removeSpriteFrames();
+    const auto picture = Scena::TextureCache::readPngSize(std::vector<uint8_t>(data, data + size));
+    if (picture && (picture->width <= 0 || picture->height <= 0)) {
+        __builtin_trap();
+    }
     // As at the end of a frame: what the reader created and nobody kept goes now.
     Scena::ReleasePool::instance().drain();
     return 0;
