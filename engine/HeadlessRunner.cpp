@@ -40,7 +40,11 @@ KeyCode keyNamed(const std::string& name) {
     return KeyCode::Other;
 }
 
-std::size_t numbersOf(const std::string& command, const std::string& word) {
+// Touch ids become ints; these are exact as floats.
+constexpr int kMinTouchId = -(1 << 24);
+constexpr int kMaxTouchId = 1 << 24;
+
+std::size_t numbersOf(const std::string& command) {
     if (command == "tap" || command == "mouse") {
         return 2;
     }
@@ -48,7 +52,7 @@ std::size_t numbersOf(const std::string& command, const std::string& word) {
         return 4;
     }
     if (command == "touch") {
-        return word.empty() ? 0 : 3;
+        return 3;
     }
     return 0;
 }
@@ -98,13 +102,17 @@ void HeadlessRunner::loadScript(const std::string& script) {
                    name != "dump" && name != "sounds") {
             fail("unknown command '" + name + "'");
         }
-        for (std::size_t i = 0; i < numbersOf(name, command.word); ++i) {
+        for (std::size_t i = 0; i < numbersOf(name); ++i) {
             float value = 0.0f;
             if (!(fields >> value)) {
-                fail("'" + name + "' needs " + std::to_string(numbersOf(name, command.word)) +
+                fail("'" + name + "' needs " + std::to_string(numbersOf(name)) +
                      " numbers");
             }
             command.numbers.push_back(value);
+        }
+        if (name == "touch" && !(command.numbers[0] >= static_cast<float>(kMinTouchId) &&
+                                 command.numbers[0] <= static_cast<float>(kMaxTouchId))) {
+            fail("touch id out of range");
         }
         commands.push_back(std::move(command));
     }

@@ -11,7 +11,9 @@
 #include "testsupport/session/SinglePlayerKeepers.h"
 #include "tools/TerminalText.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <sstream>
 #include <thread>
 
@@ -122,9 +124,11 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
     session.StartServer();
 
     const uint32_t lastTick = inputs.empty() ? 0 : inputs.back().tick;
-    const auto lastFrame = static_cast<uint32_t>(static_cast<float>(lastTick) *
-                                                 SinglePlayerZaro::TickSeconds / FrameSeconds) +
-                           m_framesAfterLastInput;
+    // Any tick an input file gives stays a frame count that the loop below can reach.
+    const double lastInputFrame = static_cast<double>(static_cast<float>(lastTick) *
+                                                      SinglePlayerZaro::TickSeconds / FrameSeconds);
+    const auto lastFrame = static_cast<uint32_t>(
+        std::min(lastInputFrame + FramesAfterLastInput, double(UINT32_MAX - 1)));
     auto next = inputs.begin();
     const auto frameLength = std::chrono::microseconds(1000000 / 60);
     auto deadline = std::chrono::steady_clock::now();

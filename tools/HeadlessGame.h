@@ -33,7 +33,8 @@ public:
     explicit HeadlessGame(std::ostream& out) : m_out(out) {}
 
     // Frames played after the last input before giving up on the exit.
-    void SetFramesAfterLastInput(uint32_t frames) { m_framesAfterLastInput = frames; }
+    static constexpr uint32_t FramesAfterLastInput = 20 * 60;
+
     // Throws what the map readers throw for a bad map, before anything is played.
     HeadlessGameResult Play(std::istream& map, const std::vector<ScriptedInput>& inputs);
 
@@ -50,7 +51,6 @@ private:
     std::ostream& Line();
 
     std::ostream& m_out;
-    uint32_t m_framesAfterLastInput = 20 * 60;
     uint32_t m_tick = 0;
     std::set<uint32_t> m_players;
     // Per client: the overtake state last seen (a death, an exit or none).

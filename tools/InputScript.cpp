@@ -68,6 +68,22 @@ InputData ReadInput(const std::vector<std::string>& words) {
     throw std::invalid_argument("unknown input \"" + what + "\"");
 }
 
+// One line without its break, read no further than one character past the longest line, so
+// that a file without line breaks cannot fill memory. False at the end of the file.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') {
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        if (line.size() > InputScript::MaxLineLength) {
+            return true;
+        }
+    }
+    return !line.empty();
+}
+
 } // namespace
 
 const char* InputScript::Format() {
@@ -85,7 +101,7 @@ std::vector<ScriptedInput> InputScript::Read(std::istream& in) {
     std::vector<ScriptedInput> inputs;
     std::string line;
     std::size_t number = 0;
-    while (std::getline(in, line)) {
+    while (ReadLine(in, line)) {
         ++number;
         const auto where = "line " + std::to_string(number) + ": ";
         if (line.size() > MaxLineLength) {

@@ -7,6 +7,7 @@
 #include "core/session/PlayersKicker.h"
 #include "core/session/ScoreKeeperManager.h"
 #include "core/units/Simulator.h"
+#include "foundation/commands/FailureOf.h"
 #include "foundation/utilities/TextConversions.h"
 #include "foundation/utilities/Updatable.h"
 
@@ -37,16 +38,25 @@ bool ServerSimulationUpdater::ShouldUpTick() {
     return true;
 }
 
+template <typename Part> void ServerSimulationUpdater::StepGuarded(const char* name, Part&& part) {
+    if (const std::string error = Halvo::FailureOf(part); !error.empty()) {
+        m_logger.Log(Zavediduver::Logger::ERROR,
+                     std::string("step of the ") + name + " failed: " + error);
+    }
+}
+
 void ServerSimulationUpdater::Update() {
     if (!ShouldUpTick()) {
         return;
     }
-    m_simulator.Update();
+    // What the map's traps, elements and triggers run can throw on bad map data; that part
+    // of this step is lost, the rest of the world still moves and the server thread goes on.
+    StepGuarded("units", [&] { m_simulator.Update(); });
     m_ticks.ResetTickTo(m_simulator.GetTick());
-    m_traps.UpdateTraps(m_stepSeconds);
-    m_elements.Update(m_stepSeconds);
+    StepGuarded("traps", [&] { m_traps.UpdateTraps(m_stepSeconds); });
+    StepGuarded("elements", [&] { m_elements.Update(m_stepSeconds); });
     for (Zavediduver::Updatable* updatable : m_triggerUpdatables) {
-        updatable->Update(m_stepSeconds);
+        StepGuarded("triggers", [&] { updatable->Update(m_stepSeconds); });
     }
     m_scores.Update();
     m_secondaryUnits.UpdateUnitGridPositions();

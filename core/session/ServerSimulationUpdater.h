@@ -46,6 +46,9 @@ public:
     void SetPlayerKicker(PlayersKicker* kicker) { m_kicker = kicker; }
 
 private:
+    // Runs one part of the step; what it throws is logged and the step goes on.
+    template <typename Part> void StepGuarded(const char* name, Part&& part);
+
     Simulator& m_simulator;
     MultiClientTickTracker& m_ticks;
     TrapManager& m_traps;

@@ -2,6 +2,7 @@
 
 #include "core/elements/triggers/BindableEventTrigger.h"
 #include "core/session/KickPlayersCommand.h"
+#include "core/session/MapStream.h"
 #include "core/session/MoneyEffect.h"
 #include "core/session/ServerReplies.h"
 #include "foundation/utilities/BinaryStream.h"
@@ -222,9 +223,7 @@ void ZaroServer::AddClient(uint32_t clientId) {
 }
 
 void ZaroServer::LoadMap(std::istream& map) {
-    const std::string text{std::istreambuf_iterator<char>(map), std::istreambuf_iterator<char>()};
-    const auto* first = reinterpret_cast<const unsigned char*>(text.data());
-    const Zavediduver::Buffer bytes(first, first + text.size());
+    const Zavediduver::Buffer bytes = ReadMapStream(map);
     Zavediduver::ByteReader in(bytes.data(), bytes.size());
     LoadMap(in);
 }

@@ -113,6 +113,8 @@ TEST_F(Runner, UnreadableScriptLinesNameTheirLine) {
         {"1 key F1", "script line 1: unknown key 'F1'"},
         {"1 touch pressed 1 2 3", "script line 1: unknown touch phase 'pressed'"},
         {"1 touch began 1 2", "script line 1: 'touch' needs 3 numbers"},
+        {"1 touch began 1e20 2 3", "script line 1: touch id out of range"},
+        {"1 touch ended -3e9 2 3", "script line 1: touch id out of range"},
     };
     for (const auto& [script, message] : rows) {
         HeadlessRunner runner;

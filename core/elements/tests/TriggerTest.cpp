@@ -211,17 +211,22 @@ TEST(TimerEventTriggerTest, ADelayedActionRunsOnTheFirstStepPastItsDelay) {
     EXPECT_LE(timer.GetElapsed() - Testing::TestWorld::kStep, queuedAt + 0.5f);
 }
 
-TEST(TimerEventTriggerTest, DueTimesThatAreNotNumbersAreNeverScheduled) {
+TEST(TimerEventTriggerTest, DueTimesThatAreNotFiniteNumbersAreNeverScheduled) {
     MapBuilder map = MapWithDialog();
     map.AddMapEvent(
         MakeEvent(1, TimerTrigger(std::numeric_limits<float>::quiet_NaN(), 2), PlayDialog5()));
     map.AddMapEvent(MakeEvent(2, TimerTrigger(0.1f, 2), PlayDialog5()));
+    map.AddMapEvent(
+        MakeEvent(3, TimerTrigger(std::numeric_limits<float>::infinity(), 2), PlayDialog5()));
     ElementWorld world(map.BuildBytes());
     TimerActionData delayed(16, std::numeric_limits<float>::quiet_NaN(), NumberAction(4, 5));
+    TimerActionData never(16, std::numeric_limits<float>::infinity(), NumberAction(4, 5));
     world.GetTriggers().GetTimerEventTrigger().AddTimerAction(&delayed);
+    world.GetTriggers().GetTimerEventTrigger().AddTimerAction(&never);
     world.Step(10);
     EXPECT_EQ(Fired(world, 1, 2), 0u);
     EXPECT_EQ(Fired(world, 2, 2), 2u);
+    EXPECT_EQ(Fired(world, 3, 2), 0u);
 }
 
 TEST(TimerEventTriggerTest, AnEventWithABrokenActionDoesNotTakeTheOthersDueWithItAlong) {
@@ -246,6 +251,22 @@ TEST(TimerEventTriggerTest, AnEventWithABrokenActionDoesNotTakeTheOthersDueWithI
     }
     EXPECT_EQ(Fired(world, 1, 3), 2u);
     EXPECT_EQ(Fired(world, 2, 3), 0u);
+}
+
+TEST(TimerEventTriggerTest, ABrokenDelayedActionDoesNotTakeTheOthersDueWithItAlong) {
+    MapBuilder map = MapWithDialog();
+    ElementWorld world(map.BuildBytes());
+    TimerEventTrigger& timer = world.GetTriggers().GetTimerEventTrigger();
+    TimerActionData broken(16, 0.05f, NumberAction(38, 0));
+    TimerActionData dialog(16, 0.05f, NumberAction(4, 5));
+    timer.AddTimerAction(&broken);
+    timer.AddTimerAction(&dialog);
+    timer.Update(Testing::TestWorld::kStep);
+    EXPECT_EQ(Testing::ErrorText([&] { timer.Update(Testing::TestWorld::kStep); }),
+              "invalid commandID");
+    EXPECT_FALSE(world.GetDialogs().IsDialogPlaying());
+    world.Step();
+    EXPECT_TRUE(world.GetDialogs().IsDialogPlaying());
 }
 
 TEST(TriggerInitializerTest, EmptyTriggersAreLeftOutOfTheGroup) {

@@ -12,8 +12,9 @@ TimerEventTrigger::TimerEventTrigger(EventCommandHelper& helper) : m_helper(help
 
 void TimerEventTrigger::AddTimerEvent(float delay, MapEventData* event) {
     const float due = m_elapsed + delay;
-    // A NaN key would break the map's ordering; such an event could never come due anyway.
-    if (std::isnan(due) || !m_helper.IsEventEnabled(event->eventNumber)) {
+    // A NaN key would break the map's ordering, and an infinite one never comes due: kept,
+    // such entries would only pile up.
+    if (!std::isfinite(due) || !m_helper.IsEventEnabled(event->eventNumber)) {
         return;
     }
     m_eventTimers[due].push_back(event);
@@ -27,7 +28,7 @@ void TimerEventTrigger::AddTimerEvent(MapEventData* event) {
 
 void TimerEventTrigger::AddTimerAction(TimerActionData* action) {
     const float due = m_elapsed + action->delay;
-    if (std::isnan(due) || action->action == nullptr) {
+    if (!std::isfinite(due) || action->action == nullptr) {
         return;
     }
     m_actionTimers[due].push_back(action->action.get());
@@ -75,10 +76,21 @@ void TimerEventTrigger::Update(float seconds) {
         AddTimerEvent(event);
     }
     while (!m_actionTimers.empty() && m_actionTimers.begin()->first < m_elapsed) {
+        const float due = m_actionTimers.begin()->first;
         const std::vector<ActionData*> actions = std::move(m_actionTimers.begin()->second);
         m_actionTimers.erase(m_actionTimers.begin());
-        for (ActionData* action : actions) {
-            m_helper.ActionDataToCommand(action);
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            try {
+                m_helper.ActionDataToCommand(actions[i]);
+            } catch (...) {
+                // As with events: the broken action is dropped, the ones after it stay due.
+                if (i + 1 < actions.size()) {
+                    std::vector<ActionData*>& rest = m_actionTimers[due];
+                    rest.insert(rest.begin(), actions.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                actions.end());
+                }
+                throw;
+            }
         }
     }
 }

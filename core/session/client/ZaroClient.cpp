@@ -2,6 +2,7 @@
 
 #include "core/session/Character.h"
 #include "core/session/InputManager.h"
+#include "core/session/MapStream.h"
 #include "core/session/MoneyEffect.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/client/ClientLocalCommands.h"
@@ -15,25 +16,6 @@
 #include <stdexcept>
 
 namespace Zaro {
-
-namespace {
-
-// Far above any map the game ships; a stream longer than this is not a map.
-constexpr std::size_t MaxMapBytes = 64u << 20;
-
-Zavediduver::Buffer ReadWhole(std::istream& in) {
-    Zavediduver::Buffer bytes;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        if (bytes.size() + static_cast<std::size_t>(in.gcount()) > MaxMapBytes) {
-            throw std::runtime_error("map stream too long");
-        }
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    }
-    return bytes;
-}
-
-} // namespace
 
 ZaroClient::ZaroClient(Zavediduver::ClientDataQueue& incoming,
                        Zavediduver::ClientDataQueue& outgoing)
@@ -70,7 +52,7 @@ void ZaroClient::SetupCommandFactories() {
 }
 
 void ZaroClient::LoadMap(std::istream& map) {
-    const Zavediduver::Buffer bytes = ReadWhole(map);
+    const Zavediduver::Buffer bytes = ReadMapStream(map);
     Zavediduver::ByteReader in(bytes);
     m_importer.ImportFromStream(in);
     m_logger.Log(Zavediduver::Logger::INFO, "Client map loaded");

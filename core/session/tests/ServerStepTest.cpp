@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,36 @@ TEST(ServerStep, OneStepMovesTheWorldInItsFixedOrder) {
         EXPECT_TRUE(*server.world.TrapByNumber(number).GetState() ==
                     *reference.TrapByNumber(number).GetState());
     }
+}
+
+class ThrowingUpdatable : public Zavediduver::Updatable {
+public:
+    void Update(float) override { throw std::runtime_error("invalid commandID"); }
+};
+
+TEST(ServerStep, APartThatThrowsIsLoggedAndTheRestOfTheStepRuns) {
+    Server server;
+    std::vector<std::string> seen;
+    ThrowingUpdatable failing;
+    RecordingUpdatable after(seen);
+    server.triggers = {&failing, &after};
+    std::unique_ptr<ScoreKeeper> keeper = std::make_unique<RecordingKeeper>(
+        seen, server.world.GetWorld().GetSimulator(), server.ticks);
+    server.scores.Add(keeper);
+    server.updater.SetDeltaTime(0.5f);
+
+    Zavediduver::LogCapture log;
+    for (int step = 0; step < 2; ++step) {
+        server.updater.Update();
+    }
+    EXPECT_EQ(server.Tick(), 2u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"trigger 0.500000",
+                                              "scores at simulator tick 1, tracker tick 1",
+                                              "trigger 0.500000",
+                                              "scores at simulator tick 2, tracker tick 2"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"ERROR: step of the triggers failed: invalid commandID",
+                                        "ERROR: step of the triggers failed: invalid commandID"}));
 }
 
 } // namespace
