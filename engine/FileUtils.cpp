@@ -70,6 +70,18 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
                                 std::istreambuf_iterator<char>());
 }
 
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name,
+                                               std::size_t maxBytes) const {
+    if (!isFileExist(name)) {
+        return {};
+    }
+    std::ifstream in(fullPathForFilename(name), std::ios::binary);
+    std::vector<uint8_t> data(maxBytes);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(maxBytes));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const std::vector<uint8_t> data = getDataFromFile(name);
     return std::string(data.begin(), data.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     bool isFileExist(const std::string& name) const;
     // The whole file; empty when it is missing, unreadable or refused.
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // At most the first `maxBytes` bytes of the file, the same way.
+    std::vector<uint8_t> getDataFromFile(const std::string& name, std::size_t maxBytes) const;
     std::string getStringFromFile(const std::string& name) const;
 
     static bool isSafeAssetName(const std::string& name);

@@ -106,19 +106,23 @@ void Label::setDimensions(float width, float height) {
 int Label::getStringLength() const {
     int count = 0;
     for (const std::string& line : m_lines) {
-        count += static_cast<int>(characters(line).size());
+        count += static_cast<int>(utf8Length(line));
     }
     return count;
 }
 
 float Label::characterWidth(const std::string& character) const {
-    return m_measurer->advance(utf8CodePointAt(character, 0), m_fontSize) + m_kerning;
+    return codePointWidth(utf8CodePointAt(character, 0));
+}
+
+float Label::codePointWidth(char32_t codePoint) const {
+    return m_measurer->advance(codePoint, m_fontSize) + m_kerning;
 }
 
 float Label::textWidth(const std::string& text) const {
     float width = 0.0f;
-    for (const std::string& character : characters(text)) {
-        width += characterWidth(character);
+    for (std::size_t at = 0; at < text.size(); at += utf8SequenceAt(text, at)) {
+        width += codePointWidth(utf8CodePointAt(text, at));
     }
     return width;
 }

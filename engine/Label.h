@@ -79,6 +79,7 @@ private:
     void layout();
     // The advance of one character (its UTF-8 bytes) and of a run of text, kerning included.
     float characterWidth(const std::string& character) const;
+    float codePointWidth(char32_t codePoint) const;
     float textWidth(const std::string& text) const;
     float lineHeight() const;
     void dropLetters();

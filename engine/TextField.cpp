@@ -6,18 +6,6 @@
 
 namespace Scena {
 
-namespace {
-
-std::size_t codePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); i += utf8SequenceAt(text, i)) {
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 TextField* TextField::create(const std::string& placeholder, const std::string& font,
                              float fontSize) {
     return createObject<TextField>(placeholder, font, fontSize);
@@ -98,7 +86,7 @@ void TextField::insertText(const std::string& text) {
 
 bool TextField::append(const std::string& text) {
     std::string accepted;
-    std::size_t length = codePoints(m_text);
+    std::size_t length = utf8Length(m_text);
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t size = utf8SequenceAt(text, i);
         if (text[i] == '\n' || (m_maxLengthEnabled && int(length) >= m_maxLength)) {

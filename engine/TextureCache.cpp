@@ -10,7 +10,9 @@ namespace Scena {
 namespace {
 
 std::optional<Size> loadFromFile(const std::string& path) {
-    return TextureCache::readPngSize(FileUtils::getInstance().getDataFromFile(path));
+    // The size stands in the picture's first chunk; the rest of the file is not needed.
+    constexpr std::size_t kHeaderBytes = 24;
+    return TextureCache::readPngSize(FileUtils::getInstance().getDataFromFile(path, kHeaderBytes));
 }
 
 } // namespace

@@ -28,6 +28,15 @@ inline std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
     return length < text.size() - at ? length : text.size() - at;
 }
 
+// The code points in the text, counted as the sequences above.
+inline std::size_t utf8Length(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += utf8SequenceAt(text, i)) {
+        ++count;
+    }
+    return count;
+}
+
 // The code point of the sequence at `at`; a stray or cut-short sequence stands for its lead
 // byte, so every byte of text yields something measurable.
 inline char32_t utf8CodePointAt(const std::string& text, std::size_t at) {

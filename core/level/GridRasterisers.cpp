@@ -39,6 +39,17 @@ CellBounds CellsOfMap(const Zaro::GridMap& grid) {
     return CellBounds{0, grid.GetGridWidth() - 1, 0, grid.GetGridHeight() - 1};
 }
 
+std::set<Point> OrderedCellsOnMap(const CellBounds& bounds, const Zaro::GridMap& grid) {
+    const CellBounds clipped = bounds.Clip(CellsOfMap(grid));
+    std::set<Point> cells;
+    for (int32_t x = clipped.firstX; x <= clipped.lastX; ++x) {
+        for (int32_t y = clipped.firstY; y <= clipped.lastY; ++y) {
+            cells.emplace(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        }
+    }
+    return cells;
+}
+
 std::unordered_set<Point> RadialToGrids(const Point& centre, const Zaro::GridMap& grid,
                                         float radius) {
     const unsigned int tileSize = grid.GetProperties().tileSize;

@@ -4,6 +4,7 @@
 #include "foundation/geometry/Rect.h"
 
 #include <cstdint>
+#include <set>
 #include <unordered_set>
 
 namespace Zaro {
@@ -28,6 +29,9 @@ std::unordered_set<Point> CellsOf(const CellBounds& bounds);
 
 // The cells of the grid's map, from (0, 0) to one below its width and height.
 CellBounds CellsOfMap(const Zaro::GridMap& grid);
+
+// The cells of the range that lie on the grid's map, in cell order.
+std::set<Point> OrderedCellsOnMap(const CellBounds& bounds, const Zaro::GridMap& grid);
 
 // The square of cells around a centre cell that a circle of `radius` map pixels reaches, at
 // the grid's tile size. The radius comes from map files, so the square is cut to the map's

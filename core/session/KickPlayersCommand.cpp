@@ -4,6 +4,7 @@
 #include "core/session/GameInstance.h"
 #include "core/session/KickPlayersHeader.h"
 #include "core/session/MultiClientCommandPusher.h"
+#include "core/session/ServerReplies.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ClientCreator.h"
 #include "foundation/utilities/EndpointChanger.h"
@@ -38,22 +39,14 @@ void KickPlayersCommand::PushToClientCommand() {
                                                         " of the kick: it has no state pusher");
             continue;
         }
-        Halvo::CommandHeader header(clientId, static_cast<uint32_t>(CommandID::KickPlayers), 0, 0,
-                                    1);
-        header.routeSource = m_instance.hostId;
-        header.routeDestination = clientId;
+        Halvo::CommandHeader header =
+            ServerHeader(CommandID::KickPlayers, clientId, m_instance.hostId, clientId);
         m_pushers.GetPusher(clientId).PushGeneric(header, payload.GetBuffer());
     }
 }
 
 void KickPlayersCommand::PushUpdateGameInstanceCommand() {
-    Zavediduver::BinaryStream payload;
-    m_instance.Serialize(payload);
-    Halvo::CommandHeader header(m_instance.hostId,
-                                static_cast<uint32_t>(CommandID::GameInstanceChanged), 0, 0, 1);
-    header.routeSource = m_instance.hostId;
-    header.routeDestination = 0;
-    m_pushers.GetPusher(0).PushGeneric(header, payload.GetBuffer());
+    PushGameInstanceChanged(m_instance, m_pushers);
 }
 
 } // namespace Zaro

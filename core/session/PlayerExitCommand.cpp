@@ -48,11 +48,7 @@ void PlayerExitCommand::PushClientPlayerExitedCommands() {
 }
 
 void PlayerExitCommand::PushUpdateGameInstanceCommand() {
-    const uint32_t host = m_parts.instance.hostId;
-    Zavediduver::BinaryStream payload;
-    m_parts.instance.Serialize(payload);
-    Halvo::CommandHeader header = ServerHeader(CommandID::GameInstanceChanged, host, host, 0);
-    m_parts.pushers.GetPusher(0).PushGeneric(header, payload.GetBuffer());
+    PushGameInstanceChanged(m_parts.instance, m_parts.pushers);
 }
 
 } // namespace Zaro

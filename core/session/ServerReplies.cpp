@@ -4,6 +4,7 @@
 #include "core/session/GameInstance.h"
 #include "core/session/MultiClientCommandPusher.h"
 #include "core/session/MultiClientTickTracker.h"
+#include "foundation/utilities/BinaryStream.h"
 
 namespace Zaro {
 
@@ -26,6 +27,14 @@ void PushToTickedClients(CommandID id, const Zavediduver::Buffer& payload,
         Halvo::CommandHeader header = ServerHeader(id, client, instance.hostId, client);
         pushers.GetPusher(client).PushGeneric(header, payload);
     }
+}
+
+void PushGameInstanceChanged(const GameInstance& instance, MultiClientCommandPusher& pushers) {
+    Zavediduver::BinaryStream payload;
+    instance.Serialize(payload);
+    Halvo::CommandHeader header =
+        ServerHeader(CommandID::GameInstanceChanged, instance.hostId, instance.hostId, 0);
+    pushers.GetPusher(0).PushGeneric(header, payload.GetBuffer());
 }
 
 } // namespace Zaro

@@ -24,4 +24,7 @@ void PushToTickedClients(CommandID id, const Zavediduver::Buffer& payload,
                          const GameInstance& instance, MultiClientTickTracker& ticks,
                          MultiClientCommandPusher& pushers);
 
+// The game instance as it now stands (command 26, from the host) to the master pusher.
+void PushGameInstanceChanged(const GameInstance& instance, MultiClientCommandPusher& pushers);
+
 } // namespace Zaro

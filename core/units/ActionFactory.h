@@ -1,11 +1,9 @@
 #pragma once
 
+#include "foundation/utilities/Command.h"
+
 #include <memory>
 #include <vector>
-
-namespace Zavediduver {
-class Command;
-}
 
 namespace Zaro {
 
@@ -21,5 +19,16 @@ public:
     virtual std::vector<Zavediduver::Command*>
     DoCreate(std::vector<std::unique_ptr<ActionData>>& actions, unsigned int clientId) = 0;
 };
+
+// The commands of an action list, owned from the moment they are made.
+inline std::vector<std::unique_ptr<Zavediduver::Command>>
+CreateOwnedCommands(ActionFactory& factory, std::vector<std::unique_ptr<ActionData>>& actions,
+                    unsigned int clientId) {
+    std::vector<std::unique_ptr<Zavediduver::Command>> commands;
+    for (Zavediduver::Command* command : factory.DoCreate(actions, clientId)) {
+        commands.emplace_back(command);
+    }
+    return commands;
+}
 
 } // namespace Zaro

@@ -6,12 +6,8 @@
 namespace Zaro {
 
 std::unique_ptr<EffectResult> ActionFactoryEffect::Apply(SteerableUnit* unit) {
-    // Owned here from the start, so a command that throws does not leak the others.
-    std::vector<std::unique_ptr<Zavediduver::Command>> commands;
-    for (Zavediduver::Command* command : m_factory.DoCreate(m_actions, 0)) {
-        commands.emplace_back(command);
-    }
-    for (const auto& command : commands) {
+    // Owned from the start, so a command that throws does not leak the others.
+    for (const auto& command : CreateOwnedCommands(m_factory, m_actions, 0)) {
         if (command) {
             command->Execute();
         }

@@ -38,13 +38,16 @@ std::string SenderIdentity::Refusal(uint32_t source, uint32_t headerSource,
     if (IsLocal(source)) {
         return {};
     }
-    const std::string command = "refused command " + Zavediduver::ToString(commandId) +
-                                " from client " + Zavediduver::ToString(source);
+    // Worded only for a refusal: every accepted remote command passes through here.
+    const auto command = [&] {
+        return "refused command " + Zavediduver::ToString(commandId) + " from client " +
+               Zavediduver::ToString(source);
+    };
     if (m_hostCommands.contains(commandId)) {
         if (m_hostSource == source) {
             return {};
         }
-        return command + ": only the host sends it";
+        return command() + ": only the host sends it";
     }
     // A client whose id is now bound to another source may not speak from its old one.
     const std::optional<uint32_t> bound = GetBoundClient(source);
@@ -53,7 +56,7 @@ std::string SenderIdentity::Refusal(uint32_t source, uint32_t headerSource,
     if (own) {
         return {};
     }
-    return command + " claiming source " + Zavediduver::ToString(headerSource);
+    return command() + " claiming source " + Zavediduver::ToString(headerSource);
 }
 
 } // namespace Halvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/RecordAs.h"
 #include "core/units/ActionFactory.h"
 
 #include <cstdint>
@@ -58,11 +59,7 @@ public:
 
     // The current record as the class a type needs, else std::runtime_error with the message.
     template <typename Record> Record& RecordAs(const char* message) const {
-        auto* wanted = dynamic_cast<Record*>(m_currentRecord);
-        if (wanted == nullptr) {
-            throw std::runtime_error(message);
-        }
-        return *wanted;
+        return Zaro::RecordAs<Record>(m_currentRecord, message);
     }
 
     Command CreateEnableTrapCommand() const;

@@ -49,8 +49,9 @@ bool EventCommandHelper::IsEventEnabled(unsigned int number) const {
 }
 
 void EventCommandHelper::QueueCommands(MapEventData* event, unsigned int clientId) const {
-    for (Zavediduver::Command* command : m_actions.DoCreate(event->actions, clientId)) {
-        m_commands.InsertLocalCommand(std::unique_ptr<Zavediduver::Command>(command));
+    for (std::unique_ptr<Zavediduver::Command>& command :
+         CreateOwnedCommands(m_actions, event->actions, clientId)) {
+        m_commands.InsertLocalCommand(std::move(command));
     }
 }
 

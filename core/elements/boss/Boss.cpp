@@ -142,14 +142,9 @@ void Boss::Reset() {
 }
 
 void Boss::SetState(InteractiveMapElementState* state) {
-    const auto* received = dynamic_cast<BossState*>(state);
-    if (received == nullptr) {
-        return;
+    if (const auto* received = dynamic_cast<BossState*>(state)) {
+        m_state = *received;
     }
-    m_state.hidden = received->hidden;
-    m_state.visualState = received->visualState;
-    m_state.state = received->state;
-    m_state.health = received->health;
 }
 
 void Boss::DecrementHealth() {
@@ -219,7 +214,7 @@ void Boss::Update(float seconds) {
     if (!m_enabled) {
         return;
     }
-    if (m_currentScenario == 1 && !m_unitPresent && !m_alwaysUpdate) {
+    if (!ShouldUpdate()) {
         return;
     }
     switch (m_currentScenario) {
@@ -354,9 +349,7 @@ uint32_t Boss::ArmsScenario(float seconds) {
             m_smallSpawner->Reset();
             m_smallSpawner->Disable();
             m_scenarioTime = 0;
-            m_arm0->Disable();
-            m_arm1->Disable();
-            HideArms();
+            DisableArms();
             return 1;
         }
         if (!AreArmsEnabled()) {

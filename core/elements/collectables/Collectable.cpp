@@ -9,12 +9,6 @@ namespace Zaro {
 
 namespace {
 
-// The pick-up box around the record's position, in map units: the limits are formed in 16-bit
-// integers and the unit's position must lie strictly inside them.
-constexpr int16_t kBoxHalfWidth = 15;
-constexpr int16_t kBoxBelow = 60;
-constexpr int16_t kBoxAbove = 15;
-
 float Limit(int16_t coordinate, int16_t offset) {
     return static_cast<float>(static_cast<int16_t>(coordinate + offset));
 }
@@ -32,9 +26,9 @@ bool Collectable::ShouldInteract(const GeometryLib::Point& /*grid*/, SteerableUn
     }
     const GeometryLib::FPoint& at = unit->steerable.GetPosition();
     const GeometryLib::Point& corner = m_record->position;
-    const bool inside = Limit(corner.x, -kBoxHalfWidth) < at.x &&
-                        at.x < Limit(corner.x, kBoxHalfWidth) &&
-                        Limit(corner.y, -kBoxBelow) < at.y && at.y < Limit(corner.y, kBoxAbove);
+    const bool inside = Limit(corner.x, -BoxHalfWidth) < at.x &&
+                        at.x < Limit(corner.x, BoxHalfWidth) &&
+                        Limit(corner.y, -BoxBelow) < at.y && at.y < Limit(corner.y, BoxAbove);
     if (!inside) {
         return false;
     }

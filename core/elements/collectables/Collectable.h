@@ -4,6 +4,8 @@
 #include "core/elements/states/CollectableState.h"
 #include "core/level/CombinedElement.h"
 
+#include <cstdint>
+
 namespace Zaro {
 
 class GridMap;
@@ -13,6 +15,12 @@ class SteerableUnitManager;
 // pick-up's box takes it, and the position trigger then applies the pick-up's effect.
 class Collectable : public InteractiveMapElement {
 public:
+    // The pick-up box around the record's position, in map units: the limits are formed in
+    // 16-bit integers and the unit's position must lie strictly inside them.
+    static constexpr int16_t BoxHalfWidth = 15;
+    static constexpr int16_t BoxBelow = 60;
+    static constexpr int16_t BoxAbove = 15;
+
     Collectable(CircleNumberedElement* record, GridMap& grid, SteerableUnitManager& units,
                 std::unique_ptr<Effect> effect);
 

@@ -64,21 +64,13 @@ constexpr float kWanderMagnitude = 30.0f;
 constexpr float kWanderSpread = 90.0f;
 constexpr float kCakeSpeed = 300.0f;
 constexpr float kCakeSeconds = 3.0f;
-// The pick-up rectangle of coins, cakes and hats around their position, in map units.
-constexpr int16_t kPickUpLeft = -15;
-constexpr int16_t kPickUpBelow = -60;
-constexpr unsigned int kPickUpWidth = 30;
-constexpr unsigned int kPickUpHeight = 75;
+// The cells of coins, cakes and hats cover their pick-up box.
+constexpr int16_t kPickUpLeft = -Collectable::BoxHalfWidth;
+constexpr int16_t kPickUpBelow = -Collectable::BoxBelow;
+constexpr unsigned int kPickUpWidth = 2 * Collectable::BoxHalfWidth;
+constexpr unsigned int kPickUpHeight = Collectable::BoxBelow + Collectable::BoxAbove;
 // The reach of the ending pick-ups, in map units.
 constexpr float kOvertakePickUpRadius = 50.0f;
-
-LeverEffect::Commands MakeCommands(ActionFactory& actions, ActionList& list) {
-    LeverEffect::Commands commands;
-    for (Zavediduver::Command* command : actions.DoCreate(list, 0)) {
-        commands.emplace_back(command);
-    }
-    return commands;
-}
 
 PointSet ToPointSet(const std::unordered_set<GeometryLib::Point>& cells) {
     return PointSet(cells.begin(), cells.end());
@@ -288,8 +280,8 @@ void InteractiveElementFactory::RegisterLever(std::unique_ptr<Lever> lever) {
 
 void InteractiveElementFactory::CreateSwitch(MapElement& record) {
     auto& lever = RecordAs<SwitchElement>(record, "not switch element");
-    LeverEffect::Commands on = MakeCommands(m_actions, lever.onActions);
-    LeverEffect::Commands off = MakeCommands(m_actions, lever.offActions);
+    LeverEffect::Commands on = CreateOwnedCommands(m_actions, lever.onActions, 0);
+    LeverEffect::Commands off = CreateOwnedCommands(m_actions, lever.offActions, 0);
     auto effect = std::make_unique<LeverEffect>(std::move(on), std::move(off));
     LeverEffect* leverEffect = effect.get();
     auto element = std::make_unique<Lever>(&lever, std::move(effect), m_grid);
@@ -300,8 +292,8 @@ void InteractiveElementFactory::CreateSwitch(MapElement& record) {
 template <typename LeverType, typename Record>
 void InteractiveElementFactory::CreateMultiLever(MapElement& record) {
     auto& lever = RecordAs<Record>(record, "not switch element");
-    LeverEffect::Commands on = MakeCommands(m_actions, lever.onActions);
-    LeverEffect::Commands off = MakeCommands(m_actions, lever.offActions);
+    LeverEffect::Commands on = CreateOwnedCommands(m_actions, lever.onActions, 0);
+    LeverEffect::Commands off = CreateOwnedCommands(m_actions, lever.offActions, 0);
     RegisterLever(std::make_unique<LeverType>(
         &lever,
         std::make_unique<MultiLeverEffect>(std::move(on), std::move(off), m_elements,
@@ -449,11 +441,10 @@ PointSet InteractiveElementFactory::PickUpCells(const GeometryLib::Point& positi
     // to the map, so no position a file holds reaches beyond it.
     const GeometryLib::Point corner(static_cast<int16_t>(position.x + kPickUpLeft),
                                     static_cast<int16_t>(position.y + kPickUpBelow));
-    const GeometryLib::CellBounds bounds =
+    return GeometryLib::OrderedCellsOnMap(
         GeometryLib::RectFreeCellBounds(corner, kPickUpWidth, kPickUpHeight,
-                                        m_grid.GetProperties().tileSize)
-            .Clip(GeometryLib::CellsOfMap(m_grid));
-    return ToPointSet(GeometryLib::CellsOf(bounds));
+                                        m_grid.GetProperties().tileSize),
+        m_grid);
 }
 
 void InteractiveElementFactory::CreateCoin(MapElement& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/RecordAs.h"
 #include "core/level/RecordFields.h"
 #include "core/units/PlayerState.h"
 
@@ -90,11 +91,7 @@ public:
 
     // The record as the class a kind needs, else std::runtime_error with the message.
     template <typename Record> static Record& RecordAs(MapElement& record, const char* message) {
-        auto* wanted = dynamic_cast<Record*>(&record);
-        if (wanted == nullptr) {
-            throw std::runtime_error(message);
-        }
-        return *wanted;
+        return Zaro::RecordAs<Record>(&record, message);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "core/elements/secondary/SteerableProximityImpl.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
 #include "core/level/ActionData.h"
+#include "core/level/RecordAs.h"
 #include "core/units/ActionFactory.h"
 
 #include <cmath>
@@ -40,11 +41,7 @@ ScriptedActionFactory::ScriptedActionFactory(GridMap& grid, TrapManager& traps,
       m_positionTrigger(positionTrigger), m_actions(actions) {}
 
 template <typename Record> Record& ScriptedActionFactory::RecordAs(const char* message) const {
-    auto* wanted = dynamic_cast<Record*>(m_currentRecord);
-    if (wanted == nullptr) {
-        throw std::runtime_error(message);
-    }
-    return *wanted;
+    return Zaro::RecordAs<Record>(m_currentRecord, message);
 }
 
 std::unique_ptr<ScriptedAction> ScriptedActionFactory::Create(ActionData* action,

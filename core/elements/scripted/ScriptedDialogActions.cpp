@@ -18,26 +18,20 @@ void ScriptedDialogAction::Update(float /*seconds*/) {
     }
 }
 
+void ScriptedDialogListAction::Update(float /*seconds*/) {
+    if (IsRunning()) {
+        SetStatus(Done);
+    }
+}
+
 void ScriptedSequencedDialogAction::Execute() {
     m_dialogs.PlaySequence(m_numbers);
     SetStatus(Running);
 }
 
-void ScriptedSequencedDialogAction::Update(float /*seconds*/) {
-    if (IsRunning()) {
-        SetStatus(Done);
-    }
-}
-
 void ScriptedRandomDialogAction::Execute() {
     m_dialogs.PlayRandom(m_numbers);
     SetStatus(Running);
-}
-
-void ScriptedRandomDialogAction::Update(float /*seconds*/) {
-    if (IsRunning()) {
-        SetStatus(Done);
-    }
 }
 
 } // namespace Zaro

@@ -23,33 +23,34 @@ private:
     uint32_t m_number;
 };
 
-// Plays the next dialog of the record's list; done on the next update. The list belongs to
-// the action record, which the map components keep for the life of the map.
-class ScriptedSequencedDialogAction : public ScriptedAction {
+// Plays from the record's list of dialogs; done on the next update. The list belongs to the
+// action record, which the map components keep for the life of the map.
+class ScriptedDialogListAction : public ScriptedAction {
 public:
-    ScriptedSequencedDialogAction(DialogTracker& dialogs, const std::vector<uint32_t>* numbers)
+    ScriptedDialogListAction(DialogTracker& dialogs, const std::vector<uint32_t>* numbers)
         : m_dialogs(dialogs), m_numbers(numbers) {}
 
-    void Execute() override;
     void Update(float seconds) override;
 
-private:
+protected:
     DialogTracker& m_dialogs;
     const std::vector<uint32_t>* m_numbers;
 };
 
-// Plays a dialog drawn from the record's list; done on the next update.
-class ScriptedRandomDialogAction : public ScriptedAction {
+// Plays the next dialog of the list.
+class ScriptedSequencedDialogAction : public ScriptedDialogListAction {
 public:
-    ScriptedRandomDialogAction(DialogTracker& dialogs, const std::vector<uint32_t>* numbers)
-        : m_dialogs(dialogs), m_numbers(numbers) {}
+    using ScriptedDialogListAction::ScriptedDialogListAction;
 
     void Execute() override;
-    void Update(float seconds) override;
+};
 
-private:
-    DialogTracker& m_dialogs;
-    const std::vector<uint32_t>* m_numbers;
+// Plays a dialog drawn from the list.
+class ScriptedRandomDialogAction : public ScriptedDialogListAction {
+public:
+    using ScriptedDialogListAction::ScriptedDialogListAction;
+
+    void Execute() override;
 };
 
 } // namespace Zaro

@@ -54,17 +54,19 @@ EIntervalTrapState BaseIntervalTrap::RestingState() const {
     return IsInitiallyOn() ? EIntervalTrapState::Active : EIntervalTrapState::Off;
 }
 
-bool BaseIntervalTrap::CountTowardStart(float& seconds) {
-    const float offset = m_intervalRecord->startOffset;
-    if (m_startTime < offset) {
-        m_startTime += seconds;
-        if (m_startTime < offset) {
+bool CountTowardStart(float& startTime, float offset, float& seconds) {
+    if (startTime < offset) {
+        startTime += seconds;
+        if (startTime < offset) {
             return false;
         }
-        // Only the remainder of the whole count goes into the cycle, not the overshoot.
-        seconds = TruncatingRemainder(m_startTime, offset);
+        seconds = TruncatingRemainder(startTime, offset);
     }
     return true;
+}
+
+bool BaseIntervalTrap::CountTowardStart(float& seconds) {
+    return Zaro::CountTowardStart(m_startTime, m_intervalRecord->startOffset, seconds);
 }
 
 void BaseIntervalTrap::RunCycle(float seconds) {

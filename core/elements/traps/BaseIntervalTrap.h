@@ -61,6 +61,11 @@ private:
 // exact remainder instead of an infinite or NaN time.
 float TruncatingRemainder(float value, float divisor);
 
+// Counts a step toward a start offset. False while the offset is not reached; once it is,
+// `seconds` becomes what the cycle takes of this step: the remainder of the whole count, not
+// the overshoot.
+bool CountTowardStart(float& startTime, float offset, float& seconds);
+
 // Whether a cycle of this many seconds can run.
 bool IsRunnableCycle(float totalDuration);
 

@@ -89,14 +89,7 @@ std::unique_ptr<Effect> TrapFactory::MakeKill(const PointSet& cells, PlayerState
 }
 
 PointSet TrapFactory::CellsOnMap(const GeometryLib::CellBounds& bounds) const {
-    const GeometryLib::CellBounds clipped = bounds.Clip(GeometryLib::CellsOfMap(m_grid));
-    PointSet cells;
-    for (int32_t x = clipped.firstX; x <= clipped.lastX; ++x) {
-        for (int32_t y = clipped.firstY; y <= clipped.lastY; ++y) {
-            cells.emplace(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        }
-    }
-    return cells;
+    return GeometryLib::OrderedCellsOnMap(bounds, m_grid);
 }
 
 void TrapFactory::HideIfRecordHidden(Trap& trap) const {

@@ -2,6 +2,7 @@
 
 #include "core/elements/traps/DelayedTrap.h"
 #include "core/elements/traps/TrapSpawner.h"
+#include "core/level/RecordAs.h"
 #include "core/level/RecordFields.h"
 #include "core/units/PlayerState.h"
 #include "foundation/geometry/Point.h"
@@ -79,11 +80,7 @@ public:
     // The record as the class a kind needs, else std::runtime_error with the message.
     template <typename Record>
     static Record& RecordAs(TrapElement& record, const char* message = "Wrong trap item!") {
-        auto* wanted = dynamic_cast<Record*>(&record);
-        if (wanted == nullptr) {
-            throw std::runtime_error(message);
-        }
-        return *wanted;
+        return Zaro::RecordAs<Record>(&record, message);
     }
 
 private:

@@ -179,11 +179,8 @@ BindableEventTrigger::Events BindableEventTrigger::GetNumberEvents(TriggerID kin
 bool BindableEventTrigger::PushEvent(Events& events, std::size_t position) {
     MapEventData* event = events[position];
     // A failing action leaves before anything is queued or counted.
-    std::vector<std::unique_ptr<Zavediduver::Command>> commands;
-    for (Zavediduver::Command* command : m_actions.DoCreate(event->actions, 0)) {
-        commands.emplace_back(command);
-    }
-    for (std::unique_ptr<Zavediduver::Command>& command : commands) {
+    for (std::unique_ptr<Zavediduver::Command>& command :
+         CreateOwnedCommands(m_actions, event->actions, 0)) {
         m_commands.InsertLocalCommand(std::move(command));
     }
     m_events.DecrementTriggerCount(event->eventNumber);

@@ -214,10 +214,7 @@ void LevelProgressionManager::RefreshScoreKeepers() {
 }
 
 std::vector<ScoreKeeperID> LevelProgressionManager::GetScoreKeepers() const {
-    // In id order, so the medals a floor is rated with come in the same order on every run.
-    std::vector<ScoreKeeperID> ids(m_scoreKeepers.begin(), m_scoreKeepers.end());
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    return {m_scoreKeepers.begin(), m_scoreKeepers.end()};
 }
 
 void LevelProgressionManager::ResetLimitedLives() {

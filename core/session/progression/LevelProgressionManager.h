@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 namespace Zaro {
@@ -85,7 +85,8 @@ private:
     void StoreProgress(uint32_t level);
     LevelStatus& StatusAt(uint32_t level);
 
-    std::unordered_set<ScoreKeeperID> m_scoreKeepers;
+    // Ordered, so the keepers a floor is rated with come in the same order on every run.
+    std::set<ScoreKeeperID> m_scoreKeepers;
     // The highest playable floor right now, of whichever run is on.
     uint32_t m_currentLastUnlockedLevel = 0;
     SinglePlayerData m_data;

@@ -115,12 +115,8 @@ void ScheduledTrapBase::Update(float seconds) {
     if (!m_enabled || m_timeline.empty()) {
         return;
     }
-    if (m_startTime < m_startOffset) {
-        m_startTime += seconds;
-        if (m_startTime < m_startOffset) {
-            return;
-        }
-        seconds = TruncatingRemainder(m_startTime, m_startOffset);
+    if (!CountTowardStart(m_startTime, m_startOffset, seconds)) {
+        return;
     }
     m_elapsed += seconds;
 

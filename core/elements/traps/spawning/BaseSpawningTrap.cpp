@@ -30,13 +30,9 @@ InteractiveMapElementState* BaseSpawningTrap::GetState() {
 }
 
 void BaseSpawningTrap::SetState(InteractiveMapElementState* state) {
-    const auto* received = dynamic_cast<SpawningIntervalTrapState*>(state);
-    if (received == nullptr) {
-        return;
+    if (const auto* received = dynamic_cast<SpawningIntervalTrapState*>(state)) {
+        m_state = *received;
     }
-    m_state.hidden = received->hidden;
-    m_state.visualState = received->visualState;
-    m_state.spawnedTraps = received->spawnedTraps;
 }
 
 Trap* BaseSpawningTrap::SpawnAndKeep(std::unique_ptr<TrapElement> record) {

@@ -59,14 +59,9 @@ bool FollowHitTrap::ShouldInteract(const GeometryLib::Point& grid, SteerableUnit
 }
 
 void FollowHitTrap::SetState(InteractiveMapElementState* state) {
-    const auto* received = dynamic_cast<FollowHitTrapState*>(state);
-    if (received == nullptr) {
-        return;
+    if (const auto* received = dynamic_cast<FollowHitTrapState*>(state)) {
+        m_state = *received;
     }
-    m_state.hidden = received->hidden;
-    m_state.visualState = received->visualState;
-    m_state.state = received->state;
-    m_state.armPoint = received->armPoint;
 }
 
 void FollowHitTrap::Update(float seconds) {

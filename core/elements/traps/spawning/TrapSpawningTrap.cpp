@@ -98,30 +98,31 @@ void TrapSpawningTrap::Update(float seconds) {
             StartLiveDuration();
         }
         m_stepTime += std::min(m_phaseTime - live, seconds);
-        if (m_stepTime >= m_stepInterval && m_stepped < static_cast<int32_t>(m_count)) {
-            const uint32_t due = DueSteps();
-            m_stepped += static_cast<int32_t>(due);
-            const std::vector<Trap*> order = InOrder();
-            for (uint32_t i = 0; i < due && m_cursor < order.size(); ++i, ++m_cursor) {
-                order[m_cursor]->Hide();
-                order[m_cursor]->Disable();
-            }
-            m_stepTime = 0;
-        }
+        StepThrough(false);
     }
 }
 
 void TrapSpawningTrap::ProcessStartTime(float seconds) {
     m_stepTime += seconds;
-    if (m_stepTime >= m_stepInterval && m_stepped < static_cast<int32_t>(m_count)) {
-        const uint32_t due = DueSteps();
-        m_stepped += static_cast<int32_t>(due);
-        const std::vector<Trap*> order = InOrder();
-        for (uint32_t i = 0; i < due && m_cursor < order.size(); ++i, ++m_cursor) {
-            order[m_cursor]->Show();
-        }
-        m_stepTime = 0;
+    StepThrough(true);
+}
+
+void TrapSpawningTrap::StepThrough(bool reveal) {
+    if (!(m_stepTime >= m_stepInterval) || m_stepped >= static_cast<int32_t>(m_count)) {
+        return;
     }
+    const uint32_t due = DueSteps();
+    m_stepped += static_cast<int32_t>(due);
+    const std::vector<Trap*> order = InOrder();
+    for (uint32_t i = 0; i < due && m_cursor < order.size(); ++i, ++m_cursor) {
+        if (reveal) {
+            order[m_cursor]->Show();
+        } else {
+            order[m_cursor]->Hide();
+            order[m_cursor]->Disable();
+        }
+    }
+    m_stepTime = 0;
 }
 
 uint32_t TrapSpawningTrap::DueSteps() const {

@@ -61,6 +61,9 @@ private:
     void SpawnTraps();
     void PlaceTrap(TrapType type);
     void ProcessStartTime(float seconds);
+    // Shows (before the live time) or hides and disables (after it) the traps now due, in
+    // order, once the step interval has passed.
+    void StepThrough(bool reveal);
     void StartLiveDuration();
     // How many of the traps left to step through are due after `m_stepTime`.
     uint32_t DueSteps() const;
