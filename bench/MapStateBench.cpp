@@ -3,8 +3,8 @@
 // the state the client acknowledged three steps earlier, and pack the snapshot record. Time is
 // per client; the counter "% of step" is the whole step's work for the 16 clients as a share
 // of the 30 ms it must fit in.
-#include "core/session/GameState.h"
-#include "core/session/MapStateDiffer.h"
+#include "core/session/records/GameState.h"
+#include "core/session/snapshots/MapStateDiffer.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // the record is read by the client's incoming command factory (headers, snapshots with their
 // score blocks, player changes, game instances) and executed. Nothing the server sends may
 // crash the client, read past the end or end its frame with an exception.
-#include "core/session/InputManager.h"
 #include "core/session/client/ZaroClient.h"
+#include "core/session/input/InputManager.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as "collectables.bin". The reader must never crash or read past the
 // bytes it was given; whatever it takes from them must write out and read back the same.
-#include "core/session/CollectableSaver.h"
+#include "core/session/saves/CollectableSaver.h"
 
 #include <cstdint>
 #include <sstream>

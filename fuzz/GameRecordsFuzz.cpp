@@ -3,12 +3,12 @@
 // element entries reach the real factories. A bad record must end in an exception, never in
 // a crash, a read past the end or unbounded memory; a record that reads must write back as
 // many bytes as it claims.
-#include "core/session/AckedInputTicks.h"
-#include "core/session/AddPlayerHeader.h"
-#include "core/session/ClientAddPlayerHeader.h"
-#include "core/session/CommandData.h"
-#include "core/session/GameInstance.h"
-#include "core/session/KickPlayersHeader.h"
+#include "core/session/protocol/AddPlayerHeader.h"
+#include "core/session/protocol/ClientAddPlayerHeader.h"
+#include "core/session/protocol/CommandData.h"
+#include "core/session/protocol/KickPlayersHeader.h"
+#include "core/session/records/AckedInputTicks.h"
+#include "core/session/records/GameInstance.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <cstdint>

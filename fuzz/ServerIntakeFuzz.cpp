@@ -2,7 +2,7 @@
 // and runs its command passes. Nothing may crash, read out of bounds or leave the pass: a
 // bad record is logged and dropped.
 #include "core/level/MapProperties.h"
-#include "core/session/ZaroServer.h"
+#include "core/session/server/ZaroServer.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <cstddef>

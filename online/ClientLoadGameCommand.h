@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/GameInstance.h"
+#include "core/session/records/GameInstance.h"
 #include "foundation/commands/CommandPusher.h"
 #include "foundation/commands/IncomingCommand.h"
 #include "foundation/utilities/ByteReader.h"

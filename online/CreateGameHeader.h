@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/level/MapMetadata.h"
-#include "core/session/PlayerInfo.h"
+#include "core/session/records/PlayerInfo.h"
 #include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/Serializable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/PlayerInfo.h"
+#include "core/session/records/PlayerInfo.h"
 #include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/Serializable.h"
 

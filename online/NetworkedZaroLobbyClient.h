@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/level/MapHashDictionary.h"
-#include "core/session/PlayerInfo.h"
+#include "core/session/records/PlayerInfo.h"
 #include "foundation/commands/CommandManager.h"
 #include "foundation/transport/AckProcessor.h"
 #include "foundation/transport/ClientEndpointManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/PlayerInfo.h"
+#include "core/session/records/PlayerInfo.h"
 #include "foundation/commands/CommandExecutor.h"
 #include "foundation/commands/CommandManager.h"
 #include "foundation/commands/CommandPusher.h"

@@ -5,9 +5,9 @@
 #include "core/elements/doors/Door.h"
 #include "core/elements/levers/Lever.h"
 #include "core/level/MapComponents.h"
-#include "core/session/MedalHelper.h"
-#include "core/session/ScoreFinalizer.h"
-#include "core/session/SinglePlayerZaro.h"
+#include "core/session/local/SinglePlayerZaro.h"
+#include "core/session/scores/MedalHelper.h"
+#include "core/session/scores/ScoreFinalizer.h"
 #include "testsupport/session/SinglePlayerKeepers.h"
 #include "tools/TerminalText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session/ScoreInterpolationData.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/scores/ScoreInterpolationData.h"
 #include "tools/InputScript.h"
 
 #include <cstdint>

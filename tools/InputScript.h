@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/InputData.h"
+#include "core/session/records/InputData.h"
 
 #include <cstdint>
 #include <istream>

@@ -1,6 +1,6 @@
 #include "tools/PlayProgress.h"
 
-#include "core/session/MedalHelper.h"
+#include "core/session/scores/MedalHelper.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session/ScoreInterpolationData.h"
 #include "core/session/progression/LevelProgressionManager.h"
+#include "core/session/scores/ScoreInterpolationData.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/CommandID.h"
+#include "core/session/protocol/CommandID.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/GameInstance.h"
+#include "core/session/records/GameInstance.h"
 #include "foundation/commands/CommandManager.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/ClientDataQueue.h"

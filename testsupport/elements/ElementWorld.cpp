@@ -2,7 +2,7 @@
 
 #include "core/elements/secondary/SteerableCollide.h"
 #include "core/elements/traps/Trap.h"
-#include "core/session/MoneyEffect.h"
+#include "core/session/scores/MoneyEffect.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/GameInstance.h"
+#include "core/session/records/GameInstance.h"
 #include "online/ClientGameLoader.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/TrapStateFactory.h"
-#include "core/session/NumberedElementStateFactory.h"
+#include "core/session/snapshots/NumberedElementStateFactory.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "core/elements/NumberedElementManager.h"
 #include "core/elements/traps/RawTrapStateFactory.h"
-#include "core/session/MapStateGenerator.h"
-#include "core/session/MapStateReaders.h"
-#include "core/session/NumberedElementStateFactoryImpl.h"
+#include "core/session/snapshots/MapStateGenerator.h"
+#include "core/session/snapshots/MapStateReaders.h"
+#include "core/session/snapshots/NumberedElementStateFactoryImpl.h"
 #include "foundation/utilities/Buffer.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/session/StateHolder.h"

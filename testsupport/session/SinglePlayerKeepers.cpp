@@ -1,8 +1,8 @@
 #include "testsupport/session/SinglePlayerKeepers.h"
 
-#include "core/session/DeathScoreKeeper.h"
-#include "core/session/SinglePlayerZaro.h"
-#include "core/session/TimerScoreKeeper.h"
+#include "core/session/local/SinglePlayerZaro.h"
+#include "core/session/scores/DeathScoreKeeper.h"
+#include "core/session/scores/TimerScoreKeeper.h"
 
 namespace Zaro {
 

@@ -2,7 +2,7 @@
 
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/level/FreeMapElement.h"
-#include "core/session/NumberedElementStateFactoryImpl.h"
+#include "core/session/snapshots/NumberedElementStateFactoryImpl.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "core/session/achievements/ActiveAchievementSaver.h"
 
-#include "core/session/SaveFile.h"
 #include "core/session/achievements/ActiveAchievementData.h"
+#include "core/session/saves/SaveFile.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Logger.h"
 

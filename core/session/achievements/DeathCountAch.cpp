@@ -1,6 +1,6 @@
 #include "core/session/achievements/DeathCountAch.h"
 
-#include "core/session/ScoreInterpolator.h"
+#include "core/session/scores/ScoreInterpolator.h"
 
 namespace Zaro {
 

@@ -1,6 +1,6 @@
 #include "core/session/achievements/DieWithOthersAch.h"
 
-#include "core/session/ScoreInterpolator.h"
+#include "core/session/scores/ScoreInterpolator.h"
 #include "core/units/SteerableUnitManager.h"
 #include "core/units/VectorMath.h"
 

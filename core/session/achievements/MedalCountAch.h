@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/session/LevelScoreMedal.h"
-#include "core/session/ScoreKeeperID.h"
 #include "core/session/achievements/AchievementTrigger.h"
+#include "core/session/scores/LevelScoreMedal.h"
+#include "core/session/scores/ScoreKeeperID.h"
 
 #include <cstdint>
 #include <unordered_map>

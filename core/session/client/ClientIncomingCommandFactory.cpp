@@ -1,8 +1,8 @@
 #include "core/session/client/ClientIncomingCommandFactory.h"
 
-#include "core/session/CommandID.h"
 #include "core/session/client/ClientPlayerCommands.h"
 #include "core/session/client/StateSyncCommand.h"
+#include "core/session/protocol/CommandID.h"
 #include "core/units/SteerableSimulator.h"
 #include "foundation/utilities/Exceptions.h"
 #include "foundation/utilities/TextConversions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session/MapStateReaders.h"
 #include "core/session/client/ClientWorldParts.h"
+#include "core/session/snapshots/MapStateReaders.h"
 #include "foundation/utilities/CommandFactory.h"
 #include "foundation/utilities/Logger.h"
 

@@ -1,10 +1,10 @@
 #include "core/session/client/ClientLocalCommandFactory.h"
 
-#include "core/session/CommandID.h"
-#include "core/session/GSCommandPusher.h"
-#include "core/session/GameInstance.h"
-#include "core/session/InputCommand.h"
 #include "core/session/client/ClientLocalCommands.h"
+#include "core/session/input/InputCommand.h"
+#include "core/session/protocol/CommandID.h"
+#include "core/session/records/GameInstance.h"
+#include "core/session/snapshots/GSCommandPusher.h"
 #include "foundation/utilities/TextConversions.h"
 
 #include <stdexcept>

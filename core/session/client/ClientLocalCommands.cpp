@@ -1,7 +1,7 @@
 #include "core/session/client/ClientLocalCommands.h"
 
-#include "core/session/CommandID.h"
 #include "core/session/client/ClientSimulationUpdater.h"
+#include "core/session/protocol/CommandID.h"
 #include "foundation/commands/CommandPusher.h"
 
 namespace Zaro {

@@ -1,9 +1,9 @@
 #include "core/session/client/ClientPlayerCommands.h"
 
-#include "core/session/InputManager.h"
-#include "core/session/PlayerInfoManager.h"
 #include "core/session/client/InGameMessageQueue.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/input/InputManager.h"
+#include "core/session/records/PlayerInfoManager.h"
 #include "core/units/SteerableSimulator.h"
 #include "core/units/SteerableUnitManager.h"
 #include "foundation/geometry/FPoint.h"

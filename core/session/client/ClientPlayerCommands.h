@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/session/ClientAddPlayerHeader.h"
-#include "core/session/GameInstance.h"
-#include "core/session/KickPlayersHeader.h"
 #include "core/session/client/ClientWorldParts.h"
+#include "core/session/protocol/ClientAddPlayerHeader.h"
+#include "core/session/protocol/KickPlayersHeader.h"
+#include "core/session/records/GameInstance.h"
 #include "foundation/commands/IncomingCommand.h"
 #include "foundation/utilities/Logger.h"
 

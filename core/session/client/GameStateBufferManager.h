@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/session/GameState.h"
-#include "core/session/MapStateMerger.h"
 #include "core/session/client/GameStateBufferExceptions.h"
+#include "core/session/records/GameState.h"
+#include "core/session/snapshots/MapStateMerger.h"
 #include "foundation/utilities/Logger.h"
 
 #include <cstdint>

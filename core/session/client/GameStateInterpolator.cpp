@@ -5,8 +5,8 @@
 #include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
-#include "core/session/GameState.h"
-#include "core/session/PlayerInfoManager.h"
+#include "core/session/records/GameState.h"
+#include "core/session/records/PlayerInfoManager.h"
 #include "core/units/SteerableUnitManager.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "core/elements/collectables/Collectable.h"
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 #include "core/elements/secondary/SteerableIME.h"
-#include "core/session/CollectableData.h"
 #include "core/session/achievements/AchievementManager.h"
+#include "core/session/saves/CollectableData.h"
 
 namespace Zaro {
 

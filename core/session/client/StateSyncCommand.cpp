@@ -1,8 +1,8 @@
 #include "core/session/client/StateSyncCommand.h"
 
-#include "core/session/InputSendTracker.h"
-#include "core/session/ScoreInterpolator.h"
 #include "core/session/client/GameStateBufferManager.h"
+#include "core/session/input/InputSendTracker.h"
+#include "core/session/scores/ScoreInterpolator.h"
 #include "core/units/Simulator.h"
 
 namespace Zaro {

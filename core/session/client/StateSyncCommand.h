@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/CommandData.h"
+#include "core/session/protocol/CommandData.h"
 #include "foundation/commands/IncomingCommand.h"
 #include "foundation/utilities/Logger.h"
 

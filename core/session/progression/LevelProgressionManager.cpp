@@ -1,7 +1,7 @@
 #include "core/session/progression/LevelProgressionManager.h"
 
-#include "core/session/SaveFile.h"
 #include "core/session/progression/SinglePlayerDataHeader.h"
+#include "core/session/saves/SaveFile.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Buffer.h"
 #include "foundation/utilities/ByteReader.h"

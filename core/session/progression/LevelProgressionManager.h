@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/session/ScoreInterpolationData.h"
-#include "core/session/ScoreKeeperID.h"
 #include "core/session/progression/LevelStatus.h"
 #include "core/session/progression/SinglePlayerData.h"
+#include "core/session/scores/ScoreInterpolationData.h"
+#include "core/session/scores/ScoreKeeperID.h"
 
 #include <cstdint>
 #include <istream>

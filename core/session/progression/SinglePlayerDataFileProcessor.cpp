@@ -1,8 +1,8 @@
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
 
 #include "core/level/BestScoreEntry.h"
-#include "core/session/SaveFile.h"
 #include "core/session/progression/LevelProgressionManager.h"
+#include "core/session/saves/SaveFile.h"
 #include "foundation/utilities/Logger.h"
 
 #include <fstream>

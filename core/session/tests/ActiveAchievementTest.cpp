@@ -1,10 +1,10 @@
 // The active achievements over a running game: the saved death total, dying together with
 // another player, the one-shot join counters, and the "achievements.bin" record.
-#include "core/session/SaveFile.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/achievements/ActiveAchievementData.h"
 #include "core/session/achievements/ActiveAchievementFactoryImpl.h"
 #include "core/session/achievements/ActiveAchievementSaver.h"
+#include "core/session/saves/SaveFile.h"
 #include "core/session/tests/FakeZaroClient.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"

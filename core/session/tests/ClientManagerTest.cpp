@@ -1,6 +1,6 @@
 // The server's client registration: every per-client part told in order, then the unit
 // given its permanent steerings and put into the simulation, and taken out again.
-#include "core/session/ClientManager.h"
+#include "core/session/server/ClientManager.h"
 
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/units/SteerableSimulator.h"

@@ -1,9 +1,9 @@
 // The client's scores as they arrive behind each snapshot, and the medals and texts of a won
 // floor.
 #include "core/level/BestScoreEntry.h"
-#include "core/session/MedalHelper.h"
-#include "core/session/ScoreFinalizer.h"
-#include "core/session/ScoreInterpolator.h"
+#include "core/session/scores/MedalHelper.h"
+#include "core/session/scores/ScoreFinalizer.h"
+#include "core/session/scores/ScoreInterpolator.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "foundation/utilities/ByteReader.h"
 

@@ -1,7 +1,7 @@
 // "collectables.bin": its exact bytes, the per-floor coin rules, and what the reader makes of
 // damaged files.
-#include "core/session/CollectableSaver.h"
-#include "core/session/SaveFile.h"
+#include "core/session/saves/CollectableSaver.h"
+#include "core/session/saves/SaveFile.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "foundation/utilities/tests/LogCapture.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"

@@ -6,7 +6,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/states/RaceModeState.h"
 #include "core/elements/states/SecondarySteerableUnitState.h"
-#include "core/session/NumberedElementStateFactoryImpl.h"
+#include "core/session/snapshots/NumberedElementStateFactoryImpl.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/session/KnownNumbers.h"
 #include "testsupport/session/StateHolder.h"

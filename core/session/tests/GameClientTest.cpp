@@ -1,13 +1,13 @@
 // The game client end to end against a scripted server in the same test: the server's side
 // is two queues, as the local session and the network give them. The script pushes records
 // into the client's incoming queue and reads what the client sent from its outgoing queue.
-#include "core/session/ClientAddPlayerHeader.h"
-#include "core/session/CommandID.h"
-#include "core/session/GameState.h"
-#include "core/session/InputManager.h"
 #include "core/session/client/InGameMessageQueue.h"
 #include "core/session/client/ZaroClient.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/input/InputManager.h"
+#include "core/session/protocol/ClientAddPlayerHeader.h"
+#include "core/session/protocol/CommandID.h"
+#include "core/session/records/GameState.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "foundation/commands/CommandHeader.h"
 #include "foundation/utilities/BinaryStream.h"

@@ -1,8 +1,8 @@
 // Game states, their map states and the command data that carries them, against their exact
 // bytes and text forms; and the refusals of payloads that do not hold what they announce.
-#include "core/session/GameState.h"
+#include "core/session/records/GameState.h"
 
-#include "core/session/CommandData.h"
+#include "core/session/protocol/CommandData.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/session/KnownNumbers.h"
 

@@ -1,10 +1,10 @@
 // The server's map states per client, their deltas against what the client acknowledged,
 // and the client's merging of each delta back into a complete map state.
 #include "core/elements/NumberedElementManager.h"
-#include "core/session/DialogStateSource.h"
-#include "core/session/MapStateDiffer.h"
-#include "core/session/MapStateGenerator.h"
-#include "core/session/MapStateMerger.h"
+#include "core/session/snapshots/DialogStateSource.h"
+#include "core/session/snapshots/MapStateDiffer.h"
+#include "core/session/snapshots/MapStateGenerator.h"
+#include "core/session/snapshots/MapStateMerger.h"
 #include "testsupport/session/KnownNumbers.h"
 #include "testsupport/session/StateHolder.h"
 

@@ -1,7 +1,7 @@
 // The player and game-instance records against their exact bytes, and the per-client player
 // records of a server or client.
-#include "core/session/GameInstance.h"
-#include "core/session/PlayerInfoManager.h"
+#include "core/session/records/GameInstance.h"
+#include "core/session/records/PlayerInfoManager.h"
 #include "core/session/tests/GoldenBytes.h"
 
 #include <gtest/gtest.h>

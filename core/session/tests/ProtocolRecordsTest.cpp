@@ -1,12 +1,12 @@
 // The unit, input and player-management records of the game protocol against their exact
 // bytes, and the game command table.
-#include "core/session/AckedInputTicks.h"
-#include "core/session/AddPlayerHeader.h"
-#include "core/session/ClientAddPlayerHeader.h"
-#include "core/session/ClientState.h"
-#include "core/session/GameCommandTable.h"
-#include "core/session/InputState.h"
-#include "core/session/KickPlayersHeader.h"
+#include "core/session/protocol/AddPlayerHeader.h"
+#include "core/session/protocol/ClientAddPlayerHeader.h"
+#include "core/session/protocol/GameCommandTable.h"
+#include "core/session/protocol/KickPlayersHeader.h"
+#include "core/session/records/AckedInputTicks.h"
+#include "core/session/records/ClientState.h"
+#include "core/session/records/InputState.h"
 #include "core/session/tests/GoldenBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The server's commands and its intake, driven through a server's queues on one thread: a
 // record goes in, one command pass runs, and what the server sent comes out.
 #include "core/level/MapProperties.h"
-#include "core/session/AddPlayerHeader.h"
-#include "core/session/ClientAddPlayerHeader.h"
-#include "core/session/CommandID.h"
-#include "core/session/GameInstance.h"
-#include "core/session/ZaroServer.h"
+#include "core/session/protocol/AddPlayerHeader.h"
+#include "core/session/protocol/ClientAddPlayerHeader.h"
+#include "core/session/protocol/CommandID.h"
+#include "core/session/records/GameInstance.h"
+#include "core/session/server/ZaroServer.h"
 #include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/session/SessionLevel.h"
 

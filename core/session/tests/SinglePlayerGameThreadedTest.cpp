@@ -1,6 +1,6 @@
 #include "core/elements/collectables/Collectable.h"
-#include "core/session/SinglePlayerZaro.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/local/SinglePlayerZaro.h"
 #include "testsupport/level/DemoMap.h"
 #include "testsupport/session/SinglePlayerKeepers.h"
 

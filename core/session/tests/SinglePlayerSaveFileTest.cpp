@@ -1,9 +1,9 @@
 // "singleplayer.bin": its exact bytes, what the reader makes of damaged files, and saves that
 // survive being cut short.
-#include "core/session/SaveFile.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
 #include "core/session/progression/SinglePlayerDataHeader.h"
+#include "core/session/saves/SaveFile.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "foundation/utilities/tests/LogCapture.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"

@@ -1,6 +1,6 @@
 // The tick rule over a game clock that moves only when told: when the world may step, how
 // late clients are metered, and which clients count as slow.
-#include "core/session/MultiClientTickTracker.h"
+#include "core/session/server/MultiClientTickTracker.h"
 #include "foundation/utilities/Timer.h"
 #include "foundation/utilities/tests/FakeClock.h"
 

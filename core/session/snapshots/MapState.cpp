@@ -1,0 +1,137 @@
+#include "core/session/snapshots/MapState.h"
+
+#include "core/elements/traps/TrapStateFactory.h"
+#include "core/session/snapshots/MapStateHeader.h"
+#include "core/session/snapshots/NumberedElementStateFactory.h"
+#include "foundation/utilities/BinaryStream.h"
+
+#include <ostream>
+#include <stdexcept>
+
+namespace Zaro {
+namespace {
+
+// A number and a one-byte record: the least an entry can take.
+constexpr std::size_t kMinEntrySize = 5;
+
+template <typename Factory>
+void ReadEntries(Zavediduver::ByteReader& in, uint32_t count, Factory* factory,
+                 MapState::States& into, const char* what) {
+    if (count != 0 && factory == nullptr) {
+        throw std::runtime_error(std::string("no reader for map state ") + what);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto number = in.Read<uint32_t>(what);
+        std::unique_ptr<InteractiveMapElementState> record =
+            factory->Create(number, Zavediduver::ByteReader(in.Current(), in.Remaining()));
+        if (record == nullptr) {
+            throw std::runtime_error(std::string("unreadable map state ") + what);
+        }
+        in.Skip(record->GetReadSize(), what);
+        into.emplace(number, std::move(record));
+    }
+}
+
+void WriteEntries(Zavediduver::BinaryStream& stream, const MapState::States& states) {
+    for (const auto& [number, record] : states) {
+        stream.WriteValue(number);
+        record->Serialize(stream);
+    }
+}
+
+uint32_t EntriesSize(const MapState::States& states) {
+    uint32_t size = 0;
+    for (const auto& entry : states) {
+        size += 4 + entry.second->GetReadSize();
+    }
+    return size;
+}
+
+bool SameStates(const MapState::States& a, const MapState::States& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
+        if (left->first != right->first || *left->second != *right->second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void CloneStatesInto(const MapState::States& from, MapState::States& into) {
+    for (const auto& [number, record] : from) {
+        into.insert_or_assign(number, record->Clone());
+    }
+}
+
+MapState::MapState(const MapState& other)
+    : Zavediduver::Serializable(other), dialoguePlaying(other.dialoguePlaying),
+      dialogueNumber(other.dialogueNumber), baseTick(other.baseTick) {
+    CloneStatesInto(other.trapStates, trapStates);
+    CloneStatesInto(other.elementStates, elementStates);
+}
+
+MapState& MapState::operator=(const MapState& other) {
+    if (this != &other) {
+        MapState copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+MapState MapState::Deserialize(Zavediduver::ByteReader& in, const MapStateReaders& readers) {
+    const MapStateHeader header = MapStateHeader::Deserialize(in);
+    const uint64_t entries = uint64_t{header.trapCount} + header.elementCount;
+    if (entries > in.Remaining() / kMinEntrySize) {
+        throw Zavediduver::ReadError("bad count for map state entries: " + std::to_string(entries) +
+                                     " entries, " + std::to_string(in.Remaining()) + " bytes left");
+    }
+    MapState state;
+    state.baseTick = header.baseTick;
+    state.dialoguePlaying = header.dialoguePlaying;
+    ReadEntries(in, header.trapCount, readers.traps, state.trapStates, "trap state");
+    ReadEntries(in, header.elementCount, readers.elements, state.elementStates, "element state");
+    if (state.IsPlayingDialogue()) {
+        state.dialogueNumber = in.Read<uint32_t>("map state dialogue number");
+    }
+    return state;
+}
+
+void MapState::Serialize(Zavediduver::BinaryStream& stream) const {
+    MapStateHeader header;
+    header.trapCount = static_cast<uint32_t>(trapStates.size());
+    header.elementCount = static_cast<uint32_t>(elementStates.size());
+    header.baseTick = baseTick;
+    header.dialoguePlaying = dialoguePlaying;
+    header.Serialize(stream);
+    WriteEntries(stream, trapStates);
+    WriteEntries(stream, elementStates);
+    if (IsPlayingDialogue()) {
+        stream.WriteValue(dialogueNumber);
+    }
+}
+
+uint32_t MapState::GetReadSize() const {
+    return MapStateHeader::Size + EntriesSize(trapStates) + EntriesSize(elementStates) +
+           (IsPlayingDialogue() ? 4 : 0);
+}
+
+bool MapState::operator==(const MapState& other) const {
+    return dialoguePlaying == other.dialoguePlaying &&
+           (!IsPlayingDialogue() || dialogueNumber == other.dialogueNumber) &&
+           baseTick == other.baseTick && SameStates(trapStates, other.trapStates) &&
+           SameStates(elementStates, other.elementStates);
+}
+
+std::ostream& operator<<(std::ostream& out, const MapState& state) {
+    out << "Trap numbers: ";
+    for (const auto& entry : state.trapStates) {
+        out << entry.first << " ";
+    }
+    return out;
+}
+
+} // namespace Zaro

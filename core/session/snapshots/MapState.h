@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/elements/states/InteractiveMapElementState.h"
+#include "core/session/snapshots/MapStateReaders.h"
+#include "foundation/utilities/ByteReader.h"
+#include "foundation/utilities/Serializable.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+
+namespace Zaro {
+
+// The moving parts of a map in a snapshot: the state of every trap and numbered element by
+// number, and whether a dialogue plays and which. Complete when its base tick is 0, else a
+// delta against the snapshot of that tick. Owns its records; a copy clones them.
+class MapState : public Zavediduver::Serializable {
+public:
+    // Number order, so that a map state always writes the same bytes.
+    using States = std::map<uint32_t, std::unique_ptr<InteractiveMapElementState>>;
+
+    MapState() = default;
+    MapState(const MapState& other);
+    MapState& operator=(const MapState& other);
+    MapState(MapState&&) noexcept = default;
+    MapState& operator=(MapState&&) noexcept = default;
+
+    // Each entry's record is read by the world's own reader for its kind of entry; an
+    // entry whose number that world does not hold refuses the whole map state. A number met
+    // twice keeps its first record.
+    static MapState Deserialize(Zavediduver::ByteReader& in, const MapStateReaders& readers);
+
+    void Serialize(Zavediduver::BinaryStream& stream) const override;
+    uint32_t GetReadSize() const override;
+
+    // Same dialogue fields and base tick, and the same numbers holding equal records.
+    bool operator==(const MapState& other) const;
+
+    bool IsPlayingDialogue() const { return dialoguePlaying != 0; }
+
+    uint8_t dialoguePlaying = 0;
+    // Meaningful, and sent, only while a dialogue plays; all ones before any has played.
+    uint32_t dialogueNumber = 0;
+    uint32_t baseTick = 0;
+    States trapStates;
+    States elementStates;
+};
+
+// For logs: "Trap numbers: " and each trap number followed by a space.
+std::ostream& operator<<(std::ostream& out, const MapState& state);
+
+// Clones each record of `from` into `into` under its number, replacing what was there.
+void CloneStatesInto(const MapState::States& from, MapState::States& into);
+
+} // namespace Zaro
