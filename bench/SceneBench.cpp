@@ -2,13 +2,13 @@
 // of them running a looping move, and 100 of them changing local z every frame (as units
 // walking between rows do), followed by building the draw list a renderer would take. Time
 // is per node-frame.
-#include "engine/CompositeActions.h"
-#include "engine/Director.h"
-#include "engine/DrawList.h"
-#include "engine/IntervalActions.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/nodes/DrawList.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scenes/Director.h"
+#include "engine/scenes/Scene.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reads an input script as the headless runner reads one from a file: any text is either a
 // script or a refusal naming its line; nothing may crash or read beyond the text.
-#include "engine/HeadlessRunner.h"
+#include "engine/runner/HeadlessRunner.h"
 
 #include <cstddef>
 #include <cstdint>

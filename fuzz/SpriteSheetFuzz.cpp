@@ -2,9 +2,9 @@
 // property list and as a plain manifest, and a picture file's header for its size. Malformed
 // text, absurd numbers or deep nesting are refusals that add nothing; nothing may crash, read
 // beyond the bytes or leak.
-#include "engine/ReleasePool.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/ReleasePool.h"
 
 #include <cstddef>
 #include <cstdint>

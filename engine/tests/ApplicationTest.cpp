@@ -1,6 +1,6 @@
-#include "engine/Application.h"
+#include "engine/scenes/Application.h"
 
-#include "engine/WindowView.h"
+#include "engine/scenes/WindowView.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "engine/Transition.h"
+#include "engine/scenes/Transition.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <gmock/gmock.h>

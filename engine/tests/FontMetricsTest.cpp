@@ -1,7 +1,7 @@
-#include "engine/FileUtils.h"
-#include "engine/FontMeasurer.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/FontMeasurer.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "engine/HeadlessRunner.h"
+#include "engine/runner/HeadlessRunner.h"
 
-#include "engine/AudioBackend.h"
-#include "engine/EventDispatcher.h"
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
-#include "engine/Label.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Label.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "engine/EventDispatcher.h"
-#include "engine/Sprite.h"
-#include "engine/Transition.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scenes/Transition.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
-#include "engine/DrawOrder.h"
-#include "engine/ProgressTimer.h"
-#include "engine/ReleasePool.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/nodes/DrawOrder.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
 #include "engine/tests/SceneTestFixture.h"
 
-#include "engine/AudioBackend.h"
-#include "engine/FileUtils.h"
-#include "engine/ReleasePool.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/base/ReleasePool.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/base/EngineLog.h"
+#include "engine/nodes/Node.h"
+#include "engine/scenes/Director.h"
+#include "engine/scenes/Scene.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

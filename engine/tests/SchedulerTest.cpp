@@ -1,6 +1,6 @@
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
-#include "engine/ReleasePool.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <gmock/gmock.h>

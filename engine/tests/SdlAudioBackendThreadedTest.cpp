@@ -1,6 +1,6 @@
-#include "engine/SdlAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <chrono>

@@ -1,10 +1,10 @@
-#include "engine/FileUtils.h"
-#include "engine/PropertyList.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PropertyList.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <filesystem>

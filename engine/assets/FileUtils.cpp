@@ -1,0 +1,90 @@
+#include "engine/assets/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace Scena {
+
+namespace {
+
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder.push_back('/');
+    }
+    return folder;
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils files;
+    return files;
+}
+
+FileUtils::FileUtils() : m_assetRoot(""), m_writablePath("writable/") {}
+
+void FileUtils::setAssetRoot(const std::string& folder) {
+    m_assetRoot = withSeparator(folder);
+}
+
+void FileUtils::setWritablePath(const std::string& folder) {
+    m_writablePath = withSeparator(folder);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::error_code ignored;
+    std::filesystem::create_directories(m_writablePath, ignored);
+    return m_writablePath;
+}
+
+bool FileUtils::isSafeAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(name)) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    return isSafeAssetName(name) ? m_assetRoot + name : std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::is_regular_file(path, ignored);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    if (!isFileExist(name)) {
+        return {};
+    }
+    std::ifstream in(fullPathForFilename(name), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name,
+                                               std::size_t maxBytes) const {
+    if (!isFileExist(name)) {
+        return {};
+    }
+    std::ifstream in(fullPathForFilename(name), std::ios::binary);
+    std::vector<uint8_t> data(maxBytes);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(maxBytes));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    const std::vector<uint8_t> data = getDataFromFile(name);
+    return std::string(data.begin(), data.end());
+}
+
+} // namespace Scena
