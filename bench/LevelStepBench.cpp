@@ -5,12 +5,12 @@
 // units pushed in fixed directions. Time is per step and per unit-step; "allocs/step" counts
 // heap allocations during the measured steps.
 #include "bench/AllocationCount.h"
-#include "core/level/CoinElement.h"
-#include "core/level/DoorElement.h"
-#include "core/level/FreeMapElement.h"
-#include "core/level/ScriptedSteerableElement.h"
-#include "core/level/SwitchElement.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/CoinElement.h"
+#include "core/level/elements/DoorElement.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/level/elements/ScriptedSteerableElement.h"
+#include "core/level/elements/SwitchElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"

@@ -1,6 +1,6 @@
 // Reading a large map file from memory (256 x 256 tiles, 10,000 traps and elements with their
 // map events) into map components, beside a plain copy of the same bytes.
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "testsupport/level/MapLoading.h"
 #include "testsupport/level/RecordMixMap.h"
 

@@ -1,7 +1,7 @@
 // Obstacle queries as steering makes them, several per unit and step: the lookup of the
 // obstacle at a probed point, and that lookup followed by the surface normal. The map is a
 // 128 x 128 grid of 16-pixel tiles, a fifth of them walls, read through the map reader.
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 

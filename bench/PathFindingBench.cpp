@@ -5,7 +5,7 @@
 // tap. PathSearchComparison runs the three searches in turn within each iteration, so that a
 // busy machine slows them alike, and reports the jump-point search's speed-up over the
 // reference.
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/AStarPathFinder.h"
 #include "testsupport/units/GridMazes.h"

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a whole map file. A bad file must end in an exception from the
 // reader, never in a crash, a read past the end or unbounded memory.
-#include "core/level/MapComponentsImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,7 +1,7 @@
 // Feeds arbitrary records (credited source, payload) to a game server over a small level
 // and runs its command passes. Nothing may crash, read out of bounds or leave the pass: a
 // bad record is logged and dropped.
-#include "core/level/MapProperties.h"
+#include "core/level/format/MapProperties.h"
 #include "core/session/server/ZaroServer.h"
 #include "testsupport/session/SessionLevel.h"
 

@@ -7,7 +7,7 @@
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/RawTrapStateFactory.h"
 #include "core/elements/traps/TrapManager.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 
 #include <cstdint>
 #include <memory>

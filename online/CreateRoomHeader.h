@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapMetadata.h"
+#include "core/level/format/MapMetadata.h"
 #include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/Serializable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapHashDictionary.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/records/PlayerInfo.h"
 #include "foundation/commands/CommandManager.h"
 #include "foundation/transport/AckProcessor.h"

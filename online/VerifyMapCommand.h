@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapHashDictionary.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 #include "foundation/commands/CommandPusher.h"
 #include "foundation/commands/IncomingCommand.h"
 #include "foundation/utilities/ByteReader.h"

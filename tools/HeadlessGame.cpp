@@ -4,7 +4,7 @@
 #include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/doors/Door.h"
 #include "core/elements/levers/Lever.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "core/session/scores/MedalHelper.h"
 #include "core/session/scores/ScoreFinalizer.h"

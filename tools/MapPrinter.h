@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 // The record sections of a map: traps, map events and map elements.
-#include "core/level/ActionData.h"
-#include "core/level/FreeMapElement.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/events/ActionData.h"
 #include "tools/MapPrinter.h"
 
 #include <cstdlib>

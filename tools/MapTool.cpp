@@ -1,6 +1,6 @@
 // maptool MAP_FILE: reads a map file and prints its header and sections. Exits 1 with the
 // reason when the file cannot be read or is not a valid map.
-#include "core/level/MapComponentsImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
 #include "tools/MapPrinter.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "core/units/BlockableAvoid.h"
 
-#include "core/level/BlockableManager.h"
+#include "core/level/grid/BlockableManager.h"
 #include "core/units/Steerable.h"
 #include "core/units/VectorMath.h"
 

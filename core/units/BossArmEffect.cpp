@@ -1,6 +1,6 @@
 #include "core/units/BossArmEffect.h"
 
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/SteerableUnit.h"
 #include "core/units/UnitCell.h"
 

@@ -1,7 +1,7 @@
 #include "core/units/ElevatorPadEffect.h"
 
-#include "core/level/GridMap.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/Arrival.h"
 #include "core/units/SteerableUnitManager.h"
 

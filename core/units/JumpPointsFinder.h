@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/CellMarks.h"
 #include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/RecordFields.h"
+#include "core/level/format/RecordFields.h"
 #include "core/units/Kill.h"
 
 namespace Zaro {

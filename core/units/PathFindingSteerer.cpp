@@ -1,6 +1,6 @@
 #include "core/units/PathFindingSteerer.h"
 
-#include "core/level/RectLocator.h"
+#include "core/level/grid/RectLocator.h"
 #include "core/units/Arrival.h"
 #include "core/units/PathedSteering.h"
 #include "core/units/UnitCell.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/level/BlockableManager.h"
-#include "core/level/GridMapComponents.h"
+#include "core/level/grid/BlockableManager.h"
+#include "core/level/grid/GridMapComponents.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/SteerableUnit.h"
 #include "core/units/Steering.h"

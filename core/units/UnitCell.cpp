@@ -1,6 +1,6 @@
 #include "core/units/UnitCell.h"
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/Steerable.h"
 
 namespace Zaro {

@@ -1,7 +1,7 @@
 #include "core/units/VortexEffect.h"
 
-#include "core/level/GridMap.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/grid/GridMap.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/ExternalSteering.h"
 #include "core/units/KillThenWait.h"
 #include "core/units/SteerableUnit.h"

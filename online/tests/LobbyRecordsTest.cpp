@@ -1,6 +1,6 @@
 // The lobby's wire records against their exact bytes, and the rooms that hold the members.
-#include "core/level/BestScoreEntry.h"
-#include "core/level/MapHashDictionary.h"
+#include "core/level/catalogue/BestScoreEntry.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "online/ClientQuickJoinHeader.h"
 #include "online/ClientStatus.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/level/ActionData.h"
-#include "core/level/ActionLists.h"
-#include "core/level/MapEventData.h"
-#include "core/level/TriggerData.h"
+#include "core/level/events/ActionData.h"
+#include "core/level/events/ActionLists.h"
+#include "core/level/events/MapEventData.h"
+#include "core/level/events/TriggerData.h"
 
 #include <cstdint>
 #include <memory>

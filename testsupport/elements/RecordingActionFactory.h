@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/ActionData.h"
+#include "core/level/events/ActionData.h"
 #include "core/units/ActionFactory.h"
 #include "foundation/utilities/Command.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/level/GroupedTrapElement.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/GroupedTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/level/MapBuilder.h"
 
 #include <cstdint>

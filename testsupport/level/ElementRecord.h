@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapElement.h"
+#include "core/level/elements/MapElement.h"
 #include "testsupport/level/MapBuilder.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/level/CameraRegions.h"
-#include "core/level/DialogEntry.h"
-#include "core/level/MapHeader.h"
-#include "core/level/MapProperties.h"
-#include "core/level/ZOrder.h"
+#include "core/level/events/DialogEntry.h"
+#include "core/level/format/MapHeader.h"
+#include "core/level/format/MapProperties.h"
+#include "core/level/presentation/CameraRegions.h"
+#include "core/level/presentation/ZOrder.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Buffer.h"

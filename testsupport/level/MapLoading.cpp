@@ -1,6 +1,6 @@
 #include "testsupport/level/MapLoading.h"
 
-#include "core/level/MapComponentsImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
 
 namespace Zaro {
 

@@ -2,11 +2,11 @@
 
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/traps/Trap.h"
-#include "core/level/AscendoModeElement.h"
-#include "core/level/FreeMapElement.h"
-#include "core/level/GroupedNumberedElement.h"
-#include "core/level/RaceModeElement.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/AscendoModeElement.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/traps/GroupedNumberedElement.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "testsupport/session/StateHolder.h"
 
 #include "core/elements/states/InteractiveMapElementState.h"
-#include "core/level/FreeMapElement.h"
+#include "core/level/elements/FreeMapElement.h"
 #include "core/session/snapshots/NumberedElementStateFactoryImpl.h"
 
 #include <vector>

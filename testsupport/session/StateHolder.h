@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/elements/InteractiveMapElement.h"
-#include "core/level/MapElement.h"
+#include "core/level/elements/MapElement.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "foundation/geometry/Point.h"
 
 #include <random>

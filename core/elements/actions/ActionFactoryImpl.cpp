@@ -6,7 +6,7 @@
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
 #include "core/elements/actions/UnitCommands.h"
-#include "core/level/ActionData.h"
+#include "core/level/events/ActionData.h"
 
 namespace Zaro {
 

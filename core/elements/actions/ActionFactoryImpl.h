@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/RecordAs.h"
+#include "core/level/format/RecordAs.h"
 #include "core/units/ActionFactory.h"
 
 #include <cstdint>

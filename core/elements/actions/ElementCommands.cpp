@@ -7,7 +7,7 @@
 #include "core/elements/levers/MultiLever.h"
 #include "core/elements/levers/MultiLeverEffect.h"
 #include "core/elements/scripted/ScriptedSteerableIME.h"
-#include "core/level/ActionData.h"
+#include "core/level/events/ActionData.h"
 
 namespace Zaro {
 

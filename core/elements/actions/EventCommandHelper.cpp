@@ -2,7 +2,7 @@
 
 #include "core/elements/events/MapEventManager.h"
 #include "core/elements/triggers/ActionEventTrigger.h"
-#include "core/level/MapEventData.h"
+#include "core/level/events/MapEventData.h"
 #include "core/units/ActionFactory.h"
 #include "foundation/commands/CommandManager.h"
 

@@ -1,8 +1,8 @@
 #include "core/elements/arrivals/MultiArrivalEventTrigger.h"
 
 #include "core/elements/actions/EventCommandHelper.h"
-#include "core/level/MapEventData.h"
-#include "core/level/TriggerData.h"
+#include "core/level/events/MapEventData.h"
+#include "core/level/events/TriggerData.h"
 #include "core/units/SteerableUnitManager.h"
 
 namespace Zaro {

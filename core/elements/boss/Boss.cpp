@@ -6,8 +6,8 @@
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 #include "core/elements/triggers/ActionEventTrigger.h"
-#include "core/level/ActionData.h"
-#include "core/level/BossElement.h"
+#include "core/level/elements/BossElement.h"
+#include "core/level/events/ActionData.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "core/elements/boss/Boss.h"
 #include "core/elements/traps/TrapFactory.h"
-#include "core/level/BossElement.h"
+#include "core/level/elements/BossElement.h"
 
 namespace Zaro {
 

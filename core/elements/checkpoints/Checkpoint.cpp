@@ -1,6 +1,6 @@
 #include "core/elements/checkpoints/Checkpoint.h"
 
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 
 #include <stdexcept>
 

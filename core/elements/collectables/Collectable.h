@@ -2,7 +2,7 @@
 
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/states/CollectableState.h"
-#include "core/level/CombinedElement.h"
+#include "core/level/elements/CombinedElement.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/DialogEntry.h"
+#include "core/level/events/DialogEntry.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #include "core/elements/doors/AutomaticDoor.h"
 
 #include "core/elements/secondary/SteerableProximity.h"
-#include "core/level/DoorElement.h"
+#include "core/level/elements/DoorElement.h"
 
 namespace Zaro {
 

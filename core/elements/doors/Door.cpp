@@ -1,6 +1,6 @@
 #include "core/elements/doors/Door.h"
 
-#include "core/level/DoorElement.h"
+#include "core/level/elements/DoorElement.h"
 
 namespace Zaro {
 

@@ -2,8 +2,8 @@
 
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/states/IMEStates.h"
-#include "core/level/Blockable.h"
-#include "core/level/RectBlockable.h"
+#include "core/level/grid/Blockable.h"
+#include "core/level/grid/RectBlockable.h"
 
 namespace Zaro {
 

@@ -1,7 +1,7 @@
 #include "core/elements/events/MapEventManager.h"
 
 #include "core/elements/events/MapEventObserver.h"
-#include "core/level/MapEventData.h"
+#include "core/level/events/MapEventData.h"
 
 #include <stdexcept>
 

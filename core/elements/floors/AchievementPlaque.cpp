@@ -1,7 +1,7 @@
 #include "core/elements/floors/AchievementPlaque.h"
 
 #include "core/elements/secondary/SteerableProximity.h"
-#include "core/level/FreeMapElement.h"
+#include "core/level/elements/FreeMapElement.h"
 
 namespace Zaro {
 

@@ -1,6 +1,6 @@
 #include "core/elements/floors/ElevatorPad.h"
 
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "core/units/SteerableUnit.h"
 
 namespace Zaro {

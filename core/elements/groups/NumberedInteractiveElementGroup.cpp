@@ -1,6 +1,6 @@
 #include "core/elements/groups/NumberedInteractiveElementGroup.h"
 
-#include "core/level/GroupedNumberedElement.h"
+#include "core/level/traps/GroupedNumberedElement.h"
 
 namespace Zaro {
 

@@ -5,7 +5,7 @@
 #include "core/elements/traps/TrapFactory.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/triggers/TriggerInitializer.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/units/CheckpointManager.h"
 
 namespace Zaro {

@@ -3,8 +3,8 @@
 #include "core/elements/import/InteractiveElementFactory.h"
 #include "core/elements/scripted/ScriptedActionFactory.h"
 #include "core/elements/traps/GroupTrapFactory.h"
-#include "core/level/MapComponentsImporter.h"
-#include "core/level/StreamImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
+#include "core/level/format/StreamImporter.h"
 
 namespace Zaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/level/RecordAs.h"
-#include "core/level/RecordFields.h"
+#include "core/level/format/RecordAs.h"
+#include "core/level/format/RecordFields.h"
 #include "core/units/PlayerState.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "core/elements/levers/Lever.h"
 
-#include "core/level/GridMap.h"
-#include "core/level/SwitchElement.h"
+#include "core/level/elements/SwitchElement.h"
+#include "core/level/grid/GridMap.h"
 
 namespace Zaro {
 

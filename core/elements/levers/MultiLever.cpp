@@ -1,6 +1,6 @@
 #include "core/elements/levers/MultiLever.h"
 
-#include "core/level/SwitchElement.h"
+#include "core/level/elements/SwitchElement.h"
 
 #include <algorithm>
 

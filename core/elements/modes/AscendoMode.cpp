@@ -3,7 +3,7 @@
 #include "core/elements/NumberedElementManager.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/scheduled/MultiScheduledTrap.h"
-#include "core/level/AscendoModeElement.h"
+#include "core/level/elements/AscendoModeElement.h"
 #include "core/units/SteerableUnitManager.h"
 #include "foundation/utilities/EasyRandom.h"
 

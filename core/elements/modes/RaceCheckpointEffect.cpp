@@ -1,7 +1,7 @@
 #include "core/elements/modes/RaceCheckpointEffect.h"
 
 #include "core/elements/modes/RaceCourse.h"
-#include "core/level/RaceModeElement.h"
+#include "core/level/elements/RaceModeElement.h"
 #include "core/units/CheckpointManager.h"
 #include "core/units/EffectResult.h"
 #include "core/units/SpawnCheckpoint.h"

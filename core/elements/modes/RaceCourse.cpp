@@ -1,6 +1,6 @@
 #include "core/elements/modes/RaceCourse.h"
 
-#include "core/level/RaceWaypoint.h"
+#include "core/level/elements/RaceWaypoint.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "core/elements/modes/RaceMode.h"
 
-#include "core/level/RaceModeElement.h"
+#include "core/level/elements/RaceModeElement.h"
 #include "core/units/ActionFactory.h"
 #include "foundation/utilities/Command.h"
 

@@ -3,7 +3,7 @@
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/modes/RaceModeTracker.h"
 #include "core/elements/states/RaceModeState.h"
-#include "core/level/ActionLists.h"
+#include "core/level/events/ActionLists.h"
 
 namespace Zaro {
 

@@ -1,8 +1,8 @@
 #include "core/elements/modes/RaceModeTracker.h"
 
 #include "core/elements/modes/RaceCourse.h"
-#include "core/level/GridMap.h"
-#include "core/level/RaceModeElement.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/CheckpointManager.h"
 #include "core/units/SpawnCheckpoint.h"
 #include "core/units/SteerableUnit.h"

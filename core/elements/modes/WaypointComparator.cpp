@@ -3,8 +3,8 @@
 #include "core/elements/NumberedElementManager.h"
 #include "core/elements/checkpoints/Checkpoint.h"
 #include "core/elements/modes/RaceCourse.h"
-#include "core/level/GridMap.h"
-#include "core/level/RaceWaypoint.h"
+#include "core/level/elements/RaceWaypoint.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/SteerableUnit.h"
 
 namespace Zaro {

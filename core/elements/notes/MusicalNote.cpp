@@ -1,6 +1,6 @@
 #include "core/elements/notes/MusicalNote.h"
 
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 
 namespace Zaro {
 

@@ -1,7 +1,7 @@
 #include "core/elements/notes/MusicalNoteController.h"
 
 #include "core/elements/NumberedElementManager.h"
-#include "core/level/MusicalNoteControllerElement.h"
+#include "core/level/elements/MusicalNoteControllerElement.h"
 #include "core/units/ActionFactory.h"
 #include "foundation/utilities/Command.h"
 

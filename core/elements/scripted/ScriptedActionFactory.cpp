@@ -6,8 +6,8 @@
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 #include "core/elements/secondary/SteerableProximityImpl.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
-#include "core/level/ActionData.h"
-#include "core/level/RecordAs.h"
+#include "core/level/events/ActionData.h"
+#include "core/level/format/RecordAs.h"
 #include "core/units/ActionFactory.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "core/elements/scripted/ScriptedSteerableIME.h"
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 #include "core/elements/secondary/SteerableProximity.h"
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/PathedSteering.h"
 #include "core/units/SteerableUnitManager.h"
 

@@ -1,6 +1,6 @@
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 
-#include "core/level/GridRasterisers.h"
+#include "core/level/grid/GridRasterisers.h"
 #include "core/units/VectorMath.h"
 
 namespace Zaro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/GridRasterisers.h"
+#include "core/level/grid/GridRasterisers.h"
 #include "core/units/SteerableUnit.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"

@@ -1,6 +1,6 @@
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 
 namespace Zaro {
 

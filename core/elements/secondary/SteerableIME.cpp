@@ -2,7 +2,7 @@
 
 #include "core/elements/IMEInterpolator.h"
 #include "core/elements/secondary/SecondarySteerableUnit.h"
-#include "core/level/FreeMapElement.h"
+#include "core/level/elements/FreeMapElement.h"
 
 namespace Zaro {
 

@@ -1,6 +1,6 @@
 #include "core/elements/secondary/SteerableProximityImpl.h"
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/SteerableUnitManager.h"
 
 #include <algorithm>

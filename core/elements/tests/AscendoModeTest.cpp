@@ -1,8 +1,8 @@
 #include "core/elements/modes/AscendoMode.h"
 
 #include "core/elements/traps/scheduled/MultiScheduledTrap.h"
-#include "core/level/AscendoModeElement.h"
-#include "core/level/ScheduledTrapElement.h"
+#include "core/level/elements/AscendoModeElement.h"
+#include "core/level/traps/ScheduledTrapElement.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"

@@ -3,7 +3,7 @@
 #include "core/elements/NumberedElementManager.h"
 #include "core/elements/groups/NumberedInteractiveElementGroup.h"
 #include "core/elements/states/IMEStates.h"
-#include "core/level/GroupedNumberedElement.h"
+#include "core/level/traps/GroupedNumberedElement.h"
 #include "testsupport/elements/ErrorText.h"
 
 #include <cmath>

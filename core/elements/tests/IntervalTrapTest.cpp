@@ -1,7 +1,7 @@
 #include "core/elements/traps/IntervalTrap.h"
 
 #include "core/elements/traps/DelayedTrap.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/SteerableUnit.h"
 #include "testsupport/elements/TrapRecords.h"
 

@@ -1,6 +1,6 @@
 #include "core/elements/arrivals/MultiArrivalEventTrigger.h"
-#include "core/level/ActionData.h"
-#include "core/level/TriggerData.h"
+#include "core/level/events/ActionData.h"
+#include "core/level/events/TriggerData.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"

@@ -1,8 +1,8 @@
 #include "core/elements/modes/RaceMode.h"
 
 #include "core/elements/checkpoints/Checkpoint.h"
-#include "core/level/RaceModeElement.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "core/units/SpawnCheckpoint.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "testsupport/elements/ElementWorld.h"

@@ -3,7 +3,7 @@
 #include "core/elements/secondary/SteerableCollide.h"
 #include "core/elements/secondary/SteerableIME.h"
 #include "core/elements/secondary/SteerableProximityImpl.h"
-#include "core/level/CombinedElement.h"
+#include "core/level/elements/CombinedElement.h"
 #include "core/units/Kill.h"
 #include "core/units/VectorMath.h"
 #include "testsupport/elements/RecordingTriggers.h"

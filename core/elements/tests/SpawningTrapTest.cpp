@@ -6,7 +6,7 @@
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/TimeSpans.h"

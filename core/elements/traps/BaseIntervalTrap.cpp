@@ -1,6 +1,6 @@
 #include "core/elements/traps/BaseIntervalTrap.h"
 
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 
 #include <cmath>
 

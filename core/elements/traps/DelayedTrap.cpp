@@ -1,6 +1,6 @@
 #include "core/elements/traps/DelayedTrap.h"
 
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/SteerableUnit.h"
 
 namespace Zaro {

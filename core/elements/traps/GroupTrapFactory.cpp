@@ -3,7 +3,7 @@
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/TrapGroup.h"
 #include "core/elements/traps/TrapManager.h"
-#include "core/level/GroupedTrapElement.h"
+#include "core/level/traps/GroupedTrapElement.h"
 
 #include <stdexcept>
 

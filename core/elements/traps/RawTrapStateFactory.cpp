@@ -6,7 +6,7 @@
 #include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/elements/traps/Trap.h"
 
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 
 namespace Zaro {
 

@@ -4,9 +4,9 @@
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
-#include "core/level/GridMap.h"
-#include "core/level/GridRasterisers.h"
-#include "core/level/TrapElement.h"
+#include "core/level/grid/GridMap.h"
+#include "core/level/grid/GridRasterisers.h"
+#include "core/level/traps/TrapElement.h"
 #include "core/units/KillThenWait.h"
 
 namespace Zaro {

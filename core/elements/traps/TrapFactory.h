@@ -2,8 +2,8 @@
 
 #include "core/elements/traps/DelayedTrap.h"
 #include "core/elements/traps/TrapSpawner.h"
-#include "core/level/RecordAs.h"
-#include "core/level/RecordFields.h"
+#include "core/level/format/RecordAs.h"
+#include "core/level/format/RecordFields.h"
 #include "core/units/PlayerState.h"
 #include "foundation/geometry/Point.h"
 

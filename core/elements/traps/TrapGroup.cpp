@@ -1,7 +1,7 @@
 #include "core/elements/traps/TrapGroup.h"
 
 #include "core/elements/traps/IntervalTrap.h"
-#include "core/level/GroupedTrapElement.h"
+#include "core/level/traps/GroupedTrapElement.h"
 
 namespace Zaro {
 

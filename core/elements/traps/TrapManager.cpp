@@ -2,7 +2,7 @@
 
 #include "core/elements/groups/InteractiveElementGroup.h"
 #include "core/elements/traps/Trap.h"
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #include "core/elements/triggers/ActionEventTrigger.h"
 #include "core/elements/triggers/EffectEventTrigger.h"
 #include "core/elements/triggers/InputResult.h"
-#include "core/level/TriggerData.h"
+#include "core/level/events/TriggerData.h"
 #include "core/units/EffectResult.h"
 
 #include <cstdint>

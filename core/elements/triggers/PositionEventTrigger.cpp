@@ -1,7 +1,7 @@
 #include "core/elements/triggers/PositionEventTrigger.h"
 
 #include "core/elements/actions/EventCommandHelper.h"
-#include "core/level/MapEventData.h"
+#include "core/level/events/MapEventData.h"
 #include "core/units/SteerableUnit.h"
 
 namespace Zaro {

@@ -2,7 +2,7 @@
 
 #include "core/elements/triggers/LastTriggeredSteerablePosition.h"
 #include "core/elements/triggers/PositionTrigger.h"
-#include "core/level/RecordFields.h"
+#include "core/level/format/RecordFields.h"
 
 #include <map>
 #include <utility>

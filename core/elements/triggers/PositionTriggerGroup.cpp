@@ -1,7 +1,7 @@
 #include "core/elements/triggers/PositionTriggerGroup.h"
 
 #include "core/elements/triggers/PositionTrigger.h"
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/SteerableUnitManager.h"
 
 namespace Zaro {

@@ -1,7 +1,7 @@
 #include "core/elements/triggers/TimerEventTrigger.h"
 
 #include "core/elements/actions/EventCommandHelper.h"
-#include "core/level/MapEventData.h"
+#include "core/level/events/MapEventData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/elements/triggers/TriggerInitializer.h"
 
 #include "core/elements/events/MapEventManager.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/units/SteerableUnitManager.h"
 
 namespace Zaro {

@@ -1,4 +1,4 @@
-#include "core/level/ActionDataFactory.h"
+#include "core/level/events/ActionDataFactory.h"
 #include "core/level/tests/RecordRoundTrip.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // Kinds that the base dictionary tables lacked although the readers and the element factory
 // take them (the elevator pad that ends every story floor among them): a map holding each
 // of them must load.
-#include "core/level/CoinElement.h"
-#include "core/level/CombinedElement.h"
-#include "core/level/FreeMapElement.h"
-#include "core/level/MapElementID.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/CoinElement.h"
+#include "core/level/elements/CombinedElement.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/level/elements/MapElementID.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/tests/RecordRoundTrip.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"

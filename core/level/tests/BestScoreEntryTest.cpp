@@ -1,4 +1,4 @@
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/level/BlockableManager.h"
-#include "core/level/CircleBlockable.h"
-#include "core/level/RectBlockable.h"
+#include "core/level/grid/BlockableManager.h"
+#include "core/level/grid/CircleBlockable.h"
+#include "core/level/grid/RectBlockable.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/level/ElementDictionaries.h"
+#include "core/level/elements/ElementDictionaries.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

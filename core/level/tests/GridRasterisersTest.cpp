@@ -1,6 +1,6 @@
-#include "core/level/GridRasterisers.h"
+#include "core/level/grid/GridRasterisers.h"
 
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 
 #include <gtest/gtest.h>
 #include <limits>

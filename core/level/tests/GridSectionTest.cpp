@@ -1,6 +1,6 @@
-#include "core/level/GridMapImporter.h"
-#include "core/level/MapComponentsImporter.h"
-#include "core/level/RectBlockable.h"
+#include "core/level/format/GridMapImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
+#include "core/level/grid/RectBlockable.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 

@@ -1,12 +1,12 @@
-#include "core/level/AscendoModeElement.h"
-#include "core/level/CoinElement.h"
-#include "core/level/CombinedElement.h"
-#include "core/level/DoorElement.h"
-#include "core/level/FreeMapElement.h"
-#include "core/level/GroupedNumberedElement.h"
-#include "core/level/RaceWaypoint.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/AscendoModeElement.h"
+#include "core/level/elements/CoinElement.h"
+#include "core/level/elements/CombinedElement.h"
+#include "core/level/elements/DoorElement.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/level/elements/RaceWaypoint.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/tests/RecordRoundTrip.h"
+#include "core/level/traps/GroupedNumberedElement.h"
 
 #include <functional>
 #include <gtest/gtest.h>

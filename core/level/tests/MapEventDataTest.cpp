@@ -1,5 +1,5 @@
-#include "core/level/ActionData.h"
-#include "core/level/MapEventDataImporter.h"
+#include "core/level/events/ActionData.h"
+#include "core/level/format/MapEventDataImporter.h"
 #include "core/level/tests/RecordRoundTrip.h"
 #include "foundation/utilities/tests/LogCapture.h"
 

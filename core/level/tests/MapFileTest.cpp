@@ -1,4 +1,4 @@
-#include "core/level/MapComponentsImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 

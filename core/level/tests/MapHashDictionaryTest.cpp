@@ -1,6 +1,6 @@
-#include "core/level/MapHashDictionary.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/EasyRandom.h"
 

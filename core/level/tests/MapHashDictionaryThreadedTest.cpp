@@ -1,4 +1,4 @@
-#include "core/level/MapHashDictionary.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 
 #include <gtest/gtest.h>
 #include <thread>

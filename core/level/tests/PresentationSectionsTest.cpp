@@ -1,7 +1,7 @@
-#include "core/level/CameraRegionImporter.h"
-#include "core/level/DialogImporter.h"
-#include "core/level/MapComponentsImporter.h"
-#include "core/level/ZOrderImporter.h"
+#include "core/level/format/CameraRegionImporter.h"
+#include "core/level/format/DialogImporter.h"
+#include "core/level/format/MapComponentsImporter.h"
+#include "core/level/format/ZOrderImporter.h"
 #include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 

@@ -1,4 +1,4 @@
-#include "core/level/RectLocator.h"
+#include "core/level/grid/RectLocator.h"
 
 #include <gtest/gtest.h>
 

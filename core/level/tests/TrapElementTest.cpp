@@ -1,9 +1,9 @@
-#include "core/level/BossElement.h"
-#include "core/level/GroupedTrapElement.h"
-#include "core/level/IntervalTrapElement.h"
-#include "core/level/ScheduledTrapElement.h"
-#include "core/level/TrapElementImporter.h"
+#include "core/level/elements/BossElement.h"
+#include "core/level/format/TrapElementImporter.h"
 #include "core/level/tests/RecordRoundTrip.h"
+#include "core/level/traps/GroupedTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
+#include "core/level/traps/ScheduledTrapElement.h"
 #include "foundation/utilities/tests/LogCapture.h"
 
 #include <cstring>

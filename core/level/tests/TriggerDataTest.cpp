@@ -1,4 +1,4 @@
-#include "core/level/TriggerData.h"
+#include "core/level/events/TriggerData.h"
 
 #include "core/level/tests/RecordRoundTrip.h"
 

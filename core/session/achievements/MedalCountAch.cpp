@@ -1,6 +1,6 @@
 #include "core/session/achievements/MedalCountAch.h"
 
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/SinglePlayerData.h"
 
 namespace Zaro {

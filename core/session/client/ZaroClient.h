@@ -12,7 +12,7 @@
 #include "core/elements/traps/TrapFactory.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/triggers/TriggerInitializer.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/session/ZaroClientInterface.h"
 #include "core/session/client/ClientIncomingCommandFactory.h"
 #include "core/session/client/ClientLocalCommandFactory.h"

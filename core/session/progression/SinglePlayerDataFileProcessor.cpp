@@ -1,6 +1,6 @@
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
 
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/session/saves/SaveFile.h"
 #include "foundation/utilities/Logger.h"

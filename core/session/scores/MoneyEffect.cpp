@@ -1,6 +1,6 @@
 #include "core/session/scores/MoneyEffect.h"
 
-#include "core/level/CoinElement.h"
+#include "core/level/elements/CoinElement.h"
 #include "core/session/scores/MoneyScoreKeeper.h"
 
 namespace Zaro {

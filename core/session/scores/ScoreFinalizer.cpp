@@ -1,6 +1,6 @@
 #include "core/session/scores/ScoreFinalizer.h"
 
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/scores/MedalHelper.h"
 
 #include <stdexcept>

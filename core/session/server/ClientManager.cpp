@@ -1,7 +1,7 @@
 #include "core/session/server/ClientManager.h"
 
 #include "core/elements/secondary/SteerableCollide.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/units/BlockableAvoid.h"
 #include "core/units/SteerableSimulator.h"
 #include "core/units/SteerableUnitManager.h"

@@ -1,6 +1,6 @@
 #include "core/session/server/ServerCommandFactory.h"
 
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/session/input/InputConfirmationCommand.h"
 #include "core/session/protocol/CommandData.h"
 #include "core/session/protocol/CommandID.h"

@@ -12,7 +12,7 @@
 #include "core/elements/traps/TrapFactory.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/triggers/TriggerInitializer.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/session/input/InputAckTracker.h"
 #include "core/session/records/GameInstance.h"
 #include "core/session/records/PlayerInfoManager.h"

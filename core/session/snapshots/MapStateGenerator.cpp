@@ -3,7 +3,7 @@
 #include "core/elements/InteractiveMapElement.h"
 #include "core/elements/NumberedElementManager.h"
 #include "core/elements/traps/Trap.h"
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 #include "core/session/snapshots/DialogStateSource.h"
 
 namespace Zaro {

@@ -8,7 +8,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/states/RaceModeState.h"
 #include "core/elements/states/SecondarySteerableUnitState.h"
-#include "core/level/MapElement.h"
+#include "core/level/elements/MapElement.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/MapElementID.h"
+#include "core/level/elements/MapElementID.h"
 #include "core/session/snapshots/NumberedElementStateFactory.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The client's scores as they arrive behind each snapshot, and the medals and texts of a won
 // floor.
-#include "core/level/BestScoreEntry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/scores/MedalHelper.h"
 #include "core/session/scores/ScoreFinalizer.h"
 #include "core/session/scores/ScoreInterpolator.h"

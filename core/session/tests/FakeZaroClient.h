@@ -5,7 +5,7 @@
 #include "core/elements/dialogs/DialogTracker.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/TrapSpawner.h"
-#include "core/level/MapComponents.h"
+#include "core/level/format/MapComponents.h"
 #include "core/session/ZaroClientInterface.h"
 #include "core/session/records/GameInstance.h"
 #include "core/session/records/PlayerInfoManager.h"

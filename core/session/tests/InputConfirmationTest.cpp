@@ -2,7 +2,7 @@
 // inputs applied to its unit, the step it allows, and the snapshot it is answered with.
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/elements/triggers/InputResult.h"
-#include "core/level/MapProperties.h"
+#include "core/level/format/MapProperties.h"
 #include "core/session/input/InputAckTracker.h"
 #include "core/session/input/InputConfirmationCommand.h"
 #include "core/session/protocol/CommandID.h"

@@ -1,6 +1,6 @@
 // The score keepers as scenarios over a server timer that moves only when told: each row is
 // one server step (time, the unit's state) and what the keeper then shows.
-#include "core/level/CoinElement.h"
+#include "core/level/elements/CoinElement.h"
 #include "core/session/scores/DeathScoreKeeper.h"
 #include "core/session/scores/LimitedLivesSK.h"
 #include "core/session/scores/MoneyEffect.h"

@@ -1,6 +1,6 @@
 // The server's commands and its intake, driven through a server's queues on one thread: a
 // record goes in, one command pass runs, and what the server sent comes out.
-#include "core/level/MapProperties.h"
+#include "core/level/format/MapProperties.h"
 #include "core/session/protocol/AddPlayerHeader.h"
 #include "core/session/protocol/ClientAddPlayerHeader.h"
 #include "core/session/protocol/CommandID.h"

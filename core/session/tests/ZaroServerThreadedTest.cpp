@@ -1,6 +1,6 @@
 // The game server on its own thread, driven by a second thread that plays client 0 over the
 // two queues at the client's 30 ms tick, as the local session does.
-#include "core/level/MapProperties.h"
+#include "core/level/format/MapProperties.h"
 #include "core/session/protocol/CommandData.h"
 #include "core/session/protocol/CommandID.h"
 #include "core/session/records/GameInstance.h"

@@ -1,6 +1,6 @@
 #include "core/units/ActionFactoryEffect.h"
 
-#include "core/level/ActionData.h"
+#include "core/level/events/ActionData.h"
 #include "core/units/ActionFactory.h"
 #include "core/units/SteerableUnit.h"
 #include "foundation/utilities/Command.h"

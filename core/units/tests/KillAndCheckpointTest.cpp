@@ -1,4 +1,4 @@
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
 #include "core/units/CheckpointEffect.h"
 #include "core/units/CheckpointManager.h"
 #include "core/units/ElevatorPadEffect.h"

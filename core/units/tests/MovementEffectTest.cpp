@@ -1,5 +1,5 @@
-#include "core/level/IntervalTrapElement.h"
-#include "core/level/WholeTileMapElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/BossArmEffect.h"
 #include "core/units/ConveyerEffect.h"
 #include "core/units/ElevatorPadEffect.h"

@@ -3,7 +3,7 @@
 // the searches as first written; the grids come from the seeded generators, whose draws follow
 // the standard library's distributions (recorded with libstdc++). Every draw has a statement of
 // its own: the order of a call's arguments is unspecified, and compilers differ in it.
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/AStarPathFinder.h"
 #include "core/units/JumpPointsFinder.h"

@@ -1,7 +1,7 @@
 #include "core/units/PathFindingSteerer.h"
 
-#include "core/level/BlockableManager.h"
-#include "core/level/GridMapComponents.h"
+#include "core/level/grid/BlockableManager.h"
+#include "core/level/grid/GridMapComponents.h"
 #include "core/units/PlayerState.h"
 #include "core/units/Seek.h"
 #include "core/units/SteerableUnit.h"

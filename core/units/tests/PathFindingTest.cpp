@@ -1,4 +1,4 @@
-#include "core/level/GridMap.h"
+#include "core/level/grid/GridMap.h"
 #include "core/units/AStarJPSPathFinder.h"
 #include "core/units/AStarPathFinder.h"
 #include "core/units/JumpPointsFinder.h"

@@ -2,7 +2,7 @@
 #include "core/elements/traps/bombs/Bomb.h"
 #include "core/elements/traps/bombs/BombableIntervalTrap.h"
 #include "core/elements/traps/bombs/RatTrap.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/RatTrapEffect.h"
 
 namespace Zaro {

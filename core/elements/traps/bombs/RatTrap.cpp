@@ -1,6 +1,6 @@
 #include "core/elements/traps/bombs/RatTrap.h"
 
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 
 namespace Zaro {
 

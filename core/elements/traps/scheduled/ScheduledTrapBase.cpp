@@ -1,7 +1,7 @@
 #include "core/elements/traps/scheduled/ScheduledTrapBase.h"
 
 #include "core/elements/traps/BaseIntervalTrap.h"
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/Trap.h"
-#include "core/level/ScheduledTrapElement.h"
+#include "core/level/traps/ScheduledTrapElement.h"
 #include "foundation/utilities/Logger.h"
 
 #include <cstdint>

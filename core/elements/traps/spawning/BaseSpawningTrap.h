@@ -3,7 +3,7 @@
 #include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapSpawner.h"
-#include "core/level/TrapElement.h"
+#include "core/level/traps/TrapElement.h"
 
 #include <cstdint>
 #include <map>

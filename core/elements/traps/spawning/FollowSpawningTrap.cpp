@@ -1,7 +1,7 @@
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 
 #include "core/elements/traps/bombs/Bomb.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 
 #include <vector>
 

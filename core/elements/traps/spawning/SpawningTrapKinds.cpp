@@ -3,7 +3,7 @@
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 #include "core/units/BossArmEffect.h"
 
 namespace Zaro {

@@ -1,6 +1,6 @@
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 
-#include "core/level/IntervalTrapElement.h"
+#include "core/level/traps/IntervalTrapElement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,131 @@
+#include "core/level/format/TrapElementImporter.h"
+
+#include "core/level/elements/BossElement.h"
+#include "core/level/format/SectionReading.h"
+#include "core/level/traps/IntervalTrapElement.h"
+#include "core/level/traps/ScheduledTrapElement.h"
+
+#include <stdexcept>
+
+namespace Zaro {
+
+namespace {
+
+// The least bytes of one framed record: its size prefix and a trap record with no cells.
+constexpr uint64_t kLeastFramedTrap = 4 + 26;
+
+std::unique_ptr<TrapElement> ReadTrap(uint32_t kind, Zavediduver::ByteReader& record) {
+    switch (kind) {
+    case 10003:
+    case 10004:
+    case 10005:
+    case 10015:
+    case 10022:
+    case 10024:
+    case 10029:
+        return IntervalTrapElement::Deserialize(record);
+    case 10006:
+    case 10007:
+    case 10008:
+    case 10010:
+    case 10011:
+    case 10023:
+    case 10027:
+    case 10030:
+    case 10052:
+    case 10053:
+    case 10054:
+    case 10055:
+    case 10056:
+    case 10057:
+        return DelayedTrapElement::Deserialize(record);
+    case 10009:
+        return RatTrapElement::Deserialize(record);
+    case 10014:
+        return RadialTrapElement::Deserialize(record);
+    case 10016:
+    case 10017:
+    case 10018:
+    case 10019:
+    case 10020:
+    case 10021:
+        return ScheduledTrapElement::Deserialize(record);
+    case 10025:
+        return TrapSpawningTrapElement::Deserialize(record);
+    case 10026:
+    case 10058:
+    case 10059:
+    case 10060:
+        return LineIntervalTrapElement::Deserialize(record);
+    case 10028:
+    case 10049:
+    case 10050:
+    case 10051:
+        return BossElement::Deserialize(record);
+    case 10039:
+        return FourPanelTrapDoorElement::Deserialize(record);
+    case 10061:
+        return MultiScheduledTrapElement::Deserialize(record);
+    default:
+        throw std::runtime_error("Not yet Implemented");
+    }
+}
+
+} // namespace
+
+TrapElementMapHeader TrapElementMapHeader::Deserialize(Zavediduver::ByteReader& in) {
+    TrapElementMapHeader header;
+    header.trapCount = in.Read<uint32_t>("trap count");
+    header.groupCount = in.Read<uint32_t>("trap group count");
+    return header;
+}
+
+void TrapElementMapHeader::Serialize(Zavediduver::BinaryStream& stream) const {
+    stream.WriteValue(trapCount);
+    stream.WriteValue(groupCount);
+}
+
+TrapElementImporter::TrapElementImporter(std::vector<std::unique_ptr<TrapElement>>& traps,
+                                         std::vector<std::unique_ptr<GroupedTrapElement>>& groups)
+    : m_traps(traps), m_groups(groups) {}
+
+void TrapElementImporter::ImportFromStream(Zavediduver::ByteReader& in) {
+    const std::optional<uint32_t> trapCount = ReadSectionWord(in);
+    if (!trapCount) {
+        return;
+    }
+    TrapElementMapHeader header;
+    header.trapCount = *trapCount;
+    header.groupCount = in.Read<uint32_t>("trap group count");
+    // The file sets both counts; refuse a sum that the bytes left could never hold before
+    // looping over it.
+    const uint64_t total = uint64_t{header.trapCount} + header.groupCount;
+    if (total > in.Remaining() / kLeastFramedTrap) {
+        throw Zavediduver::ReadError("bad count for trap records: " + std::to_string(total) + ", " +
+                                     std::to_string(in.Remaining()) + " bytes left");
+    }
+    for (uint64_t i = 0; i < total; ++i) {
+        CreateOne(in);
+    }
+    m_logger.Log(Zavediduver::Logger::INFO, std::to_string(header.trapCount) + " traps imported");
+}
+
+void TrapElementImporter::CreateOne(Zavediduver::ByteReader& in) const {
+    const uint32_t size = in.Read<uint32_t>("trap record size");
+    Zavediduver::ByteReader record = in.Frame(size, "trap record");
+    Zavediduver::ByteReader peek = record;
+    const uint32_t kind = peek.Read<uint32_t>("trap kind id");
+    switch (kind) {
+    case 10012:
+        m_groups.push_back(GroupedTrapElement::Deserialize(record));
+        break;
+    case 10013:
+        m_groups.push_back(SequentialGroupedIntervalTrapElement::Deserialize(record));
+        break;
+    default:
+        m_traps.push_back(ReadTrap(kind, record));
+        break;
+    }
+}
+
+} // namespace Zaro
