@@ -8,17 +8,12 @@
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/spawning/BaseSpawningTrap.h"
 #include "core/level/traps/TrapElement.h"
-#include "core/session/client/GameStateBufferManager.h"
-#include "core/session/client/GameStateBufferProcessor.h"
-#include "core/session/client/GameStateInterpolator.h"
 #include "core/session/records/GameState.h"
-#include "core/session/records/PlayerInfoManager.h"
-#include "core/session/saves/CollectableData.h"
 #include "core/session/snapshots/GameStatePacker.h"
 #include "core/session/tests/GoldenBytes.h"
-#include "core/units/SteerableUnitManager.h"
 #include "testsupport/elements/BossFight.h"
 #include "testsupport/elements/BossFloor.h"
+#include "testsupport/session/ClientPlayback.h"
 #include "testsupport/session/SessionWorld.h"
 
 #include <deque>
@@ -36,25 +31,6 @@ using Testing::SessionWorld;
 constexpr uint32_t kClient = BossFight::kPlayer;
 constexpr float kFrame = 0.03f;
 
-// The client's playback, as the game client holds it: the buffer, the interpolator over the
-// client world's traps and the processor, at a latency that buffers a few snapshots.
-struct ClientPlayback {
-    explicit ClientPlayback(TrapManager& traps) {
-        interpolator.SetTrapManager(&traps);
-        interpolator.SetTickTimeDelta(kFrame);
-        processor.SetTickDelta(kFrame);
-        processor.SetLatency(100);
-    }
-
-    uint32_t own = kClient;
-    SteerableUnitManager units;
-    PlayerInfoManager players;
-    CollectableData collectables;
-    GameStateInterpolator interpolator{own, units, players, collectables};
-    GameStateBufferManager buffer;
-    GameStateBufferProcessor processor{buffer, interpolator};
-};
-
 // What the client world shows for a trap: a spawning trap rebuilds its list from the traps it
 // spawned itself, which a client never does, so the client reads the list it received.
 const InteractiveMapElementState& Shown(Trap& trap) {
@@ -67,7 +43,9 @@ const InteractiveMapElementState& Shown(Trap& trap) {
 TEST(BossFloorReplay, TheClientWorldShowsTheServersBossSpawnedTrapsAndArmsAtEveryTick) {
     SessionWorld world(Testing::BuildBossFloor(4, 3).BuildBytes());
     world.GetServer().SetExitTogether(true);
-    ClientPlayback client(world.GetClient().GetTraps());
+    // At a latency that buffers three snapshots.
+    Testing::ClientPlayback client(100, kClient);
+    client.interpolator.SetTrapManager(&world.GetClient().GetTraps());
     GameStatePacker packer;
     std::map<uint32_t, MapState> sent;
     // The client's acknowledgement of a tick reaches the server a step later.

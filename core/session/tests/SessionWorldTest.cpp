@@ -9,10 +9,7 @@
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/level/elements/FreeMapElement.h"
-#include "core/session/client/GameStateInterpolator.h"
 #include "core/session/records/GameState.h"
-#include "core/session/records/PlayerInfoManager.h"
-#include "core/session/saves/CollectableData.h"
 #include "core/session/snapshots/MapStateDiffer.h"
 #include "core/session/snapshots/MapStateMerger.h"
 #include "core/session/tests/GoldenBytes.h"
@@ -20,6 +17,7 @@
 #include "testsupport/level/DemoMap.h"
 #include "testsupport/level/ElementRecord.h"
 #include "testsupport/level/MapBuilder.h"
+#include "testsupport/session/ClientPlayback.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -190,11 +188,9 @@ TEST(SessionWorld, AClientsPlaqueLightsAndGoesOutWithTheServers) {
     MapStateGenerator generator;
     generator.SetNumberedMapElements(&world.GetServer().GetElements());
     NumberedElementStateFactoryImpl clientElements(world.GetClient().GetElements());
-    uint32_t own = 1;
-    SteerableUnitManager units;
-    PlayerInfoManager players;
-    CollectableData collectables;
-    GameStateInterpolator interpolator(own, units, players, collectables);
+    const uint32_t own = 1;
+    Testing::ClientPlayback playback(0, own);
+    GameStateInterpolator& interpolator = playback.interpolator;
     interpolator.SetNumberedElementManger(&world.GetClient().GetElements());
     auto& server = world.GetServer().ElementByNumber<AchievementPlaque>(120);
     auto& client = world.GetClient().ElementByNumber<AchievementPlaque>(120);
