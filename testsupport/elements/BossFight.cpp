@@ -4,6 +4,7 @@
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
+#include "core/level/elements/BossElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/elements/BossFloor.h"
 #include "testsupport/elements/ElementWorld.h"
@@ -13,7 +14,8 @@ namespace {
 
 using GeometryLib::Point;
 
-// The boss's states during the pause after a hit.
+// The boss's states while the cannons fire and during the pause after a hit.
+constexpr uint8_t kCannons = 7;
 constexpr uint8_t kHitByBomb = 6;
 constexpr uint8_t kHitBySpike = 10;
 
@@ -29,7 +31,8 @@ BossFight::BossFight(ElementWorld& world, std::vector<Visit> plan)
       m_large(TrapAs<TrapSpawningTrap>(world, BossFloor::kLargeSpawner)),
       m_dropper(TrapAs<FollowSpawningTrap>(world, BossFloor::kBombDropper)),
       m_arm0(TrapAs<FollowHitTrap>(world, BossFloor::kArm0)),
-      m_arm1(TrapAs<FollowHitTrap>(world, BossFloor::kArm1)), m_playerCell(BossFloor::kRest) {
+      m_arm1(TrapAs<FollowHitTrap>(world, BossFloor::kArm1)), m_playerCell(BossFloor::kRest),
+      m_sitterCell(BossFloor::kSeat) {
     m_world.AddUnit(kSitter, m_world.GetWorld().CellCentre(BossFloor::kSeat.x, BossFloor::kSeat.y));
     m_world.AddUnit(kPlayer, m_world.GetWorld().CellCentre(BossFloor::kRest.x, BossFloor::kRest.y));
 }
@@ -46,9 +49,10 @@ int BossFight::Play(int maxSteps, const std::function<void()>& afterStep) {
         }
         m_scenario = scenario;
         ReleaseLuredArm();
+        m_sitterCell = ChooseSitterCell();
         m_playerCell = ChoosePlayerCell();
         RememberDoors();
-        m_world.PlaceUnit(kSitter, BossFloor::kSeat.x, BossFloor::kSeat.y);
+        m_world.PlaceUnit(kSitter, m_sitterCell.x, m_sitterCell.y);
         m_world.PlaceUnit(kPlayer, m_playerCell.x, m_playerCell.y);
         m_world.Step();
         ++steps;
@@ -57,6 +61,14 @@ int BossFight::Play(int maxSteps, const std::function<void()>& afterStep) {
         }
     }
     return steps;
+}
+
+Point BossFight::ChooseSitterCell() {
+    m_cannonSteps = m_boss.GetBossState()->state == kCannons ? m_cannonSteps + 1 : 0;
+    const float fired = static_cast<float>(m_cannonSteps) * TestWorld::kStep;
+    return fired < m_boss.GetBossElement()->cannonDuration / 2 && m_cannonSteps > 0
+               ? BossFloor::kHit0
+               : BossFloor::kSeat;
 }
 
 Point BossFight::ChoosePlayerCell() {

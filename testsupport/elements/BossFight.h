@@ -20,9 +20,10 @@ namespace Zaro::Testing {
 class ElementWorld;
 
 // Plays a fight on a boss floor of BuildBossFloor as two players would. The sitter stays on
-// the boss's seat, so that the first scenario runs. The player rests on the boss's other safe
-// cell and leaves it for one step at a time: to set off a spawner that waits, and, in a visit
-// of the first or the fourth scenario that the plan marks as a strike, to steer a bomb or an
+// the boss's seat, so that the first scenario runs, and moves onto a hit cell for the first
+// half of the cannons' fire, when the boss does not kill there. The player rests on the boss's
+// other safe cell and leaves it for one step at a time: to set off a spawner that waits, and, in a
+// visit of the first or the fourth scenario that the plan marks as a strike, to steer a bomb or an
 // arm: it steps onto a trap door as the door closes, so that the bomb dropped there meets the
 // door open again, or onto a spike trap at rest within the reach of an arm that waits, so that
 // the arm follows it there and comes down on the spikes once they are out. In the other
@@ -47,12 +48,14 @@ public:
     TrapSpawningTrap& GetLargeSpawner() const { return m_large; }
     FollowSpawningTrap& GetBombDropper() const { return m_dropper; }
     FollowHitTrap& GetArm(uint32_t arm) const { return arm == 0 ? m_arm0 : m_arm1; }
-    // Where the player stood in the last step.
+    // Where each player stood in the last step.
     GeometryLib::Point GetPlayerCell() const { return m_playerCell; }
+    GeometryLib::Point GetSitterCell() const { return m_sitterCell; }
     // The visit under way, from 1; 0 before the boss is enabled.
     std::size_t GetVisit() const { return m_visit; }
 
 private:
+    GeometryLib::Point ChooseSitterCell();
     GeometryLib::Point ChoosePlayerCell();
     bool Striking() const;
     // A trap door that closed in the last step, while the dropper waits for a target.
@@ -76,6 +79,9 @@ private:
     std::size_t m_visit = 0;
     uint32_t m_scenario = 0;
     GeometryLib::Point m_playerCell;
+    GeometryLib::Point m_sitterCell;
+    // Steps of the cannons' fire so far.
+    int m_cannonSteps = 0;
     // The arm the player led onto spikes in its current strike, if any.
     FollowHitTrap* m_luredArm = nullptr;
     std::map<GeometryLib::Point, EIntervalTrapState> m_doorsBefore;

@@ -64,6 +64,7 @@ struct FightLog {
     int spikeHits = 0;
     int bombHits = 0;
     bool someoneDied = false;
+    bool satOnAHitCell = false;
 };
 
 bool IsHole(Point cell) {
@@ -135,6 +136,7 @@ FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
                 log.armCameDownOnTheSpikes |= arm.GetHitCell() == luredTo;
             }
         }
+        log.satOnAHitCell |= fight.GetSitterCell() == BossFloor::kHit0;
         world.GetWorld().GetUnits().ForAllUnitsDo([&](unsigned int, SteerableUnit& unit) {
             log.someoneDied |= unit.steerable.GetStateManager().IsInDeathState();
         });
@@ -301,7 +303,8 @@ TEST(BossFightTest, EachBossFloorIsFoughtThroughItsScenariosToTheExit) {
             EXPECT_EQ(log.spikeHits, 0);
             EXPECT_EQ(log.bombHits, row.health);
         }
-        EXPECT_FALSE(log.someoneDied);
+        EXPECT_EQ(log.satOnAHitCell, row.scenario >= 2);
+        EXPECT_FALSE(log.someoneDied) << "not on the hit cell while the cannons fire either";
 
         // The defeat disabled the boss's number; the floor's event sent every player out.
         EXPECT_FALSE(world.TrapByNumber(BossFloor::kBoss).IsEnabled());
