@@ -48,8 +48,9 @@ def tint(color, amount):
     return tuple(int(c + (target - c) * abs(amount)) for c in color[:3]) + (255,)
 
 
-def rgba(color, alpha=255):
-    return tuple(color[:3]) + (alpha,)
+def rgba(color):
+    """A colour with its alpha: the fourth part when given, else opaque."""
+    return tuple(color[:3]) + ((color[3],) if len(color) > 3 else (255,))
 
 
 class Pen:

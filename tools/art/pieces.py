@@ -485,8 +485,9 @@ def ui(pen, name, w, h):
         kind = "heart" if "limited" in base.lower() else (
             "clock" if "timer" in base else ("bolt" if "time_attack" in base else "skull"))
         if "empty" not in base:
-            pen.poly([(cx - 30, 4), (cx - 6, h * 0.45), (cx - 40, h * 0.45)], UI_PINK)
-            pen.poly([(cx + 30, 4), (cx + 6, h * 0.45), (cx + 40, h * 0.45)], UI_BLUE)
+            # Two straps from the top edge down behind the medal.
+            pen.poly([(cx - 44, 4), (cx - 14, 4), (cx + 6, h * 0.4), (cx - 24, h * 0.4)], UI_PINK)
+            pen.poly([(cx + 44, 4), (cx + 14, 4), (cx - 6, h * 0.4), (cx + 24, h * 0.4)], UI_BLUE)
         pen.circle(cx, h * 0.6, min(w, h) * 0.36, metal)
         glyph(pen, kind, cx, h * 0.6, min(w, h) * 0.18, tint(metal, -0.35)[:3])
     elif base.startswith("mode_") or base.startswith("LimitedLives_Symbol"):
