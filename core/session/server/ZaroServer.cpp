@@ -179,7 +179,7 @@ void ZaroServer::WaitForWork(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-void ZaroServer::WaitUntilIdle() {
+bool ZaroServer::WaitUntilIdle() {
     if (!m_ownerHold.owns_lock()) {
         m_ownerHold.lock();
     }
@@ -191,6 +191,7 @@ void ZaroServer::WaitUntilIdle() {
     m_idle.wait(m_ownerHold, [&] {
         return m_loopEnded || (m_idleSaid && m_idleWakes == wakes && m_idleAt >= now);
     });
+    return !m_loopEnded;
 }
 
 void ZaroServer::Stop() {

@@ -100,10 +100,10 @@ public:
     void ExitOrWait();
     // On the owner's thread while the loop runs: returns once the server has taken every record
     // queued before the call, run the commands and the step they allow, and waits with nothing
-    // due at the clock's present time, or once the loop has ended. From then until the next
-    // call the server stays in its wait (records queued and the clock's advance meanwhile are
-    // seen together by its next pass); Stop on the owner's thread lets it go.
-    void WaitUntilIdle();
+    // due at the clock's present time (true), or once the loop has ended (false). From then
+    // until the next call the server stays in its wait (records queued and the clock's advance
+    // meanwhile are seen together by its next pass); Stop on the owner's thread lets it go.
+    bool WaitUntilIdle();
     // One command pass of the loop: queued records become commands and run, until none is
     // left, unless paused, stopping or closed.
     void ExecuteCommands();
