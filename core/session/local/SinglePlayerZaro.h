@@ -27,8 +27,9 @@ class MoneyScoreKeeper;
 // Every operation runs on the owner's (main) thread; the server thread runs only the
 // server's loop. Configure (keepers, collectables, map, seed) before StartServer.
 //
-// Everything on either side that reads time reads the one clock the session is given (the
-// steady clock unless told otherwise); the client's side goes by the frame times it is given.
+// Time: whatever reads it on the server's side (the game clock, its passes, the keepers tied
+// to it) reads the one clock the session is given, the steady clock unless told otherwise;
+// the client's side reads none and goes by the frame times Update is given.
 // A headless game plays in lockstep on a stepped clock: StartServer, WaitForServer, then per
 // frame Update, WaitForServer and the clock's step, so the same map, inputs and seed give the
 // same game whatever the threads' timing.
