@@ -6,7 +6,7 @@
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 #include "core/level/elements/BossElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/elements/BossFloor.h"
+#include "testsupport/elements/BossFightFloor.h"
 #include "testsupport/elements/ElementWorld.h"
 
 namespace Zaro::Testing {
@@ -26,15 +26,17 @@ template <typename T> T& TrapAs(ElementWorld& world, uint32_t number) {
 } // namespace
 
 BossFight::BossFight(ElementWorld& world, std::vector<Visit> plan)
-    : m_world(world), m_plan(std::move(plan)), m_boss(TrapAs<Boss>(world, BossFloor::kBoss)),
-      m_small(TrapAs<TrapSpawningTrap>(world, BossFloor::kSmallSpawner)),
-      m_large(TrapAs<TrapSpawningTrap>(world, BossFloor::kLargeSpawner)),
-      m_dropper(TrapAs<FollowSpawningTrap>(world, BossFloor::kBombDropper)),
-      m_arm0(TrapAs<FollowHitTrap>(world, BossFloor::kArm0)),
-      m_arm1(TrapAs<FollowHitTrap>(world, BossFloor::kArm1)), m_playerCell(BossFloor::kRest),
-      m_sitterCell(BossFloor::kSeat) {
-    m_world.AddUnit(kSitter, m_world.GetWorld().CellCentre(BossFloor::kSeat.x, BossFloor::kSeat.y));
-    m_world.AddUnit(kPlayer, m_world.GetWorld().CellCentre(BossFloor::kRest.x, BossFloor::kRest.y));
+    : m_world(world), m_plan(std::move(plan)), m_boss(TrapAs<Boss>(world, BossFightFloor::kBoss)),
+      m_small(TrapAs<TrapSpawningTrap>(world, BossFightFloor::kSmallSpawner)),
+      m_large(TrapAs<TrapSpawningTrap>(world, BossFightFloor::kLargeSpawner)),
+      m_dropper(TrapAs<FollowSpawningTrap>(world, BossFightFloor::kBombDropper)),
+      m_arm0(TrapAs<FollowHitTrap>(world, BossFightFloor::kArm0)),
+      m_arm1(TrapAs<FollowHitTrap>(world, BossFightFloor::kArm1)),
+      m_playerCell(BossFightFloor::kRest), m_sitterCell(BossFightFloor::kSeat) {
+    m_world.AddUnit(
+        kSitter, m_world.GetWorld().CellCentre(BossFightFloor::kSeat.x, BossFightFloor::kSeat.y));
+    m_world.AddUnit(
+        kPlayer, m_world.GetWorld().CellCentre(BossFightFloor::kRest.x, BossFightFloor::kRest.y));
 }
 
 int BossFight::Play(int maxSteps, const std::function<void()>& afterStep) {
@@ -67,16 +69,16 @@ Point BossFight::ChooseSitterCell() {
     m_cannonSteps = m_boss.GetBossState()->state == kCannons ? m_cannonSteps + 1 : 0;
     const float fired = static_cast<float>(m_cannonSteps) * TestWorld::kStep;
     return fired < m_boss.GetBossElement()->cannonDuration / 2 && m_cannonSteps > 0
-               ? BossFloor::kHit0
-               : BossFloor::kSeat;
+               ? BossFightFloor::kHit0
+               : BossFightFloor::kSeat;
 }
 
 Point BossFight::ChoosePlayerCell() {
     if (m_small.IsEnabled() && m_small.IsWaiting()) {
-        return BossFloor::kSmallSetOff;
+        return BossFightFloor::kSmallSetOff;
     }
     if (m_large.IsEnabled() && m_large.IsWaiting()) {
-        return BossFloor::kLargeSetOff;
+        return BossFightFloor::kLargeSetOff;
     }
     Point cell;
     if (Striking() && m_scenario == 1 && FindClosingDoor(cell)) {
@@ -88,7 +90,7 @@ Point BossFight::ChoosePlayerCell() {
             return cell;
         }
     }
-    return BossFloor::kRest;
+    return BossFightFloor::kRest;
 }
 
 bool BossFight::Striking() const {

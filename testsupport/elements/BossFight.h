@@ -19,7 +19,7 @@ namespace Zaro::Testing {
 
 class ElementWorld;
 
-// Plays a fight on a boss floor of BuildBossFloor as two players would. The sitter stays on
+// Plays a fight on a boss floor of BuildBossFightFloor as two players would. The sitter stays on
 // the boss's seat, so that the first scenario runs, and moves onto a hit cell for the first
 // half of the cannons' fire, when the boss does not kill there. The player rests on the boss's
 // other safe cell and leaves it for one step at a time: to set off a spawner that waits, and, in a

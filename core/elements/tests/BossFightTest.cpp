@@ -9,7 +9,7 @@
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/elements/BossFloor.h"
+#include "testsupport/elements/BossFightFloor.h"
 #include "testsupport/elements/ElementWorld.h"
 
 #include <cmath>
@@ -23,7 +23,7 @@ namespace {
 
 using GeometryLib::Point;
 using Testing::BossFight;
-using Testing::BossFloor;
+using Testing::BossFightFloor;
 using Testing::ElementWorld;
 using Visit = BossFight::Visit;
 
@@ -68,15 +68,15 @@ struct FightLog {
 };
 
 bool IsHole(Point cell) {
-    return cell.x == BossFloor::kArm0Position.x || cell.x == BossFloor::kArm1Position.x;
+    return cell.x == BossFightFloor::kArm0Position.x || cell.x == BossFightFloor::kArm1Position.x;
 }
 
 // Runs one fight and records, after every step, what the boss and its traps show.
 FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
     BossFight fight(world, std::move(plan));
     Boss& boss = fight.GetBoss();
-    auto& cannon0 = dynamic_cast<BaseIntervalTrap&>(world.TrapByNumber(BossFloor::kCannon0));
-    auto& cannon1 = dynamic_cast<BaseIntervalTrap&>(world.TrapByNumber(BossFloor::kCannon1));
+    auto& cannon0 = dynamic_cast<BaseIntervalTrap&>(world.TrapByNumber(BossFightFloor::kCannon0));
+    auto& cannon1 = dynamic_cast<BaseIntervalTrap&>(world.TrapByNumber(BossFightFloor::kCannon1));
     FightLog log;
     Point luredTo;
     bool lured = false;
@@ -102,7 +102,7 @@ FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
         for (const auto& [number, spawned] : fight.GetLargeSpawner().GetSpawnedTraps()) {
             ++kinds[spawned.record->mapElementID];
             log.largeOffItsCells |=
-                BossFloor::LargeSpawnerCells().count(spawned.record->gridPosition) == 0;
+                BossFightFloor::LargeSpawnerCells().count(spawned.record->gridPosition) == 0;
         }
         log.largeOutOfTurn |= current != 3 && !kinds.empty();
         for (const auto& [kind, count] : kinds) {
@@ -123,7 +123,7 @@ FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
                 log.armStates.insert(armState.state);
             }
             if (current == 4 && fight.GetSmallSpawner().GetSpikeTraps().count(player) != 0 &&
-                BossFloor::ArmCells(i).count(player) != 0) {
+                BossFightFloor::ArmCells(i).count(player) != 0) {
                 lured = true;
                 luredTo = player;
             }
@@ -136,7 +136,7 @@ FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
                 log.armCameDownOnTheSpikes |= arm.GetHitCell() == luredTo;
             }
         }
-        log.satOnAHitCell |= fight.GetSitterCell() == BossFloor::kHit0;
+        log.satOnAHitCell |= fight.GetSitterCell() == BossFightFloor::kHit0;
         world.GetWorld().GetUnits().ForAllUnitsDo([&](unsigned int, SteerableUnit& unit) {
             log.someoneDied |= unit.steerable.GetStateManager().IsInDeathState();
         });
@@ -153,11 +153,11 @@ FightLog Fight(ElementWorld& world, uint8_t scenario, std::vector<Visit> plan) {
 std::vector<Phase> SpawnerVisit(uint32_t scenario, uint8_t health, bool hit) {
     const bool bombs = scenario == 1;
     const uint8_t attack = bombs ? 4 : 9;
-    const float attackSeconds = 1 + (bombs ? BossFloor::kSpawnerPhase : BossFloor::kArms);
-    std::vector<Phase> phases = {{scenario, 1, health, BossFloor::kIdle},
+    const float attackSeconds = 1 + (bombs ? BossFightFloor::kSpawnerPhase : BossFightFloor::kArms);
+    std::vector<Phase> phases = {{scenario, 1, health, BossFightFloor::kIdle},
                                  {scenario, attack, health, attackSeconds},
                                  {scenario, 5, health, 1},
-                                 {scenario, 1, health, BossFloor::kIdle},
+                                 {scenario, 1, health, BossFightFloor::kIdle},
                                  {scenario, attack, health, kVaries}};
     if (hit) {
         phases.push_back({scenario, static_cast<uint8_t>(bombs ? 6 : 10),
@@ -176,11 +176,11 @@ std::vector<Phase> ArmsScenario(uint8_t health, bool hit) {
 
 // The cannons' visit, then the large spawner's when the boss has it.
 std::vector<Phase> MiddleScenarios(uint8_t health, bool large) {
-    std::vector<Phase> phases = {{2, 1, health, BossFloor::kIdle},
-                                 {2, 7, health, BossFloor::kCannons}};
+    std::vector<Phase> phases = {{2, 1, health, BossFightFloor::kIdle},
+                                 {2, 7, health, BossFightFloor::kCannons}};
     if (large) {
-        phases.insert(phases.end(), {{3, 1, health, BossFloor::kIdle},
-                                     {3, 8, health, BossFloor::kLargeSpawnerPhase}});
+        phases.insert(phases.end(), {{3, 1, health, BossFightFloor::kIdle},
+                                     {3, 8, health, BossFightFloor::kLargeSpawnerPhase}});
     }
     return phases;
 }
@@ -260,7 +260,7 @@ std::vector<FightRow> FightRows() {
 TEST(BossFightTest, EachBossFloorIsFoughtThroughItsScenariosToTheExit) {
     for (const FightRow& row : FightRows()) {
         SCOPED_TRACE(row.name);
-        ElementWorld world(Testing::BuildBossFloor(row.scenario, row.health).BuildBytes());
+        ElementWorld world(Testing::BuildBossFightFloor(row.scenario, row.health).BuildBytes());
         world.SetExitTogether(true);
         const FightLog log = Fight(world, row.scenario, row.plan);
 
@@ -307,7 +307,7 @@ TEST(BossFightTest, EachBossFloorIsFoughtThroughItsScenariosToTheExit) {
         EXPECT_FALSE(log.someoneDied) << "not on the hit cell while the cannons fire either";
 
         // The defeat disabled the boss's number; the floor's event sent every player out.
-        EXPECT_FALSE(world.TrapByNumber(BossFloor::kBoss).IsEnabled());
+        EXPECT_FALSE(world.TrapByNumber(BossFightFloor::kBoss).IsEnabled());
         world.GetWorld().GetUnits().ForAllUnitsDo([](unsigned int client, SteerableUnit& unit) {
             EXPECT_EQ(unit.steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit)
                 << "client " << client;

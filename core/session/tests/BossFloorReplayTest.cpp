@@ -12,7 +12,7 @@
 #include "core/session/snapshots/GameStatePacker.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/elements/BossFight.h"
-#include "testsupport/elements/BossFloor.h"
+#include "testsupport/elements/BossFightFloor.h"
 #include "testsupport/session/ClientPlayback.h"
 #include "testsupport/session/SessionWorld.h"
 
@@ -25,7 +25,7 @@ namespace Zaro {
 namespace {
 
 using Testing::BossFight;
-using Testing::BossFloor;
+using Testing::BossFightFloor;
 using Testing::SessionWorld;
 
 constexpr uint32_t kClient = BossFight::kPlayer;
@@ -41,7 +41,7 @@ const InteractiveMapElementState& Shown(Trap& trap) {
 }
 
 TEST(BossFloorReplay, TheClientWorldShowsTheServersBossSpawnedTrapsAndArmsAtEveryTick) {
-    SessionWorld world(Testing::BuildBossFloor(4, 3).BuildBytes());
+    SessionWorld world(Testing::BuildBossFightFloor(4, 3).BuildBytes());
     world.GetServer().SetExitTogether(true);
     // At a latency that buffers three snapshots.
     Testing::ClientPlayback client(100, kClient);

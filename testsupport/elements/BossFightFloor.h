@@ -8,20 +8,23 @@
 
 namespace Zaro::Testing {
 
-// The layout of the boss floors that BuildBossFloor writes, for fights, probes and fuzz
-// seeds. A 24 x 24 floor of 16-pixel tiles:
+// The boss floors of scripted fights, one for each highest scenario, that BuildBossFightFloor
+// writes for fights, probes and fuzz seeds (the boss floor of whole games on the session is
+// testsupport/level/BossFloor). Each is laid out so that a script can tell where its players
+// are safe and where the traps will be, whatever the spawners draw. A 24 x 24 floor of
+// 16-pixel tiles:
 // - the boss on a block of six cells with its hit cells in the lower row, a seat and a rest
 //   cell for the players in the upper one;
 // - the small spawner over a block of 4 x 3 cells that fills every cell it may use with trap
 //   doors and spike traps; the bomb dropper covers the same block;
-// - the two arms above the block's outer columns, each covering its half of it, so that the
-//   holes below them are the block's first and last columns;
+// - the two arms at the top of the block's outer columns, each covering its half of the
+//   block, so that the holes below them are the block's first and last columns;
 // - the large spawner over another block, far enough from the boss for its vortices not to
 //   reach the players' cells, placing trap doors, spike traps and vortices;
 // - a cannon group of two beams;
 // - an event that runs the exit when the boss's number is disabled, as the boss does when it
 //   is defeated.
-struct BossFloor {
+struct BossFightFloor {
     static constexpr uint32_t kBoss = 1;
     static constexpr uint32_t kBombDropper = 2;
     static constexpr uint32_t kSmallSpawner = 3;
@@ -65,6 +68,6 @@ uint32_t BossKind(uint8_t scenario);
 
 // A boss floor whose boss runs up to `scenario` (conducting only the traps that scenario
 // needs, though all are on the floor) with `health` as its health and its maximum.
-MapBuilder BuildBossFloor(uint8_t scenario, uint8_t health);
+MapBuilder BuildBossFightFloor(uint8_t scenario, uint8_t health);
 
 } // namespace Zaro::Testing
