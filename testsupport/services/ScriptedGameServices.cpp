@@ -40,9 +40,30 @@ void ScriptedGameServices::WaitForAnswers() {
 
 void ScriptedGameServices::Answer(std::function<void()> answer) {
     const std::lock_guard lock(m_mutex);
-    if (!m_closing) {
-        m_answers.emplace_back(std::move(answer));
+    if (m_closing) {
+        return;
     }
+    if (!m_script.AnswersInRequestOrder()) {
+        m_answers.emplace_back(std::move(answer));
+        return;
+    }
+    const uint64_t ticket = m_nextTicket++;
+    m_answers.emplace_back([this, ticket, answer = std::move(answer)] {
+        WaitForTurn(ticket);
+        answer();
+        EndTurn();
+    });
+}
+
+void ScriptedGameServices::WaitForTurn(uint64_t ticket) {
+    std::unique_lock lock(m_mutex);
+    m_turnEnded.wait(lock, [this, ticket] { return m_turn == ticket; });
+}
+
+void ScriptedGameServices::EndTurn() {
+    const std::lock_guard lock(m_mutex);
+    ++m_turn;
+    m_turnEnded.notify_all();
 }
 
 void ScriptedGameServices::Connect() {

@@ -3,6 +3,8 @@
 #include "app/services/GameServices.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,7 +15,8 @@ namespace ThirdParty::testing {
 class ScriptedGameServicesFactory;
 
 // One connection of the scripted platform layer: every answer runs on a new thread of its
-// own. Destroying the connection gives up the requests made from then on and waits for every
+// own, at once or, when the script asks for it, only after the answers to earlier requests
+// have run. Destroying the connection gives up the requests made from then on and waits for every
 // answer under way.
 class ScriptedGameServices : public GameServices {
 public:
@@ -48,6 +51,10 @@ private:
     void SignIn(bool screen);
     // Runs the answer on a new thread, unless the connection is closing.
     void Answer(std::function<void()> answer);
+    // With answers in request order: waits until the answer with the ticket before this one
+    // ran.
+    void WaitForTurn(uint64_t ticket);
+    void EndTurn();
 
     ScriptedGameServicesFactory& m_script;
     SignInCallback m_onSignInFinished;
@@ -55,6 +62,9 @@ private:
     std::mutex m_mutex;
     bool m_closing = false;
     std::vector<std::thread> m_answers;
+    std::condition_variable m_turnEnded;
+    uint64_t m_nextTicket = 0;
+    uint64_t m_turn = 0;
 };
 
 } // namespace ThirdParty::testing

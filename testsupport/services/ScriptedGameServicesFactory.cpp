@@ -65,6 +65,16 @@ void ScriptedGameServicesFactory::FailCommits() {
     m_failCommits = true;
 }
 
+void ScriptedGameServicesFactory::AnswerInRequestOrder() {
+    const std::lock_guard lock(m_mutex);
+    m_inRequestOrder = true;
+}
+
+bool ScriptedGameServicesFactory::AnswersInRequestOrder() const {
+    const std::lock_guard lock(m_mutex);
+    return m_inRequestOrder;
+}
+
 void ScriptedGameServicesFactory::WaitForAnswers() {
     ScriptedGameServices* connection = nullptr;
     {

@@ -47,7 +47,8 @@ public:
     void SetSelf(ServicePlayer self);
     // A player the service can name; fetching any other fails.
     void SetPlayer(const std::string& id, const std::string& name);
-    // The answers to player fetches wait until this many were asked for, then all go at once.
+    // The answers to player fetches wait until this many were asked for, then all go at once
+    // (not together with answers in request order).
     void HoldPlayerAnswers(std::size_t count);
     // The answers to the coming fetches, in order; once they are used up, fetches fail.
     void ScriptAchievementFetch(ServiceStatus status, std::vector<ServiceAchievement> listed);
@@ -58,6 +59,11 @@ public:
     void RemoveSnapshot(const std::string& fileName);
     void SetSnapshotListStatus(ServiceStatus status);
     void FailCommits();
+
+    // From now on each answer of a connection runs only after the answers to the requests
+    // made before it, still on threads of their own.
+    void AnswerInRequestOrder();
+    bool AnswersInRequestOrder() const;
 
     // Waits until every answer of the current connection has run, those that answers asked
     // for included.
@@ -118,6 +124,7 @@ private:
     std::map<std::string, SavedFile> m_files;
     ServiceStatus m_snapshotListStatus = ServiceStatus::Valid;
     bool m_failCommits = false;
+    bool m_inRequestOrder = false;
 
     ScriptedGameServices* m_connection = nullptr;
     std::size_t m_connections = 0;

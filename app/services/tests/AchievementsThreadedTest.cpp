@@ -50,7 +50,8 @@ TEST(AchievementsThreaded, AFetchKeepsOnlyDictionaryNamesAndNeverReplacesARecord
         ServiceStatus::Valid,
         {Listed("velmora.achievement.got_cake", ServiceAchievementState::Hidden),
          Listed("velmora.achievement.die_1337", ServiceAchievementState::Unlocked)});
-    // Two requests before the first answer: two fetches, and both results run.
+    // Two requests before the first answer: two fetches, and both results run, in turn.
+    world.factory.AnswerInRequestOrder();
     world.achievements.Init();
     world.achievements.Init();
     EXPECT_FALSE(world.achievements.IsInitialized());

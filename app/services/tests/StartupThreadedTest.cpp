@@ -74,16 +74,20 @@ protected:
                 g_messageBoxes.emplace_back(text, title);
             });
     }
+    // The services go before the platform layers they run on.
     ~StartupThreaded() override {
         ShutdownThirdParty();
         Scena::Platform::setMessageBoxHandler(nullptr);
     }
     // Every answer comes, then one frame runs what they queued.
-    void Frame(ScriptedGameServicesFactory& factory) {
-        factory.WaitForAnswers();
+    void Frame(ScriptedGameServicesFactory& layer) {
+        layer.WaitForAnswers();
         g_tpAccountSystem->Update(0.016f);
         Zaro::g_achievementManager->Update(0.016f);
     }
+
+    WatchedFactory factory;
+    ScriptedGameServicesFactory second;
 };
 
 ServiceAchievement Listed(const std::string& name) {
@@ -92,7 +96,6 @@ ServiceAchievement Listed(const std::string& name) {
 }
 
 TEST_F(StartupThreaded, TheServicesAreMadeThenTheAccountSignsInThenAllArePublished) {
-    WatchedFactory factory;
     ASSERT_TRUE(InitializeThirdParty(factory));
     EXPECT_EQ(factory.atInitialize, std::vector<std::string>{"account system"});
     EXPECT_EQ(factory.atCreate, (std::vector<std::string>{"account system", "achievements",
@@ -114,7 +117,6 @@ TEST_F(StartupThreaded, TheServicesAreMadeThenTheAccountSignsInThenAllArePublish
 }
 
 TEST_F(StartupThreaded, APlatformLayerThatCannotStartEndsTheLaunchWithAMessage) {
-    WatchedFactory factory;
     factory.FailInitialize("the service is missing");
     EXPECT_FALSE(InitializeThirdParty(factory));
     EXPECT_EQ(g_messageBoxes,
@@ -125,7 +127,6 @@ TEST_F(StartupThreaded, APlatformLayerThatCannotStartEndsTheLaunchWithAMessage) 
 }
 
 TEST_F(StartupThreaded, ASignInFetchesTheAchievementsAndTheManagerUnlocksThroughTheService) {
-    ScriptedGameServicesFactory factory;
     factory.ScriptSignIns({SignInStatus::Valid});
     factory.SetSelf(ServicePlayer{"p-1", "Ilsa"});
     // The sign-in starts two fetches, the wrapper's and the manager's; one of them fails.
@@ -149,7 +150,7 @@ TEST_F(StartupThreaded, ASignInFetchesTheAchievementsAndTheManagerUnlocksThrough
 }
 
 TEST_F(StartupThreaded, ASecondStartReplacesEveryServiceAndDropsTheFirstOnesResults) {
-    ScriptedGameServicesFactory first;
+    ScriptedGameServicesFactory& first = factory;
     first.ScriptSignIns({SignInStatus::Valid});
     first.ScriptAchievementFetch(ServiceStatus::Valid, {Listed("GOT_CAKE")});
     ASSERT_TRUE(InitializeThirdParty(first));
@@ -165,7 +166,6 @@ TEST_F(StartupThreaded, ASecondStartReplacesEveryServiceAndDropsTheFirstOnesResu
     first.WaitForAnswers();
     ASSERT_EQ(g_leaderboardTaskQueue.Size(), 1u);
 
-    ScriptedGameServicesFactory second;
     ASSERT_TRUE(InitializeThirdParty(second));
     EXPECT_EQ(g_leaderboardTaskQueue.Size(), 0u);
     Frame(second);
