@@ -4,6 +4,7 @@
 #include "app/services/GameServices.h"
 #include "app/services/IDDictionary.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -56,6 +57,36 @@ struct PendingPage {
     std::atomic<std::size_t> answered{0};
 };
 
+// On a thread of the service's. Each answer writes its player's name into the page; the last
+// one queues the delivery. A page without entries is delivered at once.
+void AskForPlayerNames(GameServices& services, ClosureQueue& queue,
+                       const std::shared_ptr<PendingPage>& pending, ClosureQueue::Closure deliver) {
+    const std::size_t expected = pending->element.entries.size();
+    if (expected == 0) {
+        queue.Push(std::move(deliver));
+        return;
+    }
+    // Taken before the first request: an answer may come, and write its entry, at once.
+    std::vector<std::pair<std::string, LeaderboardEntry*>> players;
+    for (auto& ranked : pending->element.entries) {
+        players.emplace_back(ranked.second.player, &ranked.second);
+    }
+    ClosureQueue* target = &queue;
+    for (const auto& player : players) {
+        LeaderboardEntry* entry = player.second;
+        services.FetchPlayer(player.first, [pending, entry, expected, target, deliver](
+                                               ServiceStatus fetched, const ServicePlayer& named) {
+            if (IsSuccess(fetched)) {
+                entry->player = named.name;
+            }
+            // Only the last answer sees every name written, and only it delivers.
+            if (pending->answered.fetch_add(1, std::memory_order_acq_rel) + 1 == expected) {
+                target->Push(deliver);
+            }
+        });
+    }
+}
+
 } // namespace
 
 PlatformLeaderboard::PlatformLeaderboard(ClosureQueue& queue) : m_queue(queue) {}
@@ -96,7 +127,7 @@ void PlatformLeaderboard::RequestLeaderboard(const LeaderboardFindRequest& find)
             }
             auto pending = std::make_shared<PendingPage>();
             const auto named = g_leaderboardIDDictionary.left.find(page.leaderboardId);
-            // A page of another leaderboard than the one asked for keeps the asked name.
+            // A page under an id the dictionary lacks keeps the name it was asked for by.
             pending->element.leaderboardName =
                 named != g_leaderboardIDDictionary.left.end() ? named->second : requested;
             pending->element.leaderboardTitle = pending->element.leaderboardName;
@@ -111,29 +142,7 @@ void PlatformLeaderboard::RequestLeaderboard(const LeaderboardFindRequest& find)
                 }
                 DecrementWork();
             };
-            const std::size_t expected = pending->element.entries.size();
-            if (expected == 0) {
-                queue->Push(deliver);
-                return;
-            }
-            // Taken before the first request: an answer may come, and write its entry, at once.
-            std::vector<std::pair<std::string, LeaderboardEntry*>> players;
-            for (auto& [rank, entry] : pending->element.entries) {
-                players.emplace_back(entry.player, &entry);
-            }
-            for (const auto& [playerId, entry] : players) {
-                services->FetchPlayer(playerId, [pending, entry, expected, queue,
-                                                 deliver](ServiceStatus fetched,
-                                                          const ServicePlayer& player) {
-                    if (IsSuccess(fetched)) {
-                        entry->player = player.name;
-                    }
-                    // Only the last answer sees every name written, and only it delivers.
-                    if (pending->answered.fetch_add(1, std::memory_order_acq_rel) + 1 == expected) {
-                        queue->Push(deliver);
-                    }
-                });
-            }
+            AskForPlayerNames(*services, *queue, pending, std::move(deliver));
         });
 }
 

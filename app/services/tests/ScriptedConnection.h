@@ -6,20 +6,16 @@
 #include "testsupport/services/ScriptedGameServicesFactory.h"
 
 #include <memory>
-#include <vector>
 
 namespace ThirdParty::testing {
 
 // A wrapper's world as the account would make it: a connection of the scripted platform layer
 // published in g_gameServices, and the wrapper's queue drained by an account system. The
-// connection goes first, so no answer outlives what it reaches.
+// connection goes before the queue its answers push onto.
 struct ScriptedConnection {
     ScriptedConnection() : system(factory) {
         system.AddTaskQueue(&queue);
-        services = factory.Create([this](GameServices&, SignInStatus status) {
-            const std::lock_guard lock(signInMutex);
-            signIns.push_back(status);
-        });
+        services = factory.Create([](GameServices&, SignInStatus) {});
         g_gameServices = services.get();
     }
     ~ScriptedConnection() {
@@ -38,8 +34,6 @@ struct ScriptedConnection {
     ScriptedGameServicesFactory factory;
     ClosureQueue queue{"test"};
     PlatformAccountSystem system;
-    std::mutex signInMutex;
-    std::vector<SignInStatus> signIns;
     std::unique_ptr<GameServices> services;
 };
 
