@@ -1,0 +1,26 @@
+#include "ui/buttons/ZUICoreButtonProperties.h"
+
+const std::unordered_map<ZUICoreButtonType, ZUICoreButtonProperties, EnumHash> g_coreButtons = {
+    {ZUICoreButtonType::Standard,
+     {{243, 243, 243},
+      {255, 243, 90},
+      {163, 163, 163},
+      {163, 163, 163},
+      {224, 102, 70},
+      {224, 102, 70},
+      {45, 45, 45},
+      {45, 45, 45},
+      {168, 120, 53},
+      {10.0f, -10.0f}}},
+    {ZUICoreButtonType::Monitor,
+     {{176, 176, 176},
+      {176, 176, 176},
+      {163, 163, 163},
+      {163, 163, 163},
+      {222, 99, 69},
+      {255, 248, 15},
+      {45, 45, 45},
+      {45, 45, 45},
+      {81, 81, 81},
+      {10.0f, -10.0f}}},
+};

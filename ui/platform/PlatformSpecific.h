@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/session/records/PlayerInfo.h"
+
+// What the build knows of the platform it targets: the platform code the game reports (as
+// a player's info carries it) and whether it runs on a PC or a mobile device.
+class PlatformSpecific {
+public:
+    PlatformSpecific() = delete;
+
+    // 5, this mobile build's code.
+    static Zaro::PlayerSystemPlatform GetSystemPlatform();
+    static bool IsPC();
+    static bool IsMobile();
+};

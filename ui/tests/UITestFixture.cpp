@@ -1,0 +1,54 @@
+#include "ui/tests/UITestFixture.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "ui/layout/RLM.h"
+#include "ui/shell/ShellServices.h"
+
+namespace UITesting {
+
+namespace {
+
+void ResetToolkitState() {
+    g_resolutionRatio = 1.0f;
+    RLM::ClearLayoutable();
+    ShellServices::SetTouchControlsEnabled(false);
+    ShellServices::SetJoystickEnabled(false);
+    ShellServices::SetFirstPlay(true);
+}
+
+} // namespace
+
+void UITest::SetUp() {
+    SceneTest::SetUp();
+    ResetToolkitState();
+    Scena::FileUtils& files = Scena::FileUtils::getInstance();
+    m_oldAssetRoot = files.getAssetRoot();
+    files.setAssetRoot(VELMORA_ASSET_ROOT);
+    ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile("2D/ui_new.plist"));
+    m_scene = runScene();
+}
+
+void UITest::TearDown() {
+    SceneTest::TearDown();
+    Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
+    ResetToolkitState();
+}
+
+Scena::RecordingAudioBackend& UITest::audio() {
+    return dynamic_cast<Scena::RecordingAudioBackend&>(Scena::Audio::backend());
+}
+
+std::vector<std::string> UITest::playedSounds() {
+    std::vector<std::string> played;
+    for (const std::string& line : audio().takeNewLines()) {
+        const auto at = line.find("play ");
+        if (at != std::string::npos) {
+            const auto start = at + 5;
+            played.push_back(line.substr(start, line.find(' ', start) - start));
+        }
+    }
+    return played;
+}
+
+} // namespace UITesting

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/tests/SceneTestFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace UITesting {
+
+// The toolkit's widgets as the game builds them: the scene layer's test world (one running
+// scene on the default 1024 x 576 screen, frames stepped by hand) with the generated assets
+// as the asset root and the user-interface sheet "2D/ui_new.plist" in the frame cache, the
+// recording audio back end, and the process-wide state the toolkit reads (the resolution
+// registry, the control settings) back at its defaults.
+class UITest : public Scena::Testing::SceneTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Scena::EventDispatcher& input() { return director().getEventDispatcher(); }
+    Scena::RecordingAudioBackend& audio();
+    // The files played since the last call, in order.
+    std::vector<std::string> playedSounds();
+
+    Scena::Scene* m_scene = nullptr;
+
+private:
+    std::string m_oldAssetRoot;
+};
+
+} // namespace UITesting
