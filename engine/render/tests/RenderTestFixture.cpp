@@ -7,6 +7,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/render/sample/SampleAssets.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,20 @@ OffscreenRenderer& RenderTest::offscreen() {
     }
     surface()->renderer().setClearColor(Color4B{0, 0, 0, 255});
     return *surface();
+}
+
+void releaseOffscreen() {
+    surface().reset();
+}
+
+std::string testNameOf(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return out;
 }
 
 Color4B pixelAt(const Image& image, const Vec2& world) {

@@ -29,6 +29,12 @@ protected:
     std::unique_ptr<ScratchAssetRoot> m_assets;
 };
 
+// Lets the shared offscreen surface go, for a test that makes a window of its own: one
+// context is current at a time.
+void releaseOffscreen();
+
+// A row's name as a test name: what is not a letter or digit becomes '_'.
+std::string testNameOf(const std::string& name);
 // The pixel under a world point of a 256 x 256 frame drawn as RenderTest draws.
 Color4B pixelAt(const Image& image, const Vec2& world);
 // Whether every channel is within `tolerance` of the expected colour (alpha included).
