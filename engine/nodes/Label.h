@@ -77,8 +77,6 @@ public:
         float advance = 0.0f;
     };
     std::vector<LetterPlace> getLetterPlaces() const;
-    // The height of one laid-out line, line spacing included.
-    float getLineHeight() const { return lineHeight(); }
     int getStringLength() const;
     // The sprite of one letter (counting characters, line breaks left out), placed where the
     // letter is drawn; null out of range. Hiding it hides the letter. The letters are made on

@@ -17,19 +17,26 @@ namespace {
 } // namespace
 
 GlWindow::GlWindow(const Options& options) {
-    if (options.driver == Driver::Offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    } else {
-        // Back to the environment's choice after an offscreen window.
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fail("cannot start SDL video");
+    // SDL's video and its GL library start with the first window and stay for the rest of
+    // the process: unloading Mesa's driver leaves its allocations unreachable, where a leak
+    // checker can no longer tell them from the program's own, and a process shows its
+    // frames through one video driver anyway.
+    static bool videoStarted = false;
+    if (!videoStarted) {
+        if (options.driver == Driver::Offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            fail("cannot start SDL video");
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            fail("cannot load OpenGL ES");
+        }
+        videoStarted = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     m_headless = driver != nullptr && std::string_view(driver) == "offscreen";
     if (options.driver == Driver::Offscreen && !m_headless) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(std::string("SDL video already runs on ") +
                                  (driver ? driver : "no driver") + ", not offscreen");
     }
@@ -53,15 +60,12 @@ GlWindow::GlWindow(const Options& options) {
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (m_window == nullptr) {
-        const std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window: " + why);
+        fail("cannot open a window");
     }
     m_context = SDL_GL_CreateContext(m_window);
     if (m_context == nullptr) {
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot make an OpenGL ES 2 context: " + why);
     }
     // Headless there is no display to wait for; frames run at the caller's fixed step.
@@ -72,7 +76,6 @@ GlWindow::~GlWindow() {
     SDL_GL_MakeCurrent(m_window, nullptr);
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size GlWindow::getWindowSize() const {

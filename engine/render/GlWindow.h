@@ -15,6 +15,7 @@ namespace Scena {
 // time; main thread only.
 class GlWindow {
 public:
+    // The video driver is chosen by the first window of the process and stays.
     enum class Driver {
         // SDL's own choice, which honours SDL_VIDEODRIVER.
         Default,

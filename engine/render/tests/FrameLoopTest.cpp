@@ -124,6 +124,11 @@ TEST(Window, ADesktopWindowRunsFramesWithVsync) {
         GTEST_SKIP() << "no display here (DISPLAY and WAYLAND_DISPLAY are unset); everything "
                         "else runs offscreen";
     }
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver != nullptr && std::string(driver) == "offscreen") {
+        GTEST_SKIP() << "this process already draws offscreen, and keeps its video driver; run "
+                        "the test on its own";
+    }
     releaseOffscreen();
     FrameLoop::Options options;
     options.window.title = "Velmora window test";
