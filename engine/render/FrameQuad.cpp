@@ -14,7 +14,8 @@ Vec2 lerp(const Vec2& a, const Vec2& b, float t) {
 
 } // namespace
 
-FrameQuad FrameQuad::of(const SpriteFrame& frame, const Size& sheet, bool flippedX, bool flippedY) {
+FrameQuad FrameQuad::of(const SpriteFrame& frame, const Size& sheet, const Rect& box, bool flippedX,
+                        bool flippedY) {
     const Rect& rect = frame.getRect();
     const bool rotated = frame.isRotated();
     const float width = rotated ? rect.size.height : rect.size.width;
@@ -29,11 +30,16 @@ FrameQuad FrameQuad::of(const SpriteFrame& frame, const Size& sheet, bool flippe
     if (flippedY) {
         bottom = content.height - bottom - height;
     }
+    const float scaleX = content.width > 0.0f ? box.size.width / content.width : 1.0f;
+    const float scaleY = content.height > 0.0f ? box.size.height / content.height : 1.0f;
+    auto inBox = [&](float x, float y) {
+        return Vec2(box.origin.x + x * scaleX, box.origin.y + y * scaleY);
+    };
     FrameQuad quad;
-    quad.corners[0] = Vec2(left, bottom);
-    quad.corners[1] = Vec2(left + width, bottom);
-    quad.corners[2] = Vec2(left + width, bottom + height);
-    quad.corners[3] = Vec2(left, bottom + height);
+    quad.corners[0] = inBox(left, bottom);
+    quad.corners[1] = inBox(left + width, bottom);
+    quad.corners[2] = inBox(left + width, bottom + height);
+    quad.corners[3] = inBox(left, bottom + height);
 
     const float sheetWidth = sheet.width > 0.0f ? sheet.width : 1.0f;
     const float sheetHeight = sheet.height > 0.0f ? sheet.height : 1.0f;

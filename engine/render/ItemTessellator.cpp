@@ -95,8 +95,8 @@ void ItemTessellator::emitFrame(const DrawItem& item, DrawSink& sink) {
     }
     Texture2D& texture = textureNamed(item.frame->getTextureName());
     sink.useTexture(m_textures.get(texture));
-    const FrameQuad quad =
-        FrameQuad::of(*item.frame, texture.getContentSize(), item.flippedX, item.flippedY);
+    const FrameQuad quad = FrameQuad::of(*item.frame, texture.getContentSize(), item.picture,
+                                         item.flippedX, item.flippedY);
     const Paint paint = Paint::of(item);
     RenderVertex corners[4];
     for (int i = 0; i < 4; ++i) {
@@ -113,8 +113,10 @@ void ItemTessellator::emitProgress(const DrawItem& item, DrawSink& sink) {
     }
     Texture2D& texture = textureNamed(item.frame->getTextureName());
     sink.useTexture(m_textures.get(texture));
-    const FrameQuad quad = FrameQuad::of(*item.frame, texture.getContentSize(),
-                                         sprite->isFlippedX(), sprite->isFlippedY());
+    // The timer is as large as its sprite, and shows the sprite's picture box.
+    const FrameQuad quad =
+        FrameQuad::of(*item.frame, texture.getContentSize(), sprite->getPictureRect(),
+                      sprite->isFlippedX(), sprite->isFlippedY());
     // The sprite's own colour and opacity count as well as the timer's.
     const Paint paint = Paint::of(Color4B{255, 255, 255, sprite->getOpacity()},
                                   times(item.color, sprite->getColor()), item.opacity);
