@@ -23,6 +23,30 @@ struct SurfaceDeleter {
 };
 using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Whether every chunk lies whole within the bytes, up to the end chunk. The PNG reader is
+// handed only such files: SDL2_image's reader ignores a short read, so a chunk that claims
+// more bytes than the file holds would have it read the same stale bytes without end.
+bool chunksFit(std::span<const uint8_t> bytes, std::string& error) {
+    std::size_t at = std::size(kSignature);
+    while (bytes.size() - at >= 12) {
+        const uint32_t length = bigEndian32(bytes, at);
+        // The format keeps lengths below 2^31.
+        if (length > 0x7FFFFFFFu || bytes.size() - at - 12 < length) {
+            error = "truncated PNG data";
+            return false;
+        }
+        const bool end = std::equal(bytes.begin() + std::ptrdiff_t(at) + 4,
+                                    bytes.begin() + std::ptrdiff_t(at) + 8,
+                                    reinterpret_cast<const uint8_t*>("IEND"));
+        at += 12 + std::size_t(length);
+        if (end) {
+            return true;
+        }
+    }
+    error = "truncated PNG data";
+    return false;
+}
+
 } // namespace
 
 std::optional<PictureDecoder::Header> PictureDecoder::readHeader(std::span<const uint8_t> bytes,
@@ -63,6 +87,9 @@ DecodedPicture PictureDecoder::decode(std::span<const uint8_t> bytes) {
     }
     if (bytes.size() > std::size_t(SDL_MAX_SINT32)) {
         out.error = "PNG file too large to read";
+        return out;
+    }
+    if (!chunksFit(bytes, out.error)) {
         return out;
     }
     // Only the PNG reader is asked, never the guessing loader: other formats have headers

@@ -77,10 +77,29 @@ const BadPicture kBadPictures[] = {
          const Bytes good = goodPng();
          return Bytes(good.begin(), good.begin() + 33);
      }),
-     "cannot decode the PNG data"},
+     "truncated PNG data"},
     {"cut in its pixels", withBytes([] {
          const Bytes good = goodPng();
          return Bytes(good.begin(), good.begin() + std::ptrdiff_t(good.size() - 20));
+     }),
+     "truncated PNG data"},
+    {"a chunk longer than the file", withBytes([] {
+         // Found by fuzzing: SDL2_image's reader would go on reading past the end forever.
+         Bytes bytes = goodPng();
+         put32(bytes, 33, 0x000A0000);
+         return bytes;
+     }),
+     "truncated PNG data"},
+    {"no end chunk", withBytes([] {
+         const Bytes good = goodPng();
+         return Bytes(good.begin(), good.end() - 12);
+     }),
+     "truncated PNG data"},
+    {"broken pixel data", withBytes([] {
+         Bytes bytes = goodPng();
+         // The compressed stream of the one data chunk, after its length and type.
+         bytes[33 + 8 + 2] ^= 0x5A;
+         return bytes;
      }),
      "cannot decode the PNG data"},
     {"a broken header checksum", withBytes([] {
