@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 
 namespace Scena::Testing {
 
@@ -26,6 +27,9 @@ std::unique_ptr<OffscreenRenderer>& surface() {
 // Lets the surface go before the process ends, while SDL still runs.
 class SurfaceRelease : public ::testing::Environment {
 public:
+    // Mesa's software rasteriser draws on the test's own thread: its worker threads, still
+    // winding down at exit, can trip the leak checker's pass over all threads.
+    void SetUp() override { ::setenv("LP_NUM_THREADS", "0", 0); }
     void TearDown() override { surface().reset(); }
 };
 
