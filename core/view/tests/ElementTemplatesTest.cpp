@@ -9,6 +9,7 @@
 #include "core/view/zorder/ZOrderCalculator.h"
 #include "testsupport/elements/TrapRecords.h"
 #include "testsupport/units/TestWorld.h"
+#include "testsupport/view/GeometryPrinters.h"
 #include "testsupport/view/RecordingSpriteMediator.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/geometry/FPoint.h"
+#include "foundation/geometry/Rect.h"
+
+#include <ostream>
+
+namespace GeometryLib {
+
+// How GoogleTest prints points and rectangles in a failure, instead of their bytes.
+inline void PrintTo(const FPoint& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << " x " << rect.height << " at (" << rect.corner.x << ", " << rect.corner.y
+         << ")";
+}
+
+} // namespace GeometryLib
