@@ -37,6 +37,7 @@ void RecordingPlayerAnimController::StopIdleAnimation() {
 
 void RecordingPlayerAnimController::PlayOvertakeStateAnimation(PlayerState from, PlayerState to) {
     calls.push_back("overtake " + Number(from) + " " + Number(to));
+    overtakePlaying = true;
 }
 
 void RecordingPlayerAnimController::PlayStateAnimation(PlayerState from, PlayerState to) {
@@ -49,6 +50,7 @@ void RecordingPlayerAnimController::StopStateAnimation(PlayerState state) {
 
 void RecordingPlayerAnimController::ResetState() {
     calls.push_back("reset");
+    overtakePlaying = false;
 }
 
 void RecordingPlayerAnimController::SetZOrder(int value) {

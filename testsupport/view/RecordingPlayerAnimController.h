@@ -33,7 +33,8 @@ public:
     int zOrder = 0;
     bool walking = false;
     bool idling = false;
-    // Stays as a test sets it: the engine's overtake animations run for their own time.
+    // From an overtake animation's start to ResetState, as the engine's runs until the state
+    // is reset; a test may end it earlier.
     bool overtakePlaying = false;
 };
 

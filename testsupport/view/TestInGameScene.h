@@ -48,6 +48,7 @@ public:
     bool setsMapStream = true;
     bool hasDialogWindow = true;
     int otherInits = 0;
+    std::vector<MapElement*> logicalElements;
 
 protected:
     void UpdateSyncedNodes(float seconds) override;
@@ -55,6 +56,9 @@ protected:
     NodeMediator* CreateGridMapNode() override { return &gridMap; }
     DialogWindow* CreateDialogWindow() override;
     void DoOtherInit() override { ++otherInits; }
+    void ProcessLogicalMapElement(MapElement* element) override {
+        logicalElements.push_back(element);
+    }
     void UpdateCamera(const GeometryLib::FPoint& cameraPoint,
                       const std::vector<const GeometryLib::Rect*>& visibleRegions) override;
 

@@ -2,7 +2,7 @@
 #include "core/view/camera/MapCamera.h"
 #include "core/view/camera/ProgrammedCamera.h"
 #include "core/view/camera/SpectatorLooker.h"
-#include "testsupport/view/GeometryPrinters.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

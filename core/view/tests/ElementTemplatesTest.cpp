@@ -9,8 +9,8 @@
 #include "core/view/zorder/ZOrderCalculator.h"
 #include "testsupport/elements/TrapRecords.h"
 #include "testsupport/units/TestWorld.h"
-#include "testsupport/view/GeometryPrinters.h"
 #include "testsupport/view/RecordingSpriteMediator.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -9,9 +9,9 @@
 #include "core/view/zorder/ZOrderCalculator.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/view/GeometryPrinters.h"
 #include "testsupport/view/RecordingFactories.h"
 #include "testsupport/view/RecordingNode.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <memory>

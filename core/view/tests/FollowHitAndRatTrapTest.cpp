@@ -5,8 +5,8 @@
 #include "core/view/elements/RatTrap2D.h"
 #include "core/view/zorder/ZOrderCalculator.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/view/GeometryPrinters.h"
 #include "testsupport/view/RecordingSpriteMediator.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <string>

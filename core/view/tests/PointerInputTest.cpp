@@ -1,6 +1,6 @@
 #include "core/session/input/InputManager.h"
 #include "core/view/input/PointerInputController.h"
-#include "testsupport/view/GeometryPrinters.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <string>

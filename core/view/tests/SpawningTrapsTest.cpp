@@ -7,9 +7,9 @@
 #include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/view/GeometryPrinters.h"
 #include "testsupport/view/RecordingFactories.h"
 #include "testsupport/view/RecordingNode.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 #include "core/view/zorder/PlayerZOrderModifier.h"
 #include "core/view/zorder/ZOffset.h"
 #include "core/view/zorder/ZOrderCalculator.h"
-#include "testsupport/view/GeometryPrinters.h"
+#include "testsupport/view/TestPrinters.h"
 
 #include <cstdlib>
 #include <functional>

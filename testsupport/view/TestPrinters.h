@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/records/InputData.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Rect.h"
 
@@ -7,7 +8,7 @@
 
 namespace GeometryLib {
 
-// How GoogleTest prints points and rectangles in a failure, instead of their bytes.
+// How GoogleTest prints the view's values in a failure, instead of their bytes.
 inline void PrintTo(const FPoint& point, std::ostream* out) {
     *out << "(" << point.x << ", " << point.y << ")";
 }
@@ -22,3 +23,12 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
 }
 
 } // namespace GeometryLib
+
+namespace Zaro {
+
+inline void PrintTo(const InputData& input, std::ostream* out) {
+    *out << "input " << static_cast<int>(input.kind) << " at ";
+    GeometryLib::PrintTo(input.point, out);
+}
+
+} // namespace Zaro
