@@ -150,6 +150,24 @@ TEST_F(SpawningFixture, ListFaultsAreSkippedWithAWarning) {
     EXPECT_THROW(presentation.RemoveSpawnedTrap2D(43), std::runtime_error);
 }
 
+TEST_F(SpawningFixture, AKindTheEngineCannotShowLeavesItsTrapWithoutANode) {
+    Zavediduver::LogCapture log(Zavediduver::Logger::WARN);
+    factory.onCreate = [](Trap*, RecordingSpriteMediator&) {
+        throw std::runtime_error("no such trap kind");
+    };
+    spawner.Enable();
+    SpawnerList() = {Spawned(41, 10003, GeometryLib::Point(3, 3))};
+    presentation.Update();
+    EXPECT_TRUE(parent.children.empty());
+    EXPECT_TRUE(presentation.HasSpawnedTrap(41));
+    SpawnerList().clear();
+    presentation.Update();
+    EXPECT_FALSE(presentation.HasSpawnedTrap(41));
+    EXPECT_THROW(world.GetTraps().GetSpawnedTrap(41), std::out_of_range);
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"WARN: No node for spawned trap 41: no such trap kind"}));
+}
+
 TEST_F(SpawningFixture, ANumberBuiltAgainFirstRemovesItsOldTrap) {
     Zavediduver::LogCapture log(Zavediduver::Logger::WARN);
     spawner.Enable();
