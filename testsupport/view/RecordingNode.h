@@ -14,6 +14,9 @@ namespace Zaro::Testing {
 // NodeMediator or one of the mediator combinations built on it.
 template <typename Base> class RecordingNode : public Base {
 public:
+    // Tests own recording nodes, unlike the engine's reference-counted ones.
+    virtual ~RecordingNode() = default;
+
     GeometryLib::FPoint GetVisibleSize() const override { return visibleSize; }
     GeometryLib::FPoint GetVisibleOrigin() const override { return visibleOrigin; }
     void SetContentSize(float width, float height) override {

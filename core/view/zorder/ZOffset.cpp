@@ -25,8 +25,8 @@ int GetZOffset(float y, int tileSize) {
     const float held = std::clamp(y, -2147483520.0f, 2147483520.0f);
     const auto whole = static_cast<int32_t>(held);
     const float above = held - static_cast<float>(tileSize * (whole / tileSize));
-    // Within one row of either side of 0 for every finite y: the sum with a row's z-order
-    // stays in range.
+    // A y on the map lies within its row, so this holds nothing back; a far-off one is held
+    // to a row's span, and its sum with a row's z-order stays in range.
     const float span =
         std::clamp(above / static_cast<float>(tileSize) * kRowSpan, -kRowSpan, kRowSpan);
     return -static_cast<int>(span);
