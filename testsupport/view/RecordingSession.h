@@ -10,6 +10,8 @@ namespace Zaro::Testing {
 // the next tick, the notifier it was given and the frames it ran.
 class RecordingSession : public SinglePlayerZaro {
 public:
+    using SinglePlayerZaro::SinglePlayerZaro;
+
     void Update(float seconds) override {
         ++frames;
         SinglePlayerZaro::Update(seconds);

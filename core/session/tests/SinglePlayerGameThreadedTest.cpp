@@ -2,7 +2,7 @@
 #include "core/session/client/ZaroGameNotifier.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "testsupport/level/DemoMap.h"
-#include "testsupport/session/SinglePlayerKeepers.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

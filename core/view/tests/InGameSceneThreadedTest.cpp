@@ -1,20 +1,19 @@
 #include "core/elements/InteractiveMapComponents.h"
 #include "core/level/format/MapComponents.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 #include "core/session/local/SinglePlayerZaro.h"
-#include "testsupport/session/SinglePlayerKeepers.h"
+#include "foundation/utilities/SteppedClock.h"
 #include "testsupport/view/TestInGameScene.h"
 #include "testsupport/view/TestPrinters.h"
 #include "tools/InputScript.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Zaro {
@@ -33,17 +32,19 @@ bool Played(const RecordingSpriteMediator& node, const std::string& call) {
 }
 
 // The shipped demo floor and its input file, played through the in-game scene over the real
-// local session (a server thread and a client in this process) at 60 frames a second paced
-// to the wall clock, as the engine would run it: taps land on the screen where the map point
-// is, the dialogue key goes through the dialogue window, and the element presentations follow
-// the client's states. The player dies once, pulls the lever, walks through the door, picks up
-// the coin and reaches the exit.
+// local session (a server thread and a client in this process) at 60 frames a second, in
+// lockstep on a stepped clock as the play tool runs it: taps land on the screen where the map
+// point is, the dialogue key goes through the dialogue window, and the element presentations
+// follow the client's states. The player dies once, pulls the lever, walks through the door,
+// picks up the coin and reaches the exit.
 TEST(InGameSceneThreaded, TheDemoFloorIsPlayedToItsExitThroughTheScene) {
     std::istringstream inputFile(FileText("assets/inputs/demo.inputs"));
     const std::vector<ScriptedInput> inputs = InputScript::Read(inputFile);
     ASSERT_FALSE(inputs.empty());
 
-    SinglePlayerZaro session;
+    Zavediduver::SteppedClock clock(60);
+    SinglePlayerZaro session(clock);
+    session.SetSeed(39);
     AddDeathAndTimerKeepers(session);
     Testing::TestInGameScene scene(session, FileText("assets/maps/demo.map"));
     scene.PresentElements();
@@ -59,9 +60,8 @@ TEST(InGameSceneThreaded, TheDemoFloorIsPlayedToItsExitThroughTheScene) {
     ASSERT_EQ(scene.traps.created.size(), session.GetInteractiveMapComponents().traps.size());
 
     session.StartServer();
+    session.WaitForServer();
     constexpr float kFrame = 1.0f / 60.0f;
-    const auto frameLength = std::chrono::microseconds(1000000 / 60);
-    auto deadline = std::chrono::steady_clock::now();
     auto next = inputs.begin();
     FPoint hooked;
     std::size_t hooks = 0;
@@ -75,6 +75,8 @@ TEST(InGameSceneThreaded, TheDemoFloorIsPlayedToItsExitThroughTheScene) {
             }
         }
         scene.RunFrame(kFrame);
+        session.WaitForServer();
+        clock.Step();
         // The camera hook runs exactly when the camera point moved by 0.2 or more.
         const FPoint camera = scene.GetMapCamera()->GetPosition();
         const bool far =
@@ -84,8 +86,6 @@ TEST(InGameSceneThreaded, TheDemoFloorIsPlayedToItsExitThroughTheScene) {
             hooks = scene.cameraMoves.size();
             hooked = camera;
         }
-        deadline += frameLength;
-        std::this_thread::sleep_until(deadline);
     }
     session.Stop();
 
