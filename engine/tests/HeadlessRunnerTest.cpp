@@ -5,7 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <cstdio>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/DrawList.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/sample/SampleAssets.h"
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "engine/scenes/Scene.h"
 
 #include <functional>

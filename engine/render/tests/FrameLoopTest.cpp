@@ -1,7 +1,7 @@
 #include "engine/render/FrameLoop.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "engine/scenes/Scene.h"
 
 #include <cstdlib>

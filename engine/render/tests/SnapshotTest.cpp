@@ -1,5 +1,5 @@
 #include "engine/assets/PictureDecoder.h"
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "engine/scenes/Scene.h"
 

@@ -1,5 +1,5 @@
 #include "engine/nodes/Sprite.h"
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/Transition.h"
 

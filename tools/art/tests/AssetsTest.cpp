@@ -6,7 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 #include "tools/art/tests/AssetLists.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/OffscreenRenderer.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <memory>
 #include <string>

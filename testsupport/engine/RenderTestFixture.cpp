@@ -1,4 +1,4 @@
-#include "engine/render/tests/RenderTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureDecoder.h"
