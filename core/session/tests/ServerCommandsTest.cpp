@@ -188,6 +188,20 @@ TEST(ServerCommands, AnExitingPlayerIsConfirmedAndTheOthersAreTold) {
     EXPECT_FALSE(server.server.GetSteerableUnitManager().HasClient(2));
 }
 
+// Client 0's pusher carries the server's replies; the exit of client 0 itself must still be
+// confirmed, or its game never ends.
+TEST(ServerCommands, TheExitOfClientZeroIsConfirmedThroughItsOwnPusher) {
+    Server server({0, 1});
+    server.Tick(0);
+    server.Tick(1);
+    const std::vector<Sent> sent = server.Send(0, 0, CommandID::PlayerExit);
+    ASSERT_EQ(Server::Routes(sent), (std::vector<std::string>{"14 0->0", "9 0->1", "26 0->0"}));
+    EXPECT_EQ(sent[1].payload, U32(0));
+    Zavediduver::ByteReader instance(sent[2].payload.data(), sent[2].payload.size());
+    EXPECT_EQ(GameInstance::Deserialize(instance).clientIds, (std::set<uint32_t>{1}));
+    EXPECT_FALSE(server.server.GetSteerableUnitManager().HasClient(0));
+}
+
 // The client ids in a keeper's block of u32 n, then n entries of a u32 id and `width` bytes.
 std::vector<uint32_t> BlockClients(ScoreKeeper& keeper, size_t width) {
     Zavediduver::BinaryStream stream;

@@ -128,6 +128,28 @@ TEST(SinglePlayerGameThreaded, TheDemoFloorIsPlayedToItsExitThroughADeathAndTheC
     EXPECT_EQ(notifier.exits, 0);
 }
 
+// The player leaves through the interface: the server's confirmation ends the game.
+TEST(SinglePlayerGameThreaded, AnExitAskedThroughTheInterfaceEndsTheGame) {
+    SinglePlayerZaro session;
+    std::istringstream map(DemoMapText());
+    session.LoadMap(map);
+    CountingNotifier notifier;
+    session.SetZaroGameNotifier(&notifier);
+    session.StartServer();
+    const auto frame = std::chrono::microseconds(1000000 / 60);
+    for (int frames = 0; frames < 20; ++frames) {
+        session.Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(frame);
+    }
+    session.SetNextUpdateRequestID(CommandID::PlayerExit);
+    for (int frames = 0; notifier.kills == 0 && frames < 120; ++frames) {
+        session.Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(frame);
+    }
+    session.Stop();
+    EXPECT_EQ(notifier.kills, 1);
+}
+
 // With the server not yet running nothing drains its queue; a full destination keeps the
 // rest of the records where they are, so a second full load of injected records is held.
 TEST(SinglePlayerGameThreaded, AFullQueueHoldsTheRecordsForTheNextFrame) {
