@@ -76,7 +76,7 @@ public:
     ScoreInterpolator& GetScoreInterpolator() override { return m_client.GetScoreInterpolator(); }
     CollectableData& GetCollectableData() override { return m_client.GetCollectableData(); }
 
-    // Once per session.
+    // Once per session; a second call throws std::runtime_error "server already started".
     void StartServer();
     bool IsServerStarted() const { return m_started; }
     // Update does nothing until Resume; the server's game clock stands still meanwhile.

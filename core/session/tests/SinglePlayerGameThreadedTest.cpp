@@ -1,6 +1,7 @@
 #include "core/elements/collectables/Collectable.h"
 #include "core/session/client/ZaroGameNotifier.h"
 #include "core/session/local/SinglePlayerZaro.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/level/DemoMap.h"
 #include "testsupport/session/SinglePlayerKeepers.h"
 
@@ -148,6 +149,18 @@ TEST(SinglePlayerGameThreaded, AnExitAskedThroughTheInterfaceEndsTheGame) {
     }
     session.Stop();
     EXPECT_EQ(notifier.kills, 1);
+}
+
+// A second start would replace a running thread, which ends the process.
+TEST(SinglePlayerGameThreaded, ASecondStartIsRefused) {
+    SinglePlayerZaro session;
+    std::istringstream map(DemoMapText());
+    session.LoadMap(map);
+    session.StartServer();
+    EXPECT_EQ(Testing::ErrorText([&] { session.StartServer(); }), "server already started");
+    EXPECT_TRUE(session.IsServerStarted());
+    session.Stop();
+    EXPECT_EQ(Testing::ErrorText([&] { session.StartServer(); }), "server already started");
 }
 
 // With the server not yet running nothing drains its queue; a full destination keeps the
