@@ -81,6 +81,7 @@ ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
     m_clients.AppendMultiClientCreator(&m_ticks);
     m_clients.AppendMultiClientCreator(&m_players);
     m_clients.AppendMultiClientCreator(&m_packer);
+    m_clients.AppendMultiClientCreator(&m_acks);
     m_clients.AppendMultiClientCreator(&m_triggers.GetMultiArrivalEventTrigger());
     m_clients.AppendMultiClientCreator(&m_money);
     m_clients.AppendMultiClientCreator(&m_scores);

@@ -202,6 +202,26 @@ TEST(ServerCommands, TheExitOfClientZeroIsConfirmedThroughItsOwnPusher) {
     EXPECT_FALSE(server.server.GetSteerableUnitManager().HasClient(0));
 }
 
+// Every snapshot carries the acknowledged input ticks of each client; one that left is no
+// longer among them.
+TEST(ServerCommands, AClientThatLeftIsNoLongerAcknowledgedInTheSnapshots) {
+    Server server({0, 1, 2});
+    server.Tick(0);
+    server.Tick(1);
+    server.Tick(2);
+    server.Send(1, 1, CommandID::PlayerExit);
+    GameState state;
+    const std::vector<Sent> sent = server.Send(0, 0, CommandID::StateUpdate, Bytes(state), 9);
+    ASSERT_EQ(Server::Routes(sent), std::vector<std::string>{"3 0->0"});
+    // The game state begins with its tick and the counts of client states, input states and
+    // acknowledged entries.
+    Zavediduver::ByteReader in(sent[0].payload.data(), sent[0].payload.size());
+    in.Skip(4, "tick");
+    EXPECT_EQ(in.Read<uint32_t>("client states"), 2u);
+    in.Skip(4, "input states");
+    EXPECT_EQ(in.Read<uint32_t>("acknowledged entries"), 2u);
+}
+
 // The client ids in a keeper's block of u32 n, then n entries of a u32 id and `width` bytes.
 std::vector<uint32_t> BlockClients(ScoreKeeper& keeper, size_t width) {
     Zavediduver::BinaryStream stream;
