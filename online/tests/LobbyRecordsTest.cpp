@@ -206,33 +206,44 @@ TEST(LobbyRecords, WriteAndReadTheirExactBytes) {
 }
 
 TEST(LobbyRecords, OversizedCountsAreRefusedBeforeAnythingIsRead) {
+    // Room and session counts are followed by bytes that hold several items: a reader that
+    // believed the count would read them and only fail at the end. Where the reader stands
+    // after the refusal shows that it refused before an item was read.
+    Buffer statuses;
+    for (int i = 0; i < 8; ++i) {
+        const Buffer one = BytesOf(ClientStatus());
+        statuses.insert(statuses.end(), one.begin(), one.end());
+    }
     struct Case {
         const char* name;
         Buffer bytes;
         std::function<void(ByteReader&)> read;
+        std::size_t stopsAt;
     };
     const Case cases[] = {
         {"a room claiming more members than 17-byte statuses could fit",
-         Bytes().U32(1).U32(4).U32(0xFFFFFFFF).U32(0).U32(0).Append(BytesOf(ClientStatus())),
-         [](ByteReader& in) { GameRoom::Deserialize(in); }},
-        {"a room claiming two members with bytes for one",
-         Bytes().U32(1).U32(4).U32(2).U32(0).U32(0).Append(BytesOf(ClientStatus())).U32(0),
-         [](ByteReader& in) { GameRoom::Deserialize(in); }},
+         Bytes().U32(1).U32(4).U32(0xFFFFFFFF).U32(0).U32(0).Append(statuses),
+         [](ByteReader& in) { GameRoom::Deserialize(in); }, 20},
+        {"a room claiming nine members with bytes for eight",
+         Bytes().U32(1).U32(4).U32(9).U32(0).U32(0).Append(statuses).U32(0),
+         [](ByteReader& in) { GameRoom::Deserialize(in); }, 20},
         {"a session password longer than the bytes left",
          Bytes().U32(1).U8(0).U32(0x7FFFFFFF).Text(""),
-         [](ByteReader& in) { GameSession::Deserialize(in); }},
-        {"session members beyond the bytes left", Bytes().U32(1).U8(0).Text("").U32(0x40000000),
-         [](ByteReader& in) { GameSession::Deserialize(in); }},
+         [](ByteReader& in) { GameSession::Deserialize(in); }, 9},
+        {"session members beyond the bytes left",
+         Bytes().U32(1).U8(0).Text("").U32(0x40000000).Append(Buffer(64)),
+         [](ByteReader& in) { GameSession::Deserialize(in); }, 13},
         {"a quick-join nickname over 36 bytes", Bytes().U8(5).Text(std::string(37, 'n')),
-         [](ByteReader& in) { ClientQuickJoinHeader::Deserialize(in); }},
+         [](ByteReader& in) { ClientQuickJoinHeader::Deserialize(in); }, 42},
         {"a quick-join text longer than the bytes left",
          Bytes().Append(PlayerBytes(1, 0, "")).U32(1000),
-         [](ByteReader& in) { QuickJoinHeader::Deserialize(in); }},
+         [](ByteReader& in) { QuickJoinHeader::Deserialize(in); }, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ByteReader in(c.bytes.data(), c.bytes.size());
         EXPECT_THROW(c.read(in), ReadError);
+        EXPECT_EQ(in.Position(), c.stopsAt);
     }
 }
 
