@@ -121,8 +121,14 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float progress) {
-    m_target->setScale(interpolate(m_startX, m_endX, progress),
-                       interpolate(m_startY, m_endY, progress));
+    // A uniform scale goes through the uniform setter, another through the two axis setters,
+    // so that a node overriding either hears it.
+    if (m_startX == m_startY && m_endX == m_endY) {
+        m_target->setScale(interpolate(m_startX, m_endX, progress));
+        return;
+    }
+    m_target->setScaleX(interpolate(m_startX, m_endX, progress));
+    m_target->setScaleY(interpolate(m_startY, m_endY, progress));
 }
 
 ScaleTo* ScaleTo::clone() const {

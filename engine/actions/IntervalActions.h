@@ -49,6 +49,9 @@ private:
     Vec3 m_position;
 };
 
+// Scales from the node's current scale to a target. A scale that is uniform at its start and
+// its end is set through `setScale`, any other through `setScaleX` and `setScaleY`, so that a
+// node overriding them hears every step.
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
@@ -97,6 +100,9 @@ protected:
 // Turns to an angle in degrees along the literal difference from the current angle, without
 // folding either into one turn: from 0, a turn to 720 spins twice clockwise; from 720, a
 // turn to 360 spins once back; a turn to -10 from 10 swings 20 degrees anticlockwise.
+// Angles aimed from a direction (the arms' inverse-kinematics rotations, from atan2) must
+// therefore not cross 180 or -180 between one aim and the next, or the arm swings the long way
+// round; where they may, turn by the short difference with RotateBy instead.
 class RotateTo : public RotateBy {
 public:
     static RotateTo* create(float duration, float degrees);

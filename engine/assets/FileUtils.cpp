@@ -16,6 +16,17 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// A folder as a full path with a separator at its end, so that the paths built from it are
+// told apart from asset names. Empty stays empty: names are then taken as they are.
+std::string fullFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return folder;
+    }
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(folder, ignored);
+    return withSeparator(full.empty() ? folder : full.lexically_normal().string());
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -23,14 +34,16 @@ FileUtils& FileUtils::getInstance() {
     return files;
 }
 
-FileUtils::FileUtils() : m_assetRoot(""), m_writablePath("writable/") {}
+FileUtils::FileUtils() : m_assetRoot("") {
+    setWritablePath("writable/");
+}
 
 void FileUtils::setAssetRoot(const std::string& folder) {
-    m_assetRoot = withSeparator(folder);
+    m_assetRoot = fullFolder(folder);
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
-    m_writablePath = withSeparator(folder);
+    m_writablePath = fullFolder(folder);
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -51,7 +64,16 @@ bool FileUtils::isSafeAssetName(const std::string& name) {
     return true;
 }
 
+bool FileUtils::isInside(const std::string& path, const std::string& folder) {
+    return !folder.empty() && folder.front() == '/' && path.size() > folder.size() &&
+           path.compare(0, folder.size(), folder) == 0 &&
+           isSafeAssetName(path.substr(folder.size()));
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (!name.empty() && name.front() == '/') {
+        return isInside(name, m_writablePath) || isInside(name, m_assetRoot) ? name : std::string();
+    }
     return isSafeAssetName(name) ? m_assetRoot + name : std::string();
 }
 
@@ -71,7 +93,7 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name,
-                                               std::size_t maxBytes) const {
+                                                std::size_t maxBytes) const {
     if (!isFileExist(name)) {
         return {};
     }

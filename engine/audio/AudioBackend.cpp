@@ -5,6 +5,7 @@
 #include "engine/scenes/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,9 +18,9 @@ std::unique_ptr<AudioBackend>& current() {
     return backend;
 }
 
-std::string volumeText(float volume) {
+std::string twoDecimals(float value) {
     char text[16];
-    std::snprintf(text, sizeof(text), "%.2f", double(volume));
+    std::snprintf(text, sizeof(text), "%.2f", double(value));
     return text;
 }
 
@@ -71,7 +72,7 @@ int RecordingAudioBackend::play(const std::string& file, bool loop, float volume
     sound.file = file;
     sound.loop = loop;
     sound.volume = std::clamp(volume, 0.0f, 1.0f);
-    write("play " + file + (loop ? " loop" : "") + " volume=" + volumeText(sound.volume) +
+    write("play " + file + (loop ? " loop" : "") + " volume=" + twoDecimals(sound.volume) +
           " id=" + std::to_string(id));
     return id;
 }
@@ -121,7 +122,7 @@ void RecordingAudioBackend::setVolume(int id, float volume) {
     auto it = m_sounds.find(id);
     if (it != m_sounds.end()) {
         it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-        write("volume " + std::to_string(id) + " " + volumeText(it->second.volume));
+        write("volume " + std::to_string(id) + " " + twoDecimals(it->second.volume));
     }
 }
 
@@ -132,6 +133,31 @@ float RecordingAudioBackend::getVolume(int id) const {
 
 bool RecordingAudioBackend::isPlaying(int id) const {
     return m_sounds.count(id) != 0;
+}
+
+float RecordingAudioBackend::lengthOf(const std::string& file) const {
+    auto duration = m_durations.find(file);
+    return duration == m_durations.end() ? 1.0f : duration->second;
+}
+
+float RecordingAudioBackend::getCurrentTime(int id) const {
+    auto it = m_sounds.find(id);
+    if (it == m_sounds.end()) {
+        return 0.0f;
+    }
+    const Sound& sound = it->second;
+    const float length = lengthOf(sound.file);
+    return sound.loop && length > 0.0f ? std::fmod(sound.elapsed, length) : sound.elapsed;
+}
+
+bool RecordingAudioBackend::setCurrentTime(int id, float seconds) {
+    auto it = m_sounds.find(id);
+    if (it == m_sounds.end() || !(seconds >= 0.0f && seconds <= lengthOf(it->second.file))) {
+        return false;
+    }
+    it->second.elapsed = seconds;
+    write("time " + std::to_string(id) + " " + twoDecimals(seconds));
+    return true;
 }
 
 void RecordingAudioBackend::setFinishCallback(int id, FinishCallback callback) {
@@ -160,9 +186,7 @@ void RecordingAudioBackend::update(float dt) {
             continue;
         }
         sound.elapsed += dt;
-        auto duration = m_durations.find(sound.file);
-        const float length = duration == m_durations.end() ? 1.0f : duration->second;
-        if (!sound.loop && sound.elapsed >= length) {
+        if (!sound.loop && sound.elapsed >= lengthOf(sound.file)) {
             ended.push_back(id);
         }
     }

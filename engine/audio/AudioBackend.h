@@ -29,6 +29,12 @@ public:
     virtual void setVolume(int id, float volume) = 0;
     virtual float getVolume(int id) const = 0;
     virtual bool isPlaying(int id) const = 0;
+    // How far into its file a sound is, in seconds (within the current pass of a loop); 0 for
+    // an id that does not play.
+    virtual float getCurrentTime(int id) const = 0;
+    // Goes on from `seconds` into the file; false, changing nothing, for an id that does not
+    // play or a time outside the file.
+    virtual bool setCurrentTime(int id, float seconds) = 0;
     virtual void setFinishCallback(int id, FinishCallback callback) = 0;
     // `done(true)` once the file is ready to play at once, `done(false)` when it cannot be.
     virtual void preload(const std::string& file, std::function<void(bool)> done) = 0;
@@ -65,6 +71,8 @@ public:
     void setVolume(int id, float volume) override;
     float getVolume(int id) const override;
     bool isPlaying(int id) const override;
+    float getCurrentTime(int id) const override;
+    bool setCurrentTime(int id, float seconds) override;
     void setFinishCallback(int id, FinishCallback callback) override;
     void preload(const std::string& file, std::function<void(bool)> done) override;
     void uncache(const std::string& file) override;
@@ -87,6 +95,7 @@ private:
     };
 
     void write(const std::string& line);
+    float lengthOf(const std::string& file) const;
 
     // By id; ids grow, so iteration order is the order of playing.
     std::map<int, Sound> m_sounds;

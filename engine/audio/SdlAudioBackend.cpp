@@ -42,6 +42,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     }
     std::unique_ptr<SdlAudioBackend> backend(
         new SdlAudioBackend(Director::getInstance().getScheduler()));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    backend->m_frameBytes = uint32_t(SDL_AUDIO_BITSIZE(format) / 8) * uint32_t(channels);
+    backend->m_bytesPerSecond = backend->m_frameBytes * uint32_t(frequency);
     backend->m_allocated = Mix_AllocateChannels(16);
     g_openBackend.store(backend.get());
     Mix_ChannelFinished(&SdlAudioBackend::channelFinished);
@@ -59,6 +64,11 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_ChannelFinished(nullptr);
     // Halting waits for a mix in progress, so no end hook runs past this line.
     Mix_HaltChannel(-1);
+    for (auto& [id, sound] : m_sounds) {
+        if (sound.played != nullptr) {
+            Mix_FreeChunk(sound.played);
+        }
+    }
     for (auto& [file, chunk] : m_chunks) {
         Mix_FreeChunk(chunk);
     }
@@ -83,6 +93,11 @@ void SdlAudioBackend::channelFinished(int channel) {
             backend->finish(id);
         }
     });
+}
+
+// On the mixer's audio thread, with the device locked.
+void SdlAudioBackend::countMixed(int, void*, int length, void* counter) {
+    static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(uint64_t(std::max(length, 0)));
 }
 
 Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& file) {
@@ -130,27 +145,48 @@ int SdlAudioBackend::play(const std::string& file, bool loop, float volume) {
         return kInvalidId;
     }
     const int id = m_nextId++;
-    const auto slot = static_cast<std::size_t>(channel);
-    // Set before the sound starts: a short sound may end before Mix_PlayChannel returns.
-    m_channelIds[slot].store(id);
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        m_channelIds[slot].store(kInvalidId);
-        logMessage(LogLevel::Error, "audio: cannot play " + file + ": " + Mix_GetError());
-        return kInvalidId;
-    }
-    m_channelBusy[slot] = true;
-    Sound& sound = m_sounds[id];
+    Sound sound;
     sound.file = file;
     sound.channel = channel;
     sound.volume = std::clamp(volume, 0.0f, 1.0f);
+    sound.loop = loop;
+    sound.chunk = chunk;
+    Mix_Volume(channel, mixerVolume(volume));
+    if (!start(id, sound, chunk)) {
+        logMessage(LogLevel::Error, "audio: cannot play " + file + ": " + Mix_GetError());
+        return kInvalidId;
+    }
+    m_channelBusy[static_cast<std::size_t>(channel)] = true;
+    m_sounds.emplace(id, std::move(sound));
     return id;
+}
+
+bool SdlAudioBackend::start(int id, Sound& sound, Mix_Chunk* chunk) {
+    const auto slot = static_cast<std::size_t>(sound.channel);
+    m_channelBytes[slot].store(0);
+    // Channel effects go when a sound ends, so each start counts anew.
+    Mix_RegisterEffect(sound.channel, &SdlAudioBackend::countMixed, nullptr, &m_channelBytes[slot]);
+    // Set before the sound starts: a short sound may end before Mix_PlayChannel returns.
+    m_channelIds[slot].store(id);
+    if (Mix_PlayChannel(sound.channel, chunk, sound.loop ? -1 : 0) < 0) {
+        m_channelIds[slot].store(kInvalidId);
+        Mix_UnregisterAllEffects(sound.channel);
+        return false;
+    }
+    if (sound.paused) {
+        Mix_Pause(sound.channel);
+    }
+    return true;
 }
 
 void SdlAudioBackend::release(std::map<int, Sound>::iterator sound) {
     const auto slot = static_cast<std::size_t>(sound->second.channel);
     m_channelIds[slot].store(kInvalidId);
     m_channelBusy[slot] = false;
+    if (sound->second.played != nullptr) {
+        // Freeing a chunk halts the channels playing it; the end finds no id.
+        Mix_FreeChunk(sound->second.played);
+    }
     m_sounds.erase(sound);
 }
 
@@ -228,6 +264,62 @@ float SdlAudioBackend::getVolume(int id) const {
 
 bool SdlAudioBackend::isPlaying(int id) const {
     return m_sounds.count(id) != 0;
+}
+
+float SdlAudioBackend::getCurrentTime(int id) const {
+    auto it = m_sounds.find(id);
+    if (it == m_sounds.end() || m_bytesPerSecond == 0 || it->second.chunk->alen == 0) {
+        return 0.0f;
+    }
+    const Sound& sound = it->second;
+    const uint64_t length = sound.chunk->alen;
+    uint64_t at = sound.startByte + m_channelBytes[static_cast<std::size_t>(sound.channel)].load();
+    at = sound.loop ? at % length : std::min(at, length);
+    return float(double(at) / double(m_bytesPerSecond));
+}
+
+bool SdlAudioBackend::setCurrentTime(int id, float seconds) {
+    auto it = m_sounds.find(id);
+    if (it == m_sounds.end() || m_frameBytes == 0) {
+        return false;
+    }
+    Sound& sound = it->second;
+    const uint32_t length = sound.chunk->alen;
+    const double byte = double(seconds) * double(m_bytesPerSecond);
+    if (!(byte >= 0.0 && byte <= double(length))) {
+        return false;
+    }
+    // On a whole sample frame, and short of the end so that there is something to play.
+    uint32_t from = uint32_t(byte) / m_frameBytes * m_frameBytes;
+    from = std::min(from, length - std::min(length, m_frameBytes));
+    Mix_Chunk* played = nullptr;
+    std::vector<uint8_t> turned;
+    if (sound.loop) {
+        turned.assign(sound.chunk->abuf + from, sound.chunk->abuf + length);
+        turned.insert(turned.end(), sound.chunk->abuf, sound.chunk->abuf + from);
+        played = Mix_QuickLoad_RAW(turned.data(), uint32_t(turned.size()));
+    } else {
+        played = Mix_QuickLoad_RAW(sound.chunk->abuf + from, length - from);
+    }
+    if (played == nullptr) {
+        return false;
+    }
+    const auto slot = static_cast<std::size_t>(sound.channel);
+    // Forgotten first, so the end that halting reports finds nothing to finish.
+    m_channelIds[slot].store(kInvalidId);
+    Mix_HaltChannel(sound.channel);
+    if (sound.played != nullptr) {
+        Mix_FreeChunk(sound.played);
+    }
+    sound.played = played;
+    sound.turned = std::move(turned);
+    sound.startByte = from;
+    if (!start(id, sound, played)) {
+        logMessage(LogLevel::Error, "audio: cannot go on with " + sound.file);
+        release(it);
+        return false;
+    }
+    return true;
 }
 
 void SdlAudioBackend::setFinishCallback(int id, FinishCallback callback) {

@@ -1,8 +1,27 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Scena {
+
+float Vec2::length() const {
+    return std::hypot(x, y);
+}
+
+void Vec2::normalize() {
+    const float size = length();
+    if (size > 0.0f) {
+        x /= size;
+        y /= size;
+    }
+}
+
+Vec2 Vec2::getNormalized() const {
+    Vec2 out = *this;
+    out.normalize();
+    return out;
+}
 
 AffineTransform AffineTransform::after(const AffineTransform& inner) const {
     AffineTransform out;

@@ -20,6 +20,13 @@ struct Vec2 {
         return *this;
     }
     constexpr bool operator==(const Vec2&) const = default;
+
+    constexpr float dot(const Vec2& other) const { return x * other.x + y * other.y; }
+    float length() const;
+    float distance(const Vec2& other) const { return (*this - other).length(); }
+    // Scaled to length 1; the zero vector stays zero.
+    void normalize();
+    Vec2 getNormalized() const;
 };
 
 // A position with a depth the 2D layer keeps and hands back but never draws by.

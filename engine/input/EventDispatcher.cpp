@@ -35,6 +35,7 @@ void EventDispatcher::add(EventListener* listener) {
     listener->m_registered = true;
     listener->m_order = m_nextOrder++;
     m_listeners.push_back(listener);
+    m_orderValid = false;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -58,6 +59,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 void EventDispatcher::setPriority(EventListener* listener, int priority) {
     if (listener != nullptr && listener->m_node == nullptr && priority != 0) {
         listener->m_fixedPriority = priority;
+        m_orderValid = false;
     }
 }
 
@@ -67,8 +69,13 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         return;
     }
     m_listeners.erase(it);
+    m_orderValid = false;
     listener->m_registered = false;
     listener->m_node = nullptr;
+    // A listener registered again later claims its touches anew.
+    if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        one->m_claimed.clear();
+    }
     listener->release();
 }
 
@@ -89,20 +96,28 @@ void EventDispatcher::removeAllEventListeners() {
         removeEventListener(m_listeners.back());
     }
     m_touches.clear();
-    m_textTarget = nullptr;
+    setTextInputTarget(nullptr);
 }
 
 std::size_t EventDispatcher::listenerCount() const {
     return m_listeners.size();
 }
 
-std::vector<EventListener*> EventDispatcher::ordered() {
-    std::unordered_map<const Node*, std::size_t> rank;
-    Director& director = Director::getInstance();
-    if (Scene* scene = director.getRunningScene()) {
+void EventDispatcher::rank() {
+    Scene* scene = Director::getInstance().getRunningScene();
+    std::unordered_map<const Node*, std::size_t> rankOf;
+    for (const EventListener* listener : m_listeners) {
+        if (listener->m_node != nullptr) {
+            rankOf.emplace(listener->m_node, 0);
+        }
+    }
+    // Only the nodes that have listeners get a rank; the walk gives it.
+    if (scene != nullptr && !rankOf.empty()) {
         const std::vector<Node*> front = collectDispatchOrder(*scene);
         for (std::size_t i = 0; i < front.size(); ++i) {
-            rank.emplace(front[i], i);
+            if (auto it = rankOf.find(front[i]); it != rankOf.end()) {
+                it->second = i + 1;
+            }
         }
     }
     struct Entry {
@@ -112,13 +127,14 @@ std::vector<EventListener*> EventDispatcher::ordered() {
         EventListener* listener;
     };
     std::vector<Entry> entries;
+    entries.reserve(m_listeners.size());
     for (EventListener* listener : m_listeners) {
-        if (Node* node = listener->m_node) {
-            auto it = rank.find(node);
-            if (it == rank.end() || !node->isTicking()) {
-                continue;
+        if (const Node* node = listener->m_node) {
+            const std::size_t at = rankOf[node];
+            // Rank 0: not in the running scene.
+            if (at != 0) {
+                entries.push_back({1, int64_t(at), listener->m_order, listener});
             }
-            entries.push_back({1, int64_t(it->second), listener->m_order, listener});
         } else {
             const int group = listener->m_fixedPriority < 0 ? 0 : 2;
             entries.push_back({group, listener->m_fixedPriority, listener->m_order, listener});
@@ -133,11 +149,27 @@ std::vector<EventListener*> EventDispatcher::ordered() {
         }
         return a.order < b.order;
     });
-    std::vector<EventListener*> out;
-    out.reserve(entries.size());
+    m_ranked.clear();
     for (const Entry& entry : entries) {
-        entry.listener->retain();
-        out.push_back(entry.listener);
+        m_ranked.push_back(entry.listener);
+    }
+    m_rankedScene = scene;
+    m_orderValid = true;
+}
+
+std::vector<EventListener*> EventDispatcher::ordered() {
+    if (!m_orderValid || m_rankedScene != Director::getInstance().getRunningScene()) {
+        rank();
+    }
+    std::vector<EventListener*> out;
+    out.reserve(m_ranked.size());
+    for (EventListener* listener : m_ranked) {
+        // Pausing changes no order, so it is read at every event.
+        if (listener->m_node != nullptr && !listener->m_node->isTicking()) {
+            continue;
+        }
+        listener->retain();
+        out.push_back(listener);
     }
     return out;
 }
@@ -157,29 +189,60 @@ Vec2 EventDispatcher::toView(const Vec2& location) const {
     return {location.x, Director::getInstance().getWinSize().height - location.y};
 }
 
-void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& location) {
+void EventDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>& points) {
     if (suspended()) {
-        m_touches.erase(id);
+        for (const TouchPoint& point : points) {
+            m_touches.erase(point.id);
+        }
         return;
     }
-    if (phase == Phase::Began) {
-        m_touches[id] = Touch{id, location, location, location, toView(location)};
-    } else {
-        auto it = m_touches.find(id);
-        if (it == m_touches.end()) {
-            return;
-        }
-        it->second.previousLocation = it->second.location;
-        it->second.location = location;
-        it->second.locationInView = toView(location);
-    }
-    Touch* touch = &m_touches[id];
-    std::vector<EventListener*> listeners = ordered();
-    for (EventListener* listener : listeners) {
-        if (!listener->isRegistered() || !listener->isEnabled()) {
+    // Map entries stay where they are while others are added, so the pointers hold until the
+    // ended ones are erased below.
+    std::vector<Touch*> touches;
+    touches.reserve(points.size());
+    for (const TouchPoint& point : points) {
+        const bool repeated = std::any_of(touches.begin(), touches.end(),
+                                          [&point](const Touch* t) { return t->id == point.id; });
+        if (repeated) {
             continue;
         }
-        if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        const Vec2 view = toView(point.location);
+        if (phase == Phase::Began) {
+            m_touches[point.id] =
+                Touch{point.id, point.location, point.location, point.location, view};
+        } else {
+            auto it = m_touches.find(point.id);
+            if (it == m_touches.end()) {
+                continue;
+            }
+            it->second.previousLocation = it->second.location;
+            it->second.location = point.location;
+            it->second.locationInView = view;
+        }
+        touches.push_back(&m_touches[point.id]);
+    }
+    if (touches.empty()) {
+        return;
+    }
+    deliverTouches(phase, touches);
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        for (const Touch* touch : touches) {
+            m_touches.erase(touch->id);
+        }
+    }
+}
+
+void EventDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& touches) {
+    std::vector<EventListener*> listeners = ordered();
+    std::vector<Touch*> unswallowed;
+    for (Touch* touch : touches) {
+        const int id = touch->id;
+        bool swallowed = false;
+        for (EventListener* listener : listeners) {
+            auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener);
+            if (one == nullptr || !one->isRegistered() || !one->isEnabled()) {
+                continue;
+            }
             bool claimed = false;
             if (phase == Phase::Began) {
                 claimed = one->onTouchBegan && one->onTouchBegan(touch);
@@ -201,39 +264,79 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& location) {
                 }
             }
             if (claimed && one->isSwallowTouches()) {
+                swallowed = true;
                 break;
             }
-        } else if (auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(listener)) {
+        }
+        if (!swallowed) {
+            unswallowed.push_back(touch);
+        }
+    }
+    if (!unswallowed.empty()) {
+        for (EventListener* listener : listeners) {
+            auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(listener);
+            if (all == nullptr || !all->isRegistered() || !all->isEnabled()) {
+                continue;
+            }
             const auto& handler = phase == Phase::Began   ? all->onTouchesBegan
                                   : phase == Phase::Moved ? all->onTouchesMoved
                                   : phase == Phase::Ended ? all->onTouchesEnded
                                                           : all->onTouchesCancelled;
             if (handler) {
                 auto call = handler;
-                call({touch});
+                call(unswallowed);
             }
         }
     }
     releaseAll(listeners);
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        m_touches.erase(id);
+}
+
+void EventDispatcher::cancelHeldTouches() {
+    if (!m_touches.empty()) {
+        std::vector<Touch*> held;
+        for (auto& [id, touch] : m_touches) {
+            held.push_back(&touch);
+        }
+        deliverTouches(Phase::Cancelled, held);
+    }
+    m_touches.clear();
+    for (EventListener* listener : m_listeners) {
+        if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+            one->m_claimed.clear();
+        }
     }
 }
 
+void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(Phase::Began, touches);
+}
+
+void EventDispatcher::touchesMoved(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(Phase::Moved, touches);
+}
+
+void EventDispatcher::touchesEnded(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(Phase::Ended, touches);
+}
+
+void EventDispatcher::touchesCancelled(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(Phase::Cancelled, touches);
+}
+
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
-    dispatchTouch(Phase::Began, id, location);
+    touchesBegan({TouchPoint{id, location}});
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& location) {
-    dispatchTouch(Phase::Moved, id, location);
+    touchesMoved({TouchPoint{id, location}});
 }
 
 void EventDispatcher::touchEnded(int id, const Vec2& location) {
-    dispatchTouch(Phase::Ended, id, location);
+    touchesEnded({TouchPoint{id, location}});
 }
 
 void EventDispatcher::touchCancelled(int id, const Vec2& location) {
-    dispatchTouch(Phase::Cancelled, id, location);
+    touchesCancelled({TouchPoint{id, location}});
 }
 
 void EventDispatcher::tap(int id, const Vec2& location) {
@@ -310,6 +413,15 @@ void EventDispatcher::keyPressed(KeyCode key) {
 
 void EventDispatcher::keyReleased(KeyCode key) {
     dispatchKey(key, false);
+}
+
+void EventDispatcher::setTextInputTarget(TextInputTarget* target) {
+    const bool wasActive = m_textTarget != nullptr;
+    m_textTarget = target;
+    if (wasActive != (target != nullptr) && m_textHook) {
+        auto hook = m_textHook;
+        hook(target != nullptr);
+    }
 }
 
 void EventDispatcher::insertText(const std::string& text) {

@@ -23,6 +23,12 @@ struct Touch {
     Vec2 locationInView;
 };
 
+// One touch of an injected event: its id and where it is, in world coordinates.
+struct TouchPoint {
+    int id = 0;
+    Vec2 location;
+};
+
 struct MouseEvent {
     enum class Type { Down, Up, Move, Scroll };
     enum class Button { None, Left, Right, Middle };

@@ -53,6 +53,7 @@ bool makeItem(const Visit& visit, DrawItem& item) {
         item.frame = sprite->getSpriteFrame();
         item.flippedX = sprite->isFlippedX();
         item.flippedY = sprite->isFlippedY();
+        item.picture = sprite->getPictureRect();
         return true;
     }
     if (auto* label =
@@ -93,7 +94,6 @@ bool makeItem(const Visit& visit, DrawItem& item) {
 }
 
 void itemsOf(const std::vector<Visit>& visits, std::vector<DrawItem>& items) {
-    items.clear();
     for (const Visit& visit : visits) {
         DrawItem item;
         if (makeItem(visit, item)) {
@@ -122,6 +122,7 @@ void walk(Node& node, const AffineTransform& world, int clip, std::vector<Visit>
                 std::vector<Visit> stencilVisits;
                 walk(*stencil, world.after(stencil->getNodeToParentTransform()), -1, stencilVisits,
                      nullptr);
+                region.stencil.clear();
                 itemsOf(stencilVisits, region.stencil);
             }
             childClip = static_cast<int>(clips->size());
@@ -284,11 +285,32 @@ DrawList buildDrawList(Node& root) {
 }
 
 void buildDrawList(Node& root, DrawList& list) {
+    list.items.clear();
+    list.clips.clear();
+    root.appendToDrawList(list);
+}
+
+void appendDrawList(Node& root, DrawList& list) {
     // Kept across calls so that a frame's traversal allocates nothing once warm.
     thread_local std::vector<Visit> visits;
-    list.clips.clear();
+    // The walk numbers new clips from the end of the list, so they follow those there.
     walkScene(root, &list.clips, visits);
     itemsOf(visits, list.items);
+}
+
+void appendDrawList(const DrawList& part, DrawList& list, int clip, uint8_t opacity) {
+    const int base = static_cast<int>(list.clips.size());
+    auto moved = [base, clip](int index) { return index < 0 ? clip : index + base; };
+    for (const ClipRegion& region : part.clips) {
+        list.clips.push_back(region);
+        list.clips.back().parent = moved(region.parent);
+    }
+    for (const DrawItem& item : part.items) {
+        list.items.push_back(item);
+        DrawItem& added = list.items.back();
+        added.clip = moved(item.clip);
+        added.opacity = static_cast<uint8_t>(unsigned(item.opacity) * opacity / 255u);
+    }
 }
 
 std::string dumpTree(const Node& root) {

@@ -28,6 +28,9 @@ struct DrawItem {
     const SpriteFrame* frame = nullptr;
     bool flippedX = false;
     bool flippedY = false;
+    // Sprites: where the frame's original-size box is drawn, in the node's space: the content
+    // rectangle when the sprite stretches, else the box at its own size, centred on it.
+    Rect picture;
     // Labels: the laid-out lines joined by '\n'.
     std::string text;
     // Progress bars: percent shown.
@@ -54,11 +57,18 @@ struct DrawList {
     std::vector<ClipRegion> clips;
 };
 
-// One traversal of the tree under `root` in draw order (see DrawOrder.h). Draw nodes get
-// their `updateDisplayedColor` call here, before their lists are read.
+// What a renderer draws for `root` as the root of a frame, in draw order (see DrawOrder.h):
+// its tree, or for a running transition the scenes it hands over between (see
+// Transition.h). Draw nodes get their `updateDisplayedColor` call here, before their lists
+// are read.
 DrawList buildDrawList(Node& root);
 // The same into a list kept by the caller, reusing its storage from frame to frame.
 void buildDrawList(Node& root, DrawList& list);
+// One traversal of the tree under `root`, added after what `list` holds.
+void appendDrawList(Node& root, DrawList& list);
+// The items and clips of `part` added after what `list` holds, inside the clip `clip` of
+// `list` (-1 for none), their opacities times `opacity` / 255.
+void appendDrawList(const DrawList& part, DrawList& list, int clip, uint8_t opacity);
 
 // A text dump of the tree under `root`, one node a line, indented by depth, children in tree
 // order, hidden ones included: type, tag, position, anchor, size, scale, rotation, local and

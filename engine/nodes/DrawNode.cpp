@@ -5,18 +5,6 @@
 
 namespace Scena {
 
-namespace {
-
-uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-} // namespace
-
-Color4B Color4F::toBytes() const {
-    return {toByte(r), toByte(g), toByte(b), toByte(a)};
-}
-
 DrawNode::DrawNode() = default;
 
 DrawNode* DrawNode::create(float lineWidth) {

@@ -6,14 +6,6 @@
 
 namespace Scena {
 
-// Colour with float channels from 0 to 1, as shapes are drawn with.
-struct Color4F {
-    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-
-    Color4B toBytes() const;
-    constexpr bool operator==(const Color4F&) const = default;
-};
-
 // Immediate shapes kept as coloured vertex lists in the node's space: triangles (fills,
 // borders, dots, thick segments), points and lines. Each list has a dirty flag that drawing
 // into it sets and a renderer clears once it has taken the list.

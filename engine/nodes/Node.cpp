@@ -2,6 +2,8 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/DrawList.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scheduler.h"
 
@@ -65,6 +67,10 @@ Node* Node::create() {
 
 bool Node::init() {
     return true;
+}
+
+void Node::appendToDrawList(DrawList& list) {
+    appendDrawList(*this, list);
 }
 
 template <typename Hook> void Node::forEachChild(Hook hook) {
@@ -132,6 +138,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
             throw std::logic_error("a node cannot be added below itself");
         }
     }
+    m_eventDispatcher->invalidateOrder();
     child->retain();
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
@@ -164,6 +171,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         return;
     }
     m_children.erase(it);
+    m_eventDispatcher->invalidateOrder();
     child->m_parent = nullptr;
     child->release();
 }
@@ -225,6 +233,7 @@ void Node::setLocalZOrder(int localZOrder) {
     if (localZOrder == m_localZOrder) {
         return;
     }
+    m_eventDispatcher->invalidateOrder();
     if (m_parent == nullptr || m_parent->m_childrenNeedSort) {
         m_localZOrder = localZOrder;
         if (m_parent != nullptr) {
@@ -247,6 +256,13 @@ void Node::setLocalZOrder(int localZOrder) {
     } else if (from != siblings.begin() && inTreeOrder(this, *(from - 1))) {
         const auto to = std::lower_bound(siblings.begin(), from, this, inTreeOrder);
         std::rotate(to, from, from + 1);
+    }
+}
+
+void Node::setGlobalZOrder(float globalZOrder) {
+    if (globalZOrder != m_globalZOrder) {
+        m_globalZOrder = globalZOrder;
+        m_eventDispatcher->invalidateOrder();
     }
 }
 
@@ -275,7 +291,9 @@ void Node::setContentSize(const Size& size) {
 }
 
 void Node::setScale(float scale) {
-    setScale(scale, scale);
+    m_scaleX = scale;
+    m_scaleY = scale;
+    markTransformDirty();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -285,16 +303,24 @@ void Node::setScale(float scaleX, float scaleY) {
 }
 
 void Node::setScaleX(float scaleX) {
-    setScale(scaleX, m_scaleY);
+    m_scaleX = scaleX;
+    markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY) {
-    setScale(m_scaleX, scaleY);
+    m_scaleY = scaleY;
+    markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
     m_rotation = degrees;
     markTransformDirty();
+}
+
+void Node::setRotation3D(const Vec3& degrees) {
+    m_rotationX = degrees.x;
+    m_rotationY = degrees.y;
+    setRotation(degrees.z);
 }
 
 AffineTransform Node::getNodeToParentTransform() const {

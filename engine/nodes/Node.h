@@ -12,6 +12,7 @@
 namespace Scena {
 
 class Action;
+struct DrawList;
 
 // What a node is to the draw list, so that one traversal sorts nodes without type tests.
 enum class NodeKind : uint8_t {
@@ -62,6 +63,9 @@ public:
     // The engine class, for tree dumps.
     virtual const char* getTypeName() const { return "Node"; }
     virtual NodeKind getNodeKind() const { return NodeKind::Plain; }
+    // What a renderer draws when this node is the root of a frame, added to `list`: its own
+    // tree. A node that shows other trees than its children (a transition) overrides it.
+    virtual void appendToDrawList(DrawList& list);
 
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -94,13 +98,15 @@ public:
     int getLocalZOrder() const { return m_localZOrder; }
     void setLocalZOrder(int localZOrder);
     float getGlobalZOrder() const { return m_globalZOrder; }
-    void setGlobalZOrder(float globalZOrder) { m_globalZOrder = globalZOrder; }
+    void setGlobalZOrder(float globalZOrder);
     uint64_t getOrderOfArrival() const { return m_orderOfArrival; }
     bool isRunning() const { return m_running; }
 
-    // Geometry.
+    // Geometry. The position, scale and rotation setters are virtual so that a node can follow
+    // its own changes (a label that stays readable when its sprite mirrors); the overloads
+    // below and every action set these properties through them.
     const Vec2& getPosition() const { return m_position; }
-    void setPosition(const Vec2& position);
+    virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     float getPositionX() const { return m_position.x; }
     float getPositionY() const { return m_position.y; }
@@ -117,17 +123,22 @@ public:
     Vec2 getAnchorPointInPoints() const;
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setContentSize(const Size& size);
-    // The uniform scale reads the horizontal one.
+    // The uniform scale reads the horizontal one. Each setter sets what it names and calls no
+    // other setter.
     float getScale() const { return m_scaleX; }
-    void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    virtual void setScale(float scale);
+    virtual void setScale(float scaleX, float scaleY);
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
-    void setScaleX(float scaleX);
-    void setScaleY(float scaleY);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
     // Degrees, clockwise on screen.
     float getRotation() const { return m_rotation; }
-    void setRotation(float degrees);
+    virtual void setRotation(float degrees);
+    // The z angle is the rotation above; the x and y angles are kept and handed back, and the
+    // 2D layer never draws by them.
+    Vec3 getRotation3D() const { return {m_rotationX, m_rotationY, m_rotation}; }
+    void setRotation3D(const Vec3& degrees);
 
     AffineTransform getNodeToParentTransform() const;
     // Replaces the transform built from position, anchor, scale and rotation until one of
@@ -220,6 +231,8 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
+    float m_rotationX = 0.0f;
+    float m_rotationY = 0.0f;
     bool m_hasCustomTransform = false;
     AffineTransform m_customTransform;
     // The transform built from the properties, kept until one of them changes.

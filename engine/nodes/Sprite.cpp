@@ -43,8 +43,10 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
     return initWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
 }
 
+// The frame and file initialisers call this class's own `init`, never the virtual one: a
+// subclass's `init` that starts from a frame or a file would otherwise call itself.
 bool Sprite::initWithFile(const std::string& file) {
-    return init() && setTexture(file);
+    return Sprite::init() && setTexture(file);
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {
@@ -67,11 +69,21 @@ bool Sprite::setTexture(const std::string& file) {
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (frame == nullptr || !init()) {
+    if (frame == nullptr || !Sprite::init()) {
         return false;
     }
     setSpriteFrame(frame);
     return true;
+}
+
+Rect Sprite::getPictureRect() const {
+    const Size& content = getContentSize();
+    if (m_stretch || m_frame == nullptr) {
+        return Rect(0.0f, 0.0f, content.width, content.height);
+    }
+    const Size& picture = m_frame->getOriginalSize();
+    return Rect((content.width - picture.width) / 2.0f, (content.height - picture.height) / 2.0f,
+                picture.width, picture.height);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {

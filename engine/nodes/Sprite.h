@@ -9,7 +9,8 @@ namespace Scena {
 class SpriteFrame;
 
 // A node that shows a sprite frame; anchored at its centre, sized by its frame (the frame's
-// original size). It never stretches its picture to a content size set by hand.
+// original size). A content size set by hand stretches the picture over it, unless
+// stretching is off: then the picture keeps its size, centred on the content rectangle.
 class Sprite : public Node {
 public:
     static Sprite* create();
@@ -41,9 +42,14 @@ public:
     bool isFlippedY() const { return m_flippedY; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    bool isStretchEnabled() const { return m_stretch; }
+    void setStretchEnabled(bool enabled) { m_stretch = enabled; }
+    // Where the frame's original-size box is drawn, in the node's space.
+    Rect getPictureRect() const;
 
 private:
     SpriteFrame* m_frame = nullptr;
+    bool m_stretch = true;
     bool m_flippedX = false;
     bool m_flippedY = false;
 };

@@ -85,6 +85,7 @@ void Director::completeTransition() {
     transition->onExit();
     transition->cleanup();
     m_running = incoming;
+    m_eventDispatcher.invalidateOrder();
     transition->release();
     incoming->onEnterTransitionDidFinish();
 }
@@ -106,7 +107,11 @@ void Director::applySceneChange() {
     if (dynamic_cast<TransitionScene*>(m_running) != nullptr) {
         completeTransition();
     }
+    m_eventDispatcher.invalidateOrder();
     if (auto* transition = dynamic_cast<TransitionScene*>(next)) {
+        // Input is suspended from here on, so a touch held now would never end: its
+        // listeners, still in the running scene, hear it cancelled instead.
+        m_eventDispatcher.cancelHeldTouches();
         Scene* outgoing = m_running;
         m_running = transition;
         if (outgoing != nullptr) {

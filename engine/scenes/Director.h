@@ -35,11 +35,12 @@ enum class ResolutionPolicy {
 //
 // Scene hooks. Without a transition, on step 4: the outgoing scene gets exit-transition-start
 // and exit (then clean-up and release), the incoming one enter and entry-transition-finished.
-// With one: at its start the outgoing scene gets exit-transition-start and the incoming one
-// enter; both keep running and updating while the transition is the running scene and input
-// is suspended; on the step 4 of the frame in which its time is up, the outgoing scene gets
-// exit (then clean-up and release) and the incoming one entry-transition-finished and becomes
-// the running scene. A second replacement asked for within one frame wins and is logged.
+// With one: at its start the touches held are cancelled, the outgoing scene gets
+// exit-transition-start and the incoming one enter; both keep running and updating while the
+// transition is the running scene and input is suspended; on the step 4 of the frame in which its
+// time is up, the outgoing scene gets exit (then clean-up and release) and the incoming one
+// entry-transition-finished and becomes the running scene. A second replacement asked for within
+// one frame wins and is logged.
 class Director {
 public:
     static Director& getInstance();

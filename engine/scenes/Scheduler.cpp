@@ -22,7 +22,10 @@ void Scheduler::schedule(std::function<void(float)> callback, const void* target
         entry->target = target;
         entry->key = key;
     }
+    // A running callback that schedules its own name again is held by `fire` meanwhile; it
+    // takes the new callback when the call returns.
     entry->callback = std::move(callback);
+    ++entry->generation;
     entry->gate = gate;
     entry->interval = std::max(interval, 0.0f);
     entry->delay = std::max(delay, 0.0f);
@@ -77,10 +80,8 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::markDead(Entry& entry) {
     entry.dead = true;
     m_hasDead = true;
-    // Frees what the callback captured now, unless it is the one running.
-    if (&entry != m_running) {
-        entry.callback = nullptr;
-    }
+    // Frees what the callback captured now; a running one is held by `fire` until it returns.
+    entry.callback = nullptr;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -127,7 +128,15 @@ void Scheduler::fire(Entry& entry, float standsFor) {
     if (entry.callsLeft != kRepeatForever) {
         --entry.callsLeft;
     }
-    entry.callback(standsFor);
+    // The call runs on a moved-out copy, so that neither a reschedule nor an unschedule from
+    // inside frees the closure that is running.
+    const uint64_t generation = entry.generation;
+    std::function<void(float)> callback = std::move(entry.callback);
+    entry.callback = nullptr;
+    callback(standsFor);
+    if (!entry.dead && entry.generation == generation) {
+        entry.callback = std::move(callback);
+    }
     if (entry.callsLeft == 0 && !entry.dead) {
         unschedule(entry.key, entry.target);
     }

@@ -67,6 +67,8 @@ private:
         float interval = 0.0f;
         float delay = 0.0f;
         uint32_t callsLeft = 0;
+        // Counts the schedulings of this name.
+        uint64_t generation = 0;
         float elapsed = 0.0f;
         float due = 0.0f;
         bool fired = false;

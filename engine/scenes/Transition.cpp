@@ -1,5 +1,6 @@
 #include "engine/scenes/Transition.h"
 
+#include "engine/nodes/DrawList.h"
 #include "engine/scenes/Director.h"
 
 #include <algorithm>
@@ -61,19 +62,45 @@ void TransitionScene::update(float dt) {
 
 void TransitionScene::show(float) {}
 
+void TransitionScene::appendToDrawList(DrawList& list) {
+    if (m_outgoing != nullptr) {
+        appendDrawList(*m_outgoing, list);
+    }
+    appendDrawList(*m_incoming, list);
+    appendDrawList(*this, list);
+}
+
 TransitionFade* TransitionFade::create(float duration, Scene* incoming, const Color3B& color) {
     return createObject<TransitionFade>(duration, incoming, color);
 }
 
 bool TransitionFade::init(float duration, Scene* incoming, const Color3B& color) {
     m_color = color;
-    return TransitionScene::init(duration, incoming);
+    if (!TransitionScene::init(duration, incoming)) {
+        return false;
+    }
+    const Size design = Director::getInstance().getWinSize();
+    m_curtainLayer =
+        LayerColor::create(Color4B{color.r, color.g, color.b, 0}, design.width, design.height);
+    if (m_curtainLayer == nullptr) {
+        return false;
+    }
+    addChild(m_curtainLayer);
+    return true;
 }
 
 void TransitionFade::show(float progress) {
     m_showingIncoming = progress >= 0.5f;
     const float cover = m_showingIncoming ? (1.0f - progress) * 2.0f : progress * 2.0f;
     m_curtain = static_cast<uint8_t>(std::clamp(cover, 0.0f, 1.0f) * 255.0f);
+    m_curtainLayer->setOpacity(m_curtain);
+}
+
+void TransitionFade::appendToDrawList(DrawList& list) {
+    if (Scene* shown = m_showingIncoming ? getIncomingScene() : getOutgoingScene()) {
+        appendDrawList(*shown, list);
+    }
+    appendDrawList(*this, list);
 }
 
 TransitionMoveInT* TransitionMoveInT::create(float duration, Scene* incoming) {
@@ -96,6 +123,27 @@ void TransitionMoveInB::show(float progress) {
 
 TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* incoming) {
     return createObject<TransitionFadeUp>(duration, incoming);
+}
+
+void TransitionFadeUp::appendToDrawList(DrawList& list) {
+    appendDrawList(*getIncomingScene(), list);
+    if (Scene* outgoing = getOutgoingScene()) {
+        DrawList rows;
+        appendDrawList(*outgoing, rows);
+        const Size screen = Director::getInstance().getWinSize();
+        const float height = screen.height / float(kRows);
+        for (int row = 0; row < kRows; ++row) {
+            const uint8_t opacity = getRowOpacity(row, kRows);
+            if (opacity == 0) {
+                continue;
+            }
+            ClipRegion band;
+            band.rect = Rect(0.0f, float(row) * height, screen.width, height);
+            list.clips.push_back(band);
+            appendDrawList(rows, list, static_cast<int>(list.clips.size()) - 1, opacity);
+        }
+    }
+    appendDrawList(*this, list);
 }
 
 uint8_t TransitionFadeUp::getRowOpacity(int row, int rows) const {

@@ -8,10 +8,15 @@ namespace Scena {
 // A scene that hands the screen from the running scene to another over a time. While it
 // runs it is the director's running scene; both scenes stay in the running state and keep
 // updating. See Director.h for the order of the scenes' hooks.
+//
+// Drawn, it holds the scenes it shows, each with its own transform (where a move-in has put
+// it), back to front, then its own children (a fade's curtain); a renderer draws the list as
+// any other frame. By default the outgoing scene lies under the incoming one.
 class TransitionScene : public Scene {
 public:
     ~TransitionScene() override;
     const char* getTypeName() const override { return "TransitionScene"; }
+    void appendToDrawList(DrawList& list) override;
     using Scene::init;
     bool init(float duration, Scene* incoming);
 
@@ -44,12 +49,14 @@ private:
 };
 
 // Fades the outgoing scene into a colour (black by default) over the first half and the
-// incoming one out of it over the second.
+// incoming one out of it over the second. Drawn: the scene shown, under the curtain, a colour
+// layer as large as the design resolution.
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* incoming, const Color3B& color = kBlack);
     using TransitionScene::init;
     bool init(float duration, Scene* incoming, const Color3B& color);
+    void appendToDrawList(DrawList& list) override;
 
     // How much of the colour covers the screen, 0 to 255.
     uint8_t getCurtainOpacity() const { return m_curtain; }
@@ -64,6 +71,7 @@ private:
     Color3B m_color = kBlack;
     uint8_t m_curtain = 0;
     bool m_showingIncoming = false;
+    LayerColor* m_curtainLayer = nullptr;
 };
 
 // The incoming scene slides in over the outgoing one, from above the screen.
@@ -85,10 +93,15 @@ protected:
 };
 
 // The outgoing scene, cut into rows of tiles, fades away row by row from the bottom up,
-// uncovering the incoming one.
+// uncovering the incoming one. Drawn: the incoming scene, then the outgoing one once for each
+// row not yet gone, inside a rectangle clip of the row's band of the screen (in world
+// coordinates) and with the row's opacity.
 class TransitionFadeUp : public TransitionScene {
 public:
+    static constexpr int kRows = 12;
+
     static TransitionFadeUp* create(float duration, Scene* incoming);
+    void appendToDrawList(DrawList& list) override;
 
     // Opacity of the outgoing scene's tile row `row` (0 is the bottom) of `rows`.
     uint8_t getRowOpacity(int row, int rows) const;

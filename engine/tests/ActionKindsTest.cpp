@@ -233,6 +233,64 @@ TEST_F(ActionKinds, RotateToFollowsTheLiteralDifference) {
     }
 }
 
+// A sprite that notes every position, scale and rotation setter it hears, as game sprites
+// that follow their own scale do.
+class SetterProbe : public Sprite {
+public:
+    static SetterProbe* create() { return createObject<SetterProbe>(); }
+    void setPosition(const Vec2& position) override {
+        heard.push_back("setPosition");
+        Sprite::setPosition(position);
+    }
+    void setScale(float scale) override {
+        heard.push_back("setScale");
+        Sprite::setScale(scale);
+    }
+    void setScaleX(float scaleX) override {
+        heard.push_back("setScaleX");
+        Sprite::setScaleX(scaleX);
+    }
+    void setScaleY(float scaleY) override {
+        heard.push_back("setScaleY");
+        Sprite::setScaleY(scaleY);
+    }
+    void setRotation(float degrees) override {
+        heard.push_back("setRotation");
+        Sprite::setRotation(degrees);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(ActionKinds, ActionsSetThroughTheSettersANodeOverrides) {
+    struct Row {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+        std::vector<std::string> heard;
+    };
+    const Row rows[] = {
+        {"uniform scale to", [] { return ScaleTo::create(0.1f, 2.0f); }, {"setScale"}},
+        {"uniform scale by", [] { return ScaleBy::create(0.1f, 2.0f); }, {"setScale"}},
+        {"scale to two factors",
+         [] { return ScaleTo::create(0.1f, 2.0f, 3.0f); },
+         {"setScaleX", "setScaleY"}},
+        {"move to", [] { return MoveTo::create(0.1f, Vec2(5, 6)); }, {"setPosition"}},
+        {"move by", [] { return MoveBy::create(0.1f, Vec2(5, 6)); }, {"setPosition"}},
+        {"place", [] { return Place::create(Vec2(5, 6)); }, {"setPosition"}},
+        {"rotate to", [] { return RotateTo::create(0.1f, 90.0f); }, {"setRotation"}},
+        {"rotate by", [] { return RotateBy::create(0.1f, 90.0f); }, {"setRotation"}},
+    };
+    Scene* scene = runScene();
+    for (const Row& row : rows) {
+        SetterProbe* probe = SetterProbe::create();
+        scene->addChild(probe);
+        probe->heard.clear();
+        probe->runAction(row.make());
+        director().mainLoop(0.1f);
+        EXPECT_EQ(probe->heard, row.heard) << row.name;
+    }
+}
+
 TEST_F(ActionKinds, FadesAndTintsInterpolateAndHoldOvershootInRange) {
     build();
     m_sprite->setOpacity(0);

@@ -1,6 +1,10 @@
+#include "engine/assets/SpriteFrame.h"
+#include "engine/nodes/DrawList.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
 #include "engine/tests/SceneTestFixture.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace Scena::Testing {
@@ -106,6 +110,77 @@ TEST_F(DirectorScenes, TransitionsShowTheirProgress) {
     director().mainLoop(0.5f);
     EXPECT_EQ(tiles->getRowOpacity(0, 8), 0) << "the bottom row is gone first";
     EXPECT_EQ(tiles->getRowOpacity(7, 8), 255) << "the top row is still there";
+}
+
+// A scene of one 100 x 100 sprite, named by its frame, at (200, 100).
+Scene* sceneShowing(const std::string& frame) {
+    Scene* scene = Scene::create();
+    Sprite* sprite =
+        Sprite::createWithSpriteFrame(SpriteFrame::create(frame, Rect(0, 0, 100, 100)));
+    sprite->setPosition(200, 100);
+    scene->addChild(sprite);
+    return scene;
+}
+
+std::vector<std::string> framesOf(const DrawList& list) {
+    std::vector<std::string> frames;
+    for (const DrawItem& item : list.items) {
+        frames.push_back(item.frame != nullptr ? item.frame->getName()
+                                               : std::to_string(item.opacity) + " curtain");
+    }
+    return frames;
+}
+
+// The draw list of a running transition, 0.2 s into 0.5 s: what the renderer draws of it.
+TEST_F(DirectorScenes, ARunningTransitionDrawsTheScenesItHandsOverBetween) {
+    const float height = director().getWinSize().height;
+    director().runWithScene(sceneShowing("old"));
+    director().mainLoop(0.0f);
+
+    director().replaceScene(TransitionMoveInT::create(0.5f, sceneShowing("new")));
+    director().mainLoop(0.0f);
+    director().mainLoop(0.2f);
+    DrawList list = buildDrawList(*director().getRunningScene());
+    EXPECT_THAT(framesOf(list), ElementsAre("old", "new")) << "the incoming scene on top";
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_FLOAT_EQ(list.items[0].world.ty, 50.0f) << "the outgoing scene where it was";
+    EXPECT_FLOAT_EQ(list.items[1].world.ty, 50.0f + height * 0.6f)
+        << "the incoming one still 60 % above the screen";
+    runFrames(2, 0.2f);
+
+    director().replaceScene(TransitionFade::create(0.5f, sceneShowing("faded")));
+    director().mainLoop(0.0f);
+    director().mainLoop(0.2f);
+    list = buildDrawList(*director().getRunningScene());
+    EXPECT_THAT(framesOf(list), ElementsAre("new", "204 curtain"));
+    EXPECT_EQ(list.items[1].kind, DrawItem::Kind::ColorLayer);
+    EXPECT_EQ(list.items[1].node->getContentSize(), director().getWinSize());
+    runFrames(2, 0.2f);
+
+    auto* tiles = TransitionFadeUp::create(0.5f, sceneShowing("under"));
+    director().replaceScene(tiles);
+    director().mainLoop(0.0f);
+    director().mainLoop(0.2f);
+    list = buildDrawList(*director().getRunningScene());
+    std::vector<std::string> expected = {"under"};
+    std::size_t rows = 0;
+    for (int row = 0; row < TransitionFadeUp::kRows; ++row) {
+        rows += tiles->getRowOpacity(row, TransitionFadeUp::kRows) != 0;
+    }
+    ASSERT_GT(rows, 0u);
+    ASSERT_LT(rows, std::size_t(TransitionFadeUp::kRows)) << "the lowest rows are gone";
+    ASSERT_EQ(list.items.size(), 1 + rows);
+    EXPECT_EQ(list.clips.size(), rows);
+    const float band = height / float(TransitionFadeUp::kRows);
+    for (std::size_t i = 1; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        EXPECT_EQ(item.frame->getName(), "faded");
+        ASSERT_GE(item.clip, 0);
+        const ClipRegion& clip = list.clips[std::size_t(item.clip)];
+        const int row = int(std::lround(clip.rect.minY() / band));
+        EXPECT_EQ(item.opacity, tiles->getRowOpacity(row, TransitionFadeUp::kRows)) << row;
+        EXPECT_FLOAT_EQ(clip.rect.size.height, band);
+    }
 }
 
 TEST_F(DirectorScenes, VisibleSizeFollowsTheNoBorderPolicy) {

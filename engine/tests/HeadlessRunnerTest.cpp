@@ -44,6 +44,22 @@ TEST_F(RecordingAudio, CallsAreWrittenDownAndFinishedSoundsCallBack) {
                                             "0: finish 1", "0: stop 2"));
 }
 
+TEST_F(RecordingAudio, TheCurrentTimeFollowsPlayingAndCanBeSet) {
+    RecordingAudioBackend audio;
+    audio.setDuration("sound/music/menu.mp3", 2.0f);
+    const int music = audio.play("sound/music/menu.mp3", true, 1.0f);
+    audio.update(0.5f);
+    EXPECT_FLOAT_EQ(audio.getCurrentTime(music), 0.5f);
+    EXPECT_TRUE(audio.setCurrentTime(music, 1.75f));
+    audio.update(0.5f);
+    EXPECT_FLOAT_EQ(audio.getCurrentTime(music), 0.25f) << "a loop starts its file again";
+    EXPECT_FALSE(audio.setCurrentTime(music, 2.5f)) << "past the end of the file";
+    EXPECT_FALSE(audio.setCurrentTime(music, -1.0f));
+    EXPECT_FALSE(audio.setCurrentTime(music + 1, 0.0f)) << "not playing";
+    EXPECT_EQ(audio.getCurrentTime(music + 1), 0.0f);
+    EXPECT_EQ(audio.takeNewLines().back(), "0: time 1 1.75");
+}
+
 // A small screen: a label that counts taps, plays a click for each and shows typed text.
 Scene* makeCounterScene() {
     Scene* scene = Scene::create();

@@ -53,6 +53,74 @@ TEST_F(Input, ATapOnASwallowingButtonReachesOnlyTheButton) {
     EXPECT_THAT(m_heard, ElementsAre("button:began", "button:ended"));
 }
 
+// The in-game scene: the control picker folded into its corner buttons, then the joystick
+// overlay added above it with an all-at-once listener.
+TEST_F(Input, AllAtOnceListenersHearAfterEveryOneByOneListener) {
+    Node* picker = Node::create();
+    Node* overlay = Node::create();
+    m_scene->addChild(picker, 10);
+    m_scene->addChild(overlay, 10);
+    claimer(picker, "corner", true);
+    input().addEventListenerWithFixedPriority(claimer(nullptr, "+1", false), 1);
+    auto* joystick = EventListenerTouchAllAtOnce::create();
+    joystick->onTouchesBegan = [this](const std::vector<Touch*>&) {
+        m_heard.push_back("joystick:began");
+    };
+    input().addEventListenerWithSceneGraphPriority(joystick, overlay);
+
+    input().touchBegan(1, Vec2(10, 560));
+    EXPECT_THAT(m_heard, ElementsAre("corner:began"))
+        << "the corner button swallows the tap before the overlay in front of it hears it";
+    input().touchEnded(1, Vec2(10, 560));
+    m_heard.clear();
+
+    picker->removeFromParent();
+    input().touchBegan(2, Vec2(500, 200));
+    EXPECT_THAT(m_heard, ElementsAre("+1:began", "joystick:began"))
+        << "fixed priorities above 0 still go first";
+}
+
+// Two fingers at once: one-by-one listeners take them one at a time, the all-at-once ones
+// together, without those a one-by-one listener swallowed.
+TEST_F(Input, ATouchEventCarriesSeveralTouches) {
+    Node* button = Node::create();
+    Node* overlay = Node::create();
+    m_scene->addChild(overlay);
+    m_scene->addChild(button, 1);
+    auto* left = EventListenerTouchOneByOne::create();
+    left->setSwallowTouches(true);
+    left->onTouchBegan = [this](Touch* touch) {
+        m_heard.push_back("button:began " + std::to_string(touch->id));
+        return touch->location.x < 100;
+    };
+    left->onTouchEnded = [this](Touch* touch) {
+        m_heard.push_back("button:ended " + std::to_string(touch->id));
+    };
+    input().addEventListenerWithSceneGraphPriority(left, button);
+    auto* all = EventListenerTouchAllAtOnce::create();
+    auto note = [this](const char* phase) {
+        return [this, phase](const std::vector<Touch*>& touches) {
+            std::string line = std::string("overlay:") + phase;
+            for (const Touch* touch : touches) {
+                line.append(" ").append(std::to_string(touch->id));
+            }
+            m_heard.push_back(line);
+        };
+    };
+    all->onTouchesBegan = note("began");
+    all->onTouchesMoved = note("moved");
+    all->onTouchesEnded = note("ended");
+    input().addEventListenerWithSceneGraphPriority(all, overlay);
+
+    input().touchesBegan({{1, Vec2(50, 50)}, {2, Vec2(300, 50)}, {3, Vec2(400, 50)}});
+    input().touchesMoved({{3, Vec2(410, 50)}, {2, Vec2(310, 50)}, {2, Vec2(320, 50)}});
+    input().touchesEnded({{1, Vec2(50, 50)}, {2, Vec2(320, 50)}, {9, Vec2(0, 0)}});
+    EXPECT_THAT(m_heard, ElementsAre("button:began 1", "button:began 2", "button:began 3",
+                                     "overlay:began 2 3", "overlay:moved 3 2", "button:ended 1",
+                                     "overlay:ended 2"))
+        << "a repeated id counts once, an unknown one not at all";
+}
+
 TEST_F(Input, FixedBelowZeroThenSceneGraphFrontToBackThenFixedAboveZero) {
     Node* back = Node::create();
     Node* front = Node::create();
@@ -185,6 +253,92 @@ TEST_F(Input, KeysMouseAndTextReachTheirListeners) {
     input().deleteBackward();
     EXPECT_EQ(typing.text, "ab");
     input().setTextInputTarget(nullptr);
+}
+
+// A touch held as a transition starts: its listeners hear it cancelled at once, and the
+// claim goes with it, so a later touch with the same id that the listener refuses never
+// reaches its end handler.
+TEST_F(Input, ATouchHeldWhenATransitionStartsIsCancelledAndLeavesNoClaim) {
+    auto* fixed = claimer(nullptr, "fixed", false);
+    int offers = 0;
+    fixed->onTouchBegan = [this, &offers](Touch*) {
+        m_heard.push_back("fixed:began");
+        return offers++ == 0;
+    };
+    input().addEventListenerWithFixedPriority(fixed, 1);
+    auto* joystick = EventListenerTouchAllAtOnce::create();
+    joystick->onTouchesCancelled = [this](const std::vector<Touch*>& touches) {
+        m_heard.push_back("joystick:cancelled " + std::to_string(touches.size()));
+    };
+    input().addEventListenerWithSceneGraphPriority(joystick, m_scene);
+
+    input().touchBegan(1, Vec2(5, 5));
+    director().replaceScene(TransitionFade::create(0.5f, Scene::create()));
+    director().mainLoop(0.0f);
+    EXPECT_THAT(m_heard, ElementsAre("fixed:began", "fixed:cancelled", "joystick:cancelled 1"));
+    input().touchEnded(1, Vec2(5, 5));
+    runFor(0.6f, 0.1f);
+    ASSERT_FALSE(director().isInputSuspended());
+
+    m_heard.clear();
+    input().touchBegan(1, Vec2(5, 5));
+    input().touchEnded(1, Vec2(5, 5));
+    EXPECT_THAT(m_heard, ElementsAre("fixed:began")) << "refused, so no end";
+}
+
+// The order is kept between events; every change that moves a listener in it counts at the
+// next event.
+TEST_F(Input, TheOrderFollowsEveryChangeOfTheTree) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* holder = Node::create();
+    m_scene->addChild(a, 1);
+    m_scene->addChild(b, 2);
+    m_scene->addChild(holder, 3);
+    claimer(a, "a", false);
+    claimer(b, "b", false);
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> heard;
+    };
+    const Row rows[] = {
+        {"as built", [] {}, {"b:began", "a:began"}},
+        {"a local z above b", [a] { a->setLocalZOrder(5); }, {"a:began", "b:began"}},
+        {"b a global z above", [b] { b->setGlobalZOrder(1.0f); }, {"b:began", "a:began"}},
+        {"b back to global z 0", [b] { b->setGlobalZOrder(0.0f); }, {"a:began", "b:began"}},
+        {"b moved into a node above a",
+         [b, holder] {
+             b->retain();
+             b->removeFromParentAndCleanup(false);
+             holder->addChild(b);
+             b->release();
+             holder->setLocalZOrder(6);
+         },
+         {"b:began", "a:began"}},
+        {"a paused", [a] { a->pause(); }, {"b:began"}},
+        {"a resumed and a listener added in front",
+         [this, a, holder] {
+             a->resume();
+             Node* c = Node::create();
+             holder->addChild(c, 3);
+             claimer(c, "c", false);
+         },
+         {"c:began", "b:began", "a:began"}},
+    };
+    int id = 0;
+    for (const Row& row : rows) {
+        row.apply();
+        m_heard.clear();
+        input().tap(++id, Vec2(0, 0));
+        std::vector<std::string> began;
+        for (const std::string& line : m_heard) {
+            if (line.ends_with(":began")) {
+                began.push_back(line);
+            }
+        }
+        EXPECT_EQ(began, row.heard) << row.change;
+    }
 }
 
 TEST_F(Input, InputIsDroppedWhileATransitionRuns) {

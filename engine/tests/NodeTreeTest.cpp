@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/tests/SceneTestFixture.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace Scena::Testing {
@@ -263,6 +264,54 @@ TEST_F(NodeTree, RotationIsClockwiseOnScreen) {
     // A point to the right of the origin turns to below it.
     const Vec2 p = node->getNodeToParentTransform().apply(Vec2(1, 0));
     EXPECT_EQ(p, Vec2(0, -1));
+}
+
+TEST_F(NodeTree, ARotationIn3DTurnsByItsZAngleAndKeepsTheOthers) {
+    Node* node = Node::create();
+    node->setRotation3D(Vec3{10, 20, 90});
+    EXPECT_EQ(node->getRotation(), 90.0f);
+    EXPECT_EQ(node->getNodeToParentTransform().apply(Vec2(1, 0)), Vec2(0, -1));
+    node->setRotation(45.0f);
+    EXPECT_EQ(node->getRotation3D(), (Vec3{10, 20, 45}));
+}
+
+TEST(Vectors, LengthDistanceDirectionAndDotProduct) {
+    struct Row {
+        const char* name;
+        Vec2 v;
+        Vec2 w;
+        float length;
+        float distance;
+        float dot;
+        Vec2 direction;
+    };
+    const Row rows[] = {
+        {"a 3-4-5 triangle", {3, 4}, {0, 0}, 5, 5, 0, {0.6f, 0.8f}},
+        {"opposite unit vectors", {-1, 0}, {1, 0}, 1, 2, -1, {-1, 0}},
+        {"a right angle", {0, 2}, {5, 0}, 2, std::sqrt(29.0f), 0, {0, 1}},
+        {"the zero vector stays zero", {0, 0}, {1, 1}, 0, std::sqrt(2.0f), 0, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_FLOAT_EQ(row.v.length(), row.length) << row.name;
+        EXPECT_FLOAT_EQ(row.v.distance(row.w), row.distance) << row.name;
+        EXPECT_FLOAT_EQ(row.v.dot(row.w), row.dot) << row.name;
+        const Vec2 direction = row.v.getNormalized();
+        EXPECT_FLOAT_EQ(direction.x, row.direction.x) << row.name;
+        EXPECT_FLOAT_EQ(direction.y, row.direction.y) << row.name;
+        Vec2 inPlace = row.v;
+        inPlace.normalize();
+        EXPECT_EQ(inPlace, direction) << row.name;
+    }
+}
+
+TEST(Colours, TheNamedGreyAndOrangeInEveryForm) {
+    EXPECT_EQ(kGray, (Color3B{166, 166, 166}));
+    EXPECT_EQ(kOrange, (Color3B{255, 127, 0}));
+    EXPECT_EQ(kGray4B, (Color4B{166, 166, 166, 255}));
+    EXPECT_EQ(kOrange4B, (Color4B{255, 127, 0, 255}));
+    EXPECT_EQ(kGray4F, (Color4F{0.65f, 0.65f, 0.65f, 1.0f}));
+    EXPECT_EQ(kOrange4F, (Color4F{1.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(kGray4F.toBytes(), kGray4B);
 }
 
 TEST_F(NodeTree, WorldAndNodeSpaceRoundTripThroughAThreeLevelChain) {

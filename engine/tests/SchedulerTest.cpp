@@ -57,6 +57,41 @@ TEST_F(Scheduling, ACallbackScheduledDuringAFrameStartsWithTheNext) {
     EXPECT_EQ(late, 1);
 }
 
+// A poll that reschedules its own name, and a one-shot retry, both reading what they captured
+// after scheduling again: the running closure must outlive its own replacement.
+TEST_F(Scheduling, ACallbackThatSchedulesItsOwnNameAgainFinishesAndTheNewOneRunsNext) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    struct Row {
+        const char* name;
+        bool once;
+    };
+    for (const Row& row : {Row{"repeating poll", false}, Row{"one-shot retry", true}}) {
+        std::vector<std::string> calls;
+        const std::string first = std::string(row.name) + ": the first call, held on the heap";
+        auto again = [&calls](float) { calls.push_back("again"); };
+        auto firstCall = [node, &calls, again, once = row.once, text = first](float) {
+            if (once) {
+                node->scheduleOnce(again, 0.0f, "gc");
+            } else {
+                node->schedule(again, 0.0f, "gc");
+            }
+            calls.push_back(text);
+        };
+        if (row.once) {
+            node->scheduleOnce(firstCall, 0.0f, "gc");
+        } else {
+            node->schedule(firstCall, 0.0f, "gc");
+        }
+        director().mainLoop(0.1f);
+        director().mainLoop(0.1f);
+        EXPECT_THAT(calls, ElementsAre(first, "again")) << row.name;
+        EXPECT_EQ(node->isScheduled("gc"), !row.once) << row.name;
+        node->unschedule("gc");
+    }
+}
+
 TEST_F(Scheduling, IntervalsCountCallsAndLongFramesMakeThemUp) {
     struct Row {
         const char* name;

@@ -1,6 +1,5 @@
-#include "engine/audio/SdlAudioBackend.h"
-
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/tests/SceneTestFixture.h"
 
 #include <chrono>
@@ -149,6 +148,36 @@ TEST_F(SdlAudio, StoppedAndLoopingSoundsAreNotFinished) {
     EXPECT_EQ(finished.back(), paused) << "a resumed sound plays on to its end";
     m_audio->stopAll();
     EXPECT_FALSE(m_audio->isPlaying(looping));
+}
+
+TEST_F(SdlAudio, TheCurrentTimeFollowsTheMixAndASetTimePlaysOnFromThere) {
+    std::vector<int> finished;
+    const int id = m_audio->play("sounds/long.wav", false, 1.0f);
+    m_audio->setFinishCallback(id,
+                               [&](int ended, const std::string&) { finished.push_back(ended); });
+    ASSERT_TRUE(runUntil([&] { return m_audio->getCurrentTime(id) > 0.0f; }));
+    EXPECT_LT(m_audio->getCurrentTime(id), 1.0f);
+    EXPECT_FALSE(m_audio->setCurrentTime(id, 1.5f)) << "past the end of the file";
+    EXPECT_FALSE(m_audio->setCurrentTime(id + 100, 0.0f)) << "not playing";
+    EXPECT_EQ(m_audio->getCurrentTime(id + 100), 0.0f);
+
+    ASSERT_TRUE(m_audio->setCurrentTime(id, 0.9f));
+    EXPECT_GE(m_audio->getCurrentTime(id), 0.899f);
+    const auto set = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runUntil([&] { return !finished.empty(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - set, std::chrono::milliseconds(700))
+        << "a tenth of a second was left to play";
+    EXPECT_EQ(finished, std::vector<int>{id}) << "the end is the sound's, once";
+
+    const int loop = m_audio->play("sounds/hum.wav", true, 1.0f);
+    m_audio->pause(loop);
+    ASSERT_TRUE(m_audio->setCurrentTime(loop, 0.4f));
+    EXPECT_NEAR(m_audio->getCurrentTime(loop), 0.4f, 1e-3f) << "paused, it stays there";
+    m_audio->resume(loop);
+    ASSERT_TRUE(runUntil([&] { return m_audio->getCurrentTime(loop) < 0.4f; }))
+        << "the loop comes round to its start";
+    EXPECT_TRUE(m_audio->isPlaying(loop));
+    m_audio->stop(loop);
 }
 
 TEST_F(SdlAudio, AFileThatCannotBePlayedGetsNoIdAndALoggedReason) {

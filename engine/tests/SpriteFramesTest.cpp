@@ -4,6 +4,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/nodes/DrawList.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/tests/SceneTestFixture.h"
 
@@ -126,6 +127,19 @@ TEST_F(SpriteFrames, AManifestGivesNamedSizes) {
     EXPECT_FALSE(cache.hasSpriteFrame("C.png"));
 }
 
+// A content size set by hand: the picture stretches over it, or keeps its size centred on it.
+TEST_F(SpriteFrames, ASpriteStretchesItsPictureUnlessStretchingIsOff) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create("f", Rect(0, 0, 10, 20)));
+    scene->addChild(sprite);
+    EXPECT_TRUE(sprite->isStretchEnabled());
+    sprite->setContentSize(Size(40, 40));
+    EXPECT_EQ(buildDrawList(*scene).items.at(0).picture, Rect(0, 0, 40, 40));
+    sprite->setStretchEnabled(false);
+    EXPECT_EQ(buildDrawList(*scene).items.at(0).picture, Rect(15, 10, 10, 20));
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+}
+
 TEST_F(SpriteFrames, UnknownNamesGiveNullOrInStrictModeFailLoudly) {
     EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("missing.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("missing.png"), nullptr);
@@ -210,6 +224,81 @@ TEST_F(PictureFiles, AssetNamesStayUnderTheRoot) {
         EXPECT_TRUE(files.getDataFromFile(refused).empty()) << refused;
     }
     EXPECT_EQ(files.fullPathForFilename("2D/./panel.png"), m_root.string() + "/2D/./panel.png");
+}
+
+// Save files are asked about by their full path under the writable folder; the paths the
+// layer hands out come back to it; every other full path stays refused.
+TEST_F(PictureFiles, FullPathsUnderTheWritableFolderOrHandedOutAreFound) {
+    writePng("2D/panel.png", 1, 1);
+    FileUtils& files = FileUtils::getInstance();
+    files.setWritablePath((m_root / "saves").string());
+    const std::string saves = files.getWritablePath();
+    std::ofstream(saves + "character.bin", std::ios::binary) << "abc";
+    std::ofstream(m_root / "outside.bin") << "not a save";
+    struct Row {
+        const char* name;
+        std::string path;
+        bool found;
+    };
+    const Row rows[] = {
+        {"a save by its full path", saves + "character.bin", true},
+        {"a missing save", saves + "missing.bin", false},
+        {"an asset's handed-out path", files.fullPathForFilename("2D/panel.png"), true},
+        {"a step out of the writable folder", saves + "../outside.bin", false},
+        {"a full path elsewhere", "/etc/passwd", false},
+        {"the folder itself", saves, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(files.isFileExist(row.path), row.found) << row.name;
+        EXPECT_EQ(files.getDataFromFile(row.path).empty(), !row.found) << row.name;
+    }
+    EXPECT_EQ(files.getStringFromFile(saves + "character.bin"), "abc");
+    EXPECT_EQ(saves.front(), '/') << "a full path, told apart from asset names";
+    files.setWritablePath("writable/");
+}
+
+// A sprite whose own `init` starts from a frame name or a picture file, as game sprites do.
+class SelfInitialisingSprite : public Sprite {
+public:
+    static SelfInitialisingSprite* create(bool fromFile) {
+        return createObject<SelfInitialisingSprite>(fromFile);
+    }
+    using Sprite::init;
+    bool init(bool fromFile) {
+        m_fromFile = fromFile;
+        return init();
+    }
+    bool init() override {
+        ++inits;
+        // A guard against endless recursion, so the fault fails the test instead of the run.
+        if (inits > 3) {
+            return false;
+        }
+        return m_fromFile ? initWithFile("2D/panel.png") : initWithSpriteFrameName("A.png");
+    }
+
+    int inits = 0;
+
+private:
+    bool m_fromFile = false;
+};
+
+TEST_F(PictureFiles, ASpriteWhoseInitStartsFromAFrameOrAFileRunsItOnce) {
+    writePng("2D/panel.png", 30, 12);
+    ASSERT_TRUE(
+        SpriteFrameCache::getInstance().addSpriteFramesWithManifest("A.png 10 20\n", "sheet.png"));
+    struct Row {
+        const char* name;
+        bool fromFile;
+        Size size;
+    };
+    for (const Row& row :
+         {Row{"frame name", false, Size(10, 20)}, Row{"picture file", true, Size(30, 12)}}) {
+        SelfInitialisingSprite* sprite = SelfInitialisingSprite::create(row.fromFile);
+        ASSERT_NE(sprite, nullptr) << row.name;
+        EXPECT_EQ(sprite->inits, 1) << row.name;
+        EXPECT_EQ(sprite->getContentSize(), row.size) << row.name;
+    }
 }
 
 using TextureReplies = SceneTest;

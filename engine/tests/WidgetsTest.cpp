@@ -142,6 +142,27 @@ TEST_F(Widgets, ATextFieldTakesTypedTextUpToItsMaximumLength) {
     EXPECT_EQ(field->getString(), "1234567\xC3\xA9");
 }
 
+// The platform shows its keyboard while a field has it, once however the fields hand it on.
+TEST_F(Widgets, ATextFieldStartsAndStopsThePlatformsTextInput) {
+    std::vector<bool> hook;
+    input().setTextInputHook([&hook](bool active) { hook.push_back(active); });
+    TextField* name = TextField::create("name", "", 20);
+    TextField* password = TextField::create("password", "", 20);
+    name->setPosition(200, 300);
+    password->setPosition(600, 300);
+    m_scene->addChild(name);
+    m_scene->addChild(password);
+    input().tap(1, Vec2(200, 300));
+    password->attachWithIME();
+    EXPECT_EQ(hook, (std::vector<bool>{true}));
+    input().tap(1, Vec2(5, 5));
+    EXPECT_EQ(hook, (std::vector<bool>{true, false}));
+    password->attachWithIME();
+    password->removeFromParent();
+    EXPECT_EQ(hook, (std::vector<bool>{true, false, true, false})) << "a field leaving detaches";
+    input().setTextInputHook(nullptr);
+}
+
 TEST_F(Widgets, AScrollViewHoldsItsChildrenInItsContainerAndScrollsOverTime) {
     ScrollView* view = ScrollView::create();
     view->setContentSize(Size(200, 100));
@@ -180,6 +201,83 @@ TEST_F(Widgets, AScrollViewHoldsItsChildrenInItsContainerAndScrollsOverTime) {
     EXPECT_EQ(list.clips[0].rect, Rect(0, 0, 200, 100)) << "the view clips its container";
     ASSERT_EQ(list.items.size(), 1u);
     EXPECT_EQ(list.items[0].clip, 0);
+}
+
+// A button built on the plain widget as game buttons are: its own listener, which does not
+// swallow and lets every touch pass while the button is disabled.
+class OwnListenerButton : public Widget {
+public:
+    static OwnListenerButton* create() { return createObject<OwnListenerButton>(); }
+    bool init() override {
+        if (!Widget::init()) {
+            return false;
+        }
+        setContentSize(Size(100, 40));
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* touch) {
+            return buttonEnabled && hitTest(touch->location);
+        };
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+        return true;
+    }
+
+    bool buttonEnabled = true;
+};
+
+TEST_F(Widgets, PlainWidgetsAndLayoutsLetTouchesPassToWhatLiesUnder) {
+    Node* under = Node::create();
+    m_scene->addChild(under, -1);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    int heard = 0;
+    listener->onTouchBegan = [&heard](Touch*) { return ++heard, true; };
+    input().addEventListenerWithSceneGraphPriority(listener, under);
+
+    OwnListenerButton* button = OwnListenerButton::create();
+    button->buttonEnabled = false;
+    Layout* layout = Layout::create();
+    layout->setContentSize(Size(100, 40));
+    layout->setBackGroundColorEnabled(true);
+    struct Row {
+        const char* name;
+        Widget* widget;
+    };
+    for (const Row& row :
+         {Row{"a disabled widget button", button}, Row{"a plain layout", layout}}) {
+        row.widget->setPosition(200, 100);
+        m_scene->addChild(row.widget);
+        const int before = heard;
+        EXPECT_FALSE(row.widget->isTouchEnabled()) << row.name;
+        input().tap(1, row.widget->convertToWorldSpace(Vec2(50, 20)));
+        EXPECT_EQ(heard, before + 1) << row.name;
+        row.widget->removeFromParent();
+    }
+
+    Widget* interactive[] = {Button::create("btn_n.png"),
+                             CheckBox::create("box.png", "", "cross.png", "", ""), Slider::create(),
+                             TextField::create("name", "", 20), ScrollView::create()};
+    for (Widget* widget : interactive) {
+        EXPECT_TRUE(widget->isTouchEnabled()) << widget->getTypeName();
+    }
+}
+
+// Layouts and scroll views are placed by their lower-left corners; the other widgets by their
+// centres.
+TEST_F(Widgets, LayoutsAndScrollViewsAreAnchoredAtTheirLowerLeftCorners) {
+    struct Row {
+        Widget* widget;
+        Vec2 anchor;
+    };
+    const Row rows[] = {{Layout::create(), Vec2(0, 0)},
+                        {ScrollView::create(), Vec2(0, 0)},
+                        {Button::create("btn_n.png"), Vec2(0.5f, 0.5f)}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.widget->getAnchorPoint(), row.anchor) << row.widget->getTypeName();
+    }
+    ScrollView* view = ScrollView::create();
+    view->setContentSize(Size(1780, 460));
+    view->setPosition(50, 0);
+    EXPECT_EQ(view->getBoundingBox(), Rect(50, 0, 1780, 460));
 }
 
 TEST_F(Widgets, AVerticalLayoutStacksFromTheTop) {

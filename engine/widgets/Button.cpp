@@ -28,6 +28,7 @@ bool Button::init(const std::string& normal, const std::string& pressed,
     if (!Widget::init()) {
         return false;
     }
+    setTouchEnabled(true);
     m_renderer = Sprite::create();
     Node::addChild(m_renderer, -1, kInvalidTag);
     loadTextures(normal, pressed, disabled);
@@ -142,6 +143,7 @@ bool CheckBox::init(const std::string& background, const std::string& background
     if (!Widget::init()) {
         return false;
     }
+    setTouchEnabled(true);
     m_frames[0] = background;
     m_frames[1] = backgroundSelected;
     m_frames[2] = cross;

@@ -17,16 +17,19 @@ ScrollView* ScrollView::create() {
     return createObject<ScrollView>();
 }
 
+ScrollView::ScrollView() {
+    setAnchorPoint(Vec2(0.0f, 0.0f));
+}
+
 bool ScrollView::init() {
     if (!Widget::init()) {
         return false;
     }
     m_inner = Layout::create();
-    m_inner->setAnchorPoint(Vec2(0.0f, 0.0f));
-    m_inner->setTouchEnabled(false);
     Node::addChild(m_inner, 0, kInvalidTag);
-    // Like every widget it swallows the touches it takes; a list whose items take touches
-    // themselves turns swallowing off.
+    // Like the other interactive widgets it swallows the touches it takes; a list whose items
+    // take touches themselves turns swallowing off.
+    setTouchEnabled(true);
     setSwallowTouches(true);
     return true;
 }

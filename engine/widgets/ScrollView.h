@@ -6,11 +6,12 @@ namespace Scena {
 
 class Layout;
 
-// A window onto a larger inner container. Children added to the scroll view go into the
-// inner container, whose lower-left corner starts at the top of the view (showing the
-// container's top). Dragging moves the container along the direction, kept inside its
-// bounds; percentages run from 0 (top or left) to 100 (bottom or right). Whenever the
-// container moved since the last frame, the callback hears ContainerMoved.
+// A window onto a larger inner container, anchored at its lower-left corner like a layout.
+// Children added to the scroll view go into the inner container, whose lower-left corner
+// starts at the top of the view (showing the container's top). Dragging moves the container
+// along the direction, kept inside its bounds; percentages run from 0 (top or left) to 100
+// (bottom or right). Whenever the container moved since the last frame, the callback hears
+// ContainerMoved.
 class ScrollView : public Widget {
 public:
     enum class Direction { None, Vertical, Horizontal, Both };
@@ -18,6 +19,7 @@ public:
     using Callback = std::function<void(Ref*, EventType)>;
 
     static ScrollView* create();
+    ScrollView();
     bool init() override;
     const char* getTypeName() const override { return "ScrollView"; }
     // Shows its container only within its own rectangle.

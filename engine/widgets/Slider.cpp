@@ -16,6 +16,7 @@ bool Slider::init() {
     if (!Widget::init()) {
         return false;
     }
+    setTouchEnabled(true);
     m_bar = Sprite::create();
     m_ball = Sprite::create();
     Node::addChild(m_bar, -2, kInvalidTag);

@@ -22,6 +22,7 @@ bool TextField::init(const std::string& placeholder, const std::string& font, fl
     if (!Widget::init()) {
         return false;
     }
+    setTouchEnabled(true);
     m_placeholder = placeholder;
     m_label = Label::createWithTTF("", font, fontSize);
     if (m_label == nullptr) {

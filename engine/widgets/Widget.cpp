@@ -146,6 +146,10 @@ Layout* Layout::create() {
     return createObject<Layout>();
 }
 
+Layout::Layout() {
+    setAnchorPoint(Vec2(0.0f, 0.0f));
+}
+
 void Layout::setLayoutType(Type type) {
     m_type = type;
     doLayout();

@@ -9,9 +9,11 @@ namespace Scena {
 
 class Sprite;
 
-// Base of the UI widgets: a node, anchored at its centre, that takes touches on its content
-// rectangle through its own one-by-one listener (swallowing by default). A touch begins on a
-// widget that is enabled, touch-enabled, visible with all its ancestors and hit; the widget is
+// Base of the UI widgets: a node, anchored at its centre, that can take touches on its
+// content rectangle through its own one-by-one listener, which swallows by default. Touch is
+// off for a plain widget and a layout, so that they never block what lies under them; the
+// button, check box, slider, text field and scroll view turn it on. A touch begins on a widget
+// that is enabled, touch-enabled, visible with all its ancestors and hit; the widget is
 // highlighted while the touch stays on it, and a touch that ends on it is a click. Subclasses
 // override the four touch handlers.
 class Widget : public Node {
@@ -61,7 +63,7 @@ private:
     void registerListener();
 
     EventListenerTouchOneByOne* m_listener = nullptr;
-    bool m_touchEnabled = true;
+    bool m_touchEnabled = false;
     bool m_enabled = true;
     bool m_highlighted = false;
     Vec2 m_touchBegan, m_touchMoved, m_touchEnded;
@@ -69,14 +71,15 @@ private:
     ClickCallback m_clickCallback;
 };
 
-// A widget that places its children and may fill itself with a colour. The vertical layout
-// stacks the children from the top down, in the order they were added, each centred
-// horizontally.
+// A widget that places its children and may fill itself with a colour; anchored at its
+// lower-left corner, so its position is that corner. The vertical layout stacks the children
+// from the top down, in the order they were added, each centred horizontally.
 class Layout : public Widget {
 public:
     enum class Type { Absolute, Vertical };
 
     static Layout* create();
+    Layout();
     const char* getTypeName() const override { return "Layout"; }
 
     void setLayoutType(Type type);
