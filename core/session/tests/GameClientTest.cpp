@@ -262,7 +262,8 @@ TEST(GameClient, PlayersJoinLeaveAndAreKicked) {
 TEST(GameClient, TheNoticeQueueKeepsTheNewestLines) {
     GameClient game;
     for (uint32_t join = 0; join < 40; ++join) {
-        game.server.Send(CommandID::AddPlayer, Player(2, "p" + std::to_string(join), 16, 16));
+        game.server.Send(CommandID::AddPlayer,
+                         Player(2, std::string("p").append(std::to_string(join)), 16, 16));
     }
     game.client.Update(0.0f);
     ASSERT_EQ(g_inGameMessageQueue.size(), 32u);
