@@ -39,7 +39,8 @@ void PositionIMETrigger::RemoveSpawned(InteractiveMapElement* element, const Cel
 }
 
 void PositionIMETrigger::RemoveToBeRemovedSpawned() {
-    for (const auto& [element, cells] : m_pendingRemovals) {
+    for (const auto& [removed, cells] : m_pendingRemovals) {
+        InteractiveMapElement* element = removed;
         for (const GeometryLib::Point& cell : cells) {
             const auto found = m_elements.find(cell);
             if (found == m_elements.end()) {
