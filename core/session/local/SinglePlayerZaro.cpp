@@ -27,7 +27,8 @@ GameInstance LocalGameInstance(uint32_t clientId) {
 
 } // namespace
 
-SinglePlayerZaro::SinglePlayerZaro() {
+SinglePlayerZaro::SinglePlayerZaro(const Zavediduver::Clock& clock)
+    : m_server(m_serverIncoming, m_serverOutgoing, clock) {
     m_client.SetTickTimeDelta(m_tickSeconds);
     m_client.SetInputManager(&m_inputs);
     m_client.SetClientID(m_clientId);
@@ -83,6 +84,14 @@ void SinglePlayerZaro::StartServer() {
     }
     m_started = true;
     m_serverThread = std::thread([this] { m_server.Start(); });
+}
+
+void SinglePlayerZaro::WaitForServer() {
+    if (!m_started || !m_serverThread.joinable()) {
+        return;
+    }
+    m_server.WaitUntilIdle();
+    Move(m_serverOutgoing, m_clientIncoming);
 }
 
 void SinglePlayerZaro::Pause() {

@@ -15,6 +15,7 @@
 #include "core/session/saves/CollectableData.h"
 #include "core/units/SteerableUnitManager.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/session/ClientPlayback.h"
 #include "testsupport/session/ScriptedAchievements.h"
 #include "testsupport/session/SessionLevel.h"
 
@@ -50,27 +51,16 @@ GameState Snapshot(uint32_t tick, std::initializer_list<Unit> units) {
 }
 
 // The client's side of playback over units 0 (the local player), 1, 3 and 5.
-struct Playback {
-    explicit Playback(uint32_t latency) {
+struct Playback : Testing::ClientPlayback {
+    explicit Playback(uint32_t latency) : ClientPlayback(latency) {
         for (const uint32_t id : {0u, 1u, 3u, 5u}) {
             units.Create(id);
             players.Create(id);
         }
-        interpolator.SetTickTimeDelta(0.03f);
-        processor.SetTickDelta(0.03f);
-        processor.SetLatency(latency);
     }
     GeometryLib::FPoint At(uint32_t clientId) {
         return units.GetUnit(clientId).steerable.GetPosition();
     }
-
-    uint32_t own = 0;
-    SteerableUnitManager units;
-    PlayerInfoManager players;
-    CollectableData collectables;
-    GameStateInterpolator interpolator{own, units, players, collectables};
-    GameStateBufferManager buffer;
-    GameStateBufferProcessor processor{buffer, interpolator};
 };
 
 TEST(SnapshotPlayback, APairThreeTicksApartPlaysOverNinetyMilliseconds) {
