@@ -2,6 +2,8 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "ui/layout/RLM.h"
 #include "ui/shell/ShellServices.h"
 
@@ -49,6 +51,25 @@ std::vector<std::string> UITest::playedSounds() {
         }
     }
     return played;
+}
+
+namespace {
+
+constexpr int kFrameWidth = 1024;
+constexpr int kFrameHeight = 576;
+
+} // namespace
+
+Scena::Image UIRenderTest::Draw() {
+    return Scena::Testing::sharedOffscreen(kFrameWidth, kFrameHeight).draw(*m_scene);
+}
+
+void UIRenderTest::TearDown() {
+    // What the renderer still holds of this test's pictures goes before the count of objects.
+    director().end();
+    Scena::TextureCache::getInstance().removeAllTextures();
+    Scena::Testing::sharedOffscreen(kFrameWidth, kFrameHeight).renderer().releaseUnusedTextures();
+    UITest::TearDown();
 }
 
 } // namespace UITesting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Image.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/EventDispatcher.h"
 #include "testsupport/engine/SceneTestFixture.h"
@@ -28,6 +29,15 @@ protected:
 
 private:
     std::string m_oldAssetRoot;
+};
+
+// The same world drawn offscreen at 1024 x 576 pixels, one design unit a pixel.
+class UIRenderTest : public UITest {
+protected:
+    void TearDown() override;
+
+    // The running scene drawn and read back.
+    Scena::Image Draw();
 };
 
 } // namespace UITesting
