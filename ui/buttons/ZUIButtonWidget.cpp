@@ -2,7 +2,6 @@
 
 #include "engine/nodes/DrawNode.h"
 #include "foundation/utilities/EasyRandom.h"
-#include "ui/buttons/HoverChange.h"
 #include "ui/buttons/PointerHit.h"
 
 #include <algorithm>
@@ -116,12 +115,12 @@ void ZUIButtonWidget::SetButtonFaceDisabled() {
 }
 
 void ZUIButtonWidget::Enable() {
-    m_enabled = true;
+    m_state.SetEnabled(true);
     m_listeners.GetTouch()->setSwallowTouches(true);
 }
 
 void ZUIButtonWidget::Disable() {
-    m_enabled = false;
+    m_state.SetEnabled(false);
     m_active = false;
     SetButtonFaceNormal();
     m_listeners.GetTouch()->setSwallowTouches(false);
@@ -133,35 +132,22 @@ void ZUIButtonWidget::SetButtonActive() {
 }
 
 void ZUIButtonWidget::OnMouseMove(Scena::MouseEvent* event) {
-    switch (HoverChangeOf(m_enabled, m_pressed, m_hovered, IsPointOnNode(*this, event->location))) {
-    case HoverChange::Entered:
-        m_hovered = true;
-        SetButtonFaceHover();
-        break;
-    case HoverChange::Left:
-        SetButtonFaceNormal();
-        m_hovered = false;
-        break;
-    case HoverChange::None:
-        break;
-    }
+    ShowHoverChange(*this, m_state.MoveMouse(IsPointOnNode(*this, event->location)));
 }
 
 bool ZUIButtonWidget::OnTouchBegan(Scena::Touch* touch) {
-    if (!m_enabled || !IsPointOnNode(*this, touch->location)) {
+    if (!m_state.BeginPress(IsPointOnNode(*this, touch->location))) {
         return false;
     }
     SetButtonFaceClicked();
-    m_pressed = true;
     return true;
 }
 
 void ZUIButtonWidget::OnTouchEnded(Scena::Touch* touch) {
-    if (!m_pressed) {
+    if (!m_state.EndPress()) {
         return;
     }
     SetButtonFaceNormal();
-    m_pressed = false;
     if (!IsPointOnNode(*this, touch->location)) {
         return;
     }
@@ -177,9 +163,7 @@ void ZUIButtonWidget::OnTouchEnded(Scena::Touch* touch) {
 }
 
 void ZUIButtonWidget::OnTouchCancelled(Scena::Touch*) {
-    if (!m_pressed) {
-        return;
+    if (m_state.EndPress()) {
+        SetButtonFaceNormal();
     }
-    SetButtonFaceNormal();
-    m_pressed = false;
 }

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Widget.h"
 #include "ui/buttons/ButtonListeners.h"
+#include "ui/buttons/PushButtonState.h"
 
 #include <functional>
 #include <vector>
@@ -46,10 +47,10 @@ public:
     // A touch the system takes away is a release off the button: normal look, nothing runs.
     void OnTouchCancelled(Scena::Touch* touch);
 
-    bool IsButtonEnabled() const { return m_enabled; }
+    bool IsButtonEnabled() const { return m_state.IsEnabled(); }
     bool IsActive() const { return m_active; }
-    bool IsHovered() const { return m_hovered; }
-    bool IsPressed() const { return m_pressed; }
+    bool IsHovered() const { return m_state.IsHovered(); }
+    bool IsPressed() const { return m_state.IsPressed(); }
     Scena::DrawNode* GetFace() const { return m_face; }
     Scena::Node* GetContent() const { return m_content; }
     const std::vector<Scena::Vec2>& GetFacePolygon() const { return m_facePolygon; }
@@ -62,9 +63,7 @@ private:
     Scena::DrawNode* m_face = nullptr;
     std::vector<Scena::Vec2> m_facePolygon;
     Scena::Color4B m_colour;
-    bool m_enabled = true;
-    bool m_hovered = false;
-    bool m_pressed = false;
+    PushButtonState m_state;
     bool m_active = false;
     std::function<void()> m_callback;
     std::function<void()> m_uiCallback;

@@ -2,7 +2,6 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
-#include "ui/buttons/HoverChange.h"
 #include "ui/buttons/PointerHit.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/widgets/FrameSprite.h"
@@ -86,35 +85,22 @@ void ZUICoreButton::SetButtonFaceDisabled() {
 }
 
 void ZUICoreButton::OnMouseMove(Scena::MouseEvent* event) {
-    switch (HoverChangeOf(m_enabled, m_pressed, m_hovered, IsPointOnNode(*this, event->location))) {
-    case HoverChange::Entered:
-        m_hovered = true;
-        SetButtonFaceHover();
-        break;
-    case HoverChange::Left:
-        SetButtonFaceNormal();
-        m_hovered = false;
-        break;
-    case HoverChange::None:
-        break;
-    }
+    ShowHoverChange(*this, m_state.MoveMouse(IsPointOnNode(*this, event->location)));
 }
 
 bool ZUICoreButton::OnTouchBegan(Scena::Touch* touch) {
-    if (!m_enabled || !IsPointOnNode(*this, touch->location)) {
+    if (!m_state.BeginPress(IsPointOnNode(*this, touch->location))) {
         return false;
     }
     SetButtonFaceClicked();
-    m_pressed = true;
     return true;
 }
 
 void ZUICoreButton::OnTouchEnded(Scena::Touch* touch) {
-    if (!m_pressed) {
+    if (!m_state.EndPress()) {
         return;
     }
     SetButtonFaceNormal();
-    m_pressed = false;
     if (IsPointOnNode(*this, touch->location) && m_callback) {
         // A copy: the callback may replace itself or let go of this button.
         auto callback = m_callback;
@@ -123,9 +109,7 @@ void ZUICoreButton::OnTouchEnded(Scena::Touch* touch) {
 }
 
 void ZUICoreButton::OnTouchCancelled(Scena::Touch*) {
-    if (!m_pressed) {
-        return;
+    if (m_state.EndPress()) {
+        SetButtonFaceNormal();
     }
-    SetButtonFaceNormal();
-    m_pressed = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/nodes/Node.h"
 #include "ui/buttons/ButtonListeners.h"
+#include "ui/buttons/PushButtonState.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 
 #include <functional>
@@ -27,8 +28,8 @@ public:
 
     void SetCallback(std::function<void()> callback) { m_callback = std::move(callback); }
     // These set the flag only; the look stays as it is.
-    void Enable() { m_enabled = true; }
-    void Disable() { m_enabled = false; }
+    void Enable() { m_state.SetEnabled(true); }
+    void Disable() { m_state.SetEnabled(false); }
 
     void SetButtonFaceNormal();
     void SetButtonFaceHover();
@@ -41,9 +42,9 @@ public:
     // A touch the system takes away is a release off the button: normal look, no callback.
     void OnTouchCancelled(Scena::Touch* touch);
 
-    bool IsEnabled() const { return m_enabled; }
-    bool IsHovered() const { return m_hovered; }
-    bool IsPressed() const { return m_pressed; }
+    bool IsEnabled() const { return m_state.IsEnabled(); }
+    bool IsHovered() const { return m_state.IsHovered(); }
+    bool IsPressed() const { return m_state.IsPressed(); }
     Scena::Sprite* GetFace() const { return m_face; }
     Scena::Sprite* GetIcon() const { return m_icon; }
     Scena::Sprite* GetShadow() const { return m_shadow; }
@@ -57,9 +58,7 @@ private:
     Scena::Sprite* m_icon = nullptr;
     std::string m_iconFrameName;
     ZUICoreButtonProperties m_properties;
-    bool m_enabled = true;
-    bool m_hovered = false;
-    bool m_pressed = false;
+    PushButtonState m_state;
     std::function<void()> m_callback;
     Scena::Vec2 m_restPosition;
     ButtonListeners m_listeners;

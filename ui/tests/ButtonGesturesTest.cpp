@@ -84,6 +84,7 @@ TEST_F(ButtonGestures, EveryButtonRunsItsCallbackOnlyForAReleaseOnItAndEndsInIts
     struct Step {
         Phase phase;
         Scena::Vec2 at;
+        int finger = 1;
     };
     struct Gesture {
         const char* name;
@@ -100,6 +101,12 @@ TEST_F(ButtonGestures, EveryButtonRunsItsCallbackOnlyForAReleaseOnItAndEndsInIts
          1},
         {"a touch that begins beside it", {{Phase::Began, kOutside}, {Phase::Ended, kCentre}}, 0},
         {"a press the system cancels", {{Phase::Began, kCentre}, {Phase::Cancelled, kCentre}}, 0},
+        {"a second finger beside it during a press",
+         {{Phase::Began, kCentre},
+          {Phase::Began, kOutside, 2},
+          {Phase::Ended, kOutside, 2},
+          {Phase::Ended, kCentre}},
+         1},
         {"a tap after a cancelled press",
          {{Phase::Began, kCentre},
           {Phase::Cancelled, kCentre},
@@ -116,16 +123,16 @@ TEST_F(ButtonGestures, EveryButtonRunsItsCallbackOnlyForAReleaseOnItAndEndsInIts
             for (const Step& step : gesture.steps) {
                 switch (step.phase) {
                 case Phase::Began:
-                    input().touchBegan(1, step.at);
+                    input().touchBegan(step.finger, step.at);
                     break;
                 case Phase::Moved:
-                    input().touchMoved(1, step.at);
+                    input().touchMoved(step.finger, step.at);
                     break;
                 case Phase::Ended:
-                    input().touchEnded(1, step.at);
+                    input().touchEnded(step.finger, step.at);
                     break;
                 case Phase::Cancelled:
-                    input().touchCancelled(1, step.at);
+                    input().touchCancelled(step.finger, step.at);
                     break;
                 }
             }

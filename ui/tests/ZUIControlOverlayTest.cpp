@@ -160,11 +160,16 @@ TEST_F(ZUIControlOverlayTest, PickingTheJoystickFoldsThePickerAndPickingTouchLat
     EXPECT_FLOAT_EQ(touch.getScale(), 0.4f) << "folded once only";
 }
 
-TEST_F(ZUIControlOverlayTest, APressThatLeavesAButtonPicksNothing) {
+TEST_F(ZUIControlOverlayTest, APressThatLeavesAButtonOrIsCancelledPicksNothing) {
     ZUIControlOverlay* overlay = Place(5);
-    input().touchBegan(1, CentreOf(*overlay->GetJoystickButton()));
+    Scena::Button& joystick = *overlay->GetJoystickButton();
+    input().touchBegan(1, CentreOf(joystick));
     input().touchMoved(1, {1000, 50});
     input().touchEnded(1, {1000, 50});
+    input().touchBegan(2, CentreOf(joystick));
+    EXPECT_FLOAT_EQ(joystick.getScale(), 1.1f) << "zoomed while pressed";
+    input().touchCancelled(2, CentreOf(joystick));
+    EXPECT_FLOAT_EQ(joystick.getScale(), 1.0f);
     EXPECT_TRUE(m_journal.empty());
     EXPECT_FALSE(overlay->IsMinimized());
     EXPECT_FALSE(ShellServices::IsJoystickEnabled());
