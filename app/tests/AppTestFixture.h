@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <filesystem>
 #include <string>
