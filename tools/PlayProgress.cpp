@@ -1,23 +1,11 @@
 #include "tools/PlayProgress.h"
 
-#include "core/session/scores/MedalHelper.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
+#include "core/session/scores/MedalHelper.h"
 
 #include <algorithm>
 
 namespace Zaro {
-
-std::optional<std::filesystem::path> PlayProgress::DefaultFolder(const char* xdgDataHome,
-                                                                 const char* home) {
-    // A relative data home is to be ignored, as if unset.
-    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute()) {
-        return std::filesystem::path(xdgDataHome) / "velmora";
-    }
-    if (home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "velmora";
-    }
-    return std::nullopt;
-}
 
 PlayProgress::PlayProgress(const std::filesystem::path& folder)
     : m_file(folder / FileName), m_progress(g_lvManager) {
@@ -35,8 +23,7 @@ std::string PlayProgress::Record() const {
 }
 
 void PlayProgress::ReportBefore(std::ostream& out) const {
-    out << "progress in " << m_file.string() << ": floor " << Floor << " " << Record()
-        << std::endl;
+    out << "progress in " << m_file.string() << ": floor " << Floor << " " << Record() << std::endl;
 }
 
 bool PlayProgress::RecordWin(const ScoreInterpolationData& score, std::ostream& out) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -18,11 +17,6 @@ class PlayProgress {
 public:
     static constexpr uint32_t Floor = 0;
     static constexpr const char* FileName = "singleplayer.bin";
-
-    // "velmora" under $XDG_DATA_HOME when that is an absolute path, else under
-    // $HOME/.local/share; none when neither is set.
-    static std::optional<std::filesystem::path> DefaultFolder(const char* xdgDataHome,
-                                                              const char* home);
 
     // Creates the folder when it is missing and reads the file, which a first run creates.
     // Throws std::filesystem::filesystem_error when the folder cannot be made.

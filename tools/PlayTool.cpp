@@ -1,5 +1,6 @@
 // Plays a map headless on the local single-player session with scripted inputs and prints
 // what happens, down to the final score and medal.
+#include "core/session/saves/SaveFolder.h"
 #include "tools/HeadlessGame.h"
 #include "tools/InputScript.h"
 #include "tools/PlayProgress.h"
@@ -47,7 +48,7 @@ std::optional<std::filesystem::path> SaveFolder(std::string_view given) {
     if (!given.empty()) {
         return std::filesystem::path(given);
     }
-    return Zaro::PlayProgress::DefaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return Zaro::SaveFolder::FromEnvironment();
 }
 
 // Decimal digits only, within 32 bits.

@@ -1,6 +1,7 @@
 #include "app/tests/AppTestFixture.h"
 
 #include "app/AudioEngineEx.h"
+#include "app/GameApplicationEntry.h"
 #include "app/KivoCharacterSaver.h"
 #include "app/KivoCollectableSaver.h"
 #include "app/PositionAudioEngineImpl.h"
@@ -50,6 +51,7 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    DestroyGameApplication();
     ShutdownThirdParty();
     Zavediduver::Logger::End();
     AudioEngineEx::Get().StopAllAudio();
@@ -58,9 +60,17 @@ void AppTest::TearDown() {
     PositionAudioEngine::m_default = nullptr;
     ScreenLayout::Install(nullptr);
     Scena::FileUtils::getInstance().setWritablePath(m_oldWritable);
+    if (!m_oldAssetRoot.empty()) {
+        Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(m_writable, ignored);
     SceneTest::TearDown();
+}
+
+void AppTest::useGeneratedAssets() {
+    m_oldAssetRoot = Scena::FileUtils::getInstance().getAssetRoot();
+    Scena::FileUtils::getInstance().setAssetRoot(VELMORA_ASSET_ROOT);
 }
 
 std::vector<std::string> AppTest::takeSounds() {

@@ -13,8 +13,8 @@ namespace AppTesting {
 // layer's test fixture: a recording audio back end of the test's own, the audio facade with
 // nothing playing at global volumes 1, the settings and the save records at their defaults,
 // the positional audio engine without a map node or followed sounds and no default instance
-// published, and a scratch writable folder named after the test. At the end the services are
-// shut down, logging is ended and the folder goes.
+// published, and a scratch writable folder named after the test. At the end the application
+// object is destroyed, the services are shut down, logging is ended and the folder goes.
 class AppTest : public Scena::Testing::SceneTest {
 protected:
     void SetUp() override;
@@ -31,11 +31,14 @@ protected:
     bool fileExists(const std::string& name) const;
     // The names in the writable folder, sorted.
     std::vector<std::string> filesInWritable() const;
+    // The build's generated assets as the asset root, until the test ends.
+    void useGeneratedAssets();
 
 private:
     Scena::RecordingAudioBackend* m_audio = nullptr;
     std::filesystem::path m_writable;
     std::string m_oldWritable;
+    std::string m_oldAssetRoot;
 };
 
 } // namespace AppTesting

@@ -74,14 +74,7 @@ class Application : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        m_oldRoot = Scena::FileUtils::getInstance().getAssetRoot();
-        Scena::FileUtils::getInstance().setAssetRoot(VELMORA_ASSET_ROOT);
-    }
-    void TearDown() override {
-        DestroyGameApplication();
-        Scena::SpriteFrameCache::getInstance().removeSpriteFrames();
-        Scena::FileUtils::getInstance().setAssetRoot(m_oldRoot);
-        AppTest::TearDown();
+        useGeneratedAssets();
     }
 
     // A first scene that notes the state of the launch when it is made.
@@ -115,7 +108,6 @@ protected:
 
     LaunchState m_state;
     Scena::Scene* m_firstScene = nullptr;
-    std::string m_oldRoot;
 };
 
 TEST_F(Application, ALaunchBuildsTheGameInOrder) {

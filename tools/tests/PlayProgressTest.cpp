@@ -9,26 +9,6 @@
 namespace Zaro {
 namespace {
 
-TEST(PlayProgress, TheDefaultFolderFollowsTheDataHomeThenTheHomeFolder) {
-    struct Case {
-        const char* xdgDataHome;
-        const char* home;
-        std::optional<std::filesystem::path> folder;
-    };
-    const Case cases[] = {
-        {"/data", "/home/ana", std::filesystem::path("/data/velmora")},
-        {"relative/data", "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {"", "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {nullptr, "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {nullptr, "", std::nullopt},
-        {nullptr, nullptr, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PlayProgress::DefaultFolder(c.xdgDataHome, c.home), c.folder)
-            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
-    }
-}
-
 ScoreInterpolationData Score(uint32_t deaths, uint64_t milliseconds, int32_t money) {
     ScoreInterpolationData score;
     score.deathCount = deaths;
