@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iterator>
 
 namespace AppTesting {
 namespace {
@@ -140,6 +141,26 @@ TEST_F(Application, ALaunchBuildsTheGameInOrder) {
     EXPECT_EQ(log[5], "launch: first scene running");
 
     EXPECT_THAT(filesInWritable(), ElementsAre("character.bin", "server_0.log", "settings.ini"));
+}
+
+// A settings file that is not INI must not stop the game, on this launch or the next: the
+// defaults stand, the log says why once, and the end writes a good file in its place.
+TEST_F(Application, ABadSettingsFileLeavesTheDefaultsAndIsMendedAtTheEnd) {
+    writeFile("settings.ini", "MUSIC_VOLUME=40\nnot a setting\n");
+    ASSERT_TRUE(CreateGameApplication(recordingFirstScene()).run());
+    EXPECT_EQ(m_state.musicVolume, 100);
+    EXPECT_FLOAT_EQ(m_state.globalMusicVolume, 1.0f);
+    std::ifstream in(writable() / "server_0.log");
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t said = log.find("settings.ini cannot be read");
+    EXPECT_NE(said, std::string::npos);
+    EXPECT_EQ(log.find("settings.ini cannot be read", said + 1), std::string::npos);
+    EXPECT_EQ(launchLog().size(), 6u) << "the launch went on";
+    DestroyGameApplication();
+    director().end();
+    ASSERT_TRUE(CreateGameApplication(recordingFirstScene()).run());
+    EXPECT_EQ(m_state.musicVolume, 100);
+    EXPECT_THAT(readFile("settings.ini"), HasSubstr("MUSIC_VOLUME=100\n"));
 }
 
 TEST_F(Application, ALaunchKeepsAViewThePlatformMade) {

@@ -12,6 +12,7 @@
 #include "core/session/achievements/ActiveAchievementData.h"
 #include "core/session/progression/LevelProgressionManager.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace AppTesting {
@@ -78,18 +79,60 @@ TEST_F(Savers, DamagedFilesKeepTheirRecords) {
     EXPECT_EQ(readFile("singleplayer.bin"), "garbage") << "reading never writes";
 }
 
-TEST_F(Savers, ASaveReplacesTheFileWholeOrNotAtAll) {
-    KivoCharacterSaver::MyCharacter = Zaro::Character(0, Zaro::Hat{2}, 5);
-    KivoCharacterSaver::Save();
-    EXPECT_EQ(readFile("character.bin"), std::string("\x00\x02\x05", 3));
-    EXPECT_THAT(filesInWritable(), ElementsAre("character.bin"));
-
-    // The temporary file's place is taken: the save cannot go through and the file stays.
-    std::filesystem::create_directories(writable() / "character.bin.tmp" / "x");
-    KivoCharacterSaver::MyCharacter = Zaro::Character(0, Zaro::Hat{7}, 1);
-    KivoCharacterSaver::Save();
-    EXPECT_EQ(readFile("character.bin"), std::string("\x00\x02\x05", 3));
-    EXPECT_EQ(KivoCharacterSaver::MyCharacter, Zaro::Character(0, Zaro::Hat{7}, 1));
+// Every save goes through a temporary file that is renamed over the old one. With the
+// temporary file's place taken, no save can go through, and each file stays as it was.
+TEST_F(Savers, EverySaveReplacesItsFileWholeOrNotAtAll) {
+    struct Case {
+        const char* file;
+        std::function<void(int)> save;
+    };
+    const std::vector<Case> cases{
+        {"achievements.bin",
+         [](int n) {
+             Zaro::g_activeAchievementData.totalDeaths = uint32_t(n);
+             KivoActiveAchievementSaver::Save();
+         }},
+        {"character.bin",
+         [](int n) {
+             KivoCharacterSaver::MyCharacter = Zaro::Character(0, Zaro::Hat(n), 5);
+             KivoCharacterSaver::Save();
+         }},
+        {"collectables.bin",
+         [](int n) {
+             Zaro::CollectableData data;
+             data.hats = {uint32_t(n)};
+             KivoCollectableSaver::Save(Zaro::CollectableSaveData{0}, data);
+         }},
+        {"singleplayer.bin",
+         [](int n) {
+             Zaro::LevelProgressionManager progress;
+             progress.SetTotalLevels(101);
+             progress.AddToTotalCoins(uint32_t(n));
+             SinglePlayerDataKivoFileProcessor::Save(progress);
+         }},
+        {"settings.ini",
+         [](int n) {
+             GlobalSettings.musicVolume = n;
+             GlobalSettings.WriteSettings();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        c.save(1);
+        const std::string first = readFile(c.file);
+        ASSERT_FALSE(first.empty());
+        c.save(2);
+        const std::string second = readFile(c.file);
+        EXPECT_NE(second, first);
+        std::filesystem::create_directories(writable() / (std::string(c.file) + ".tmp") / "x");
+        c.save(3);
+        EXPECT_EQ(readFile(c.file), second);
+    }
+    EXPECT_THAT(filesInWritable(),
+                ElementsAre("achievements.bin", "achievements.bin.tmp", "character.bin",
+                            "character.bin.tmp", "collectables.bin", "collectables.bin.tmp",
+                            "settings.ini", "settings.ini.tmp", "singleplayer.bin",
+                            "singleplayer.bin.tmp"));
 }
 
 TEST_F(Savers, CollectablesSaveTheDataGivenOrTheirOwn) {
@@ -136,6 +179,7 @@ TEST_F(Savers, AllFiveFilesLieSideBySideAndComeBack) {
                 ElementsAre("achievements.bin", "character.bin", "collectables.bin", "settings.ini",
                             "singleplayer.bin"));
     EXPECT_EQ(KivoFileIO::GetKivoWriteablePath(), writable().string() + "/");
+    EXPECT_EQ(readFile("character.bin"), std::string("\x00\x08\x03", 3));
 
     Zaro::g_activeAchievementData = Zaro::ActiveAchievementData();
     KivoCharacterSaver::MyCharacter = Zaro::Character();
