@@ -4,9 +4,13 @@
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
 #include "core/elements/actions/UnitCommands.h"
+#include "core/elements/levers/LeverEffect.h"
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/elements/traps/Trap.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
+#include "core/units/ActionFactoryEffect.h"
 #include "core/units/Seek.h"
 #include "core/units/SpeedUpModifier.h"
 #include "foundation/utilities/tests/LogCapture.h"
@@ -360,6 +364,59 @@ TEST(UnitCommandTest, AnExitReachedByOnePlayerTakesOneOrAll) {
         // An exit event never runs out.
         EXPECT_EQ(world->GetEvents().GetTriggerCountLeft(1), 4294967294u);
     }
+}
+
+// In a game of several players, an exit run by a lever, a race's finish or a scripted unit's
+// contact takes the player whose unit ran it, not client 0 (the host); an exit nothing ran
+// for a unit still takes client 0.
+TEST(UnitCommandTest, AnExitTakesThePlayerWhoseUnitRanIt) {
+    const Point cell{9, 9};
+    auto lever = std::make_unique<SwitchElement>();
+    lever->mapElementID = 20006;
+    lever->elementNumber = 7;
+    lever->position = {9 * 16 + 8, 9 * 16 + 8};
+    lever->onActions = MakeActions(NumberAction(37, 0));
+    auto race = std::make_unique<RaceModeElement>();
+    race->mapElementID = 50003;
+    race->elementNumber = 8;
+    race->startGrids = {{1, 1}};
+    race->finishGrids = {cell};
+    race->finishActions = MakeActions(NumberAction(37, 0));
+    struct Row {
+        const char* name;
+        Zavediduver::Serializable* record;
+    };
+    std::unique_ptr<Zavediduver::Serializable> records[] = {std::move(lever), std::move(race)};
+    const Row rows[] = {{"a lever", records[0].get()}, {"a race's finish", records[1].get()}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        MapBuilder map = CellMap(16, 16);
+        map.AddMapElement(std::move(records[i]));
+        ElementWorld world(map.BuildBytes());
+        world.AddUnit(0, world.GetWorld().CellCentre(2, 2));
+        world.AddUnit(1, world.GetWorld().CellCentre(cell.x, cell.y));
+        world.Step();
+        auto& units = world.GetWorld().GetUnits();
+        EXPECT_EQ(units.GetUnit(1).steerable.GetStateManager().GetOvertakeState(),
+                  PlayerState::Exit);
+        EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(),
+                  PlayerState::None);
+    }
+
+    ElementWorld world(CellMap(16, 16).BuildBytes());
+    world.AddUnit(0, world.GetWorld().CellCentre(2, 2));
+    SteerableUnit& toucher = world.AddUnit(1, world.GetWorld().CellCentre(4, 4));
+    ActionList contact = MakeActions(NumberAction(37, 0));
+    ActionFactoryEffect(world.GetActionFactory(), contact).Apply(&toucher);
+    auto& units = world.GetWorld().GetUnits();
+    EXPECT_EQ(toucher.steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit)
+        << "a scripted unit's contact";
+    EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(), PlayerState::None);
+
+    // A lever's commands run by an action, with no unit on the lever.
+    LeverEffect effect(CreateOwnedCommands(world.GetActionFactory(), contact, 0), {});
+    effect.ExecuteOnCommands();
+    EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit);
 }
 
 TEST(DialogCommandTest, WaitedDialogsHoldTheUnitsUntilStopped) {

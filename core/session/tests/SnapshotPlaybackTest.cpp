@@ -115,6 +115,32 @@ TEST(SnapshotPlayback, WaitsForTheRequiredCountAndPlaysTheNewestWhenLossy) {
     EXPECT_NEAR(playback.At(0).x, 2.0f, 1e-4f);
 }
 
+// The client stalled while the server ran on: once two snapshots far ahead confirm the
+// server's tick, playback finishes the pair in play and goes on from there, without a pair
+// across the gap, which would take minutes to play.
+TEST(SnapshotPlayback, AfterALongStallPlaybackGoesOnFromWhereTheServerIs) {
+    for (const bool lossy : {false, true}) {
+        SCOPED_TRACE(lossy ? "lossy" : "in order");
+        Playback playback(166);
+        if (lossy) {
+            playback.processor.TurnOnLossy();
+        }
+        for (uint32_t tick = 1; tick <= 4; ++tick) {
+            playback.buffer.AddGameState(Snapshot(tick, {{0, {static_cast<float>(tick), 0.0f}}}));
+        }
+        playback.processor.Update(0.03f);
+        const uint32_t far = 1 + 4 + GameStateBufferManager::MaxTickLead * 9;
+        for (uint32_t tick = far; tick < far + 6; ++tick) {
+            playback.buffer.AddGameState(Snapshot(tick, {{0, {static_cast<float>(tick), 0.0f}}}));
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            playback.processor.Update(0.03f);
+        }
+        EXPECT_GE(playback.At(0).x, static_cast<float>(far));
+        EXPECT_LT(playback.interpolator.GetDuration(), 1.0f);
+    }
+}
+
 TEST(SnapshotPlayback, UnitsArePairedByListPosition) {
     Playback playback(10);
     playback.own = 1;
