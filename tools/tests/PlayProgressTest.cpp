@@ -44,12 +44,12 @@ TEST(PlayProgress, AWinIsKeptInTheSaveFolderAndTheBestRecordStays) {
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
     }
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), out));
+        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), {}, out));
     }
     PlayProgress progress(folder);
     progress.ReportBefore(out);
