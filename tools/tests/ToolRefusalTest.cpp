@@ -56,8 +56,7 @@ Outcome RunTool(std::vector<std::string> arguments, const fs::path& scratch) {
     const pid_t child = fork();
     if (child == 0) {
 #ifndef VELMORA_ADDRESS_SANITIZER
-        // AddressSanitizer maps terabytes of shadow memory: there the resident size alone is
-        // the bound.
+        // AddressSanitizer maps terabytes of shadow memory, more than any such limit.
         const rlimit limit{kAddressSpace, kAddressSpace};
         setrlimit(RLIMIT_AS, &limit);
 #endif
@@ -192,7 +191,11 @@ TEST(ToolRefusal, EveryBadInputEndsWithItsMessageAndStatusTwo) {
         EXPECT_TRUE(outcome.exited) << "ended by signal " << -outcome.status;
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.errors.substr(0, row.errors.size()), row.errors) << outcome.errors;
+#ifndef VELMORA_ADDRESS_SANITIZER
+        // AddressSanitizer's shadow and quarantine take more than the tool itself; its build
+        // checks that nothing crashes, the others the memory.
         EXPECT_LT(outcome.residentKb, kMostResidentKb);
+#endif
         // Refused before the game: no tick was played.
         EXPECT_EQ(outcome.output.find("tick "), std::string::npos) << outcome.output;
     }
