@@ -269,18 +269,25 @@ std::string FiringsWords(uint32_t count) {
     return std::to_string(count) + " times";
 }
 
-PointSet TriggerCells(const TriggerData& trigger) {
+CellAreas TriggerCells(const TriggerData& trigger) {
+    const auto areas = [](const auto& cells) {
+        CellAreas list;
+        for (const GeometryLib::Point& cell : cells) {
+            list.push_back({cell.x, cell.y, cell.x, cell.y});
+        }
+        return list;
+    };
     if (const auto* cell = dynamic_cast<const PositionTriggerData*>(&trigger)) {
-        return {cell->gridPosition};
+        return areas(PointSet{cell->gridPosition});
     }
     if (const auto* area = dynamic_cast<const AreaTriggerData*>(&trigger)) {
-        return PointSet(area->grids.begin(), area->grids.end());
+        return areas(area->grids);
     }
     if (const auto* arrival = dynamic_cast<const MultiArrivalPositionTrigger*>(&trigger)) {
-        return {arrival->gridPosition};
+        return areas(PointSet{arrival->gridPosition});
     }
     if (const auto* arrival = dynamic_cast<const MultiArrivalAreaTrigger*>(&trigger)) {
-        return arrival->grids;
+        return areas(arrival->grids);
     }
     return {};
 }

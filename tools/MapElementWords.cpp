@@ -15,6 +15,8 @@
 #include "core/level/traps/ScheduledTrapElement.h"
 #include "tools/MapWords.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 namespace Zaro {
@@ -45,37 +47,42 @@ const char* Direction(int x, int y) {
     return x > 0 ? "right" : "left";
 }
 
-int16_t CellOf(int32_t pixels, uint32_t tileSize) {
+int32_t CellOf(int32_t pixels, uint32_t tileSize) {
     const auto tile = static_cast<int64_t>(tileSize == 0 ? 1 : tileSize);
     const int64_t cell = pixels >= 0 ? pixels / tile : -((-int64_t{pixels} + tile - 1) / tile);
-    return static_cast<int16_t>(cell);
+    return static_cast<int32_t>(cell);
 }
 
 // The cells a rectangle of map pixels covers, its corner at `corner`.
-PointSet RectCells(const GeometryLib::Point& corner, uint32_t width, uint32_t height,
-                   uint32_t tileSize) {
-    const auto extent = [](int32_t from, uint32_t length) {
-        return static_cast<int32_t>(from + static_cast<int64_t>(length == 0 ? 0 : length - 1));
+CellArea RectArea(const GeometryLib::Point& corner, uint32_t width, uint32_t height,
+                  uint32_t tileSize) {
+    const auto far = [](int32_t from, uint32_t length) {
+        const int64_t end = from + static_cast<int64_t>(length == 0 ? 0 : length - 1);
+        return static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX));
     };
-    const int16_t left = CellOf(corner.x, tileSize);
-    const int16_t right = CellOf(extent(corner.x, width), tileSize);
-    const int16_t bottom = CellOf(corner.y, tileSize);
-    const int16_t top = CellOf(extent(corner.y, height), tileSize);
-    PointSet cells;
-    // A rectangle far larger than any map is drawn no further than a map can reach.
-    for (int32_t x = left; x <= right && x - left < 4096; ++x) {
-        for (int32_t y = bottom; y <= top && y - bottom < 4096; ++y) {
-            cells.insert(GeometryLib::Point(static_cast<int16_t>(x), static_cast<int16_t>(y)));
-        }
-    }
-    return cells;
+    return {CellOf(corner.x, tileSize), CellOf(corner.y, tileSize),
+            CellOf(far(corner.x, width), tileSize), CellOf(far(corner.y, height), tileSize)};
 }
 
-std::string CellsRange(const PointSet& cells) {
-    if (cells.size() == 1) {
-        return "cell " + PointText(*cells.begin());
+CellAreas OneCell(const GeometryLib::Point& cell) {
+    return {{cell.x, cell.y, cell.x, cell.y}};
+}
+
+std::string CellsRange(const CellArea& area) {
+    const GeometryLib::Point first(static_cast<int16_t>(area.left),
+                                   static_cast<int16_t>(area.bottom));
+    if (area.left == area.right && area.bottom == area.top) {
+        return "cell " + PointText(first);
     }
-    return "cells " + PointText(*cells.begin()) + " to " + PointText(*cells.rbegin());
+    return "cells " + PointText(first) + " to (" + std::to_string(area.right) + ", " +
+           std::to_string(area.top) + ")";
+}
+
+// A blocking prop's obstacle starts at its position moved by its offset, in 16-bit steps as
+// the map reader forms it.
+GeometryLib::Point PropCorner(const BlockingPropElement& prop) {
+    return GeometryLib::Point(static_cast<int16_t>(prop.position.x + prop.offset.x),
+                              static_cast<int16_t>(prop.position.y + prop.offset.y));
 }
 
 std::string DoorWords(const DoorElement& door, uint32_t tileSize) {
@@ -83,7 +90,7 @@ std::string DoorWords(const DoorElement& door, uint32_t tileSize) {
     const bool automatic = dynamic_cast<const AutomaticDoorElement*>(&door) != nullptr;
     text << (automatic ? "automatic door, " : "door, ") << door.width << " x " << door.height
          << " pixels over "
-         << CellsRange(RectCells(door.position, door.width, door.height, tileSize)) << ", starts "
+         << CellsRange(RectArea(door.position, door.width, door.height, tileSize)) << ", starts "
          << (door.closed != 0 ? "closed" : "open");
     if (const auto* opener = dynamic_cast<const AutomaticDoorElement*>(&door)) {
         text << ", opens for a unit on the cells " << PointsText(opener->triggerGrids);
@@ -207,10 +214,8 @@ std::string FreeWords(const FreeMapElement& element, uint32_t tileSize) {
         return "achievement plaque, read on cell " + PointText(plaque->triggerGrid);
     }
     if (const auto* prop = dynamic_cast<const BlockingPropElement*>(&element)) {
-        const GeometryLib::Point corner(static_cast<int16_t>(prop->position.x + prop->offset.x),
-                                        static_cast<int16_t>(prop->position.y + prop->offset.y));
         return "prop blocking " + std::to_string(prop->width) + " x " +
-               std::to_string(prop->height) + " pixels at " + PointText(corner);
+               std::to_string(prop->height) + " pixels at " + PointText(PropCorner(*prop));
     }
     return std::string();
 }
@@ -248,7 +253,8 @@ std::string ModeWords(const MapElement& element) {
 } // namespace
 
 GeometryLib::Point CellOf(const GeometryLib::Point& point, uint32_t tileSize) {
-    return GeometryLib::Point(CellOf(point.x, tileSize), CellOf(point.y, tileSize));
+    return GeometryLib::Point(static_cast<int16_t>(CellOf(point.x, tileSize)),
+                              static_cast<int16_t>(CellOf(point.y, tileSize)));
 }
 
 std::string ElementWords(const MapElement& element, uint32_t tileSize) {
@@ -266,23 +272,21 @@ bool IsExit(const MapElement& element) {
     return kind == kExitPad || kind == kMoneyExit || kind == kSaveExit;
 }
 
-PointSet ElementCells(const MapElement& element, uint32_t tileSize) {
+CellAreas ElementCells(const MapElement& element, uint32_t tileSize) {
     if (ElementWords(element, tileSize).empty()) {
         return {};
     }
     if (const auto* tile = dynamic_cast<const WholeTileMapElement*>(&element)) {
-        return {tile->gridPosition};
+        return OneCell(tile->gridPosition);
     }
     if (const auto* door = dynamic_cast<const DoorElement*>(&element)) {
-        return RectCells(door->position, door->width, door->height, tileSize);
+        return {RectArea(door->position, door->width, door->height, tileSize)};
     }
     if (const auto* prop = dynamic_cast<const BlockingPropElement*>(&element)) {
-        const GeometryLib::Point corner(static_cast<int16_t>(prop->position.x + prop->offset.x),
-                                        static_cast<int16_t>(prop->position.y + prop->offset.y));
-        return RectCells(corner, prop->width, prop->height, tileSize);
+        return {RectArea(PropCorner(*prop), prop->width, prop->height, tileSize)};
     }
     if (const auto* free = dynamic_cast<const FreeMapElement*>(&element)) {
-        return {CellOf(free->position, tileSize)};
+        return OneCell(CellOf(free->position, tileSize));
     }
     return {};
 }
@@ -355,16 +359,21 @@ std::string TrapWords(const TrapElement& trap) {
     return text.str();
 }
 
-PointSet TrapCells(const TrapElement& trap) {
+CellAreas TrapCells(const TrapElement& trap) {
     if (const auto* beam = dynamic_cast<const LineIntervalTrapElement*>(&trap)) {
-        PointSet cells;
-        for (uint32_t i = 0; i < beam->length && i < 4096; ++i) {
-            cells.insert(GeometryLib::Point(
-                trap.gridPosition.x, static_cast<int16_t>(trap.gridPosition.y - int32_t(i))));
+        if (beam->length == 0) {
+            return {};
         }
-        return cells;
+        const int32_t x = trap.gridPosition.x;
+        const int64_t bottom = int64_t{trap.gridPosition.y} - beam->length + 1;
+        return {{x, static_cast<int32_t>(std::max<int64_t>(bottom, INT32_MIN)), x,
+                 trap.gridPosition.y}};
     }
-    return trap.coveredGrids;
+    CellAreas cells;
+    for (const GeometryLib::Point& cell : trap.coveredGrids) {
+        cells.push_back({cell.x, cell.y, cell.x, cell.y});
+    }
+    return cells;
 }
 
 } // namespace Zaro

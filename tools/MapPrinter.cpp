@@ -73,11 +73,16 @@ void MapPrinter::PrintGrid(const MapComponents& map) const {
             }
         }
     }
-    // Later marks stand over earlier ones: a trap over a wall, the spawn over everything.
-    const auto mark = [&lines, columns, rows](const PointSet& cells, char sign) {
-        for (const GeometryLib::Point& cell : cells) {
-            if (cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < rows) {
-                lines[static_cast<std::size_t>(cell.y)][static_cast<std::size_t>(cell.x)] = sign;
+    // Later marks stand over earlier ones: a trap over a wall, the spawn over everything. An
+    // area is clipped to the grid before it is walked, however large its record made it.
+    const auto mark = [&lines, columns, rows](const CellAreas& areas, char sign) {
+        for (const CellArea& area : areas) {
+            for (int32_t row = std::max(area.bottom, 0); row <= std::min(area.top, rows - 1);
+                 ++row) {
+                for (int32_t column = std::max(area.left, 0);
+                     column <= std::min(area.right, columns - 1); ++column) {
+                    lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = sign;
+                }
             }
         }
     };
@@ -93,7 +98,8 @@ void MapPrinter::PrintGrid(const MapComponents& map) const {
         }
     }
     if (tile != 0) {
-        mark({SpawnCell(map)}, 'S');
+        const GeometryLib::Point spawn = SpawnCell(map);
+        mark({{spawn.x, spawn.y, spawn.x, spawn.y}}, 'S');
     }
     m_out << "  size: " << properties.width << " x " << properties.height << " pixels, tile "
           << properties.tileSize << ", " << columns << " x " << rows << " tiles, " << blocked

@@ -132,6 +132,15 @@ TEST(MapPrinter, RecordsAreSaidInWordsAndDrawnOnTheGrid) {
          },
          "       automatic door, 16 x 32 pixels over cells (1, 1) to (1, 2), starts closed, "
          "opens for a unit on the cells (0, 1)\n"},
+        {"a door far larger than its map, drawn as far as the grid goes",
+         [](MapBuilder& map) {
+             auto door = Element<DoorElement>(20009);
+             door->position = GeometryLib::Point(16, 16);
+             door->width = 0xFFFFFFFF;
+             door->height = 0xFFFFFFFF;
+             map.AddMapElement(AsElement(std::move(door)));
+         },
+         "  3 .EEE\n  2 .EEE\n  1 .EEE\n  0 S...\n"},
         {"a beam, drawn down its column whatever its record's cells",
          [](MapBuilder& map) {
              auto beam = Element<LineIntervalTrapElement>(10026);
