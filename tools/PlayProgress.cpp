@@ -1,5 +1,6 @@
 #include "tools/PlayProgress.h"
 
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
 #include "core/session/saves/SaveFile.h"
 #include "core/session/scores/MedalHelper.h"
@@ -47,6 +48,19 @@ PlayProgress::PlayProgress(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder);
     CheckWritable(m_file);
     SinglePlayerDataFileProcessor::Load(m_progress, m_file);
+    // A record of another floor count (or one reset over the floors this process had) is no
+    // story progression: a new game over every story floor, keeping the modes once earned.
+    const auto floors = static_cast<uint32_t>(g_bestScoreEntries.size());
+    if (m_progress.GetSinglePlayerData().levelCount != floors) {
+        const bool modes = m_progress.AreModesUnlocked();
+        m_progress.SetTotalLevels(floors);
+        m_progress.Reset();
+        if (modes) {
+            m_progress.UnlockModes();
+            m_progress.SetLastUnlockedLevel(floors - 1);
+        }
+        SinglePlayerDataFileProcessor::Save(m_progress, m_file);
+    }
     m_collectables.LoadFromFile(m_collectablesFile);
     m_collectables.SetLevel(Floor);
 }

@@ -29,8 +29,10 @@ public:
 
     // Creates the folder when it is missing, makes sure files can be written in it, so that a
     // folder that cannot take the saves is found before a game rather than after it, and
-    // reads the files, which a first win creates. Throws std::filesystem::filesystem_error
-    // when the folder cannot be made, std::system_error when it cannot be written in.
+    // reads the files, which a first win creates. A progression file that does not hold every
+    // story floor is rewritten as a new game over them, with every floor unlocked when the
+    // modes had been earned. Throws std::filesystem::filesystem_error when the folder cannot
+    // be made, std::system_error when it cannot be written in.
     explicit PlayProgress(const std::filesystem::path& folder);
 
     const std::filesystem::path& File() const { return m_file; }

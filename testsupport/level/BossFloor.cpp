@@ -4,6 +4,7 @@
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
+#include "testsupport/level/FloorRecords.h"
 
 namespace Zaro {
 
@@ -17,24 +18,13 @@ constexpr uint32_t kSpawnerKind = 10025;
 constexpr uint32_t kArmKind = 10027;
 constexpr uint32_t kCannonKind = 10026;
 constexpr uint32_t kDropper = 2, kArm0 = 5, kArm1 = 6, kCannon = 7, kCannonGroup = 10;
-constexpr uint32_t kEnableTrapAction = 0;
 constexpr uint32_t kExitAllAction = 37;
 constexpr uint32_t kTrapDisabledTrigger = 7;
 const Point kHit0{17, 11};
 const Point kHit1{18, 11};
 
-PointSet Block(Point corner, int16_t width, int16_t height) {
-    PointSet cells;
-    for (int16_t x = corner.x; x < corner.x + width; ++x) {
-        for (int16_t y = corner.y; y < corner.y + height; ++y) {
-            cells.insert(Point(x, y));
-        }
-    }
-    return cells;
-}
-
 PointSet Arena() {
-    return Block({1, 1}, BossFloor::Columns - 2, BossFloor::Rows - 2);
+    return CellBlock({1, 1}, BossFloor::Columns - 2, BossFloor::Rows - 2);
 }
 
 std::unique_ptr<BossElement> BossRecord() {
@@ -94,15 +84,15 @@ MapBuilder BossFloor::Build() {
     auto dropper = Testing::MakeTrapRecord(kDropperKind, kDropper, {1, 1}, {1.0f, 0.2f, 0.3f});
     dropper->coveredGrids = Arena();
     map.AddTrap(std::move(dropper));
-    map.AddTrap(
-        Spawner(SmallSpawnerNumber,
-                Block({SmallSpawnerLeft, SmallSpawnerTop}, SmallSpawnerWidth, SmallSpawnerHeight),
-                4, 10, {1.0f, 3.0f, 1.0f}));
-    map.AddTrap(Spawner(LargeSpawnerNumber, Block({3, 3}, 14, 8), 8, 20, {1.0f, 2.0f, 1.0f}));
+    map.AddTrap(Spawner(
+        SmallSpawnerNumber,
+        CellBlock({SmallSpawnerLeft, SmallSpawnerTop}, SmallSpawnerWidth, SmallSpawnerHeight), 4,
+        10, {1.0f, 3.0f, 1.0f}));
+    map.AddTrap(Spawner(LargeSpawnerNumber, CellBlock({3, 3}, 14, 8), 8, 20, {1.0f, 2.0f, 1.0f}));
     for (const auto& [number, x] : {std::pair{kArm0, 5}, std::pair{kArm1, 14}}) {
         auto arm = Testing::MakeTrapRecord<DelayedTrapElement>(
             kArmKind, number, {static_cast<int16_t>(x), 2}, {1.0f, 0.6f, 0.5f});
-        arm->coveredGrids = Block({1, 3}, Columns - 2, Rows - 4);
+        arm->coveredGrids = CellBlock({1, 3}, Columns - 2, Rows - 4);
         arm->holdDuration = 0.4f;
         map.AddTrap(std::move(arm));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/events/MapEventData.h"
+#include "core/level/format/RecordFields.h"
 #include "foundation/geometry/Point.h"
 
 #include <cstdint>
@@ -28,6 +29,17 @@ inline GeometryLib::Point Cell(uint32_t column, uint32_t row) {
 // The map point of a cell's corner, for tiles of `tile` map units.
 inline GeometryLib::Point CellCorner(uint32_t column, uint32_t row, uint32_t tile) {
     return Cell(column * tile, row * tile);
+}
+
+// The cells of `width` columns and `height` rows from `corner`, the block's low x and low y.
+inline PointSet CellBlock(GeometryLib::Point corner, int16_t width, int16_t height) {
+    PointSet cells;
+    for (int16_t x = corner.x; x < corner.x + width; ++x) {
+        for (int16_t y = corner.y; y < corner.y + height; ++y) {
+            cells.insert(GeometryLib::Point(x, y));
+        }
+    }
+    return cells;
 }
 
 template <typename Record> std::unique_ptr<Record> Element(uint32_t kind) {

@@ -2,6 +2,8 @@
 
 #include "core/session/records/GameInstance.h"
 
+#include <stdexcept>
+
 namespace Zaro {
 
 namespace {
@@ -75,6 +77,11 @@ void SinglePlayerZaro::SetCollectableData(const CollectableData& data) {
 }
 
 void SinglePlayerZaro::StartServer() {
+    // A thread that ran once is kept until destruction joins it; the server does not start
+    // again after a Stop either.
+    if (m_serverThread.joinable()) {
+        throw std::runtime_error("server already started");
+    }
     m_started = true;
     m_serverThread = std::thread([this] { m_server.Start(); });
 }

@@ -85,7 +85,7 @@ public:
     // Every random draw of the server's world during play follows it; without one the server
     // seeds itself from the random device.
     void SetSeed(uint32_t seed) { m_server.SetSeed(seed); }
-    // Once per session.
+    // Once per session; a second call throws std::runtime_error "server already started".
     void StartServer();
     // Lockstep, while started: returns once the server has run everything the frame sent it
     // and the step it allows, and has nothing due at the clock's present time; its answers are

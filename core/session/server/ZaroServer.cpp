@@ -83,8 +83,10 @@ ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
     m_clients.AppendMultiClientCreator(&m_ticks);
     m_clients.AppendMultiClientCreator(&m_players);
     m_clients.AppendMultiClientCreator(&m_packer);
+    m_clients.AppendMultiClientCreator(&m_acks);
     m_clients.AppendMultiClientCreator(&m_triggers.GetMultiArrivalEventTrigger());
     m_clients.AppendMultiClientCreator(&m_money);
+    m_clients.AppendMultiClientCreator(&m_scores);
     m_scores.Add(&m_money);
 
     m_scheduler.SetMasterExecutorClientID(0);

@@ -1,6 +1,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 #include "tools/art/tests/AssetLists.h"
 
 #include <cstdlib>

@@ -3,9 +3,10 @@
 #include "engine/assets/FontMeasurer.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 #include "tools/art/tests/AssetLists.h"
 
 #include <filesystem>
@@ -85,12 +86,13 @@ TEST_F(Assets, EveryFrameOfTheNamesFileIsInItsSheetWithItsSizeInsideItsAtlas) {
             const Size size = frame->getOriginalSize();
             EXPECT_EQ(size.width, float(picture.width)) << picture.name;
             EXPECT_EQ(size.height, float(picture.height)) << picture.name;
-            const std::optional<Size> atlas = TextureCache::readPngSize(
-                FileUtils::getInstance().getDataFromFile(frame->getTextureName(), 24));
-            ASSERT_TRUE(atlas) << group.path << " has no atlas at " << frame->getTextureName();
+            const Texture2D* atlas = TextureCache::getInstance().addImage(frame->getTextureName());
+            ASSERT_FALSE(atlas->isPlaceholder())
+                << group.path << " has no atlas at " << frame->getTextureName() << ": "
+                << atlas->getError();
             const Rect rect = frame->getRect();
-            EXPECT_LE(rect.maxX(), atlas->width) << picture.name;
-            EXPECT_LE(rect.maxY(), atlas->height) << picture.name;
+            EXPECT_LE(rect.maxX(), atlas->getContentSize().width) << picture.name;
+            EXPECT_LE(rect.maxY(), atlas->getContentSize().height) << picture.name;
         }
     }
 }
@@ -115,10 +117,10 @@ TEST_F(Assets, EverySinglePictureIsAPngOfItsSize) {
         for (const auto& picture :
              group.sheet ? std::vector<Velmora::Assets::PictureEntry>() : group.pictures) {
             const std::string path = group.path + picture.name;
-            const std::optional<Size> size =
-                TextureCache::readPngSize(FileUtils::getInstance().getDataFromFile(path, 24));
-            ASSERT_TRUE(size) << path;
-            EXPECT_EQ(*size, Size(float(picture.width), float(picture.height))) << path;
+            const Texture2D* decoded = TextureCache::getInstance().addImage(path);
+            ASSERT_FALSE(decoded->isPlaceholder()) << path << ": " << decoded->getError();
+            EXPECT_EQ(decoded->getContentSize(), Size(float(picture.width), float(picture.height)))
+                << path;
         }
     }
 }
