@@ -26,12 +26,12 @@ TEST(PlayProgress, AWinIsKeptInTheSaveFolderAndTheBestRecordStays) {
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
     }
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), out));
+        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), {}, out));
     }
     PlayProgress progress(folder);
     progress.ReportBefore(out);
@@ -90,7 +90,7 @@ TEST(PlayProgress, ASaveOfAnotherFloorCountIsRebuiltOverTheStoryFloors) {
         PlayProgress progress(temporary.Path());
         progress.ReportBefore(out);
         EXPECT_EQ(out.str(), "progress in " + file.string() + ": floor 0 not beaten yet\n");
-        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
 
         LevelProgressionManager saved;
         SinglePlayerDataFileProcessor::Load(saved, file);
