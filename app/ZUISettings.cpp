@@ -21,6 +21,15 @@ ZUISettings GlobalSettings;
 
 namespace {
 
+// An INI value ends at its line: a typed name with a line break in it would otherwise turn
+// the rest of the name into a line the reader refuses, and every setting would be lost on the
+// next launch.
+std::string OnOneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
 void LogUnreadable(const std::string& problem) {
     Zavediduver::Logger().Log(Zavediduver::Logger::WARN,
                               std::string(ZUISettings::FileName) + " cannot be read (" + problem +
@@ -82,7 +91,13 @@ void ZUISettings::WriteSettings() const {
 
 void ZUISettings::WriteSettings(std::ostream& out) const {
     boost::property_tree::ptree tree;
-    ForEachField(*this, [&tree](const char* key, const auto& field) { tree.put(key, field); });
+    ForEachField(*this, [&tree](const char* key, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+            tree.put(key, OnOneLine(field));
+        } else {
+            tree.put(key, field);
+        }
+    });
     std::ostringstream text;
     boost::property_tree::write_ini(text, tree);
     out << text.str();

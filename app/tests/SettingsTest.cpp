@@ -197,6 +197,17 @@ TEST_F(Settings, EveryFieldComesBackAsItWasWritten) {
     EXPECT_EQ(Fields(read), Fields(written));
 }
 
+TEST_F(Settings, ANameWithLineBreaksIsWrittenOnOneLineAndTheFileStaysReadable) {
+    ZUISettings written;
+    written.musicVolume = 40;
+    written.lastMultiplayerName = "Ada\nMUSIC_VOLUME=0\r\nx";
+    written.WriteSettings();
+    ZUISettings read;
+    read.ReadSettings();
+    EXPECT_EQ(read.lastMultiplayerName, "Ada MUSIC_VOLUME=0  x");
+    EXPECT_EQ(read.musicVolume, 40);
+}
+
 TEST_F(Settings, NoFileKeepsTheValuesAndReadingWritesNothing) {
     ZUISettings settings;
     settings.effectVolume = 12;
