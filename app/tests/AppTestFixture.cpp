@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <unistd.h>
 
 namespace AppTesting {
 
@@ -41,13 +40,8 @@ void AppTest::SetUp() {
     KivoCharacterSaver::MyCharacter = Zaro::Character();
     KivoCollectableSaver::m_collectableSaver = Zaro::CollectableSaver();
 
-    Scena::FileUtils& files = Scena::FileUtils::getInstance();
-    m_oldWritable = files.getWritablePath();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_writable = std::filesystem::temp_directory_path() /
-                 ("velmora-app-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::remove_all(m_writable);
-    files.setWritablePath(m_writable.string());
+    m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
+        "velmora-app", Scena::Testing::ScratchFolder::Role::WritableFolder);
 }
 
 void AppTest::TearDown() {
@@ -59,12 +53,10 @@ void AppTest::TearDown() {
     PositionAudioEngineImpl::GetDefault().SetMapNode(nullptr);
     PositionAudioEngine::m_default = nullptr;
     ScreenLayout::Install(nullptr);
-    Scena::FileUtils::getInstance().setWritablePath(m_oldWritable);
     if (!m_oldAssetRoot.empty()) {
         Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(m_writable, ignored);
+    m_writable.reset();
     SceneTest::TearDown();
 }
 
@@ -82,23 +74,23 @@ std::vector<std::string> AppTest::takeSounds() {
 }
 
 void AppTest::writeFile(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(m_writable);
-    std::ofstream(m_writable / name, std::ios::binary) << bytes;
+    std::filesystem::create_directories(writable());
+    std::ofstream(writable() / name, std::ios::binary) << bytes;
 }
 
 std::string AppTest::readFile(const std::string& name) const {
-    std::ifstream in(m_writable / name, std::ios::binary);
+    std::ifstream in(writable() / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool AppTest::fileExists(const std::string& name) const {
-    return std::filesystem::exists(m_writable / name);
+    return std::filesystem::exists(writable() / name);
 }
 
 std::vector<std::string> AppTest::filesInWritable() const {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(m_writable, ignored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(writable(), ignored)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

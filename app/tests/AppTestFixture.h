@@ -4,6 +4,7 @@
 #include "testsupport/engine/SceneTestFixture.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ protected:
     // The audio lines since the last call, without their frame numbers.
     std::vector<std::string> takeSounds();
 
-    const std::filesystem::path& writable() const { return m_writable; }
+    const std::filesystem::path& writable() const { return m_writable->path(); }
     void writeFile(const std::string& name, const std::string& bytes) const;
     // Empty when the file is missing.
     std::string readFile(const std::string& name) const;
@@ -36,8 +37,7 @@ protected:
 
 private:
     Scena::RecordingAudioBackend* m_audio = nullptr;
-    std::filesystem::path m_writable;
-    std::string m_oldWritable;
+    std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
     std::string m_oldAssetRoot;
 };
 

@@ -41,17 +41,28 @@ void SceneTest::TearDown() {
     EXPECT_EQ(Ref::liveObjects(), m_liveAtStart) << "engine objects outlived the test";
 }
 
-ScratchAssetRoot::ScratchAssetRoot(const std::string& prefix)
-    : m_oldRoot(FileUtils::getInstance().getAssetRoot()) {
+ScratchFolder::ScratchFolder(const std::string& prefix, Role role) : m_role(role) {
+    FileUtils& files = FileUtils::getInstance();
+    m_old = m_role == Role::AssetRoot ? files.getAssetRoot() : files.getWritablePath();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     m_path = std::filesystem::temp_directory_path() /
              (prefix + "-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
-    FileUtils::getInstance().setAssetRoot(m_path.string());
+    if (m_role == Role::AssetRoot) {
+        files.setAssetRoot(m_path.string());
+    } else {
+        files.setWritablePath(m_path.string());
+    }
 }
 
-ScratchAssetRoot::~ScratchAssetRoot() {
-    FileUtils::getInstance().setAssetRoot(m_oldRoot);
+ScratchFolder::~ScratchFolder() {
+    FileUtils& files = FileUtils::getInstance();
+    if (m_role == Role::AssetRoot) {
+        files.setAssetRoot(m_old);
+    } else {
+        files.setWritablePath(m_old);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

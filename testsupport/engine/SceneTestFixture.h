@@ -37,20 +37,29 @@ private:
     int64_t m_liveAtStart = 0;
 };
 
-// A scratch asset root named after the running test, made at construction and set as the
-// asset root; the previous root comes back and the folder goes at destruction.
-class ScratchAssetRoot {
+// A scratch folder named after the running test, made empty at construction and set as the
+// asset root or as the writable folder; the previous one comes back and the folder goes at
+// destruction.
+class ScratchFolder {
 public:
-    explicit ScratchAssetRoot(const std::string& prefix);
-    ~ScratchAssetRoot();
-    ScratchAssetRoot(const ScratchAssetRoot&) = delete;
-    ScratchAssetRoot& operator=(const ScratchAssetRoot&) = delete;
+    enum class Role { AssetRoot, WritableFolder };
+
+    ScratchFolder(const std::string& prefix, Role role);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    Role m_role;
     std::filesystem::path m_path;
-    std::string m_oldRoot;
+    std::string m_old;
+};
+
+class ScratchAssetRoot : public ScratchFolder {
+public:
+    explicit ScratchAssetRoot(const std::string& prefix) : ScratchFolder(prefix, Role::AssetRoot) {}
 };
 
 // A node or scene that writes every hook into a journal as "name:hook" and counts its

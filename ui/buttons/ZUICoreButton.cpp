@@ -1,9 +1,9 @@
 #include "ui/buttons/ZUICoreButton.h"
 
+#include "app/AudioEngineEx.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/buttons/PointerHit.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/widgets/FrameSprite.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool ZUICoreButton::init(const ZUICoreButtonProperties& properties,
     if (!Node::init()) {
         return false;
     }
-    ShellServices::Preload(kPressSound);
+    AudioEngineEx::Preload(kPressSound);
     m_face = CreateFrameSprite(kFaceFrame);
     m_shadow = CreateFrameSprite(kFaceFrame);
     m_icon = CreateFrameSprite(m_iconFrameName);
@@ -77,7 +77,7 @@ void ZUICoreButton::SetButtonFaceHover() {
 void ZUICoreButton::SetButtonFaceClicked() {
     Tint(m_properties.faceClicked, m_properties.iconClicked);
     MoveFace(m_restPosition + m_properties.offset);
-    ShellServices::PlayEffect(kPressSound);
+    AudioEngineEx::Get().PlayEffect(kPressSound, 1.0f, 1.0f);
 }
 
 void ZUICoreButton::SetButtonFaceDisabled() {

@@ -1,11 +1,11 @@
 #include "ui/buttons/ZUISkewedRectButton.h"
 
+#include "app/AudioEngineEx.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
 #include "ui/buttons/HoverChange.h"
 #include "ui/buttons/PointerHit.h"
-#include "ui/shell/ShellServices.h"
 
 #include <algorithm>
 
@@ -130,13 +130,13 @@ void ZUISkewedRectButton::SetButtonFaceHover() {
     if (m_expand) {
         ScaleFace(kExpandedScale);
     }
-    ShellServices::PlayEffect(kRolloverSound);
+    AudioEngineEx::Get().PlayEffect(kRolloverSound, 1.0f, 1.0f);
 }
 
 void ZUISkewedRectButton::SetButtonFaceClicked() {
     DrawShape(*m_face, m_properties.clicked);
     MoveFace(m_restPosition + m_properties.offset);
-    ShellServices::PlayEffect(kPressSound);
+    AudioEngineEx::Get().PlayEffect(kPressSound, 1.0f, 1.0f);
     m_pressed = true;
 }
 

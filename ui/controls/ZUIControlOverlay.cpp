@@ -1,5 +1,6 @@
 #include "ui/controls/ZUIControlOverlay.h"
 
+#include "app/ZUISettings.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -9,7 +10,6 @@
 #include "engine/scenes/Scene.h"
 #include "engine/widgets/Button.h"
 #include "ui/platform/PlatformSpecific.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/widgets/FrameSprite.h"
 
 #include <initializer_list>
@@ -95,7 +95,7 @@ bool ZUIControlOverlay::InitForPlatform(Zaro::PlayerSystemPlatform platform) {
     if (!Node::init()) {
         return false;
     }
-    if (ShellServices::IsTouchControlsEnabled()) {
+    if (GlobalSettings.enableTouchControls) {
         SetupMobile();
     } else if (platform > kLastPlatform) {
         throw std::runtime_error("Unsupported control platform");
@@ -110,16 +110,16 @@ bool ZUIControlOverlay::InitForPlatform(Zaro::PlayerSystemPlatform platform) {
 
 void ZUIControlOverlay::onExit() {
     Node::onExit();
-    ShellServices::SetFirstPlay(false);
-    ShellServices::WriteSettings();
+    GlobalSettings.firstPlay = false;
+    GlobalSettings.WriteSettings();
 }
 
 void ZUIControlOverlay::SetTouch() {
-    ShellServices::SetJoystickEnabled(false);
+    GlobalSettings.enableJoystick = false;
 }
 
 void ZUIControlOverlay::SetJoystick() {
-    ShellServices::SetJoystickEnabled(true);
+    GlobalSettings.enableJoystick = true;
 }
 
 void ZUIControlOverlay::CreateBackground() {
@@ -144,7 +144,7 @@ Scena::Button* ZUIControlOverlay::CreatePickerButton(const char* frame,
 
 void ZUIControlOverlay::SetupMobile() {
     CreateBackground();
-    ShellServices::SetTouchControlsEnabled(true);
+    GlobalSettings.enableTouchControls = true;
     m_touchButton = CreatePickerButton("control_touch.png", kTouchCorner, false);
     m_joystickButton = CreatePickerButton("control_joystick.png", kJoystickCorner, true);
     m_title = CreateLabel(*this, "PICK YOUR CONTROL", kTitleFont, kHeadingSize, kHeadingShadow);
@@ -164,7 +164,7 @@ void ZUIControlOverlay::SetupMobile() {
 void ZUIControlOverlay::Pick(bool joystick) {
     // Kept alive through the callback, which may take the overlay away.
     retain();
-    ShellServices::SetJoystickEnabled(joystick);
+    GlobalSettings.enableJoystick = joystick;
     Minimize();
     if (auto callback = joystick ? m_joystickSelectedCallback : m_touchSelectedCallback) {
         callback();
@@ -210,7 +210,7 @@ void ZUIControlOverlay::SetSelectorTriangle() {
         return;
     }
     const Scena::Button* selected =
-        ShellServices::IsJoystickEnabled() ? m_joystickButton : m_touchButton;
+        GlobalSettings.enableJoystick ? m_joystickButton : m_touchButton;
     m_selectorTriangle->setPosition(
         selected->getPosition() + Scena::Vec2(0.0f, selected->getBoundingBox().size.height / 2.0f));
 }

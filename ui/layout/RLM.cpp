@@ -2,11 +2,20 @@
 
 #include "engine/scenes/Director.h"
 #include "ui/layout/Layoutable.h"
+#include "ui/layout/RLMScreenLayout.h"
 
 #include <algorithm>
 
 float g_resolutionRatio = 1.0f;
 std::vector<Layoutable*> g_layoutables;
+
+namespace {
+
+// Any program that lays screens out with RLM has it take the settings' layout calls from the
+// start, before the launch applies the settings.
+[[maybe_unused]] const bool g_installedInShell = RLMScreenLayout::Install();
+
+} // namespace
 
 namespace {
 

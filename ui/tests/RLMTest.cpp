@@ -1,5 +1,7 @@
 #include "ui/layout/RLM.h"
 
+#include "app/ScreenLayout.h"
+#include "app/ZUISettings.h"
 #include "ui/layout/Layoutable.h"
 #include "ui/tests/UITestFixture.h"
 
@@ -108,6 +110,25 @@ TEST_F(RLMTest, ALayoutPassVisitsEachRegisteredLayoutableOnceInRegistrationOrder
     RLM::ClearLayoutable();
     RLM::SetResolution(1920, 1080);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RLMTest, TheSettingsLayTheScreenOutThroughIt) {
+    std::vector<std::string> journal;
+    JournalLayoutable panel(journal, "panel");
+    RLM::AddLayoutable(&panel);
+    director().setFrameSize(Scena::Size(1024, 768));
+    GlobalSettings.ApplySettings();
+    EXPECT_NEAR(RLM::GetScreenRatio(), 1.3333f, 1e-4);
+    EXPECT_EQ(director().getWinSize(), Scena::Size(768, 576));
+    EXPECT_THAT(journal, ElementsAre("panel", "panel")) << "windowed: laid out twice";
+
+    journal.clear();
+    director().setFrameSize(Scena::Size(2340, 1080));
+    GlobalSettings.SetWindowMode(2);
+    EXPECT_TRUE(journal.empty()) << "full screen changes nothing here";
+    GlobalSettings.SetResolution(7);
+    EXPECT_EQ(director().getWinSize(), Scena::Size(1248, 576));
+    EXPECT_THAT(journal, ElementsAre("panel"));
 }
 
 // A screen that opens another one while it is laid out.

@@ -1,3 +1,4 @@
+#include "app/ZUISettings.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Scene.h"
@@ -9,7 +10,6 @@
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
 #include "ui/platform/TextHelper.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/tests/UITestFixture.h"
 #include "ui/widgets/DrawNodeEx.h"
 #include "ui/widgets/ScrollViewEx.h"
@@ -40,7 +40,7 @@ TEST_F(ToolkitPicture, OneOfEachWidget) {
     Zavediduver::EasyRandom::Seed(38);
     m_scene->addChild(Scena::LayerColor::create({40, 48, 64, 255}));
 
-    ShellServices::SetTouchControlsEnabled(true);
+    GlobalSettings.enableTouchControls = true;
     ZUIControlOverlay* picker = ZUIControlOverlay::create();
     picker->setScale(0.4f);
     m_scene->addChild(picker, 10);
@@ -117,7 +117,7 @@ TEST_F(ToolkitPicture, OneOfEachWidget) {
     input().touchesBegan({{1, {130, 130}}, {2, {250, 110}}});
     input().touchMoved(1, {175, 150});
     picker->Minimize();
-    ShellServices::SetJoystickEnabled(true);
+    GlobalSettings.enableJoystick = true;
     runFrames(10, 0.05f);
     list->jumpToPercentVertical(30);
 

@@ -1,11 +1,15 @@
 #include "ui/tests/UITestFixture.h"
 
+#include "app/AudioEngineEx.h"
+#include "app/ZUISettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/layout/RLM.h"
-#include "ui/shell/ShellServices.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace UITesting {
 
@@ -14,9 +18,8 @@ namespace {
 void ResetToolkitState() {
     g_resolutionRatio = 1.0f;
     RLM::ClearLayoutable();
-    ShellServices::SetTouchControlsEnabled(false);
-    ShellServices::SetJoystickEnabled(false);
-    ShellServices::SetFirstPlay(true);
+    GlobalSettings = ZUISettings();
+    AudioEngineEx::Get().StopAllAudio();
 }
 
 } // namespace
@@ -27,6 +30,8 @@ void UITest::SetUp() {
     Scena::FileUtils& files = Scena::FileUtils::getInstance();
     m_oldAssetRoot = files.getAssetRoot();
     files.setAssetRoot(VELMORA_ASSET_ROOT);
+    m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
+        "velmora-ui", Scena::Testing::ScratchFolder::Role::WritableFolder);
     ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile("2D/ui_new.plist"));
     m_scene = runScene();
 }
@@ -34,7 +39,13 @@ void UITest::SetUp() {
 void UITest::TearDown() {
     SceneTest::TearDown();
     Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
+    m_writable.reset();
     ResetToolkitState();
+}
+
+std::string UITest::readWritableFile(const std::string& name) const {
+    std::ifstream in(m_writable->path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Scena::RecordingAudioBackend& UITest::audio() {

@@ -1,11 +1,11 @@
 #include "ui/controls/ZUIControlOverlay.h"
 
+#include "app/ZUISettings.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "ui/platform/PlatformSpecific.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/tests/UITestFixture.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +17,7 @@ namespace UITesting {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // The labels among the overlay's children, in the order they were added.
 std::vector<std::string> Texts(const Scena::Node& overlay) {
@@ -81,7 +82,7 @@ TEST_F(ZUIControlOverlayTest, TheTouchSettingAndThePlatformCodeChooseTheVariant)
     for (const Row& row : rows) {
         SCOPED_TRACE("touch controls " + std::string(row.touchControls ? "on" : "off") +
                      ", platform " + std::to_string(row.platform));
-        ShellServices::SetTouchControlsEnabled(row.touchControls);
+        GlobalSettings.enableTouchControls = row.touchControls;
         const auto platform = static_cast<Zaro::PlayerSystemPlatform>(row.platform);
         if (row.variant == Variant::Throws) {
             try {
@@ -98,13 +99,13 @@ TEST_F(ZUIControlOverlayTest, TheTouchSettingAndThePlatformCodeChooseTheVariant)
                         ElementsAre("PICK YOUR CONTROL", "OR", "Switch anytime in-game!",
                                     "Touch\nBetter for larger screens",
                                     "Joystick\nGood for all devices"));
-            EXPECT_TRUE(ShellServices::IsTouchControlsEnabled()) << "the picker turns it on";
+            EXPECT_TRUE(GlobalSettings.enableTouchControls) << "the picker turns it on";
         } else {
             EXPECT_THAT(Texts(*overlay),
                         ElementsAre("QUIT", "RESTART\n(Single-player only)", "PAUSE", "CONTROLS",
                                     "OR", "Use whichever you prefer, anytime", "KEYBOARD",
                                     "MOUSE"));
-            EXPECT_FALSE(ShellServices::IsTouchControlsEnabled());
+            EXPECT_FALSE(GlobalSettings.enableTouchControls);
         }
         EXPECT_EQ(overlay->GetFoldAnchor(), Scena::Vec2(150, 1120));
         overlay->removeFromParent();
@@ -138,7 +139,7 @@ TEST_F(ZUIControlOverlayTest, PickingTheJoystickFoldsThePickerAndPickingTouchLat
     Scena::Button& touch = *overlay->GetTouchButton();
     Scena::Button& joystick = *overlay->GetJoystickButton();
     input().tap(1, CentreOf(joystick));
-    EXPECT_TRUE(ShellServices::IsJoystickEnabled());
+    EXPECT_TRUE(GlobalSettings.enableJoystick);
     EXPECT_THAT(m_journal, ElementsAre("joystick"));
     EXPECT_TRUE(overlay->IsMinimized());
     EXPECT_TRUE(Texts(*overlay).empty()) << "the picker's words are gone";
@@ -154,7 +155,7 @@ TEST_F(ZUIControlOverlayTest, PickingTheJoystickFoldsThePickerAndPickingTouchLat
     EXPECT_NEAR(triangle.getPositionY(), 1120 + 0.4f * 150 / 2, 1e-3) << "on its top edge";
 
     input().tap(1, CentreOf(touch));
-    EXPECT_FALSE(ShellServices::IsJoystickEnabled());
+    EXPECT_FALSE(GlobalSettings.enableJoystick);
     EXPECT_THAT(m_journal, ElementsAre("joystick", "touch"));
     EXPECT_NEAR(triangle.getPositionX(), touch.getPositionX(), 1e-3);
     EXPECT_FLOAT_EQ(touch.getScale(), 0.4f) << "folded once only";
@@ -172,7 +173,18 @@ TEST_F(ZUIControlOverlayTest, APressThatLeavesAButtonOrIsCancelledPicksNothing) 
     EXPECT_FLOAT_EQ(joystick.getScale(), 1.0f);
     EXPECT_TRUE(m_journal.empty());
     EXPECT_FALSE(overlay->IsMinimized());
-    EXPECT_FALSE(ShellServices::IsJoystickEnabled());
+    EXPECT_FALSE(GlobalSettings.enableJoystick);
+}
+
+TEST_F(ZUIControlOverlayTest, TheChoiceReachesTheSettingsFileWhenTheOverlayLeaves) {
+    ZUIControlOverlay* overlay = Place(5);
+    input().tap(1, CentreOf(*overlay->GetJoystickButton()));
+    EXPECT_EQ(readWritableFile("settings.ini"), "") << "not written while it is up";
+    m_scene->removeChild(overlay);
+    const std::string written = readWritableFile("settings.ini");
+    EXPECT_THAT(written, HasSubstr("\nFIRST_PLAY=false\n"));
+    EXPECT_THAT(written, HasSubstr("\nENABLE_TOUCH_CONTROLS=true\n"));
+    EXPECT_THAT(written, HasSubstr("\nENABLE_JOYSTICK=true\n"));
 }
 
 TEST_F(ZUIControlOverlayTest, FoldingTwiceFoldsOnce) {
@@ -208,17 +220,19 @@ TEST_F(ZUIControlOverlayTest, TheInformationScreenShowsTheShortcutKeysAndGoesAtA
     overlay->retain();
     input().keyPressed(Scena::KeyCode::A);
     EXPECT_EQ(overlay->getParent(), m_scene) << "a press keeps it";
+    EXPECT_EQ(readWritableFile("settings.ini"), "");
     input().keyReleased(Scena::KeyCode::A);
     EXPECT_EQ(overlay->getParent(), nullptr);
-    EXPECT_FALSE(ShellServices::IsFirstPlay()) << "leaving clears the first play";
+    EXPECT_FALSE(GlobalSettings.firstPlay) << "leaving clears the first play";
+    EXPECT_THAT(readWritableFile("settings.ini"), HasSubstr("\nFIRST_PLAY=false\n"));
     overlay->release();
 
-    ShellServices::SetFirstPlay(true);
+    GlobalSettings.firstPlay = true;
     overlay = Place(3);
     overlay->retain();
     input().tap(1, {700, 50});
     EXPECT_EQ(overlay->getParent(), nullptr) << "so does a touch";
-    EXPECT_FALSE(ShellServices::IsFirstPlay());
+    EXPECT_FALSE(GlobalSettings.firstPlay);
     overlay->release();
 }
 
