@@ -162,6 +162,8 @@ public:
     // checks it there before touching the client.
     std::weak_ptr<const void> GetLifeHandle() const { return m_life; }
     void SetSilenceTimeout(uint64_t ms) { m_silence.SetTimeout(ms); }
+    // The packets accepted from the server so far; any thread.
+    uint64_t GetArrivals() const { return m_arrivals.Count(); }
     const std::string& GetServerAddress() const { return m_serverAddress; }
     Zaro::ZaroClient& GetGameClient() { return m_client; }
 

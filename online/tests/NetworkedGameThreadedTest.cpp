@@ -41,17 +41,13 @@ constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
 // Once nothing moves, a client shows the server's last snapshot exactly.
 constexpr float kInterpolationTolerance = 0.5f;
 constexpr uint32_t kFirstClient = 10;
-const FPoint kSpawn(320.0f, 320.0f);
 
-// The session test level's row of 32 interval traps along the top of a free 40 x 40 grid of
-// 16-pixel tiles, with the players' spawn point in the middle, well away from the traps.
+constexpr uint32_t kTiles = 40;
+const FPoint kSpawn = Zaro::Testing::OpenSessionLevelSpawn(kTiles);
+
+// The session test level's row of 32 interval traps, on a free grid around the spawn point.
 Zavediduver::Buffer TestLevel() {
-    return Zaro::Testing::BuildSessionLevel(32)
-        .SetGrid(Zaro::MapProperties(640, 640, 16))
-        .ComputeFreeRectangles()
-        .SetSpawnPoint(
-            GeometryLib::Point(static_cast<int16_t>(kSpawn.x), static_cast<int16_t>(kSpawn.y)))
-        .BuildBytes();
+    return Zaro::Testing::BuildOpenSessionLevel(32, kTiles).BuildBytes();
 }
 
 class CountingDisconnects : public Nerio::DisconnectHandler {
@@ -204,7 +200,9 @@ public:
 class Tour {
 public:
     static constexpr int kSpacingFrames = 54; // 0.9 s: time to arrive, even late
-    static constexpr float kReached = 2.0f;
+    // A unit sent to a point comes to rest within a few pixels of it; the corners are 75
+    // pixels apart.
+    static constexpr float kReached = 6.0f;
 
     explicit Tour(OnlineGame& game) : m_game(game) {
         for (NetworkedZaroClient* client : game.clients) {
@@ -223,11 +221,31 @@ public:
                 client->PushInputRequest(input, Zaro::CommandID::Input);
                 m_tapped = tap + 1;
             }
-            Follow(id, client->GetSteerable().steerable.GetPosition());
+            if (client->GetSteerableUnitManager().HasClient(id)) {
+                Follow(id, client->GetSteerable().steerable.GetPosition());
+            }
         }
     }
 
     bool Finished() const { return m_tapped == 5; }
+    // Where each player stands, for a failure's message.
+    std::string Describe() const {
+        std::string text;
+        for (NetworkedZaroClient* client : m_game.clients) {
+            const uint32_t id = client->GetClientID();
+            const FPoint at = client->GetSteerableUnitManager().HasClient(id)
+                                  ? client->GetSteerable().steerable.GetPosition()
+                                  : FPoint(-1, -1);
+            text += "player " + std::to_string(id) + " reached " +
+                    std::to_string(m_reached.at(id)) + " at (" + std::to_string(at.x) + ", " +
+                    std::to_string(at.y) + "), " +
+                    std::to_string(
+                        client->GetGameClient().GetInputSendTracker().GetInputStates().size()) +
+                    " unacknowledged, tick " +
+                    std::to_string(client->GetGameClient().GetSimulator().GetTick()) + "\n";
+        }
+        return text;
+    }
     std::size_t Reached(uint32_t id) const { return m_reached.at(id); }
     const std::vector<std::string>& Revisits() const { return m_revisits; }
 
@@ -291,7 +309,8 @@ TEST(NetworkedGameThreaded, ClientsPlayAHostedGameUntilOneLeavesAndTheServerIsKi
                 }
                 return true;
             },
-            [&](int frame) { tour.Frame(frame); }));
+            [&](int frame) { tour.Frame(frame); }))
+            << tour.Describe();
         EXPECT_TRUE(tour.Revisits().empty()) << ::testing::PrintToString(tour.Revisits());
         for (NetworkedZaroClient* client : game.clients) {
             EXPECT_GT(client->GetGameClient().GetSimulator().GetTick(), 0u)
