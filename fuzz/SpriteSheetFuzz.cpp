@@ -1,9 +1,10 @@
 // Reads the bytes as every picture-asset reader does: a sprite sheet's frame list as an XML
-// property list and as a plain manifest, and a picture file's header for its size. Malformed
+// property list and as a plain manifest, and a picture file's header for its size (the whole
+// decode has its own target). Malformed
 // text, absurd numbers or deep nesting are refusals that add nothing; nothing may crash, read
 // beyond the bytes or leak.
+#include "engine/assets/PictureDecoder.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/base/ReleasePool.h"
 
 #include <cstddef>
@@ -23,8 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     cache.removeSpriteFrames();
-    const auto picture = Scena::TextureCache::readPngSize(std::vector<uint8_t>(data, data + size));
-    if (picture && (picture->width <= 0 || picture->height <= 0)) {
+    std::string error;
+    const auto header = Scena::PictureDecoder::readHeader({data, size}, error);
+    if (header && (header->width == 0 || header->height == 0 ||
+                   header->width > Scena::PictureDecoder::kMaxSide ||
+                   header->height > Scena::PictureDecoder::kMaxSide)) {
         __builtin_trap();
     }
     // As at the end of a frame: what the reader created and nobody kept goes now.

@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             const auto state = factory.Create(number, in);
-            in.Skip(state->GetReadSize(), "trap state");
             world.manager.GetTrapByNumber(number)->SetState(state.get());
         }
     } catch (const std::runtime_error&) {

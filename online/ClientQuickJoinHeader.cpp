@@ -2,6 +2,7 @@
 
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Iterables.h"
+#include "foundation/utilities/TextConversions.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace ZaroLobby {
 
 ClientQuickJoinHeader::ClientQuickJoinHeader(Zaro::PlayerSystemPlatform platform,
                                              const std::string& nickname)
-    : platform(platform), nickname(nickname.substr(0, MaxNicknameBytes)) {}
+    : platform(platform), nickname(Zavediduver::CutToWholeCharacters(nickname, MaxNicknameBytes)) {}
 
 ClientQuickJoinHeader ClientQuickJoinHeader::Deserialize(Zavediduver::ByteReader& in) {
     ClientQuickJoinHeader header;
@@ -24,7 +25,8 @@ ClientQuickJoinHeader ClientQuickJoinHeader::Deserialize(Zavediduver::ByteReader
 
 void ClientQuickJoinHeader::Serialize(Zavediduver::BinaryStream& stream) const {
     stream.WriteValue(platform);
-    Zavediduver::SerializeTypeIterable(stream, nickname.substr(0, MaxNicknameBytes));
+    Zavediduver::SerializeTypeIterable(
+        stream, Zavediduver::CutToWholeCharacters(nickname, MaxNicknameBytes));
 }
 
 } // namespace ZaroLobby

@@ -10,7 +10,8 @@
 namespace ZaroLobby {
 
 // The platform and nickname a player asks the lobby for a game or an open session with. The
-// lobby takes at most 36 nickname bytes, so a longer nickname goes out cut to them.
+// lobby takes at most 36 nickname bytes, so a longer nickname goes out cut to them, before a
+// character that would not fit whole.
 class ClientQuickJoinHeader : public Zavediduver::Serializable {
 public:
     static constexpr uint32_t MaxNicknameBytes = 36;

@@ -1,7 +1,10 @@
 // demomap OUT_FILE: writes the demo map that the project ships.
 // demomap --corpus DIR: writes the map reader's fuzz seeds, one file per builder map.
+// demomap --floors DIR: writes the shipped floors, each under its path below DIR.
 #include "testsupport/level/DemoMap.h"
+#include "testsupport/level/ShippedFloors.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -35,6 +38,17 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: demomap OUT_FILE | demomap --corpus DIR\n";
+    if (argc == 3 && std::string(argv[1]) == "--floors") {
+        for (const Zaro::ShippedFloor& floor : Zaro::ShippedFloors()) {
+            const std::filesystem::path path = std::filesystem::path(argv[2]) / floor.path;
+            std::error_code error;
+            std::filesystem::create_directories(path.parent_path(), error);
+            if (!WriteFile(path.string(), floor.build().BuildBytes())) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    std::cerr << "usage: demomap OUT_FILE | demomap --corpus DIR | demomap --floors DIR\n";
     return 2;
 }

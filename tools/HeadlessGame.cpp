@@ -5,10 +5,12 @@
 #include "core/elements/doors/Door.h"
 #include "core/elements/levers/Lever.h"
 #include "core/level/format/MapComponents.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "core/session/scores/MedalHelper.h"
 #include "core/session/scores/ScoreFinalizer.h"
-#include "testsupport/session/SinglePlayerKeepers.h"
+#include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/SteppedClock.h"
 #include "tools/TerminalText.h"
 
 #include <algorithm>
@@ -110,9 +112,22 @@ void HeadlessGame::PlayerExit(uint32_t clientId) {
 }
 
 HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<ScriptedInput>& inputs) {
-    SinglePlayerZaro session;
+    const bool stepped = m_options.pacing == HeadlessPacing::Stepped;
+    Zavediduver::SteppedClock steppedClock(FramesPerSecond);
+    const Zavediduver::Clock& clock = stepped ? static_cast<const Zavediduver::Clock&>(steppedClock)
+                                              : Zavediduver::SteadyClock::Instance();
+    SinglePlayerZaro session(clock);
+    session.SetSeed(m_options.seed);
     AddDeathAndTimerKeepers(session);
     session.LoadMap(map);
+    // The client made its unit where units start; the server has placed its own at the map's
+    // spawn point, and its world is still this thread's until the server starts.
+    const uint32_t self = session.GetClientID();
+    m_players.insert(self);
+    m_tick = 0;
+    Line() << "player " << self << " joined at "
+           << At(session.GetServerSteerableUnitManager().GetUnit(self).steerable.GetPosition())
+           << std::endl;
 
     HeadlessGameResult result;
     uint32_t exits = 0;
@@ -122,15 +137,18 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
     });
     session.SetZaroGameNotifier(this);
     session.StartServer();
+    if (stepped) {
+        session.WaitForServer();
+    }
 
     const uint32_t lastTick = inputs.empty() ? 0 : inputs.back().tick;
     // Any tick an input file gives stays a frame count that the loop below can reach.
     const double lastInputFrame = static_cast<double>(static_cast<float>(lastTick) *
                                                       SinglePlayerZaro::TickSeconds / FrameSeconds);
     const auto lastFrame = static_cast<uint32_t>(
-        std::min(lastInputFrame + FramesAfterLastInput, double(UINT32_MAX - 1)));
+        std::min(lastInputFrame + m_options.framesAfterLastInput, double(UINT32_MAX - 1)));
     auto next = inputs.begin();
-    const auto frameLength = std::chrono::microseconds(1000000 / 60);
+    const auto frameLength = std::chrono::microseconds(1000000 / FramesPerSecond);
     auto deadline = std::chrono::steady_clock::now();
     while (exits == 0 && result.frames <= lastFrame) {
         const float now = static_cast<float>(result.frames) * FrameSeconds;
@@ -145,14 +163,24 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
             session.SetNextUpdateRequestID(CommandID::Input);
         }
         session.Update(FrameSeconds);
+        if (stepped) {
+            session.WaitForServer();
+        }
         Report(session);
         ++result.frames;
-        deadline += frameLength;
-        std::this_thread::sleep_until(deadline);
+        if (stepped) {
+            steppedClock.Step();
+        } else {
+            deadline += frameLength;
+            std::this_thread::sleep_until(deadline);
+        }
     }
     session.Stop();
     result.exited = exits != 0;
     result.score = session.GetScore();
+    Zavediduver::BinaryStream finalState;
+    session.GetServer().GenerateGameState(session.GetClientID()).Serialize(finalState);
+    result.finalState = finalState.MoveBuffer();
     ReportEnd(result);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/session/client/ZaroGameNotifier.h"
 #include "core/session/scores/ScoreInterpolationData.h"
+#include "foundation/utilities/Buffer.h"
 #include "tools/InputScript.h"
 
 #include <cstdint>
@@ -20,20 +21,37 @@ struct HeadlessGameResult {
     bool exited = false;
     uint32_t frames = 0;
     ScoreInterpolationData score;
+    // The server's snapshot of the local player at the end, whole and serialized.
+    Zavediduver::Buffer finalState;
+};
+
+enum class HeadlessPacing {
+    // A stepped clock in lockstep with the server thread: as fast as the machine allows, and
+    // the same map, inputs and seed give the same game.
+    Stepped,
+    // The steady clock, each frame waiting for its time: for a person watching.
+    WallClock,
+};
+
+struct HeadlessGameOptions {
+    static constexpr uint32_t DefaultSeed = 1;
+    uint32_t seed = DefaultSeed;
+    HeadlessPacing pacing = HeadlessPacing::Stepped;
+    // Frames played after the last input before giving up on the exit.
+    uint32_t framesAfterLastInput = 20 * 60;
 };
 
 // Plays a map on the local single-player session (a real server thread and a real client)
-// with scripted inputs and no screen: frames of a fixed 1/60 s, paced to the wall clock so
-// the server's game clock and the frames agree, until the player has exited or the time is
-// up. Prints what the client reports as it happens, one line each, starting with the tick.
+// with scripted inputs and no screen: frames of a fixed 1/60 s, until the player has exited or
+// the time is up. Prints what the client reports as it happens, one line each, starting with
+// the tick.
 class HeadlessGame : public ZaroGameNotifier {
 public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    static constexpr uint32_t FramesPerSecond = 60;
+    static constexpr float FrameSeconds = 1.0f / static_cast<float>(FramesPerSecond);
 
-    explicit HeadlessGame(std::ostream& out) : m_out(out) {}
-
-    // Frames played after the last input before giving up on the exit.
-    static constexpr uint32_t FramesAfterLastInput = 20 * 60;
+    explicit HeadlessGame(std::ostream& out, HeadlessGameOptions options = {})
+        : m_out(out), m_options(options) {}
 
     // Throws what the map readers throw for a bad map, before anything is played.
     HeadlessGameResult Play(std::istream& map, const std::vector<ScriptedInput>& inputs);
@@ -51,6 +69,7 @@ private:
     std::ostream& Line();
 
     std::ostream& m_out;
+    HeadlessGameOptions m_options;
     uint32_t m_tick = 0;
     std::set<uint32_t> m_players;
     // Per client: the overtake state last seen (a death, an exit or none).

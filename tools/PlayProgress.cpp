@@ -1,7 +1,8 @@
 #include "tools/PlayProgress.h"
 
-#include "core/session/scores/MedalHelper.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
+#include "core/session/scores/MedalHelper.h"
 
 #include <algorithm>
 
@@ -23,6 +24,19 @@ PlayProgress::PlayProgress(const std::filesystem::path& folder)
     : m_file(folder / FileName), m_progress(g_lvManager) {
     std::filesystem::create_directories(folder);
     SinglePlayerDataFileProcessor::Load(m_progress, m_file);
+    // A record of another floor count (or one reset over the floors this process had) is no
+    // story progression: a new game over every story floor, keeping the modes once earned.
+    const auto floors = static_cast<uint32_t>(g_bestScoreEntries.size());
+    if (m_progress.GetSinglePlayerData().levelCount != floors) {
+        const bool modes = m_progress.AreModesUnlocked();
+        m_progress.SetTotalLevels(floors);
+        m_progress.Reset();
+        if (modes) {
+            m_progress.UnlockModes();
+            m_progress.SetLastUnlockedLevel(floors - 1);
+        }
+        SinglePlayerDataFileProcessor::Save(m_progress, m_file);
+    }
 }
 
 std::string PlayProgress::Record() const {
@@ -35,8 +49,7 @@ std::string PlayProgress::Record() const {
 }
 
 void PlayProgress::ReportBefore(std::ostream& out) const {
-    out << "progress in " << m_file.string() << ": floor " << Floor << " " << Record()
-        << std::endl;
+    out << "progress in " << m_file.string() << ": floor " << Floor << " " << Record() << std::endl;
 }
 
 bool PlayProgress::RecordWin(const ScoreInterpolationData& score, std::ostream& out) {

@@ -25,7 +25,9 @@ public:
                                                               const char* home);
 
     // Creates the folder when it is missing and reads the file, which a first run creates.
-    // Throws std::filesystem::filesystem_error when the folder cannot be made.
+    // A file that does not hold every story floor is rewritten as a new game over them, with
+    // every floor unlocked when the modes had been earned. Throws
+    // std::filesystem::filesystem_error when the folder cannot be made.
     explicit PlayProgress(const std::filesystem::path& folder);
 
     const std::filesystem::path& File() const { return m_file; }

@@ -4,6 +4,8 @@
 #include "tools/InputScript.h"
 #include "tools/PlayProgress.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -13,18 +15,27 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: play [--save-folder FOLDER] MAP_FILE INPUT_FILE\n"
+    out << "usage: play [--save-folder FOLDER] [--seed N] [--realtime] MAP_FILE INPUT_FILE\n"
            "Plays the map on the local single-player session (a server thread and a game\n"
            "client in this process) with no screen, in frames of 1/60 s, giving the inputs\n"
            "of the input file at their ticks, and prints what the client reports: players\n"
            "joining, deaths and their kinds, respawns, pick-ups, doors and levers, dialogues,\n"
            "the exit, then the final score and medals. Exits with 0 once the player reached\n"
-           "the exit, 1 when the time ran out first, 2 for a bad map, input file or save\n"
-           "folder.\n\n"
+           "the exit, 1 when the time ran out first, 2 for a bad option, map, input file or\n"
+           "save folder.\n\n"
+           "The frames run on a stepped clock in lockstep with the server thread, as fast as\n"
+           "the machine allows: the same map, input file and seed print the same lines every\n"
+           "run. Every random draw of the game follows the seed N (0 to 4294967295, "
+        << Zaro::HeadlessGameOptions::DefaultSeed
+        << " when not\n"
+           "given), which the first line shows. --realtime paces the frames to the wall clock\n"
+           "instead, for a person watching.\n\n"
            "The map counts as story floor 0: a won run is recorded in \"singleplayer.bin\"\n"
            "under the save folder (created when missing; by default velmora under\n"
            "$XDG_DATA_HOME, or else under ~/.local/share), and the next run shows the\n"
@@ -39,6 +50,52 @@ std::optional<std::filesystem::path> SaveFolder(std::string_view given) {
     return Zaro::PlayProgress::DefaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
+// Decimal digits only, within 32 bits.
+bool ParseSeed(std::string_view text, uint32_t& seed) {
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, seed);
+    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+struct Arguments {
+    std::string_view saveFolder;
+    Zaro::HeadlessGameOptions game;
+    const char* map = nullptr;
+    const char* inputs = nullptr;
+};
+
+// False for anything but the options, each at most once, and the two files.
+bool ParseArguments(int argc, char** argv, Arguments& arguments) {
+    bool folderGiven = false;
+    bool seedGiven = false;
+    bool realtimeGiven = false;
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--save-folder" && !folderGiven && i + 1 < argc && argv[i + 1][0] != '\0') {
+            folderGiven = true;
+            arguments.saveFolder = argv[++i];
+        } else if (word == "--seed" && !seedGiven && i + 1 < argc &&
+                   ParseSeed(argv[i + 1], arguments.game.seed)) {
+            seedGiven = true;
+            ++i;
+        } else if (word == "--realtime" && !realtimeGiven) {
+            realtimeGiven = true;
+            arguments.game.pacing = Zaro::HeadlessPacing::WallClock;
+        } else if (word.starts_with("--")) {
+            return false;
+        } else {
+            files.push_back(argv[i]);
+        }
+    }
+    if (files.size() != 2) {
+        return false;
+    }
+    arguments.map = files[0];
+    arguments.inputs = files[1];
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,58 +103,57 @@ int main(int argc, char** argv) {
         Usage(std::cout);
         return 0;
     }
-    std::string_view saveFolder;
-    if (argc == 5 && std::strcmp(argv[1], "--save-folder") == 0 && argv[2][0] != '\0') {
-        saveFolder = argv[2];
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc != 3) {
+    Arguments arguments;
+    if (!ParseArguments(argc, argv, arguments)) {
         Usage(std::cerr);
         return 2;
     }
     std::vector<Zaro::ScriptedInput> inputs;
     {
-        std::ifstream file(argv[2]);
+        std::ifstream file(arguments.inputs);
         if (!file) {
-            std::cerr << "play: cannot open the input file " << argv[2] << "\n";
+            std::cerr << "play: cannot open the input file " << arguments.inputs << "\n";
             return 2;
         }
         try {
             inputs = Zaro::InputScript::Read(file);
         } catch (const Zaro::InputScriptError& error) {
-            std::cerr << "play: bad input file " << argv[2] << ": " << error.what() << "\n";
+            std::cerr << "play: bad input file " << arguments.inputs << ": " << error.what()
+                      << "\n";
             return 2;
         }
     }
-    std::ifstream file(argv[1], std::ios::binary);
+    std::ifstream file(arguments.map, std::ios::binary);
     if (!file) {
-        std::cerr << "play: cannot open the map file " << argv[1] << "\n";
+        std::cerr << "play: cannot open the map file " << arguments.map << "\n";
         return 2;
     }
     std::stringstream map;
     map << file.rdbuf();
-    const auto folder = SaveFolder(saveFolder);
+    const auto folder = SaveFolder(arguments.saveFolder);
     if (!folder) {
         std::cerr << "play: no data folder (neither XDG_DATA_HOME nor HOME is set); give one "
                      "with --save-folder\n";
         return 2;
     }
+    const bool stepped = arguments.game.pacing == Zaro::HeadlessPacing::Stepped;
+    std::cout << "seed " << arguments.game.seed << ", frames of 1/60 s "
+              << (stepped ? "on a stepped clock" : "paced to the wall clock") << std::endl;
     std::optional<Zaro::PlayProgress> progress;
     try {
         progress.emplace(*folder);
         progress->ReportBefore(std::cout);
     } catch (const std::exception& error) {
-        std::cerr << "play: cannot use the save folder " << folder->string() << ": "
-                  << error.what() << "\n";
+        std::cerr << "play: cannot use the save folder " << folder->string() << ": " << error.what()
+                  << "\n";
         return 2;
     }
-    Zaro::HeadlessGame game(std::cout);
+    Zaro::HeadlessGame game(std::cout, arguments.game);
     Zaro::HeadlessGameResult result;
     try {
         result = game.Play(map, inputs);
     } catch (const std::exception& error) {
-        std::cerr << "play: bad map file " << argv[1] << ": " << error.what() << "\n";
+        std::cerr << "play: bad map file " << arguments.map << ": " << error.what() << "\n";
         return 2;
     }
     if (!result.exited) {

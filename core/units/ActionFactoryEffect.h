@@ -11,7 +11,7 @@ class ActionData;
 class ActionFactory;
 
 // Runs map actions on contact (scripted units with contact actions): every action's command
-// is made and executed at once, in list order.
+// is made and executed at once, in list order, for the unit that touched.
 class ActionFactoryEffect : public Effect {
 public:
     // The actions belong to the element's record, which must outlive the effect.

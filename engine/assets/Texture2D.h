@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Image.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -7,18 +8,27 @@
 
 namespace Scena {
 
-// A loaded picture. Headless, only its path and its size in pixels are kept.
+// A loaded picture: its pixels (premultiplied, see Image.h), or a placeholder with the
+// reason the picture could not be read.
 class Texture2D : public Ref {
 public:
-    static Texture2D* create(const std::string& path, const Size& pixels);
-    bool init(const std::string& path, const Size& pixels);
+    static Texture2D* create(const std::string& path, Image image);
+    // The placeholder picture in place of the one at `path`.
+    static Texture2D* createPlaceholder(const std::string& path, const std::string& error);
+    bool init(const std::string& path, Image image, const std::string& error);
 
     const std::string& getPath() const { return m_path; }
+    // In pixels.
     const Size& getContentSize() const { return m_pixels; }
+    const Image& getImage() const { return m_image; }
+    bool isPlaceholder() const { return !m_error.empty(); }
+    const std::string& getError() const { return m_error; }
 
 private:
     std::string m_path;
     Size m_pixels;
+    Image m_image;
+    std::string m_error;
 };
 
 } // namespace Scena

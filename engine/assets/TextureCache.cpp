@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/base/EngineLog.h"
 
 #include <algorithm>
 
@@ -9,10 +10,18 @@ namespace Scena {
 
 namespace {
 
-std::optional<Size> loadFromFile(const std::string& path) {
-    // The size stands in the picture's first chunk; the rest of the file is not needed.
-    constexpr std::size_t kHeaderBytes = 24;
-    return TextureCache::readPngSize(FileUtils::getInstance().getDataFromFile(path, kHeaderBytes));
+DecodedPicture loadFromFile(const std::string& path) {
+    FileUtils& files = FileUtils::getInstance();
+    if (!files.isFileExist(path)) {
+        return {Image(), "file not found"};
+    }
+    // One byte more than allowed tells a file at the limit from a larger one.
+    const std::vector<uint8_t> bytes = files.getDataFromFile(path, TextureCache::kMaxFileBytes + 1);
+    if (bytes.size() > TextureCache::kMaxFileBytes) {
+        return {Image(),
+                "file larger than " + std::to_string(TextureCache::kMaxFileBytes >> 20) + " MiB"};
+    }
+    return PictureDecoder::decode(bytes);
 }
 
 } // namespace
@@ -29,37 +38,22 @@ TextureCache::~TextureCache() {
     removeAllTextures();
 }
 
-std::optional<Size> TextureCache::readPngSize(const std::vector<uint8_t>& bytes) {
-    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // Signature, then the first chunk, which must be the header: length, "IHDR", width and
-    // height as big-endian 32-bit numbers.
-    if (bytes.size() < 24 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
-        !std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) {
-        return std::nullopt;
-    }
-    auto read32 = [&](std::size_t at) {
-        return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
-               (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
-    };
-    const uint32_t width = read32(16), height = read32(20);
-    if (width == 0 || height == 0 || width > 65536 || height > 65536) {
-        return std::nullopt;
-    }
-    return Size(float(width), float(height));
-}
-
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* cached = getTextureForKey(path)) {
         return cached;
     }
-    const std::optional<Size> size = m_loader ? m_loader(path) : std::nullopt;
-    if (!size) {
-        return nullptr;
+    DecodedPicture decoded = m_loader(path);
+    Texture2D* texture = nullptr;
+    if (decoded.error.empty()) {
+        texture = Texture2D::create(path, std::move(decoded.image));
+        if (texture == nullptr) {
+            decoded.error = "empty picture";
+        }
     }
-    Texture2D* texture = Texture2D::create(path, *size);
     if (texture == nullptr) {
-        return nullptr;
+        // Kept like a picture, so the error is said once and every later ask gets the same.
+        logMessage(LogLevel::Error, "picture " + path + ": " + decoded.error);
+        texture = Texture2D::createPlaceholder(path, decoded.error);
     }
     texture->retain();
     m_textures[path] = texture;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "engine/assets/PictureDecoder.h"
 
 #include <functional>
 #include <map>
@@ -12,13 +12,15 @@ namespace Scena {
 
 class Texture2D;
 
-// Pictures by path. A synchronous load answers at once; an asynchronous one answers on the
-// main thread in the main-thread step of a later frame (an already cached picture answers at
-// once), with null when the picture cannot be read. Main thread only.
+// Pictures by path, with their pixels. A synchronous load answers at once; an asynchronous one
+// answers on the main thread in the main-thread step of a later frame (an already cached
+// picture answers at once). A picture that cannot be read (missing, not a PNG, truncated,
+// too large) is logged once as an error and answered with a placeholder texture that says
+// why, so it shows on screen. Main thread only.
 class TextureCache {
 public:
-    // Reads a picture's size in pixels, or nothing when it cannot be read.
-    using Loader = std::function<std::optional<Size>(const std::string& path)>;
+    // Reads and decodes a picture.
+    using Loader = std::function<DecodedPicture(const std::string& path)>;
     using Reply = std::function<void(Texture2D*)>;
 
     static TextureCache& getInstance();
@@ -26,7 +28,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null when the picture cannot be read.
+    // Never null: a placeholder when the picture cannot be read.
     Texture2D* addImage(const std::string& path);
     void addImageAsync(const std::string& path, Reply reply, const void* receiver = nullptr);
     // Drops the pending replies of a receiver; they never arrive.
@@ -35,6 +37,7 @@ public:
     void removeAllTextures();
 
     // The loader reads PNG files through FileUtils by default; tests give their own.
+    // Files above kMaxFileBytes are refused unread.
     void setLoader(Loader loader);
     // Held replies wait until `releaseReplies` lets the ones for a path through, so that a
     // test decides in which frame a reply arrives.
@@ -46,8 +49,7 @@ public:
     // For the director's main-thread step.
     void deliverReplies();
 
-    // The size a PNG file's header gives, or nothing.
-    static std::optional<Size> readPngSize(const std::vector<uint8_t>& bytes);
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 private:
     TextureCache();

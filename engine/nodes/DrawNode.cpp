@@ -80,12 +80,11 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, float angle, un
 }
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
-    const Color4B bytes = color.toBytes();
-    const Vec2 a(position.x - radius, position.y - radius),
-        b(position.x + radius, position.y - radius), c(position.x + radius, position.y + radius),
-        d(position.x - radius, position.y + radius);
-    addTriangle(a, b, c, bytes);
-    addTriangle(a, c, d, bytes);
+    // A disc whose rim segments stay about two units long, so large dots stay round.
+    constexpr float kSegmentLength = 2.0f;
+    const float rim = 2.0f * 3.14159265f * std::max(radius, 0.0f) / kSegmentLength;
+    const auto segments = static_cast<unsigned>(std::clamp(rim, 12.0f, 360.0f));
+    drawSolidCircle(position, radius, 0.0f, segments, color);
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {

@@ -210,33 +210,44 @@ void Label::dropLetters() {
     m_letters.clear();
 }
 
+std::vector<Label::LetterPlace> Label::getLetterPlaces() const {
+    std::vector<LetterPlace> places;
+    const float height = lineHeight();
+    const Size size = getContentSize();
+    const float outline = float(m_outlineSize);
+    for (std::size_t row = 0; row < m_lines.size(); ++row) {
+        const std::string& line = m_lines[row];
+        const float lineWidth = textWidth(line);
+        float x = outline;
+        if (m_hAlignment == TextHAlignment::Center) {
+            x += (size.width - 2.0f * outline - lineWidth) / 2.0f;
+        } else if (m_hAlignment == TextHAlignment::Right) {
+            x += size.width - 2.0f * outline - lineWidth;
+        }
+        const float y = size.height - outline - (float(row) + 0.5f) * height;
+        for (std::size_t at = 0; at < line.size(); at += utf8SequenceAt(line, at)) {
+            const char32_t codePoint = utf8CodePointAt(line, at);
+            const float advance = codePointWidth(codePoint);
+            places.push_back({codePoint, Vec2(x, y), advance});
+            x += advance;
+        }
+    }
+    return places;
+}
+
 Sprite* Label::getLetter(int index) {
     if (index < 0 || index >= getStringLength()) {
         return nullptr;
     }
     if (m_letters.empty()) {
         const float height = lineHeight();
-        const Size size = getContentSize();
-        const float outline = float(m_outlineSize);
-        for (std::size_t row = 0; row < m_lines.size(); ++row) {
-            const float lineWidth = textWidth(m_lines[row]);
-            float x = outline;
-            if (m_hAlignment == TextHAlignment::Center) {
-                x += (size.width - 2.0f * outline - lineWidth) / 2.0f;
-            } else if (m_hAlignment == TextHAlignment::Right) {
-                x += size.width - 2.0f * outline - lineWidth;
-            }
-            const float y = size.height - outline - (float(row) + 0.5f) * height;
-            for (const std::string& character : characters(m_lines[row])) {
-                const float advance = characterWidth(character);
-                Sprite* letter = Sprite::create();
-                letter->setContentSize(Size(advance, height));
-                letter->setPosition(x + 0.5f * advance, y);
-                letter->retain();
-                addChild(letter);
-                m_letters.push_back(letter);
-                x += advance;
-            }
+        for (const LetterPlace& place : getLetterPlaces()) {
+            Sprite* letter = Sprite::create();
+            letter->setContentSize(Size(place.advance, height));
+            letter->setPosition(place.position.x + 0.5f * place.advance, place.position.y);
+            letter->retain();
+            addChild(letter);
+            m_letters.push_back(letter);
         }
     }
     return m_letters[static_cast<std::size_t>(index)];

@@ -69,6 +69,14 @@ public:
 
     // The laid-out lines.
     const std::vector<std::string>& getLines() const { return m_lines; }
+    // Where each character of the laid-out lines stands, in the label's space: the left end of
+    // its advance and the middle of its line's height. A renderer draws the glyphs there.
+    struct LetterPlace {
+        char32_t codePoint = 0;
+        Vec2 position;
+        float advance = 0.0f;
+    };
+    std::vector<LetterPlace> getLetterPlaces() const;
     int getStringLength() const;
     // The sprite of one letter (counting characters, line breaks left out), placed where the
     // letter is drawn; null out of range. Hiding it hides the letter. The letters are made on

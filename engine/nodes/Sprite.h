@@ -17,7 +17,7 @@ public:
     // Null when the cache has no frame of that name.
     static Sprite* createWithSpriteFrameName(const std::string& name);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
-    // A picture file as one frame; null when it cannot be read.
+    // A picture file as one frame (the placeholder when it cannot be read).
     static Sprite* create(const std::string& file);
     Sprite();
     ~Sprite() override;
@@ -33,7 +33,7 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
     // False, leaving the frame as it was, when the cache has no such frame.
     bool setSpriteFrame(const std::string& name);
-    // Shows a picture file whole; false when it cannot be read.
+    // Shows a picture file whole (the placeholder when it cannot be read).
     bool setTexture(const std::string& file);
     SpriteFrame* getSpriteFrame() const { return m_frame; }
     // A texture flip: the picture is drawn mirrored, while the transform (and so the

@@ -1,8 +1,8 @@
 #include "engine/runner/HeadlessRunner.h"
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/scenes/Director.h"
 #include "engine/nodes/DrawList.h"
+#include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 
 #include <algorithm>
@@ -98,6 +98,15 @@ void HeadlessRunner::loadScript(const std::string& script) {
             }
         } else if (name == "text") {
             std::getline(fields >> std::ws, command.text);
+        } else if (name == "snapshot") {
+            std::getline(fields >> std::ws, command.text);
+            while (!command.text.empty() &&
+                   (command.text.back() == '\r' || command.text.back() == ' ')) {
+                command.text.pop_back();
+            }
+            if (command.text.empty()) {
+                fail("'snapshot' needs a file name");
+            }
         } else if (name != "tap" && name != "mouse" && name != "scroll" && name != "backspace" &&
                    name != "dump" && name != "sounds") {
             fail("unknown command '" + name + "'");
@@ -105,8 +114,7 @@ void HeadlessRunner::loadScript(const std::string& script) {
         for (std::size_t i = 0; i < numbersOf(name); ++i) {
             float value = 0.0f;
             if (!(fields >> value)) {
-                fail("'" + name + "' needs " + std::to_string(numbersOf(name)) +
-                     " numbers");
+                fail("'" + name + "' needs " + std::to_string(numbersOf(name)) + " numbers");
             }
             command.numbers.push_back(value);
         }
@@ -194,6 +202,15 @@ std::string HeadlessRunner::run(const std::function<Scene*()>& makeScene, int fr
                 if (Scene* scene = director.getRunningScene()) {
                     transcript += dumpTree(*scene);
                 }
+            } else if (m_commands[i].name == "snapshot") {
+                const std::string& file = m_commands[i].text;
+                transcript += "frame " + std::to_string(frame) + " snapshot " + file;
+                Scene* scene = director.getRunningScene();
+                std::string error = m_snapshotWriter ? std::string() : "no renderer";
+                if (error.empty()) {
+                    error = scene ? m_snapshotWriter(*scene, file) : "no running scene";
+                }
+                transcript += error.empty() ? "\n" : " failed: " + error + "\n";
             } else if (m_commands[i].name == "sounds") {
                 transcript += "frame " + std::to_string(frame) + " sounds\n";
                 for (const std::string& line : sounds->takeNewLines()) {

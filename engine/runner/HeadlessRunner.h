@@ -20,10 +20,16 @@ class Scene;
 //   tap X Y | touch began|moved|ended|cancelled ID X Y | mouse X Y | scroll X Y DX DY
 //   key NAME (pressed and released) | press NAME | release NAME
 //   text TEXT (the rest of the line) | backspace | dump | sounds
+//   snapshot FILE (the rest of the line: the frame as drawn, written as a PNG file)
 // Key names: LEFT RIGHT UP DOWN W A S D SPACE J ENTER Q R ESCAPE BACK.
 class HeadlessRunner {
 public:
+    // Draws the scene and writes the picture to the file; an empty text on success, else why
+    // not. The renderer provides one; without it a snapshot line reports "no renderer".
+    using SnapshotWriter = std::function<std::string(Scene& scene, const std::string& file)>;
+
     explicit HeadlessRunner(float frameTime = 1.0f / 60.0f);
+    void setSnapshotWriter(SnapshotWriter writer) { m_snapshotWriter = std::move(writer); }
 
     // Throws std::runtime_error "script line N: ..." on a line it cannot read.
     void loadScript(const std::string& script);
@@ -47,6 +53,7 @@ private:
 
     float m_frameTime;
     std::vector<Command> m_commands;
+    SnapshotWriter m_snapshotWriter;
 };
 
 } // namespace Scena

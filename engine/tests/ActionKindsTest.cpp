@@ -6,7 +6,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <functional>
 #include <gmock/gmock.h>

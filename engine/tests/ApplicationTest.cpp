@@ -1,7 +1,7 @@
 #include "engine/scenes/Application.h"
 
 #include "engine/scenes/WindowView.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "engine/nodes/DrawList.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

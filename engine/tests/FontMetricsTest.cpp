@@ -2,7 +2,7 @@
 #include "engine/assets/FontMeasurer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <cstdio>
 #include <fstream>
@@ -120,6 +120,21 @@ TEST_F(Runner, AScriptFileReadsLikeItsText) {
     EXPECT_THROW(fromFile.loadScriptFile(path), std::runtime_error);
 }
 
+TEST_F(Runner, ASnapshotLineHandsTheSceneAndFileToTheWriter) {
+    HeadlessRunner runner;
+    runner.loadScript("1 snapshot shots/frame one.png\n2 snapshot late.png\n");
+    EXPECT_EQ(runner.run(makeCounterScene, 2),
+              "frame 1 snapshot shots/frame one.png failed: no renderer\n");
+    std::vector<std::string> asked;
+    runner.setSnapshotWriter([&](Scene& scene, const std::string& file) {
+        asked.push_back(file + (scene.getChildrenCount() > 0 ? " of the scene" : ""));
+        return file == "late.png" ? std::string("disk full") : std::string();
+    });
+    EXPECT_EQ(runner.run(makeCounterScene, 3), "frame 1 snapshot shots/frame one.png\n"
+                                               "frame 2 snapshot late.png failed: disk full\n");
+    EXPECT_THAT(asked, ElementsAre("shots/frame one.png of the scene", "late.png of the scene"));
+}
+
 TEST_F(Runner, UnreadableScriptLinesNameTheirLine) {
     const std::pair<const char*, const char*> rows[] = {
         {"x tap 1 2", "script line 1: no frame number"},
@@ -131,6 +146,7 @@ TEST_F(Runner, UnreadableScriptLinesNameTheirLine) {
         {"1 touch began 1 2", "script line 1: 'touch' needs 3 numbers"},
         {"1 touch began 1e20 2 3", "script line 1: touch id out of range"},
         {"1 touch ended -3e9 2 3", "script line 1: touch id out of range"},
+        {"1 snapshot  ", "script line 1: 'snapshot' needs a file name"},
     };
     for (const auto& [script, message] : rows) {
         HeadlessRunner runner;

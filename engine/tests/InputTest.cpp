@@ -1,7 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <gmock/gmock.h>
 

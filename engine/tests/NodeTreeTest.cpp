@@ -3,7 +3,7 @@
 #include "engine/nodes/DrawOrder.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

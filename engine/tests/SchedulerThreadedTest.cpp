@@ -1,4 +1,4 @@
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <atomic>
 #include <thread>

@@ -1,4 +1,5 @@
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PngWriter.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -6,7 +7,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/DrawList.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/tests/SceneTestFixture.h"
+#include "testsupport/engine/SceneTestFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@ namespace Scena::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
@@ -162,38 +164,8 @@ protected:
         m_scratch.reset();
         SceneTest::TearDown();
     }
-    void writePng(const std::string& name, uint32_t width, uint32_t height) {
-        std::ofstream out(m_root / name, std::ios::binary);
-        const unsigned char header[] = {0x89,
-                                        'P',
-                                        'N',
-                                        'G',
-                                        '\r',
-                                        '\n',
-                                        0x1A,
-                                        '\n',
-                                        0,
-                                        0,
-                                        0,
-                                        13,
-                                        'I',
-                                        'H',
-                                        'D',
-                                        'R',
-                                        static_cast<unsigned char>(width >> 24),
-                                        static_cast<unsigned char>(width >> 16),
-                                        static_cast<unsigned char>(width >> 8),
-                                        static_cast<unsigned char>(width),
-                                        static_cast<unsigned char>(height >> 24),
-                                        static_cast<unsigned char>(height >> 16),
-                                        static_cast<unsigned char>(height >> 8),
-                                        static_cast<unsigned char>(height),
-                                        8,
-                                        6,
-                                        0,
-                                        0,
-                                        0};
-        out.write(reinterpret_cast<const char*>(header), sizeof(header));
+    void writePng(const std::string& name, int width, int height) {
+        ASSERT_EQ(PngWriter::write(Image(width, height), (m_root / name).string()), "");
     }
 
     std::unique_ptr<ScratchAssetRoot> m_scratch;
@@ -209,8 +181,13 @@ TEST_F(PictureFiles, ASpriteFromAFileTakesThePictureSizeAndFollowsANewPicture) {
     EXPECT_EQ(sprite->getContentSize(), Size(300, 120));
     EXPECT_TRUE(sprite->setTexture("2D/icon.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
-    EXPECT_EQ(Sprite::create("2D/missing.png"), nullptr);
-    EXPECT_EQ(Sprite::create("2D/not_a_picture.png"), nullptr);
+    for (const char* bad : {"2D/missing.png", "2D/not_a_picture.png"}) {
+        Sprite* placeholder = Sprite::create(bad);
+        ASSERT_NE(placeholder, nullptr) << bad;
+        EXPECT_EQ(placeholder->getContentSize(), Size(16, 16)) << bad << ": the placeholder";
+    }
+    EXPECT_THAT(m_log, ElementsAre(HasSubstr("2D/missing.png: file not found"),
+                                   HasSubstr("2D/not_a_picture.png: not a PNG file")));
 }
 
 TEST_F(PictureFiles, AssetNamesStayUnderTheRoot) {
@@ -305,17 +282,18 @@ using TextureReplies = SceneTest;
 
 TEST_F(TextureReplies, AsyncLoadsAnswerInALaterFrameCachedOnesAtOnceCancelledOnesNever) {
     TextureCache& cache = TextureCache::getInstance();
-    cache.setLoader([](const std::string& path) -> std::optional<Size> {
+    cache.setLoader([](const std::string& path) {
         if (path == "bad.png") {
-            return std::nullopt;
+            return DecodedPicture{Image(), "unreadable"};
         }
-        return Size(8, 4);
+        return DecodedPicture{Image(8, 4), ""};
     });
     cache.setHoldReplies(true);
     std::vector<std::string> replies;
     auto reply = [&](const char* name) {
         return [&replies, name](Texture2D* texture) {
-            replies.push_back(std::string(name) + (texture ? ":ok" : ":null"));
+            replies.push_back(std::string(name) +
+                              (texture->isPlaceholder() ? ":placeholder" : ":ok"));
         };
     };
     int receiverA = 0, receiverB = 0;
@@ -331,10 +309,10 @@ TEST_F(TextureReplies, AsyncLoadsAnswerInALaterFrameCachedOnesAtOnceCancelledOne
     cache.releaseReplies("bad.png");
     EXPECT_TRUE(replies.empty()) << "replies only arrive in a frame";
     director().mainLoop(0.1f);
-    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:null"));
+    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:placeholder"));
 
     cache.addImageAsync("a.png", reply("again"), &receiverA);
-    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:null", "again:ok")) << "cached: at once";
+    EXPECT_THAT(replies, ElementsAre("a:ok", "bad:placeholder", "again:ok")) << "cached: at once";
     director().mainLoop(0.1f);
     EXPECT_EQ(replies.size(), 3u) << "the cancelled one never came";
     EXPECT_EQ(cache.getTextureForKey("a.png")->getContentSize(), Size(8, 4));

@@ -20,6 +20,11 @@ public:
     // Whether the endpoint's stream sent bytes that cannot be framed, so nothing more of it
     // can be read.
     virtual bool IsStreamBroken(const std::string& /*endpoint*/) const { return false; }
+    // Whether messages a stream brought wait for room on the receiving side. A stream reader
+    // reads no further while any wait: the connection then holds the peer's bytes back.
+    virtual bool HasHeldMessages() const { return false; }
+    // Passes on as many held messages as there is room for; true when none waits any more.
+    virtual bool PassHeldMessages() { return true; }
 };
 
 } // namespace Zavediduver

@@ -2,6 +2,7 @@
 
 #include "foundation/transport/NetworkFirewall.h"
 #include "foundation/utilities/ByteReader.h"
+#include "foundation/utilities/TextConversions.h"
 #include "foundation/utilities/Timer.h"
 #include "foundation/utilities/Wakeable.h"
 
@@ -25,7 +26,7 @@ void RecieverProcessor::RecieveStreamed(const Zavediduver::Buffer& bytes,
                              ": a packet header had a wrong protocol or an oversized length");
         }
         for (const Ovolo& packet : packets) {
-            if (!ProcessGoodPacket(packet, endpoint)) {
+            if (!ProcessGoodPacket(packet, endpoint, WhenFull::Hold)) {
                 return; // the rest of this read goes with it
             }
         }
@@ -53,7 +54,8 @@ void RecieverProcessor::RecieveDatagram(const Zavediduver::Buffer& bytes,
     }
 }
 
-bool RecieverProcessor::ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint) {
+bool RecieverProcessor::ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint,
+                                          WhenFull whenFull) {
     if (!m_firewall->IsPacketValid(packet)) {
         m_logger.Log(Zavediduver::Logger::WARN, "Recieved invalid packet from " + endpoint);
         return false;
@@ -67,17 +69,47 @@ bool RecieverProcessor::ProcessGoodPacket(const Ovolo& packet, const std::string
     if (packet.header.reliable == 0 || packet.header.ack != 0) {
         PushAckToAckQueue(packet.header.ack);
     }
-    ProcessRequest(clientID, packet);
+    ProcessRequest(clientID, packet, whenFull);
     return true;
 }
 
-void RecieverProcessor::ProcessRequest(unsigned int clientID, const Ovolo& packet) {
+void RecieverProcessor::ProcessRequest(unsigned int clientID, const Ovolo& packet,
+                                       WhenFull whenFull) {
     Zavediduver::ClientData message;
     message.source = clientID; // the firewall's verdict, not what the header claims
     message.destination = packet.header.destination;
     message.reliable = packet.header.reliable;
     message.payload = packet.payload;
-    m_incoming->push(message); // a full queue drops the message
+    if (whenFull == WhenFull::Hold) {
+        // Behind what is held already, so the stream's order stays.
+        if (!m_held.empty() || !m_incoming->push(message)) {
+            m_held.push_back(std::move(message));
+        }
+        return;
+    }
+    if (m_incoming->push(message)) {
+        return;
+    }
+    uint64_t suppressed = 0;
+    if (m_dropWarnings.Allow(suppressed)) {
+        m_logger.Log(Zavediduver::Logger::WARN,
+                     "incoming queue full, dropped a message from client " +
+                         Zavediduver::ToString(clientID) + " (" +
+                         Zavediduver::ToString(static_cast<unsigned long>(suppressed)) +
+                         " more dropped before it)");
+    }
+}
+
+bool RecieverProcessor::PassHeldMessages() {
+    bool passed = false;
+    while (!m_held.empty() && m_incoming->push(m_held.front())) {
+        m_held.pop_front();
+        passed = true;
+    }
+    if (passed && m_wakeable != nullptr) {
+        m_wakeable->Wake();
+    }
+    return m_held.empty();
 }
 
 void RecieverProcessor::PushAckToAckQueue(unsigned int ack) const {

@@ -5,8 +5,10 @@
 #include "foundation/transport/TimeStampedSequenceNumber.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "foundation/utilities/Logger.h"
+#include "foundation/utilities/WarningThrottle.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace Zavediduver {
@@ -20,9 +22,13 @@ class NetworkFirewall;
 
 // Turns the bytes the sockets receive into packets, lets the firewall judge each one, queues
 // its acknowledgement number for the sender thread and its message for the game side. Runs
-// on the network thread; nothing a peer sends escapes it as an exception.
+// on the network thread; nothing a peer sends escapes it as an exception. When the game side's
+// queue is full, a stream's messages are held, in order, until it has room (the stream reader
+// waits meanwhile); a datagram is dropped and the drop logged, at most once a second.
 class RecieverProcessor : public Zavediduver::Reciever {
 public:
+    enum class WhenFull { Hold, Drop };
+
     // None is owned.
     RecieverProcessor(NetworkFirewall* firewall, AckQueue* ackQueue,
                       Zavediduver::ClientDataQueue* incoming);
@@ -33,10 +39,14 @@ public:
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_deserializer.IsBroken(endpoint);
     }
+    bool HasHeldMessages() const override { return !m_held.empty(); }
+    bool PassHeldMessages() override;
 
     // False when the packet is refused.
-    bool ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint);
-    void ProcessRequest(unsigned int clientID, const Ovolo& packet);
+    bool ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint,
+                           WhenFull whenFull = WhenFull::Drop);
+    void ProcessRequest(unsigned int clientID, const Ovolo& packet,
+                        WhenFull whenFull = WhenFull::Drop);
     void PushAckToAckQueue(unsigned int ack) const;
 
     void SetTimer(Zavediduver::Timer* clock) { m_clock = clock; }
@@ -53,6 +63,9 @@ private:
     Zavediduver::Wakeable* m_wakeable = nullptr;
     Zavediduver::ClientDataQueue* m_incoming;
     OvoloContinuiousDeserializer m_deserializer;
+    // At most one read's packets, as the stream reader stops while any are held.
+    std::deque<Zavediduver::ClientData> m_held;
+    Zavediduver::WarningThrottle m_dropWarnings;
     Zavediduver::Logger m_logger;
 };
 

@@ -60,6 +60,27 @@ void TCPReciever::ReadNext(const std::string& endpoint, uint64_t stream) {
         });
 }
 
+void TCPReciever::ReadWhenRoom(const std::string& endpoint, uint64_t stream) {
+    if (m_reciever->PassHeldMessages()) {
+        ReadNext(endpoint, stream);
+        return;
+    }
+    boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
+    if (socket == nullptr) {
+        return;
+    }
+    if (!m_retry) {
+        m_retry = std::make_unique<boost::asio::steady_timer>(socket->get_executor());
+    }
+    m_retry->expires_after(kRetry);
+    m_retry->async_wait([this, endpoint, stream](const boost::system::error_code& error) {
+        // A newer stream under the text reads on its own; this wait is over.
+        if (!error && stream == m_streams[endpoint]) {
+            ReadWhenRoom(endpoint, stream);
+        }
+    });
+}
+
 void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes,
                             const std::string& endpoint, uint64_t stream) {
     if (stream != m_streams[endpoint]) {
@@ -80,7 +101,7 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
             ReportDisconnect(endpoint, OTHER_ERROR);
             return;
         }
-        ReadNext(endpoint, stream);
+        ReadWhenRoom(endpoint, stream);
         return;
     }
     const int value = error.value();

@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -20,6 +23,7 @@ namespace Nerio {
 class TCPReciever {
 public:
     static constexpr int kDefaultBufferSize = 4096;
+    static constexpr std::chrono::milliseconds kRetry{5};
 
     explicit TCPReciever(Zavediduver::Reciever* reciever) : m_reciever(reciever) {}
 
@@ -42,11 +46,14 @@ public:
 private:
     // `stream` numbers the connections started under the endpoint; a read belongs to one.
     void ReadNext(const std::string& endpoint, uint64_t stream);
+    // While the receiver holds messages back, reading waits, looking again every kRetry.
+    void ReadWhenRoom(const std::string& endpoint, uint64_t stream);
     void OnRecieve(const boost::system::error_code& error, std::size_t bytes,
                    const std::string& endpoint, uint64_t stream);
     void ReportDisconnect(const std::string& endpoint, DisconnectType type);
 
-    Zavediduver::Buffer m_buffer; // used by the network thread only
+    Zavediduver::Buffer m_buffer;                       // used by the network thread only
+    std::unique_ptr<boost::asio::steady_timer> m_retry; // made on the network thread
     std::atomic<int> m_bufferSize{kDefaultBufferSize};
     Zavediduver::Reciever* m_reciever;
     std::unordered_map<std::string, boost::asio::ip::tcp::socket*> m_connections;

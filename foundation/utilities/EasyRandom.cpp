@@ -1,7 +1,6 @@
 #include "foundation/utilities/EasyRandom.h"
 
 #include <mutex>
-#include <random>
 
 namespace Zavediduver {
 namespace {
@@ -19,18 +18,29 @@ Generator& TheGenerator() {
     return generator;
 }
 
+thread_local std::mt19937* t_bound = nullptr;
+
+template <typename Distribution> auto Draw(Distribution distribution) {
+    if (t_bound != nullptr) {
+        return distribution(*t_bound);
+    }
+    Generator& g = TheGenerator();
+    std::lock_guard lock(g.mutex);
+    return distribution(g.gen);
+}
+
 } // namespace
 
 int EasyRandom::RandInt(int low, int high) {
-    Generator& g = TheGenerator();
-    std::lock_guard lock(g.mutex);
-    return std::uniform_int_distribution<int>(low, high)(g.gen);
+    return Draw(std::uniform_int_distribution<int>(low, high));
+}
+
+uint32_t EasyRandom::RandUnsigned(uint32_t low, uint32_t high) {
+    return Draw(std::uniform_int_distribution<uint32_t>(low, high));
 }
 
 float EasyRandom::RandFloat(float a, float b) {
-    Generator& g = TheGenerator();
-    std::lock_guard lock(g.mutex);
-    return std::uniform_real_distribution<float>(a, b)(g.gen);
+    return Draw(std::uniform_real_distribution<float>(a, b));
 }
 
 float EasyRandom::RandRightAngleRotation() {
@@ -41,6 +51,14 @@ void EasyRandom::Seed(uint32_t seed) {
     Generator& g = TheGenerator();
     std::lock_guard lock(g.mutex);
     g.gen.seed(seed);
+}
+
+EasyRandom::ThreadGenerator::ThreadGenerator(std::mt19937& generator) : m_previous(t_bound) {
+    t_bound = &generator;
+}
+
+EasyRandom::ThreadGenerator::~ThreadGenerator() {
+    t_bound = m_previous;
 }
 
 } // namespace Zavediduver

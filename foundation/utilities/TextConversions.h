@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Zavediduver {
@@ -14,5 +15,9 @@ std::string ToString(unsigned short value);
 // ignored. Returns false when extraction fails (no digits, or out of range for the type).
 bool StringToType(const std::string& text, unsigned int& value);
 bool StringToType(const std::string& text, unsigned short& value);
+
+// The longest start of a UTF-8 text that fits in maxBytes and ends after a whole character.
+// Bytes that are not UTF-8 at the cut are cut where the limit falls.
+std::string CutToWholeCharacters(const std::string& text, std::size_t maxBytes);
 
 } // namespace Zavediduver

@@ -164,6 +164,18 @@ TEST(LobbyRecords, WriteAndReadTheirExactBytes) {
         Row("quick join with a 40-byte nickname carries its first 36 bytes",
             ClientQuickJoinHeader(5, std::string(36, 'n') + "tail"),
             Bytes().U8(5).Text(std::string(36, 'n'))),
+        Row("a two-byte character across byte 36 is left out whole",
+            ClientQuickJoinHeader(5, std::string(35, 'n') + "\xC3\xA9x"),
+            Bytes().U8(5).Text(std::string(35, 'n'))),
+        Row("a four-byte character ending at byte 36 stays",
+            ClientQuickJoinHeader(5, std::string(32, 'n') + "\xF0\x9F\x98\x80tail"),
+            Bytes().U8(5).Text(std::string(32, 'n') + "\xF0\x9F\x98\x80")),
+        Row("a four-byte character across byte 36 is left out whole",
+            ClientQuickJoinHeader(5, std::string(34, 'n') + "\xF0\x9F\x98\x80"),
+            Bytes().U8(5).Text(std::string(34, 'n'))),
+        Row("bytes that are no UTF-8 are cut at byte 36",
+            ClientQuickJoinHeader(5, std::string(40, '\x80')),
+            Bytes().U8(5).Text(std::string(36, '\x80'))),
         Row("quick join with an empty nickname sends the count 0", ClientQuickJoinHeader(5, ""),
             Bytes().U8(5).U32(0)),
         Row("the create-game request of a session level", sessionLevel,
@@ -194,33 +206,44 @@ TEST(LobbyRecords, WriteAndReadTheirExactBytes) {
 }
 
 TEST(LobbyRecords, OversizedCountsAreRefusedBeforeAnythingIsRead) {
+    // Room and session counts are followed by bytes that hold several items: a reader that
+    // believed the count would read them and only fail at the end. Where the reader stands
+    // after the refusal shows that it refused before an item was read.
+    Buffer statuses;
+    for (int i = 0; i < 8; ++i) {
+        const Buffer one = BytesOf(ClientStatus());
+        statuses.insert(statuses.end(), one.begin(), one.end());
+    }
     struct Case {
         const char* name;
         Buffer bytes;
         std::function<void(ByteReader&)> read;
+        std::size_t stopsAt;
     };
     const Case cases[] = {
         {"a room claiming more members than 17-byte statuses could fit",
-         Bytes().U32(1).U32(4).U32(0xFFFFFFFF).U32(0).U32(0).Append(BytesOf(ClientStatus())),
-         [](ByteReader& in) { GameRoom::Deserialize(in); }},
-        {"a room claiming two members with bytes for one",
-         Bytes().U32(1).U32(4).U32(2).U32(0).U32(0).Append(BytesOf(ClientStatus())).U32(0),
-         [](ByteReader& in) { GameRoom::Deserialize(in); }},
+         Bytes().U32(1).U32(4).U32(0xFFFFFFFF).U32(0).U32(0).Append(statuses),
+         [](ByteReader& in) { GameRoom::Deserialize(in); }, 20},
+        {"a room claiming nine members with bytes for eight",
+         Bytes().U32(1).U32(4).U32(9).U32(0).U32(0).Append(statuses).U32(0),
+         [](ByteReader& in) { GameRoom::Deserialize(in); }, 20},
         {"a session password longer than the bytes left",
          Bytes().U32(1).U8(0).U32(0x7FFFFFFF).Text(""),
-         [](ByteReader& in) { GameSession::Deserialize(in); }},
-        {"session members beyond the bytes left", Bytes().U32(1).U8(0).Text("").U32(0x40000000),
-         [](ByteReader& in) { GameSession::Deserialize(in); }},
+         [](ByteReader& in) { GameSession::Deserialize(in); }, 9},
+        {"session members beyond the bytes left",
+         Bytes().U32(1).U8(0).Text("").U32(0x40000000).Append(Buffer(64)),
+         [](ByteReader& in) { GameSession::Deserialize(in); }, 13},
         {"a quick-join nickname over 36 bytes", Bytes().U8(5).Text(std::string(37, 'n')),
-         [](ByteReader& in) { ClientQuickJoinHeader::Deserialize(in); }},
+         [](ByteReader& in) { ClientQuickJoinHeader::Deserialize(in); }, 42},
         {"a quick-join text longer than the bytes left",
          Bytes().Append(PlayerBytes(1, 0, "")).U32(1000),
-         [](ByteReader& in) { QuickJoinHeader::Deserialize(in); }},
+         [](ByteReader& in) { QuickJoinHeader::Deserialize(in); }, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ByteReader in(c.bytes.data(), c.bytes.size());
         EXPECT_THROW(c.read(in), ReadError);
+        EXPECT_EQ(in.Position(), c.stopsAt);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/FloorRecords.h"
 #include "testsupport/level/RecordMixMap.h"
 
 namespace Zaro {
@@ -21,41 +22,10 @@ constexpr uint32_t kTile = 32;
 // Kinds and numbers of the demo floor's elements.
 constexpr uint32_t kWallKind = 16;
 constexpr uint32_t kKillTileKind = 10003;
-constexpr uint32_t kCheckpointKind = 20011;
-constexpr uint32_t kLeverKind = 20006;
-constexpr uint32_t kSideDoorKind = 20009;
-constexpr uint32_t kCoinKind = 30178;
-constexpr uint32_t kElevatorPadKind = 20021;
-constexpr uint32_t kOpenDoor = 10;
-constexpr uint32_t kCloseDoor = 11;
-constexpr uint32_t kEnableTrap = 0;
-constexpr uint32_t kPlayDialog = 4;
 constexpr uint32_t kDoorNumber = 12;
 
-GeometryLib::Point Cell(uint32_t column, uint32_t row) {
-    return GeometryLib::Point(static_cast<int16_t>(column), static_cast<int16_t>(row));
-}
-
 GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
-    return Cell(column * kTile, row * kTile);
-}
-
-template <typename Record> std::unique_ptr<Record> Element(uint32_t kind) {
-    auto element = std::make_unique<Record>();
-    element->mapElementID = kind;
-    return element;
-}
-
-// An event that fires the first time a unit steps on the cell.
-std::unique_ptr<MapEventData> OnceAt(uint32_t number, GeometryLib::Point cell) {
-    auto event = std::make_unique<MapEventData>();
-    auto trigger = std::make_unique<PositionTriggerData>();
-    trigger->triggerID = 5;
-    trigger->triggerCount = 1;
-    trigger->gridPosition = cell;
-    event->trigger = std::move(trigger);
-    event->eventNumber = number;
-    return event;
+    return CellCorner(column, row, kTile);
 }
 
 // Wall sprites on the inner wall, a kill tile that cycles, a checkpoint, a lever that opens
@@ -86,8 +56,8 @@ void AddFloorContent(MapBuilder& builder) {
     auto lever = Element<SwitchElement>(kLeverKind);
     lever->position = Pixel(3, 9);
     lever->elementNumber = 11;
-    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoor, kDoorNumber));
-    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoor, kDoorNumber));
+    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoorAction, kDoorNumber));
+    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, kDoorNumber));
     builder.AddMapElement(AsElement(std::move(lever)));
 
     auto door = Element<DoorElement>(kSideDoorKind);
@@ -104,19 +74,19 @@ void AddFloorContent(MapBuilder& builder) {
     coin->value = 10;
     builder.AddMapElement(AsElement(std::move(coin)));
 
-    auto exit = Element<ElevatorPadElement>(kElevatorPadKind);
+    auto exit = Element<ElevatorPadElement>(kExitPadKind);
     exit->gridPosition = Cell(17, 5);
     exit->elementNumber = 14;
     exit->enabled = 1;
     builder.AddMapElement(AsElement(std::move(exit)));
 
     auto sign = OnceAt(1, Cell(15, 5));
-    sign->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 2));
+    sign->actions.push_back(std::make_unique<NumberActionData>(kPlayDialogAction, 2));
     builder.AddMapEvent(std::move(sign));
 
     auto greeting = OnceAt(2, Cell(3, 3));
-    greeting->actions.push_back(std::make_unique<NumberActionData>(kPlayDialog, 1));
-    greeting->actions.push_back(std::make_unique<NumberActionData>(kEnableTrap, 1));
+    greeting->actions.push_back(std::make_unique<NumberActionData>(kPlayDialogAction, 1));
+    greeting->actions.push_back(std::make_unique<NumberActionData>(kEnableTrapAction, 1));
     builder.AddMapEvent(std::move(greeting));
 }
 

@@ -20,8 +20,9 @@ public:
     KnownNumbers(std::set<uint32_t> numbers, std::string refusal)
         : m_numbers(std::move(numbers)), m_refusal(std::move(refusal)) {}
 
+    using Interface::Create;
     std::unique_ptr<InteractiveMapElementState> Create(unsigned int number,
-                                                       Zavediduver::ByteReader bytes) override {
+                                                       Zavediduver::ByteReader& bytes) override {
         if (!m_numbers.contains(number)) {
             throw std::runtime_error(m_refusal);
         }

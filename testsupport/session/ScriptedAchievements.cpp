@@ -47,6 +47,10 @@ void ScriptedAchievements::Store() {
     m_calls.push_back("Store");
 }
 
+void ScriptedAchievements::Reset() {
+    m_calls.push_back("Reset");
+}
+
 void ScriptedAchievements::Unlock(const std::string& name) {
     const auto fetched = m_fetched.find(name);
     if (m_initialized && fetched != m_fetched.end()) {

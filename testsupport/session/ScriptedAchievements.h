@@ -12,7 +12,7 @@ namespace Zaro::testing {
 // front; Init only asks for it, and the fetch lands when the test says so (as the platform
 // answers on a later frame), or never. Once fetched it behaves as the platform wrapper does:
 // queries and unlocks of names it does not know, or before the fetch, are ignored. Every call
-// is written to Calls() as "Init", "Get NAME", "InMemory NAME", "ToStore NAME" or "Store",
+// is written to Calls() as "Init", "Get NAME", "InMemory NAME", "ToStore NAME", "Store" or "Reset",
 // ignored ones included, so a test reads what the manager asked for and in which order.
 class ScriptedAchievements : public ThirdParty::Achievements {
 public:
@@ -30,6 +30,7 @@ public:
     void SetAchievementInMemory(const ThirdParty::Achievement& achievement) override;
     void SetAchievementToStore(const ThirdParty::Achievement& achievement) override;
     void Store() override;
+    void Reset() override;
 
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }

@@ -52,6 +52,8 @@ public:
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_next->IsStreamBroken(endpoint);
     }
+    bool HasHeldMessages() const override { return m_next->HasHeldMessages(); }
+    bool PassHeldMessages() override { return m_next->PassHeldMessages(); }
     std::atomic<int> streamed{0};
     std::atomic<int> datagrams{0};
 

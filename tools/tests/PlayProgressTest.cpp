@@ -1,5 +1,7 @@
 #include "tools/PlayProgress.h"
 
+#include "core/level/catalogue/BestScoreEntry.h"
+#include "core/session/progression/SinglePlayerDataFileProcessor.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"
 
 #include <fstream>
@@ -66,6 +68,57 @@ TEST(PlayProgress, AWinIsKeptInTheSaveFolderAndTheBestRecordStays) {
                   "progress in " +
                   (folder / "singleplayer.bin").string() +
                   ": floor 0 beaten, best deaths 1, best time 9.00s\n");
+}
+
+// A save file that does not hold the story's floors (written for another count, or reset
+// over the floors a fresh process has, none) is rebuilt over every story floor, keeping the
+// earned modes, and the run goes on.
+TEST(PlayProgress, ASaveOfAnotherFloorCountIsRebuiltOverTheStoryFloors) {
+    const auto floors = static_cast<uint32_t>(g_bestScoreEntries.size());
+    struct Row {
+        const char* name;
+        uint32_t storedFloors;
+        bool modes;
+        bool progressionFile;
+        uint32_t unlockedAfterWin;
+    };
+    const Row rows[] = {
+        {"twenty floors", 20, false, true, 1},
+        {"twenty floors with the modes earned", 20, true, true, floors - 1},
+        {"not a progression file", 0, false, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zavediduver::TemporaryFolder temporary;
+        const auto file = temporary.Path() / PlayProgress::FileName;
+        if (row.progressionFile) {
+            LevelProgressionManager stored;
+            stored.SetTotalLevels(row.storedFloors);
+            stored.Reset();
+            if (row.modes) {
+                stored.UnlockModes();
+            }
+            ASSERT_TRUE(SinglePlayerDataFileProcessor::Save(stored, file));
+        } else {
+            std::ofstream(file, std::ios::binary) << "nothing of ours";
+        }
+        // As a fresh process has it.
+        g_lvManager.SetTotalLevels(0);
+        g_lvManager.Reset();
+
+        std::ostringstream out;
+        PlayProgress progress(temporary.Path());
+        progress.ReportBefore(out);
+        EXPECT_EQ(out.str(), "progress in " + file.string() + ": floor 0 not beaten yet\n");
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+
+        LevelProgressionManager saved;
+        SinglePlayerDataFileProcessor::Load(saved, file);
+        EXPECT_EQ(saved.GetSinglePlayerData().levelCount, floors);
+        EXPECT_EQ(saved.AreModesUnlocked(), row.modes);
+        EXPECT_EQ(saved.GetLastUnlockedLevel(), row.unlockedAfterWin);
+        EXPECT_TRUE(saved.GetLevelStatus(0).IsBeaten());
+    }
 }
 
 TEST(PlayProgress, AFolderThatCannotBeMadeIsRefusedBeforeAnythingIsPlayed) {

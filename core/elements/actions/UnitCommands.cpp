@@ -26,6 +26,11 @@ void SetSpawnPointCommand::Execute() {
 }
 
 void ExitLevelCommand::Execute() {
+    // A secondary unit is no player: the client the command was made for exits then.
+    if (m_triggeringUnit != nullptr && m_units.HasSteerable(m_triggeringUnit)) {
+        m_triggeringUnit->steerable.GetStateManager().SetOvertakeState(PlayerState::Exit);
+        return;
+    }
     if (m_units.HasClient(m_clientId)) {
         m_units.GetUnit(m_clientId).steerable.GetStateManager().SetOvertakeState(PlayerState::Exit);
     }

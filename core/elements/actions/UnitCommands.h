@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/units/UnitTriggeredCommand.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/utilities/Command.h"
 #include "foundation/utilities/Logger.h"
@@ -43,17 +44,21 @@ private:
     GeometryLib::Point m_cell;
 };
 
-// The unit of one client leaves the level; a client without a unit is ignored.
-class ExitLevelCommand : public Zavediduver::Command {
+// The unit of one client leaves the level, or the player unit that ran the command when one
+// did; a client without a unit is ignored.
+class ExitLevelCommand : public Zavediduver::Command, public UnitTriggeredCommand {
 public:
     ExitLevelCommand(SteerableUnitManager& units, unsigned int clientId)
         : m_units(units), m_clientId(clientId) {}
 
+    // The unit that ran the command exits in place of the client it was made for.
+    void SetTriggeringUnit(SteerableUnit* unit) override { m_triggeringUnit = unit; }
     void Execute() override;
 
 private:
     SteerableUnitManager& m_units;
     unsigned int m_clientId;
+    SteerableUnit* m_triggeringUnit = nullptr;
 };
 
 // Every unit leaves the level together.

@@ -3,15 +3,10 @@
 #include "core/elements/levers/Lever.h"
 #include "core/elements/levers/LeverEffectResult.h"
 #include "core/units/SteerableUnit.h"
+#include "core/units/UnitTriggeredCommand.h"
 #include "foundation/utilities/Command.h"
 
 namespace Zaro {
-
-void ExecuteAll(const LeverEffect::Commands& commands) {
-    for (const std::unique_ptr<Zavediduver::Command>& command : commands) {
-        command->Execute();
-    }
-}
 
 LeverEffect::LeverEffect(Commands onCommands, Commands offCommands)
     : m_onCommands(std::move(onCommands)), m_offCommands(std::move(offCommands)) {}
@@ -19,11 +14,11 @@ LeverEffect::LeverEffect(Commands onCommands, Commands offCommands)
 LeverEffect::~LeverEffect() = default;
 
 void LeverEffect::ExecuteOnCommands() const {
-    ExecuteAll(m_onCommands);
+    ExecuteFor(m_onCommands, nullptr);
 }
 
 void LeverEffect::ExecuteOffCommands() const {
-    ExecuteAll(m_offCommands);
+    ExecuteFor(m_offCommands, nullptr);
 }
 
 std::unique_ptr<EffectResult> LeverEffect::Apply(SteerableUnit* unit) {
@@ -33,10 +28,10 @@ std::unique_ptr<EffectResult> LeverEffect::Apply(SteerableUnit* unit) {
     }
     if (m_lever->IsOn()) {
         m_lever->TurnOff();
-        ExecuteOffCommands();
+        ExecuteFor(m_offCommands, unit);
     } else {
         m_lever->TurnOn();
-        ExecuteOnCommands();
+        ExecuteFor(m_onCommands, unit);
     }
     return std::make_unique<LeverEffectResult>(unit, Applied::Yes, m_lever);
 }

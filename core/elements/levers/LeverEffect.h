@@ -26,7 +26,7 @@ public:
     void SetLever(Lever* lever) { m_lever = lever; }
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
-    // For the switch commands, which turn the lever themselves.
+    // For the switch commands, which turn the lever themselves; no unit ran them.
     void ExecuteOnCommands() const;
     void ExecuteOffCommands() const;
 
@@ -35,8 +35,5 @@ private:
     Commands m_offCommands;
     Lever* m_lever = nullptr;
 };
-
-// Runs every command of the list, in order.
-void ExecuteAll(const LeverEffect::Commands& commands);
 
 } // namespace Zaro

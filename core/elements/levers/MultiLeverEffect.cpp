@@ -21,14 +21,14 @@ std::unique_ptr<EffectResult> MultiLeverEffect::Apply(SteerableUnit* unit) {
     bool applied = false;
     if (lever->IsOn()) {
         if (lever->AreAllLeversOn()) {
-            ExecuteAll(m_offCommands);
+            ExecuteFor(m_offCommands, unit);
             applied = true;
         }
         lever->TurnOff();
     } else {
         lever->TurnOn();
         if (lever->AreAllLeversOn()) {
-            ExecuteAll(m_onCommands);
+            ExecuteFor(m_onCommands, unit);
             applied = true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/elements/levers/LeverEffect.h"
+#include "core/units/UnitTriggeredCommand.h"
 
 #include <cstdint>
 
@@ -19,8 +20,9 @@ public:
     // Throws std::runtime_error when the number names no multi lever.
     std::unique_ptr<EffectResult> Apply(SteerableUnit* unit) override;
 
-    void ExecuteOnCommands() const { ExecuteAll(m_onCommands); }
-    void ExecuteOffCommands() const { ExecuteAll(m_offCommands); }
+    // For the switch commands; no unit ran them.
+    void ExecuteOnCommands() const { ExecuteFor(m_onCommands, nullptr); }
+    void ExecuteOffCommands() const { ExecuteFor(m_offCommands, nullptr); }
 
 private:
     LeverEffect::Commands m_onCommands;

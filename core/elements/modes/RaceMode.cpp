@@ -2,6 +2,7 @@
 
 #include "core/level/elements/RaceModeElement.h"
 #include "core/units/ActionFactory.h"
+#include "core/units/UnitTriggeredCommand.h"
 #include "foundation/utilities/Command.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ RaceMode::RaceMode(RaceModeElement* record, ActionFactory& actions, SteerableUni
     : UpdatableInteractiveMapElement(record), m_actions(actions),
       m_tracker(*record, grid, elements, checkpoints, units), m_record(record) {}
 
-bool RaceMode::ShouldInteract(const GeometryLib::Point& grid, SteerableUnit*) {
+bool RaceMode::ShouldInteract(const GeometryLib::Point& grid, SteerableUnit* unit) {
     if (!m_enabled) {
         return false;
     }
@@ -26,9 +27,9 @@ bool RaceMode::ShouldInteract(const GeometryLib::Point& grid, SteerableUnit*) {
             m_elapsed = 0;
             return true;
         }
-        return onFinish && Finish();
+        return onFinish && Finish(unit);
     case ERaceModeState::Racing:
-        return onFinish && Finish();
+        return onFinish && Finish(unit);
     case ERaceModeState::Finished:
         return onFinish;
     default:
@@ -36,17 +37,17 @@ bool RaceMode::ShouldInteract(const GeometryLib::Point& grid, SteerableUnit*) {
     }
 }
 
-bool RaceMode::Finish() {
-    Run(m_record->finishActions);
+bool RaceMode::Finish(SteerableUnit* unit) {
+    Run(m_record->finishActions, unit);
     m_state.state = ERaceModeState::Finished;
     return true;
 }
 
-void RaceMode::Run(ActionList& actions) {
+void RaceMode::Run(ActionList& actions, SteerableUnit* unit) {
     for (const std::unique_ptr<ActionData>& action : actions) {
         const std::unique_ptr<Zavediduver::Command> command(m_actions.DoCreate(action.get(), 0));
         if (command != nullptr) {
-            command->Execute();
+            ExecuteFor(*command, unit);
         }
     }
 }
@@ -88,7 +89,7 @@ void RaceMode::Update(float seconds) {
         if (m_elapsed >= 3.0f) {
             m_state.state = ERaceModeState::Racing;
             m_tracker.Update();
-            Run(m_record->startActions);
+            Run(m_record->startActions, nullptr);
         }
         break;
     case ERaceModeState::Racing:

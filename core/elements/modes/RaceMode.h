@@ -38,8 +38,9 @@ public:
     RaceModeState& GetRaceModeState();
 
 private:
-    bool Finish();
-    void Run(ActionList& actions);
+    // The unit that reached a finish cell, if one did.
+    bool Finish(SteerableUnit* unit);
+    void Run(ActionList& actions, SteerableUnit* unit);
 
     ActionFactory& m_actions;
     RaceModeTracker m_tracker;

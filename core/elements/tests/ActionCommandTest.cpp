@@ -4,8 +4,15 @@
 #include "core/elements/actions/NumberedElementCommands.h"
 #include "core/elements/actions/TrapCommands.h"
 #include "core/elements/actions/UnitCommands.h"
+#include "core/elements/levers/LeverEffect.h"
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/elements/traps/Trap.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/elements/SwitchElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/units/ActionFactoryEffect.h"
+#include "core/units/Seek.h"
+#include "core/units/SpeedUpModifier.h"
 #include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/ErrorText.h"
@@ -359,6 +366,59 @@ TEST(UnitCommandTest, AnExitReachedByOnePlayerTakesOneOrAll) {
     }
 }
 
+// In a game of several players, an exit run by a lever, a race's finish or a scripted unit's
+// contact takes the player whose unit ran it, not client 0 (the host); an exit nothing ran
+// for a unit still takes client 0.
+TEST(UnitCommandTest, AnExitTakesThePlayerWhoseUnitRanIt) {
+    const Point cell{9, 9};
+    auto lever = std::make_unique<SwitchElement>();
+    lever->mapElementID = 20006;
+    lever->elementNumber = 7;
+    lever->position = {9 * 16 + 8, 9 * 16 + 8};
+    lever->onActions = MakeActions(NumberAction(37, 0));
+    auto race = std::make_unique<RaceModeElement>();
+    race->mapElementID = 50003;
+    race->elementNumber = 8;
+    race->startGrids = {{1, 1}};
+    race->finishGrids = {cell};
+    race->finishActions = MakeActions(NumberAction(37, 0));
+    struct Row {
+        const char* name;
+        Zavediduver::Serializable* record;
+    };
+    std::unique_ptr<Zavediduver::Serializable> records[] = {std::move(lever), std::move(race)};
+    const Row rows[] = {{"a lever", records[0].get()}, {"a race's finish", records[1].get()}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        MapBuilder map = CellMap(16, 16);
+        map.AddMapElement(std::move(records[i]));
+        ElementWorld world(map.BuildBytes());
+        world.AddUnit(0, world.GetWorld().CellCentre(2, 2));
+        world.AddUnit(1, world.GetWorld().CellCentre(cell.x, cell.y));
+        world.Step();
+        auto& units = world.GetWorld().GetUnits();
+        EXPECT_EQ(units.GetUnit(1).steerable.GetStateManager().GetOvertakeState(),
+                  PlayerState::Exit);
+        EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(),
+                  PlayerState::None);
+    }
+
+    ElementWorld world(CellMap(16, 16).BuildBytes());
+    world.AddUnit(0, world.GetWorld().CellCentre(2, 2));
+    SteerableUnit& toucher = world.AddUnit(1, world.GetWorld().CellCentre(4, 4));
+    ActionList contact = MakeActions(NumberAction(37, 0));
+    ActionFactoryEffect(world.GetActionFactory(), contact).Apply(&toucher);
+    auto& units = world.GetWorld().GetUnits();
+    EXPECT_EQ(toucher.steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit)
+        << "a scripted unit's contact";
+    EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(), PlayerState::None);
+
+    // A lever's commands run by an action, with no unit on the lever.
+    LeverEffect effect(CreateOwnedCommands(world.GetActionFactory(), contact, 0), {});
+    effect.ExecuteOnCommands();
+    EXPECT_EQ(units.GetUnit(0).steerable.GetStateManager().GetOvertakeState(), PlayerState::Exit);
+}
+
 TEST(DialogCommandTest, WaitedDialogsHoldTheUnitsUntilStopped) {
     auto world = MakeWorld();
     Zavediduver::LogCapture log(Zavediduver::Logger::WARN);
@@ -438,6 +498,179 @@ TEST(NumberedElementCommandTest, UnknownNumbersRaiseTheIndexError) {
     std::unique_ptr<Zavediduver::Command> command(
         world->GetActionFactory().DoCreate(action.get(), 0));
     EXPECT_EQ(Testing::ErrorText([&] { command->Execute(); }), "No such element number");
+}
+
+// The numbered death tiles 101 and 102 (built disabled), and an entry 77 that holds no element.
+std::unique_ptr<ElementWorld> NumberedWorld() {
+    MapBuilder map = ActionMap();
+    for (const uint32_t number : {101u, 102u}) {
+        auto tile = std::make_unique<TileNumberedMapElement>();
+        tile->mapElementID = 10032;
+        tile->elementNumber = number;
+        tile->gridPosition = Point(static_cast<int16_t>(number - 90), 10);
+        map.AddMapElement(std::move(tile));
+    }
+    auto world = MakeWorld(std::move(map));
+    world->GetElements().Add(nullptr, 77);
+    return world;
+}
+
+TEST(NumberedElementCommandTest, EachOperationReachesTheElementsInTheirOrder) {
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<ActionData>()> action;
+        // Before the command, for both tiles.
+        bool enabled;
+        bool hidden;
+        // After it: tile 101, then tile 102.
+        std::vector<bool> enabledAfter;
+        std::vector<bool> hiddenAfter;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"enable one",
+         [] { return NumberAction(24, 101); },
+         false,
+         false,
+         {true, false},
+         {false, false},
+         "no error"},
+        {"disable one",
+         [] { return NumberAction(25, 102); },
+         true,
+         false,
+         {true, false},
+         {false, false},
+         "no error"},
+        {"show one",
+         [] { return NumberAction(26, 101); },
+         false,
+         true,
+         {false, false},
+         {false, true},
+         "no error"},
+        {"hide one",
+         [] { return NumberAction(27, 102); },
+         false,
+         false,
+         {false, false},
+         {false, true},
+         "no error"},
+        {"enable a list",
+         [] {
+             return NumbersAction(46, {101, 102});
+         },
+         false,
+         false,
+         {true, true},
+         {false, false},
+         "no error"},
+        {"disable a list",
+         [] {
+             return NumbersAction(47, {102, 101});
+         },
+         true,
+         true,
+         {false, false},
+         {true, true},
+         "no error"},
+        {"a list stops at a number no element has",
+         [] {
+             return NumbersAction(46, {101, 99, 102});
+         },
+         false,
+         false,
+         {true, false},
+         {false, false},
+         "No such element number"},
+        {"a list stops at an entry without an element",
+         [] {
+             return NumbersAction(47, {101, 77, 102});
+         },
+         true,
+         false,
+         {false, true},
+         {false, false},
+         "numbered element is of wrong type"},
+        {"an entry without an element is not shown",
+         [] { return NumberAction(26, 77); },
+         false,
+         true,
+         {false, false},
+         {true, true},
+         "numbered element is of wrong type"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto world = NumberedWorld();
+        std::vector<InteractiveMapElement*> tiles = {world->GetElements().GetElement(101),
+                                                     world->GetElements().GetElement(102)};
+        for (InteractiveMapElement* tile : tiles) {
+            row.enabled ? tile->Enable() : tile->Disable();
+            row.hidden ? tile->Hide() : tile->Show();
+        }
+        const auto action = row.action();
+        std::unique_ptr<Zavediduver::Command> command(
+            world->GetActionFactory().DoCreate(action.get(), 0));
+        EXPECT_EQ(Testing::ErrorText([&] { command->Execute(); }), row.error);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i]->IsEnabled(), row.enabledAfter[i]) << "tile " << i;
+            EXPECT_EQ(tiles[i]->GetState()->hidden != 0, row.hiddenAfter[i]) << "tile " << i;
+        }
+    }
+}
+
+// An enabled numbered death tile kills the unit that stands on it.
+TEST(NumberedElementCommandTest, AnEnabledDeathTileKills) {
+    auto world = NumberedWorld();
+    world->PlaceUnit(1, 11, 10);
+    world->Step();
+    EXPECT_FALSE(
+        world->GetWorld().GetUnits().GetUnit(1).steerable.GetStateManager().IsInDeathState());
+    const auto action = NumberAction(24, 101);
+    std::unique_ptr<Zavediduver::Command>(world->GetActionFactory().DoCreate(action.get(), 0))
+        ->Execute();
+    world->PlaceUnit(1, 11, 10);
+    world->Step();
+    EXPECT_TRUE(
+        world->GetWorld().GetUnits().GetUnit(1).steerable.GetStateManager().IsInDeathState());
+}
+
+TEST(UnitCommandTest, AllSteeringStopsUntilItIsEnabledAgain) {
+    auto world = MakeWorld();
+    auto& units = world->GetWorld().GetUnits();
+    units.ForAllUnitsDo([](unsigned int, SteerableUnit& unit) {
+        std::unique_ptr<Steering> seek =
+            std::make_unique<Seek>(unit.steerable, GeometryLib::FPoint(200.0f, 200.0f));
+        unit.steerer.AppendSteering(seek);
+        unit.steerer.AppendModifier(
+            std::make_unique<SpeedUpModifier>(unit.steerable, 300.0f, 3.0f, PlayerState::SugarRush),
+            ModifierID::SpeedUp);
+    });
+    world->Step(5);
+    const GeometryLib::FPoint walked = units.GetUnit(1).steerable.GetPosition();
+    EXPECT_NE(walked, world->GetWorld().CellCentre(8, 8)) << "the unit seeks its point";
+
+    const auto stop = std::make_unique<ActionData>(43);
+    std::unique_ptr<Zavediduver::Command>(world->GetActionFactory().DoCreate(stop.get(), 0))
+        ->Execute();
+    units.ForAllUnitsDo([](unsigned int client, SteerableUnit& unit) {
+        SCOPED_TRACE(client);
+        EXPECT_TRUE(unit.steerer.Empty());
+        EXPECT_TRUE(unit.steerer.GetModifiers().Empty());
+        EXPECT_FALSE(unit.steerer.IsSteeringEnabled());
+        unit.steerable.SetVelocity({0.0f, 0.0f});
+    });
+    const GeometryLib::FPoint stopped = units.GetUnit(1).steerable.GetPosition();
+    world->Step(5);
+    EXPECT_EQ(units.GetUnit(1).steerable.GetPosition(), stopped);
+
+    const auto go = std::make_unique<ActionData>(44);
+    std::unique_ptr<Zavediduver::Command>(world->GetActionFactory().DoCreate(go.get(), 0))
+        ->Execute();
+    units.ForAllUnitsDo([](unsigned int client, SteerableUnit& unit) {
+        EXPECT_TRUE(unit.steerer.IsSteeringEnabled()) << "client " << client;
+    });
 }
 
 } // namespace

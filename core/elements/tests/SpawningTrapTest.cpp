@@ -1,8 +1,10 @@
 #include "core/elements/NullEffect.h"
 #include "core/elements/actions/TrapCommands.h"
 #include "core/elements/states/SpawningIntervalTrapState.h"
+#include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/bombs/Bomb.h"
+#include "core/elements/traps/bombs/RatTrap.h"
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
@@ -326,6 +328,70 @@ TEST(FollowSpawningTrapTest, ABombFallsOnTheCellWhereAUnitEnteredAStartOffsetLat
     EXPECT_EQ(bombs(), std::vector<Point>{Point(3, 1)});
     trap.Reset();
     EXPECT_TRUE(bombs().empty());
+}
+
+// A spawner that answers each spawn with the trap and number a test scripts (no trap: the
+// spawn is refused), and notes the numbers removed. The traps stay the test's.
+class ScriptedSpawner : public TrapSpawner {
+public:
+    struct Answer {
+        Trap* trap;
+        uint32_t number;
+    };
+
+    Trap* Spawn(TrapElement* record) override {
+        const Answer answer = answers.at(spawns++);
+        record->trapNumber = answer.number;
+        return answer.trap;
+    }
+    void RemoveSpawned(unsigned int trapNumber) override { removed.push_back(trapNumber); }
+
+    std::vector<Answer> answers;
+    size_t spawns = 0;
+    std::vector<uint32_t> removed;
+};
+
+TEST(FollowSpawningTrapTest, ARefusedOrRepeatedSpawnKeepsNoRecordAndAnyStateIsListed) {
+    ElementWorld world(Testing::CellMap(16, 16).BuildBytes());
+    auto ratRecord = MakeTrapRecord<RatTrapElement>(10007, 0, {9, 9}, {1.0f, 1.0f, 1.0f});
+    RatTrap rat(ratRecord.get(), std::make_unique<NullEffect>());
+    auto plainRecord = MakeTrapRecord(10003, 0, {9, 9}, {1.0f, 1.0f, 1.0f});
+    IntervalTrap plain(plainRecord.get(), std::make_unique<NullEffect>());
+    ScriptedSpawner spawner;
+    spawner.answers = {{nullptr, 0}, {&rat, 7}, {&plain, 7}};
+    // Bombs that stay for ten seconds, dropped 0.1 s after a unit enters.
+    auto record = BombDropperRecord(0.1f);
+    record->activeDuration = 5.0f;
+    record->transitionDuration = 5.0f;
+    FollowSpawningTrap trap(world.GetWorld().GetGrid(), spawner, record.get(),
+                            std::make_unique<NullEffect>());
+    trap.Enable();
+    const auto drop = [&](Point cell) {
+        EXPECT_TRUE(trap.ShouldInteract(cell, nullptr));
+        for (size_t before = spawner.spawns; spawner.spawns == before;) {
+            trap.Update(kStep);
+        }
+        EXPECT_TRUE(trap.IsWaiting()) << "the next target is taken after a drop, kept or not";
+    };
+
+    drop({1, 1});
+    EXPECT_TRUE(trap.GetSpawnedTraps().empty()) << "refused";
+    drop({2, 1});
+    ASSERT_EQ(trap.GetSpawnedTraps().size(), 1u);
+    EXPECT_TRUE(rat.IsEnabled());
+    // A kept trap whose state is no interval-trap state is listed hidden and off.
+    auto& listed = dynamic_cast<SpawningIntervalTrapState&>(*trap.GetState());
+    EXPECT_EQ(listed.spawnedTraps, (std::vector<SpawnedIntervalTrapState>{
+                                       Spawned({2, 1}, 10023, 7, 1, EIntervalTrapState::Off)}));
+
+    drop({3, 1});
+    EXPECT_EQ(trap.GetSpawnedTraps().size(), 1u) << "a number already kept drops the record";
+    EXPECT_EQ(trap.GetSpawnedTraps().at(7).trap, &rat);
+    EXPECT_FALSE(plain.IsEnabled());
+    EXPECT_EQ(spawner.removed, std::vector<uint32_t>{7}) << "the repeated trap is given back";
+    trap.Reset();
+    EXPECT_EQ(spawner.removed, (std::vector<uint32_t>{7, 7}));
+    EXPECT_TRUE(trap.GetSpawnedTraps().empty());
 }
 
 // The spawner's trap doors are freed when its run ends; a bomb that lands on one of their

@@ -1,6 +1,9 @@
 #include "core/elements/InteractiveMapElement.h"
+#include "core/elements/levers/Lever.h"
 #include "core/elements/states/IMEStates.h"
+#include "core/elements/traps/spawning/TrapSpawningTrap.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
+#include "testsupport/elements/BossLeverFloor.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/EventRecords.h"
@@ -373,6 +376,30 @@ TEST(PositionIMETriggerTest, SpawnedEntriesComeAndGo) {
     EXPECT_EQ(trigger.GetElements({2, 2}), std::vector<InteractiveMapElement*>{&fixed});
     EXPECT_TRUE(trigger.GetElements({4, 4}).empty());
     EXPECT_FALSE(trigger.Empty());
+}
+
+// The lever's action disables the boss at once, from inside the walk over the lever's cell;
+// the boss resets its spawner, which frees the trap door spawned on that cell. The walk must
+// not reach the freed door.
+TEST(PositionIMETriggerTest, AnElementFreedByAnEarlierOneOnTheCellIsNotOffered) {
+    using Floor = Testing::BossLeverFloor;
+    ElementWorld world(Floor::Build().BuildBytes());
+    auto& spawner = dynamic_cast<TrapSpawningTrap&>(world.TrapByNumber(Floor::kSpawner));
+    world.TrapByNumber(Floor::kBoss).Enable();
+    spawner.Enable();
+    world.AddUnit(1, world.GetWorld().CellCentre(Floor::kStartCell.x, Floor::kStartCell.y));
+    world.Step(3);
+    ASSERT_EQ(spawner.GetSpawnedTraps().size(), 2u);
+    ASSERT_EQ(world.GetPositionTrigger().GetElements(Floor::kLeverCell).size(), 3u)
+        << "spawner, lever and the door spawned under the lever";
+
+    world.PlaceUnit(1, Floor::kLeverCell.x, Floor::kLeverCell.y);
+    world.Step();
+    EXPECT_TRUE(world.ElementByNumber<Lever>(Floor::kLever).IsOn());
+    EXPECT_FALSE(world.TrapByNumber(Floor::kBoss).IsEnabled());
+    EXPECT_TRUE(spawner.GetSpawnedTraps().empty());
+    EXPECT_EQ(world.GetPositionTrigger().GetElements(Floor::kLeverCell).size(), 2u);
+    world.Step(10);
 }
 
 } // namespace

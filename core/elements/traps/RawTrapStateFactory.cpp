@@ -53,7 +53,7 @@ RawTrapStateFactory::RawTrapStateFactory(TrapManager& traps) : m_traps(traps) {
 }
 
 std::unique_ptr<InteractiveMapElementState>
-RawTrapStateFactory::Create(unsigned int trapNumber, Zavediduver::ByteReader bytes) {
+RawTrapStateFactory::Create(unsigned int trapNumber, Zavediduver::ByteReader& bytes) {
     Trap* trap = m_traps.GetTrapByNumber(trapNumber);
     if (trap == nullptr) {
         throw std::runtime_error("invalid trap number");

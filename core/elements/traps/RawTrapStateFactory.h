@@ -24,8 +24,9 @@ public:
 
     // Throws std::runtime_error "invalid trap number" for a number no map trap has, and
     // "Invalid trapID" (logged) for a kind whose traps send no state.
+    using TrapStateFactory::Create;
     std::unique_ptr<InteractiveMapElementState> Create(unsigned int trapNumber,
-                                                       Zavediduver::ByteReader bytes) override;
+                                                       Zavediduver::ByteReader& bytes) override;
 
     // Reads the states of the kinds first to last, both included; a later row replaces an
     // earlier one for the same kind.

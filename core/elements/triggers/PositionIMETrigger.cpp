@@ -18,7 +18,7 @@ void PositionIMETrigger::Add(InteractiveMapElement* element, const Cells& cells)
 }
 
 void PositionIMETrigger::Add(InteractiveMapElement* element, const GeometryLib::Point& cell) {
-    m_elements[cell].push_back(element);
+    m_elements[cell].push_back({element, m_nextSerial++});
 }
 
 void PositionIMETrigger::AddSpawned(InteractiveMapElement* element, const Cells& cells) {
@@ -39,13 +39,15 @@ void PositionIMETrigger::RemoveSpawned(InteractiveMapElement* element, const Cel
 }
 
 void PositionIMETrigger::RemoveToBeRemovedSpawned() {
-    for (const auto& [element, cells] : m_pendingRemovals) {
+    for (const auto& [removed, cells] : m_pendingRemovals) {
+        InteractiveMapElement* element = removed;
         for (const GeometryLib::Point& cell : cells) {
             const auto found = m_elements.find(cell);
             if (found == m_elements.end()) {
                 continue;
             }
-            std::erase(found->second, element);
+            std::erase_if(found->second,
+                          [element](const Entry& entry) { return entry.element == element; });
             if (found->second.empty()) {
                 m_elements.erase(found);
             }
@@ -63,9 +65,18 @@ void PositionIMETrigger::Update(const GeometryLib::Point& cell, unsigned int /*c
     if (!again) {
         m_lastTriggered.Set(unit, cell);
     }
-    // An effect may spawn or remove elements on this very cell: offer the elements that were
-    // there when the unit arrived.
-    for (InteractiveMapElement* element : GetElements(cell)) {
+    const auto found = m_elements.find(cell);
+    if (found == m_elements.end()) {
+        return;
+    }
+    // An effect may spawn or remove elements on this very cell, and a removed spawned trap is
+    // freed at once: offer the elements that were there when the unit arrived and still are.
+    const Entries arrived = found->second;
+    for (const Entry& entry : arrived) {
+        if (!IsStillOn(cell, entry.serial)) {
+            continue;
+        }
+        InteractiveMapElement* element = entry.element;
         if (again && element->ShouldInteractOnceOnArrive()) {
             continue;
         }
@@ -77,10 +88,23 @@ void PositionIMETrigger::Update(const GeometryLib::Point& cell, unsigned int /*c
     }
 }
 
+bool PositionIMETrigger::IsStillOn(const GeometryLib::Point& cell, uint64_t serial) const {
+    const auto found = m_elements.find(cell);
+    return found != m_elements.end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [serial](const Entry& entry) { return entry.serial == serial; });
+}
+
 std::vector<InteractiveMapElement*>
 PositionIMETrigger::GetElements(const GeometryLib::Point& cell) const {
+    std::vector<InteractiveMapElement*> elements;
     const auto found = m_elements.find(cell);
-    return found == m_elements.end() ? std::vector<InteractiveMapElement*>{} : found->second;
+    if (found != m_elements.end()) {
+        for (const Entry& entry : found->second) {
+            elements.push_back(entry.element);
+        }
+    }
+    return elements;
 }
 
 } // namespace Zaro

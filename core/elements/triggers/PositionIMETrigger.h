@@ -4,6 +4,7 @@
 #include "core/elements/triggers/PositionTrigger.h"
 #include "core/level/format/RecordFields.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -44,8 +45,18 @@ public:
 
 private:
     using Pending = std::vector<std::pair<InteractiveMapElement*, Cells>>;
+    // Each registration gets its own serial, so the walk over a cell can tell an entry that
+    // is still there from a new one whose element took the freed one's address.
+    struct Entry {
+        InteractiveMapElement* element;
+        uint64_t serial;
+    };
+    using Entries = std::vector<Entry>;
 
-    std::map<GeometryLib::Point, std::vector<InteractiveMapElement*>> m_elements;
+    bool IsStillOn(const GeometryLib::Point& cell, uint64_t serial) const;
+
+    std::map<GeometryLib::Point, Entries> m_elements;
+    uint64_t m_nextSerial = 0;
     Pending m_pendingAdditions;
     Pending m_pendingRemovals;
     LastTriggeredSteerablePosition m_lastTriggered;

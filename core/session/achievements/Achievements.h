@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/session/achievements/Achievement.h"
+#include "core/session/achievements/AchievementSummary.h"
+#include "foundation/utilities/Worker.h"
 
 #include <functional>
 #include <string>
 
 namespace ThirdParty {
 
-// The game's view of the platform's achievement service, as far as the achievement manager
-// uses it. The service answers on the main thread.
-class Achievements {
+// The game's view of the platform's achievement service. Its results and callbacks are
+// delivered on the main thread, and it is used from the main thread only.
+class Achievements : public Zavediduver::Worker {
 public:
     using AchievementCallback = std::function<void(const Achievement&)>;
-
-    virtual ~Achievements() = default;
+    using StoreCallback = std::function<void(const AchievementSummary&)>;
 
     // Starts fetching the player's achievements; the service is initialised once a fetch
     // has succeeded.
@@ -27,13 +28,18 @@ public:
     virtual void SetAchievementToStore(const Achievement& achievement) = 0;
     // Sends what was set in memory.
     virtual void Store() = 0;
+    // Takes back the player's achievements, where the service allows it.
+    virtual void Reset() = 0;
 
+    // Each replaces the callback set before.
     void SetOnAchievementGetCallback(const AchievementCallback& callback) {
         m_onAchievementGet = callback;
     }
+    void SetOnStoreCallback(const StoreCallback& callback) { m_onStore = callback; }
 
 protected:
     AchievementCallback m_onAchievementGet;
+    StoreCallback m_onStore;
 };
 
 } // namespace ThirdParty

@@ -14,6 +14,7 @@ public:
     void SetAchievementInMemory(const Achievement&) override {}
     void SetAchievementToStore(const Achievement&) override {}
     void Store() override {}
+    void Reset() override {}
 };
 
 } // namespace ThirdParty

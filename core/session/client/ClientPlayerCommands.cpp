@@ -39,7 +39,7 @@ void ClientAddPlayerCommand::Execute() {
     AddPlayer(m_added.player);
     m_parts.units.GetUnit(m_added.player.clientId)
         .steerable.SetPosition(GeometryLib::PointToFPoint(m_added.position));
-    g_inGameMessageQueue.push_back(m_added.player.nickname + " has joined the game");
+    PushInGameMessage(m_added.player.nickname + " has joined the game");
 }
 
 void GameInstanceConfirmCommand::Execute() {
@@ -75,7 +75,7 @@ bool RemoveClientPlayer(const ClientWorldParts& parts, uint32_t clientId, const 
     if (parts.inputs != nullptr) {
         parts.inputs->Remove(clientId);
     }
-    g_inGameMessageQueue.push_back(nickname + notice);
+    PushInGameMessage(nickname + notice);
     return true;
 }
 

@@ -6,17 +6,48 @@
 
 namespace Zaro {
 
+namespace {
+
+bool IsWithinLead(uint32_t from, uint32_t to) {
+    return to <= from || to - from <= GameStateBufferManager::MaxTickLead;
+}
+
+} // namespace
+
 void GameStateBufferManager::AddGameState(const GameState& state) {
     if (m_states.contains(state.tick)) {
         return;
     }
-    if (m_newestTickAdded && state.tick > *m_newestTickAdded &&
-        state.tick - *m_newestTickAdded > MaxTickLead) {
+    if (!m_newestTickAdded || IsWithinLead(*m_newestTickAdded, state.tick)) {
+        m_farAhead.reset();
+        Store(state);
+        return;
+    }
+    if (m_farAhead && m_farAhead->tick == state.tick) {
+        return;
+    }
+    const bool confirmed = m_farAhead && IsWithinLead(m_farAhead->tick, state.tick) &&
+                           IsWithinLead(state.tick, m_farAhead->tick);
+    if (!confirmed) {
         m_logger.Log(Zavediduver::Logger::WARN,
                      "Dropped game state of tick " + Zavediduver::ToString(state.tick) +
                          ", too far ahead of tick " + Zavediduver::ToString(*m_newestTickAdded));
+        m_farAhead = state;
         return;
     }
+    // Two snapshots agree that the server is that far ahead: both are taken, and playback
+    // goes on from them once the pair in play has ended (GameStateBufferProcessor).
+    m_logger.Log(Zavediduver::Logger::WARN, "Game states resynchronised from tick " +
+                                                Zavediduver::ToString(*m_newestTickAdded) +
+                                                " to tick " + Zavediduver::ToString(state.tick));
+    const GameState first = std::move(*m_farAhead);
+    m_farAhead.reset();
+    // Oldest first, in case the later one is a delta against the earlier.
+    Store(first.tick < state.tick ? first : state);
+    Store(first.tick < state.tick ? state : first);
+}
+
+void GameStateBufferManager::Store(const GameState& state) {
     GameState& stored = m_states.emplace(state.tick, state).first->second;
     if (stored.mapState.baseTick != 0) {
         stored.mapState = m_merger.Merge(stored.mapState.baseTick, stored.mapState);

@@ -16,11 +16,13 @@ namespace Zaro {
 // handed out stay valid until that snapshot is erased. Main thread only.
 class GameStateBufferManager {
 public:
-    // A snapshot further ahead of the newest tick ever added than this is refused: played
-    // back, its pair would last for minutes and the picture would freeze.
+    // A lone snapshot further ahead of the newest tick ever added than this is refused:
+    // played back, its pair would last for minutes and the picture would freeze.
     static constexpr uint32_t MaxTickLead = 1000;
 
-    // Ignored when the tick is buffered already (the first copy stays) or too far ahead.
+    // Ignored when the tick is buffered already (the first copy stays) or too far ahead. A
+    // refused snapshot is kept aside; when the next one far ahead lies within the lead of it,
+    // the server really is there (the client stalled), and both are taken.
     void AddGameState(const GameState& state);
 
     bool IsGameStateAvailable(uint32_t tick) const { return m_states.contains(tick); }
@@ -43,9 +45,12 @@ public:
     const MapStateMerger& GetMerger() const { return m_merger; }
 
 private:
+    void Store(const GameState& state);
+
     std::map<uint32_t, GameState> m_states;
     MapStateMerger m_merger;
     std::optional<uint32_t> m_newestTickAdded;
+    std::optional<GameState> m_farAhead;
     Zavediduver::Logger m_logger;
 };
 

@@ -17,6 +17,7 @@ GameStateBufferProcessor::GameStateBufferProcessor(GameStateBufferManager& buffe
 void GameStateBufferProcessor::Update(float seconds) {
     while (m_timer.ShouldUpdate()) {
         if (m_interpolator.Ended()) {
+            SkipStatesBeforeAGap();
             if (!m_buffer.HasTwoStatesAvailable()) {
                 return;
             }
@@ -38,6 +39,18 @@ void GameStateBufferProcessor::Update(float seconds) {
             m_buffer.EraseOldestGameState();
         }
         return;
+    }
+}
+
+void GameStateBufferProcessor::SkipStatesBeforeAGap() {
+    while (m_buffer.HasTwoStatesAvailable()) {
+        const uint32_t from = m_buffer.GetOldestGameState().tick;
+        const uint32_t to =
+            (m_lossy ? m_buffer.GetNewestGameState() : m_buffer.GetSecondOldestGameState()).tick;
+        if (to - from <= GameStateBufferManager::MaxTickLead) {
+            return;
+        }
+        m_buffer.EraseOldestGameState();
     }
 }
 

@@ -12,7 +12,8 @@ class GameStateInterpolator;
 // Snapshot playback, once per frame: waits until the buffering rule allows, plays the two
 // oldest snapshots as a pair (the oldest and the newest when lossy), and when a pair ends
 // drops the oldest, more of them when the buffer holds more than it needs. At most one pair
-// ends per frame; the rest of that frame's time is not carried over.
+// ends per frame; the rest of that frame's time is not carried over. No pair spans a gap
+// wider than the buffer's lead.
 class GameStateBufferProcessor {
 public:
     // Neither is owned.
@@ -28,6 +29,10 @@ public:
     const GameStateUpdateTimer& GetTimer() const { return m_timer; }
 
 private:
+    // A pair further apart than the buffer's lead would play for minutes: the snapshots
+    // before such a gap (left from before a stall of this thread) are dropped unplayed.
+    void SkipStatesBeforeAGap();
+
     GameStateBufferManager& m_buffer;
     GameStateInterpolator& m_interpolator;
     GameStateUpdateTimer m_timer;

@@ -2,6 +2,8 @@
 
 #include "core/session/records/GameInstance.h"
 
+#include <stdexcept>
+
 namespace Zaro {
 
 namespace {
@@ -25,7 +27,8 @@ GameInstance LocalGameInstance(uint32_t clientId) {
 
 } // namespace
 
-SinglePlayerZaro::SinglePlayerZaro() {
+SinglePlayerZaro::SinglePlayerZaro(const Zavediduver::Clock& clock)
+    : m_server(m_serverIncoming, m_serverOutgoing, clock) {
     m_client.SetTickTimeDelta(m_tickSeconds);
     m_client.SetInputManager(&m_inputs);
     m_client.SetClientID(m_clientId);
@@ -74,8 +77,21 @@ void SinglePlayerZaro::SetCollectableData(const CollectableData& data) {
 }
 
 void SinglePlayerZaro::StartServer() {
+    // A thread that ran once is kept until destruction joins it; the server does not start
+    // again after a Stop either.
+    if (m_serverThread.joinable()) {
+        throw std::runtime_error("server already started");
+    }
     m_started = true;
     m_serverThread = std::thread([this] { m_server.Start(); });
+}
+
+void SinglePlayerZaro::WaitForServer() {
+    if (!m_started || !m_serverThread.joinable()) {
+        return;
+    }
+    m_server.WaitUntilIdle();
+    Move(m_serverOutgoing, m_clientIncoming);
 }
 
 void SinglePlayerZaro::Pause() {

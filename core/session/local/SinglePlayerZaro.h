@@ -7,15 +7,12 @@
 #include "core/session/scores/ScoreKeeperID.h"
 #include "core/session/server/ZaroServer.h"
 #include "foundation/utilities/ClientDataQueue.h"
+#include "foundation/utilities/Timer.h"
 
 #include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
-
-namespace Zavediduver {
-class Timer;
-}
 
 namespace Zaro {
 
@@ -28,14 +25,23 @@ class MoneyScoreKeeper;
 // from one side to the other and wakes the server when it has work.
 //
 // Every operation runs on the owner's (main) thread; the server thread runs only the
-// server's loop. Configure (keepers, collectables, map) before StartServer.
+// server's loop. Configure (keepers, collectables, map, seed) before StartServer.
+//
+// Time: whatever reads it on the server's side (the game clock, its passes, the keepers tied
+// to it) reads the one clock the session is given, the steady clock unless told otherwise;
+// the client's side reads none and goes by the frame times Update is given.
+// A headless game plays in lockstep on a stepped clock: StartServer, WaitForServer, then per
+// frame Update, WaitForServer and the clock's step, so the same map, inputs and seed give the
+// same game whatever the threads' timing.
 class SinglePlayerZaro : public ZaroClientInterface {
 public:
     static constexpr std::size_t QueueCapacity = 512;
     static constexpr float TickSeconds = 0.03f;
     static constexpr uint32_t PlaybackLatencyMs = 10;
 
-    SinglePlayerZaro();
+    SinglePlayerZaro() : SinglePlayerZaro(Zavediduver::SteadyClock::Instance()) {}
+    // The clock is not owned and must outlive the session.
+    explicit SinglePlayerZaro(const Zavediduver::Clock& clock);
     // Stops the server when its thread exists and joins the thread.
     ~SinglePlayerZaro() override;
     SinglePlayerZaro(const SinglePlayerZaro&) = delete;
@@ -76,8 +82,16 @@ public:
     ScoreInterpolator& GetScoreInterpolator() override { return m_client.GetScoreInterpolator(); }
     CollectableData& GetCollectableData() override { return m_client.GetCollectableData(); }
 
-    // Once per session.
+    // Every random draw of the server's world during play follows it; without one the server
+    // seeds itself from the random device.
+    void SetSeed(uint32_t seed) { m_server.SetSeed(seed); }
+    // Once per session; a second call throws std::runtime_error "server already started".
     void StartServer();
+    // Lockstep, while started: returns once the server has run everything the frame sent it
+    // and the step it allows, and has nothing due at the clock's present time; its answers are
+    // then moved on to the client, which executes them at its next frame. The server stays put
+    // until the next call, so the clock may be advanced before it.
+    void WaitForServer();
     bool IsServerStarted() const { return m_started; }
     // Update does nothing until Resume; the server's game clock stands still meanwhile.
     void Pause();
@@ -111,6 +125,8 @@ public:
     void ProcessCommandData();
 
     ZaroClient& GetClient() { return m_client; }
+    // The server's world belongs to its thread: read it only once Stop has returned.
+    ZaroServer& GetServer() { return m_server; }
 
 private:
     Zavediduver::ClientDataQueue m_clientOutgoing{QueueCapacity};
@@ -121,7 +137,7 @@ private:
     uint32_t m_clientId = 0;
     float m_tickSeconds = TickSeconds;
     ZaroClient m_client{m_clientIncoming, m_clientOutgoing};
-    ZaroServer m_server{m_serverIncoming, m_serverOutgoing};
+    ZaroServer m_server;
     std::thread m_serverThread;
     bool m_started = false;
     Zavediduver::ClientDataQueue m_serverInject{QueueCapacity};

@@ -259,12 +259,9 @@ void LevelProgressionManager::InitializeByStream(std::istream& in) {
     const SinglePlayerDataHeader header = SinglePlayerDataHeader::Deserialize(headerReader);
 
     std::string problem;
+    // The version is not checked: files of every version share the one layout.
     if (header.magic != SinglePlayerDataHeader::Magic) {
         problem = "it is not a progression file";
-    } else if (header.version != SinglePlayerDataHeader::CurrentVersion) {
-        // Another version may lay its record out otherwise; reading it as this one would
-        // take its bytes for the wrong fields.
-        problem = "its version " + std::to_string(header.version) + " is unknown";
     } else {
         try {
             const Zavediduver::Buffer recordBytes = SaveFile::ReadUpTo(in, header.recordSize);

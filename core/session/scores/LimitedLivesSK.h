@@ -25,6 +25,7 @@ public:
 
     // Tracked with 1 life; the caller then sets the real number.
     void AddPlayer(uint32_t clientId, SteerableUnit* unit);
+    void RemovePlayer(uint32_t clientId) override { m_lives.erase(clientId); }
     // For tracked clients only; an untracked one reads 0 and is not set.
     void SetLives(uint32_t clientId, uint32_t lives);
     uint32_t GetLives(uint32_t clientId) const;

@@ -4,6 +4,8 @@
 #include "core/units/PlayerState.h"
 #include "foundation/utilities/MultiClientCreator.h"
 
+#include <cstdint>
+
 namespace Zavediduver {
 class BinaryStream;
 }
@@ -23,6 +25,9 @@ public:
     virtual void Update() = 0;
     // Appends the keeper's block: no id, tag or length goes in front of it.
     virtual void SerializeScore(Zavediduver::BinaryStream& stream) = 0;
+    // The client has left the game and its unit is gone: a keeper that tracks the client
+    // stops, so that no later step reaches the unit.
+    virtual void RemovePlayer(uint32_t /*clientId*/) {}
 
     ScoreKeeperID GetID() const { return m_id; }
 
@@ -38,6 +43,9 @@ private:
 class MultiplayerScoreKeeper : public ScoreKeeper, public Zavediduver::MultiClientCreator {
 public:
     using ScoreKeeper::ScoreKeeper;
+
+    // Also for a keeper that was handed over without being registered for the clients.
+    void RemovePlayer(uint32_t clientId) override { Remove(clientId); }
 };
 
 } // namespace Zaro

@@ -33,6 +33,12 @@ void ScoreKeeperManager::Remove(ScoreKeeperID id) {
     m_owned.erase(id);
 }
 
+void ScoreKeeperManager::Remove(unsigned int clientId) {
+    for (const auto& [id, keeper] : m_ordered) {
+        keeper->RemovePlayer(clientId);
+    }
+}
+
 ScoreKeeper* ScoreKeeperManager::Get(ScoreKeeperID id) const {
     const auto keeper = m_ordered.find(id);
     return keeper != m_ordered.end() ? keeper->second : nullptr;

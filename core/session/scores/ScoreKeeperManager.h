@@ -2,6 +2,7 @@
 
 #include "core/session/scores/ScoreKeeper.h"
 #include "core/session/scores/ScoreKeeperID.h"
+#include "foundation/utilities/MultiClientCreator.h"
 
 #include <map>
 #include <memory>
@@ -14,8 +15,9 @@ namespace Zaro {
 
 // The active score keepers of a game, at most one per id, updated and written in ascending
 // id. Keepers handed over by unique pointer are owned here; those added by pointer (the
-// server's own money keeper) stay their owner's.
-class ScoreKeeperManager {
+// server's own money keeper) stay their owner's. As a client creator it tells every keeper
+// of a client that left; keepers that follow the clients' creation are registered on their own.
+class ScoreKeeperManager : public Zavediduver::MultiClientCreator {
 public:
     // Takes the keeper, leaving the caller's pointer empty, unless its id is present; then
     // the caller keeps it and nothing is added.
@@ -29,6 +31,9 @@ public:
     bool Has(ScoreKeeperID id) const { return m_ordered.contains(id); }
     // Null when the id is absent.
     ScoreKeeper* Get(ScoreKeeperID id) const;
+
+    void Create(unsigned int /*clientId*/) override {}
+    void Remove(unsigned int clientId) override;
 
     void Update();
     void SerializeScores(Zavediduver::BinaryStream& stream);

@@ -28,6 +28,7 @@ public:
         : ScoreKeeper(ScoreKeeperID::Timer), m_timer(timer) {}
 
     void AddPlayer(uint32_t clientId, SteerableUnit* unit);
+    void RemovePlayer(uint32_t clientId) override { m_scores.erase(clientId); }
     // Stamps every start on the first call only.
     void SetStartTimeIfFirstUpdate();
 

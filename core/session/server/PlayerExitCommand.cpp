@@ -19,6 +19,11 @@ void PlayerExitCommand::Execute() {
     m_parts.instance.clientIds.erase(id);
     std::erase_if(m_parts.instance.properties.players,
                   [id](const PlayerInfo& player) { return player.clientId == id; });
+    // The replies go through client 0's pusher, which is gone once client 0 itself has been
+    // removed: push them first.
+    PushPlayerExitConfirmCommand();
+    PushClientPlayerExitedCommands();
+    PushUpdateGameInstanceCommand();
     m_parts.clients.Remove(id);
     if (m_parts.endpoints != nullptr) {
         m_parts.endpoints->RemoveEndpoint(id);
@@ -26,9 +31,6 @@ void PlayerExitCommand::Execute() {
     if (m_parts.identity != nullptr) {
         m_parts.identity->Unbind(id);
     }
-    PushPlayerExitConfirmCommand();
-    PushClientPlayerExitedCommands();
-    PushUpdateGameInstanceCommand();
     m_logger.Log(Zavediduver::Logger::INFO,
                  "Player clientID " + Zavediduver::ToString(id) + " has left the game");
 }

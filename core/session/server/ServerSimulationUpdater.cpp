@@ -58,8 +58,9 @@ void ServerSimulationUpdater::Update() {
     for (Zavediduver::Updatable* updatable : m_triggerUpdatables) {
         StepGuarded("triggers", [&] { updatable->Update(m_stepSeconds); });
     }
-    m_scores.Update();
-    m_secondaryUnits.UpdateUnitGridPositions();
+    // The keepers' commands are the scene's: a failure behind them costs this step's scores.
+    StepGuarded("score keepers", [&] { m_scores.Update(); });
+    StepGuarded("secondary units' cells", [&] { m_secondaryUnits.UpdateUnitGridPositions(); });
 }
 
 void ServerSimulationUpdater::UpdateFromClient(uint32_t clientId) {

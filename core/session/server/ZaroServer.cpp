@@ -6,6 +6,7 @@
 #include "core/session/scores/MoneyEffect.h"
 #include "core/session/server/KickPlayersCommand.h"
 #include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/EasyRandom.h"
 #include "foundation/utilities/TextConversions.h"
 
 #include <chrono>
@@ -24,8 +25,9 @@ const std::set<uint32_t>& ZaroServer::HostCommandIDs() {
 }
 
 ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
-                       Zavediduver::ClientDataQueue& outgoing)
-    : m_incoming(incoming), m_outgoing(outgoing),
+                       Zavediduver::ClientDataQueue& outgoing, const Zavediduver::Clock& clock)
+    : m_incoming(incoming), m_outgoing(outgoing), m_time(clock), m_clock(clock),
+      m_random(std::random_device("/dev/urandom")()),
       m_actions(m_events, m_traps, m_units, m_dialogs, m_elements, m_checkpoints,
                 [this] { return m_instance.properties.firstOption != 0; }),
       m_triggers(m_commands.GetMasterCommandManager(), m_actions, m_events, m_units,
@@ -81,8 +83,10 @@ ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
     m_clients.AppendMultiClientCreator(&m_ticks);
     m_clients.AppendMultiClientCreator(&m_players);
     m_clients.AppendMultiClientCreator(&m_packer);
+    m_clients.AppendMultiClientCreator(&m_acks);
     m_clients.AppendMultiClientCreator(&m_triggers.GetMultiArrivalEventTrigger());
     m_clients.AppendMultiClientCreator(&m_money);
+    m_clients.AppendMultiClientCreator(&m_scores);
     m_scores.Add(&m_money);
 
     m_scheduler.SetMasterExecutorClientID(0);
@@ -97,9 +101,10 @@ void ZaroServer::Start() {
     m_stopped.store(false, std::memory_order_release);
     // A Stop that came before this thread got here wins.
     if (m_stopRequested.load(std::memory_order_acquire)) {
-        m_stopped.store(true, std::memory_order_release);
+        EndLoop();
         return;
     }
+    const Zavediduver::EasyRandom::ThreadGenerator random(m_random);
     m_running.store(true, std::memory_order_release);
     m_clock.Start();
     ApplyClockChange();
@@ -110,10 +115,20 @@ void ZaroServer::Start() {
     }
     while (m_running.load(std::memory_order_acquire) &&
            !m_stopRequested.load(std::memory_order_acquire)) {
+        m_passWakes = m_wakes.load(std::memory_order_acquire);
         ExecuteCommands();
         ExitOrWait();
     }
     m_logger.Log(Zavediduver::Logger::INFO, "Zaro server main loop exited");
+    EndLoop();
+}
+
+void ZaroServer::EndLoop() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_loopEnded = true;
+    }
+    m_idle.notify_all();
     m_stopped.store(true, std::memory_order_release);
 }
 
@@ -145,11 +160,46 @@ void ZaroServer::ExitOrWait() {
     } else {
         m_simulation.Update();
     }
-    m_wake.wait_until(lock, std::chrono::system_clock::now() +
-                                std::chrono::milliseconds(PassMilliseconds));
+    WaitForWork(lock);
+}
+
+void ZaroServer::WaitForWork(std::unique_lock<std::mutex>& lock) {
+    constexpr uint64_t pass = uint64_t{PassMilliseconds} * 1000;
+    const uint64_t deadline = m_time.NowMicroseconds() + pass;
+    while (!m_stopRequested.load(std::memory_order_acquire) &&
+           m_wakes.load(std::memory_order_acquire) == m_passWakes) {
+        const uint64_t now = m_time.NowMicroseconds();
+        if (now >= deadline) {
+            return;
+        }
+        m_idleWakes = m_passWakes;
+        m_idleAt = now;
+        m_idleSaid = true;
+        m_idle.notify_all();
+        // A stepped clock does not move during the wait; waking then finds nothing due.
+        m_wake.wait_for(lock, std::chrono::microseconds(deadline - now));
+    }
+}
+
+bool ZaroServer::WaitUntilIdle() {
+    if (!m_ownerHold.owns_lock()) {
+        m_ownerHold.lock();
+    }
+    // The server is in its wait or has yet to look for work, so it misses neither the wakes
+    // counted nor the clock's present time.
+    const uint64_t wakes = m_wakes.load(std::memory_order_acquire);
+    const uint64_t now = m_time.NowMicroseconds();
+    m_wake.notify_all();
+    m_idle.wait(m_ownerHold, [&] {
+        return m_loopEnded || (m_idleSaid && m_idleWakes == wakes && m_idleAt >= now);
+    });
+    return !m_loopEnded;
 }
 
 void ZaroServer::Stop() {
+    if (m_ownerHold.owns_lock()) {
+        m_ownerHold.unlock();
+    }
     m_stopRequested.store(true, std::memory_order_release);
     m_running.store(false, std::memory_order_release);
     if (m_stopped.load(std::memory_order_acquire)) {
@@ -165,14 +215,14 @@ void ZaroServer::Stop() {
 void ZaroServer::Pause() {
     m_paused.store(true, std::memory_order_release);
     m_clockChange.store(ClockChange::Stop, std::memory_order_release);
-    m_wake.notify_all();
+    Notify();
     m_logger.Log(Zavediduver::Logger::INFO, "Zaro server paused");
 }
 
 void ZaroServer::Resume() {
     m_paused.store(false, std::memory_order_release);
     m_clockChange.store(ClockChange::Start, std::memory_order_release);
-    m_wake.notify_all();
+    Notify();
     m_logger.Log(Zavediduver::Logger::INFO, "Zaro server resumed");
 }
 
@@ -198,6 +248,11 @@ void ZaroServer::Wake() {
     if (!m_stopRequested.load(std::memory_order_acquire)) {
         m_running.store(true, std::memory_order_release);
     }
+    Notify();
+}
+
+void ZaroServer::Notify() {
+    m_wakes.fetch_add(1, std::memory_order_acq_rel);
     m_wake.notify_all();
 }
 

@@ -48,6 +48,7 @@
 #include <istream>
 #include <memory>
 #include <mutex>
+#include <random>
 
 namespace Zavediduver {
 class EndpointChanger;
@@ -62,9 +63,18 @@ class KickPlayersCommand;
 // is answered with that client's snapshot. Start is the body of the server's own thread; it
 // sleeps up to 30 ms between passes and Wake cuts the sleep short.
 //
+// Time: the game clock, the passes' 30 ms and everything that reads the game clock (the tick
+// rule, the exit countdown, the timer keepers) run on the clock the server is given. Random
+// draws made while the loop runs come from the server's own generator (SetSeed).
+//
 // Threads: configure on the owner's thread before Start. From then on other threads call
 // only Wake, Pause, Resume and Stop. Pause and Resume hand the change of the game clock to
 // the server thread, the only one that reads it. Destroying the server stops its loop.
+//
+// Lockstep (headless play on a stepped clock): the owner calls WaitUntilIdle after Start and
+// after queueing each frame's records, and advances the clock only between those calls. The
+// server then runs only inside WaitUntilIdle, so what it does depends on the records and the
+// clock alone, never on thread timing.
 class ZaroServer : public Zavediduver::Wakeable {
 public:
     static constexpr uint32_t WaitBeforeExit = 6000;
@@ -73,7 +83,9 @@ public:
     static const std::set<uint32_t>& HostCommandIDs();
 
     // Neither queue is owned: the server consumes the first and produces into the second.
-    ZaroServer(Zavediduver::ClientDataQueue& incoming, Zavediduver::ClientDataQueue& outgoing);
+    // The clock is not owned and must outlive the server.
+    ZaroServer(Zavediduver::ClientDataQueue& incoming, Zavediduver::ClientDataQueue& outgoing,
+               const Zavediduver::Clock& clock = Zavediduver::SteadyClock::Instance());
     ~ZaroServer() override;
     ZaroServer(const ZaroServer&) = delete;
     ZaroServer& operator=(const ZaroServer&) = delete;
@@ -86,6 +98,12 @@ public:
     void Wake() override;
     // One pass of the exit check, the step and the timed wait.
     void ExitOrWait();
+    // On the owner's thread while the loop runs: returns once the server has taken every record
+    // queued before the call, run the commands and the step they allow, and waits with nothing
+    // due at the clock's present time (true), or once the loop has ended (false). From then
+    // until the next call the server stays in its wait (records queued and the clock's advance
+    // meanwhile are seen together by its next pass); Stop on the owner's thread lets it go.
+    bool WaitUntilIdle();
     // One command pass of the loop: queued records become commands and run, until none is
     // left, unless paused, stopping or closed.
     void ExecuteCommands();
@@ -99,6 +117,8 @@ public:
     void SetTickTimeDelta(float seconds);
     void SetGameInstance(const GameInstance& instance) { m_instance = instance; }
     void SetCollectableData(const CollectableData& collected);
+    // The generator of the loop's random draws; seeded from the random device until then.
+    void SetSeed(uint32_t seed) { m_random.seed(seed); }
     void AddScoreKeeper(std::unique_ptr<ScoreKeeper>& keeper) { m_scores.Add(keeper); }
     void AddMultiplayerScoreKeeper(std::unique_ptr<MultiplayerScoreKeeper>& keeper);
     void RemoveMoneyScoreKeeper() { m_scores.Remove(ScoreKeeperID::Money); }
@@ -116,6 +136,9 @@ public:
     CheckpointManager& GetCheckpointManager() { return m_checkpoints; }
     MoneyScoreKeeper& GetMoneyScoreKeeper() { return m_money; }
     GameInstance& GetGameInstance() { return m_instance; }
+    // The client's snapshot whole, with no delta against what it acknowledged. On the server
+    // thread, or once the loop has ended.
+    GameState GenerateGameState(uint32_t clientId) { return m_generator.Generate(clientId); }
 
 private:
     enum class ClockChange : int { None, Stop, Start };
@@ -123,12 +146,20 @@ private:
     void PushStartedCommand();
     // On the server thread: the clock change Pause or Resume asked for.
     void ApplyClockChange();
+    // Counts a wake, so that one coming while a pass runs brings on another pass.
+    void Notify();
+    // The end of a pass: waits until a wake, a stop or 30 ms of the clock, and says it is idle
+    // meanwhile. Holds the lock throughout but while waiting.
+    void WaitForWork(std::unique_lock<std::mutex>& lock);
+    void EndLoop();
 
     Zavediduver::Logger m_logger;
     Zavediduver::Wakeable* m_wakeable = nullptr;
     Zavediduver::ClientDataQueue& m_incoming;
     Zavediduver::ClientDataQueue& m_outgoing;
+    const Zavediduver::Clock& m_time;
     Zavediduver::Timer m_clock;
+    std::mt19937 m_random;
     GameInstance m_instance;
     MapComponents m_map;
     SteerableSimulator m_simulator;
@@ -177,6 +208,17 @@ private:
     std::atomic<bool> m_paused{false};
     std::atomic<bool> m_stopRequested{false};
     std::atomic<ClockChange> m_clockChange{ClockChange::None};
+    std::atomic<uint64_t> m_wakes{0};
+    // Server thread: the wakes counted when the running pass began.
+    uint64_t m_passWakes = 0;
+    // Guarded by the mutex: what the server last said it was idle at, and the loop's end.
+    std::condition_variable m_idle;
+    uint64_t m_idleWakes = 0;
+    uint64_t m_idleAt = 0;
+    bool m_idleSaid = false;
+    bool m_loopEnded = false;
+    // Owner's thread: held between two WaitUntilIdle calls.
+    std::unique_lock<std::mutex> m_ownerHold{m_mutex, std::defer_lock};
 };
 
 } // namespace Zaro

@@ -22,12 +22,11 @@ void ReadEntries(Zavediduver::ByteReader& in, uint32_t count, Factory* factory,
     }
     for (uint32_t i = 0; i < count; ++i) {
         const auto number = in.Read<uint32_t>(what);
-        std::unique_ptr<InteractiveMapElementState> record =
-            factory->Create(number, Zavediduver::ByteReader(in.Current(), in.Remaining()));
+        // The factory moves the cursor on by what the state took.
+        std::unique_ptr<InteractiveMapElementState> record = factory->Create(number, in);
         if (record == nullptr) {
             throw std::runtime_error(std::string("unreadable map state ") + what);
         }
-        in.Skip(record->GetReadSize(), what);
         into.emplace(number, std::move(record));
     }
 }

@@ -15,7 +15,12 @@ class NumberedElementStateFactory {
 public:
     virtual ~NumberedElementStateFactory() = default;
     virtual std::unique_ptr<InteractiveMapElementState> Create(unsigned int number,
-                                                               Zavediduver::ByteReader bytes) = 0;
+                                                               Zavediduver::ByteReader& bytes) = 0;
+    // Over bytes that hold nothing after the state.
+    std::unique_ptr<InteractiveMapElementState> Create(unsigned int number,
+                                                       Zavediduver::ByteReader&& bytes) {
+        return Create(number, bytes);
+    }
 };
 
 } // namespace Zaro

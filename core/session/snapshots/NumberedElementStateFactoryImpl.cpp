@@ -78,7 +78,7 @@ NumberedElementStateFactoryImpl::ReadState(MapElementID kind, Zavediduver::ByteR
 }
 
 std::unique_ptr<InteractiveMapElementState>
-NumberedElementStateFactoryImpl::Create(unsigned int number, Zavediduver::ByteReader bytes) {
+NumberedElementStateFactoryImpl::Create(unsigned int number, Zavediduver::ByteReader& bytes) {
     const InteractiveMapElement* element = m_elements.GetElement(number);
     return ReadState(element->GetMapElement()->mapElementID, bytes);
 }

@@ -19,8 +19,9 @@ public:
 
     // Throws std::runtime_error "No such element number" for a number the world does not
     // hold, and "invalid numbered element id" for a kind that sends no state.
+    using NumberedElementStateFactory::Create;
     std::unique_ptr<InteractiveMapElementState> Create(unsigned int number,
-                                                       Zavediduver::ByteReader bytes) override;
+                                                       Zavediduver::ByteReader& bytes) override;
 
     // Whether elements of the kind send a state.
     static bool HasState(MapElementID kind);

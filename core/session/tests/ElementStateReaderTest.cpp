@@ -6,6 +6,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/states/RaceModeState.h"
 #include "core/elements/states/SecondarySteerableUnitState.h"
+#include "core/session/snapshots/MapState.h"
 #include "core/session/snapshots/NumberedElementStateFactoryImpl.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/session/KnownNumbers.h"
@@ -121,6 +122,42 @@ TEST(ElementStateReader, ReadsByTheKindOfTheWorldsElementWithThatNumber) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "No such element number");
     }
+}
+
+// An Ascendo state that lists a client twice keeps one score but took both pairs' bytes: the
+// entry after it is read from where it starts.
+TEST(ElementStateReader, AMapStateMovesOnByTheBytesEachStateTook) {
+    Testing::StateHolder mode(50002, 11, std::make_unique<AscendoModeState>());
+    Testing::StateHolder lever(20006, 12, Testing::OnOff(EOnOffState::Off));
+    NumberedElementManager elements;
+    elements.Add(&mode, 11);
+    elements.Add(&lever, 12);
+    NumberedElementStateFactoryImpl factory(elements);
+
+    const Buffer bytes = Bytes()
+                             .U32(0)
+                             .U32(2)
+                             .U32(0)
+                             .U8(0)
+                             .U32(11)
+                             .U8(0)
+                             .U8(2)
+                             .U32(3)
+                             .U32(2)
+                             .U32(4)
+                             .U32(1)
+                             .U32(4)
+                             .U32(9)
+                             .U32(12)
+                             .Append({1, 0});
+    ByteReader in(bytes.data(), bytes.size());
+    const MapState state = MapState::Deserialize(in, {nullptr, &factory});
+    EXPECT_TRUE(in.AtEnd());
+    ASSERT_EQ(state.elementStates.size(), 2u);
+    const auto& ascendo = dynamic_cast<const AscendoModeState&>(*state.elementStates.at(11));
+    EXPECT_EQ(ascendo.scores, (std::map<uint32_t, uint32_t>{{4, 1}}));
+    EXPECT_EQ(ascendo.levelsPassed, 3u);
+    EXPECT_TRUE(*state.elementStates.at(12) == *Testing::OnOff(EOnOffState::On, 1));
 }
 
 } // namespace

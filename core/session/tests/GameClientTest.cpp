@@ -257,6 +257,20 @@ TEST(GameClient, PlayersJoinLeaveAndAreKicked) {
     }
 }
 
+// Nothing may take the notices off the queue for a long while (a paused game, a headless
+// run): it keeps the newest lines only.
+TEST(GameClient, TheNoticeQueueKeepsTheNewestLines) {
+    GameClient game;
+    for (uint32_t join = 0; join < 40; ++join) {
+        game.server.Send(CommandID::AddPlayer,
+                         Player(2, std::string("p").append(std::to_string(join)), 16, 16));
+    }
+    game.client.Update(0.0f);
+    ASSERT_EQ(g_inGameMessageQueue.size(), 32u);
+    EXPECT_EQ(g_inGameMessageQueue.front(), "p8 has joined the game");
+    EXPECT_EQ(g_inGameMessageQueue.back(), "p39 has joined the game");
+}
+
 TEST(GameClient, PlaysOnWithoutNotifierAndAfterTheServerRemovedTheLocalPlayer) {
     GameClient game;
     game.client.SetZaroGameNotifier(nullptr);

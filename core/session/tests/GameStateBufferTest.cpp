@@ -18,9 +18,9 @@ GameState Snapshot(uint32_t tick) {
     return state;
 }
 
-std::vector<uint32_t> Ticks(GameStateBufferManager& buffer) {
+std::vector<uint32_t> Ticks(GameStateBufferManager& buffer, uint32_t below = 3000) {
     std::vector<uint32_t> ticks;
-    for (uint32_t tick = 0; tick < 3000; ++tick) {
+    for (uint32_t tick = 0; tick < below; ++tick) {
         if (buffer.IsGameStateAvailable(tick)) {
             ticks.push_back(tick);
         }
@@ -119,6 +119,31 @@ TEST(GameStateBuffer, RefusesASnapshotFarAheadOfTheNewest) {
     buffer.EraseOldestGameState();
     Fill(buffer, {1011, 1010, 2000, 2010});
     EXPECT_EQ(Ticks(buffer), (std::vector<uint32_t>{1010, 2000, 2010}));
+}
+
+// After a long stall of the client the server really is far ahead: a second snapshot that
+// agrees with the refused one confirms it, and both are taken.
+TEST(GameStateBuffer, ResynchronisesOnceALaterSnapshotConfirmsTheLead) {
+    struct Row {
+        const char* name;
+        std::initializer_list<uint32_t> ticks;
+        std::vector<uint32_t> buffered;
+    };
+    const Row rows[] = {
+        {"a lone snapshot far ahead is refused", {10, 11, 5000, 12}, {10, 11, 12}},
+        {"two in a row far ahead are taken",
+         {10, 11, 5000, 5001, 5002},
+         {10, 11, 5000, 5001, 5002}},
+        {"the confirming one may come first", {10, 11, 5001, 5000}, {10, 11, 5000, 5001}},
+        {"two far apart from each other confirm nothing", {10, 5000, 7000}, {10}},
+        {"a snapshot in reach between them cancels the first", {10, 5000, 12, 5001}, {10, 12}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameStateBufferManager buffer;
+        Fill(buffer, row.ticks);
+        EXPECT_EQ(Ticks(buffer, 8000), row.buffered);
+    }
 }
 
 TEST(GameStateBuffer, CompletesDeltasAgainstTheirBase) {

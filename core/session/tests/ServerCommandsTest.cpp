@@ -5,6 +5,9 @@
 #include "core/session/protocol/ClientAddPlayerHeader.h"
 #include "core/session/protocol/CommandID.h"
 #include "core/session/records/GameInstance.h"
+#include "core/session/scores/DeathScoreKeeper.h"
+#include "core/session/scores/LimitedLivesSK.h"
+#include "core/session/scores/TimerScoreKeeper.h"
 #include "core/session/server/ZaroServer.h"
 #include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/session/SessionLevel.h"
@@ -183,6 +186,92 @@ TEST(ServerCommands, AnExitingPlayerIsConfirmedAndTheOthersAreTold) {
     Zavediduver::ByteReader instance(sent[3].payload.data(), sent[3].payload.size());
     EXPECT_EQ(GameInstance::Deserialize(instance).clientIds, (std::set<uint32_t>{0, 1}));
     EXPECT_FALSE(server.server.GetSteerableUnitManager().HasClient(2));
+}
+
+// Client 0's pusher carries the server's replies; the exit of client 0 itself must still be
+// confirmed, or its game never ends.
+TEST(ServerCommands, TheExitOfClientZeroIsConfirmedThroughItsOwnPusher) {
+    Server server({0, 1});
+    server.Tick(0);
+    server.Tick(1);
+    const std::vector<Sent> sent = server.Send(0, 0, CommandID::PlayerExit);
+    ASSERT_EQ(Server::Routes(sent), (std::vector<std::string>{"14 0->0", "9 0->1", "26 0->0"}));
+    EXPECT_EQ(sent[1].payload, U32(0));
+    Zavediduver::ByteReader instance(sent[2].payload.data(), sent[2].payload.size());
+    EXPECT_EQ(GameInstance::Deserialize(instance).clientIds, (std::set<uint32_t>{1}));
+    EXPECT_FALSE(server.server.GetSteerableUnitManager().HasClient(0));
+}
+
+// Every snapshot carries the acknowledged input ticks of each client; one that left is no
+// longer among them.
+TEST(ServerCommands, AClientThatLeftIsNoLongerAcknowledgedInTheSnapshots) {
+    Server server({0, 1, 2});
+    server.Tick(0);
+    server.Tick(1);
+    server.Tick(2);
+    server.Send(1, 1, CommandID::PlayerExit);
+    GameState state;
+    const std::vector<Sent> sent = server.Send(0, 0, CommandID::StateUpdate, Bytes(state), 9);
+    ASSERT_EQ(Server::Routes(sent), std::vector<std::string>{"3 0->0"});
+    // The game state begins with its tick and the counts of client states, input states and
+    // acknowledged entries.
+    Zavediduver::ByteReader in(sent[0].payload.data(), sent[0].payload.size());
+    in.Skip(4, "tick");
+    EXPECT_EQ(in.Read<uint32_t>("client states"), 2u);
+    in.Skip(4, "input states");
+    EXPECT_EQ(in.Read<uint32_t>("acknowledged entries"), 2u);
+}
+
+// The client ids in a keeper's block of u32 n, then n entries of a u32 id and `width` bytes.
+std::vector<uint32_t> BlockClients(ScoreKeeper& keeper, size_t width) {
+    Zavediduver::BinaryStream stream;
+    keeper.SerializeScore(stream);
+    Zavediduver::ByteReader in(stream.GetBuffer().data(), stream.GetBuffer().size());
+    std::vector<uint32_t> clients(in.Read<uint32_t>("count"));
+    for (uint32_t& client : clients) {
+        client = in.Read<uint32_t>("client");
+        in.Skip(width, "score");
+    }
+    return clients;
+}
+
+// The keepers a scene adds by hand hold the units they were given; once the client has left,
+// the steps that follow must not reach its freed unit.
+TEST(ServerCommands, AClientThatLeftIsForgottenByEveryKeeper) {
+    Server server({0, 1});
+    SteerableUnitManager& units = server.server.GetSteerableUnitManager();
+    auto timer = std::make_unique<TimerScoreKeeper>(server.server.GetTimer());
+    auto lives = std::make_unique<LimitedLivesSK>();
+    // Added as a plain keeper, as the single-player session adds it.
+    auto deaths = std::make_unique<DeathScoreKeeper>(units);
+    for (const uint32_t client : {0u, 1u}) {
+        timer->AddPlayer(client, &units.GetUnit(client));
+        lives->AddPlayer(client, &units.GetUnit(client));
+        deaths->Create(client);
+    }
+    struct Kept {
+        const char* name;
+        ScoreKeeper* keeper;
+        size_t width;
+    };
+    const Kept kept[] = {
+        {"timer", timer.get(), 8}, {"lives", lives.get(), 4}, {"deaths", deaths.get(), 4}};
+    std::unique_ptr<ScoreKeeper> keepers[] = {std::move(timer), std::move(lives),
+                                              std::move(deaths)};
+    for (std::unique_ptr<ScoreKeeper>& keeper : keepers) {
+        server.server.AddScoreKeeper(keeper);
+    }
+    server.Tick(0);
+    server.Tick(1);
+    server.Send(1, 1, CommandID::PlayerExit);
+    for (int tick = 0; tick < 3; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(31));
+        server.Tick(0);
+    }
+    for (const Kept& one : kept) {
+        SCOPED_TRACE(one.name);
+        EXPECT_EQ(BlockClients(*one.keeper, one.width), std::vector<uint32_t>{0});
+    }
 }
 
 TEST(ServerCommands, GameReadyCreatesLateJoinersAndTakesTheHostsInstance) {

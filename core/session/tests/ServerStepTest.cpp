@@ -2,10 +2,10 @@
 // reports or kicks, and the order in which one step moves the world.
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/elements/traps/Trap.h"
-#include "core/session/server/MultiClientTickTracker.h"
-#include "core/session/server/PlayersKicker.h"
 #include "core/session/scores/ScoreKeeper.h"
 #include "core/session/scores/ScoreKeeperManager.h"
+#include "core/session/server/MultiClientTickTracker.h"
+#include "core/session/server/PlayersKicker.h"
 #include "core/session/server/ServerSimulationUpdater.h"
 #include "foundation/utilities/Timer.h"
 #include "foundation/utilities/Updatable.h"
@@ -205,13 +205,42 @@ TEST(ServerStep, APartThatThrowsIsLoggedAndTheRestOfTheStepRuns) {
         server.updater.Update();
     }
     EXPECT_EQ(server.Tick(), 2u);
-    EXPECT_EQ(seen, (std::vector<std::string>{"trigger 0.500000",
-                                              "scores at simulator tick 1, tracker tick 1",
-                                              "trigger 0.500000",
-                                              "scores at simulator tick 2, tracker tick 2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "trigger 0.500000", "scores at simulator tick 1, tracker tick 1",
+                        "trigger 0.500000", "scores at simulator tick 2, tracker tick 2"}));
     EXPECT_EQ(log.Messages(),
               (std::vector<std::string>{"ERROR: step of the triggers failed: invalid commandID",
                                         "ERROR: step of the triggers failed: invalid commandID"}));
+}
+
+// As a keeper's command does when the scene's work behind it fails.
+class ThrowingKeeper : public ScoreKeeper {
+public:
+    ThrowingKeeper() : ScoreKeeper(ScoreKeeperID::LimitedLives) {}
+    void Update() override { throw std::runtime_error("game over failed"); }
+    void SerializeScore(Zavediduver::BinaryStream&) override {}
+};
+
+// The timed step runs outside every command's guard: a throwing keeper must not end the
+// server thread.
+TEST(ServerStep, AKeeperThatThrowsIsLoggedAndTheNextStepRuns) {
+    Server server;
+    std::vector<std::string> seen;
+    std::unique_ptr<ScoreKeeper> recording = std::make_unique<RecordingKeeper>(
+        seen, server.world.GetWorld().GetSimulator(), server.ticks);
+    std::unique_ptr<ScoreKeeper> throwing = std::make_unique<ThrowingKeeper>();
+    server.scores.Add(recording);
+    server.scores.Add(throwing);
+
+    Zavediduver::LogCapture log;
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_NO_THROW(server.updater.Update());
+    }
+    EXPECT_EQ(server.Tick(), 2u);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{
+                                  "ERROR: step of the score keepers failed: game over failed",
+                                  "ERROR: step of the score keepers failed: game over failed"}));
 }
 
 } // namespace

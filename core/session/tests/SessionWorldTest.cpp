@@ -3,17 +3,21 @@
 // client's own readers, merged and applied.
 #include "testsupport/session/SessionWorld.h"
 
+#include "core/elements/floors/AchievementPlaque.h"
 #include "core/elements/states/CollectableState.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/level/elements/FreeMapElement.h"
 #include "core/session/records/GameState.h"
 #include "core/session/snapshots/MapStateDiffer.h"
 #include "core/session/snapshots/MapStateMerger.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/elements/TrapRecords.h"
 #include "testsupport/level/DemoMap.h"
+#include "testsupport/level/ElementRecord.h"
 #include "testsupport/level/MapBuilder.h"
+#include "testsupport/session/ClientPlayback.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -168,6 +172,54 @@ TEST(SessionWorld, TheClientRefusesAStateForANumberItsWorldDoesNotHold) {
             EXPECT_STREQ(error.what(), row.error);
         }
     }
+}
+
+// The map's own elements on both sides, not stand-ins: the server's plaque lights while a unit
+// stands at it, and the client's follows the states it reads into its own plaque.
+TEST(SessionWorld, AClientsPlaqueLightsAndGoesOutWithTheServers) {
+    MapBuilder map = Testing::CellMap(16, 16);
+    auto record = std::make_unique<AchievementPlaqueElement>();
+    record->mapElementID = 1000002;
+    record->elementNumber = 120;
+    record->position = {40, 40};
+    record->triggerGrid = {2, 2};
+    map.AddMapElement(AsElement(std::move(record)));
+    SessionWorld world(map.BuildBytes());
+    MapStateGenerator generator;
+    generator.SetNumberedMapElements(&world.GetServer().GetElements());
+    NumberedElementStateFactoryImpl clientElements(world.GetClient().GetElements());
+    const uint32_t own = 1;
+    Testing::ClientPlayback playback(0, own);
+    GameStateInterpolator& interpolator = playback.interpolator;
+    interpolator.SetNumberedElementManger(&world.GetClient().GetElements());
+    auto& server = world.GetServer().ElementByNumber<AchievementPlaque>(120);
+    auto& client = world.GetClient().ElementByNumber<AchievementPlaque>(120);
+
+    const auto send = [&] {
+        const Zavediduver::Buffer bytes = testing::BytesOf(generator.Generate(own));
+        Zavediduver::ByteReader in(bytes.data(), bytes.size());
+        interpolator.SetNumberedElementStates(MapState::Deserialize(in, {nullptr, &clientElements}),
+                                              0.0f);
+    };
+    world.GetServer().AddUnit(own, world.GetServer().GetWorld().CellCentre(2, 2));
+    world.GetServer().Step(6);
+    ASSERT_TRUE(server.IsOn());
+    server.Hide();
+    send();
+    EXPECT_TRUE(client.IsOn());
+    EXPECT_EQ(client.GetState()->hidden, 1);
+
+    world.GetServer().PlaceUnit(own, 5, 5);
+    world.GetServer().Step(2);
+    ASSERT_FALSE(server.IsOn());
+    send();
+    EXPECT_FALSE(client.IsOn());
+
+    DoorState door;
+    door.hidden = 0;
+    client.SetState(&door);
+    client.SetState(nullptr);
+    EXPECT_EQ(client.GetState()->hidden, 1) << "other records are ignored";
 }
 
 } // namespace

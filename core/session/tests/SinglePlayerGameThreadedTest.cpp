@@ -1,8 +1,9 @@
 #include "core/elements/collectables/Collectable.h"
 #include "core/session/client/ZaroGameNotifier.h"
 #include "core/session/local/SinglePlayerZaro.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/level/DemoMap.h"
-#include "testsupport/session/SinglePlayerKeepers.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -126,6 +127,40 @@ TEST(SinglePlayerGameThreaded, TheDemoFloorIsPlayedToItsExitThroughADeathAndTheC
     // The server's clock stood still while paused.
     EXPECT_LT(score.timer, static_cast<uint64_t>(elapsed - pause.count() / 2));
     EXPECT_EQ(notifier.exits, 0);
+}
+
+// The player leaves through the interface: the server's confirmation ends the game.
+TEST(SinglePlayerGameThreaded, AnExitAskedThroughTheInterfaceEndsTheGame) {
+    SinglePlayerZaro session;
+    std::istringstream map(DemoMapText());
+    session.LoadMap(map);
+    CountingNotifier notifier;
+    session.SetZaroGameNotifier(&notifier);
+    session.StartServer();
+    const auto frame = std::chrono::microseconds(1000000 / 60);
+    for (int frames = 0; frames < 20; ++frames) {
+        session.Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(frame);
+    }
+    session.SetNextUpdateRequestID(CommandID::PlayerExit);
+    for (int frames = 0; notifier.kills == 0 && frames < 120; ++frames) {
+        session.Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(frame);
+    }
+    session.Stop();
+    EXPECT_EQ(notifier.kills, 1);
+}
+
+// A second start would replace a running thread, which ends the process.
+TEST(SinglePlayerGameThreaded, ASecondStartIsRefused) {
+    SinglePlayerZaro session;
+    std::istringstream map(DemoMapText());
+    session.LoadMap(map);
+    session.StartServer();
+    EXPECT_EQ(Testing::ErrorText([&] { session.StartServer(); }), "server already started");
+    EXPECT_TRUE(session.IsServerStarted());
+    session.Stop();
+    EXPECT_EQ(Testing::ErrorText([&] { session.StartServer(); }), "server already started");
 }
 
 // With the server not yet running nothing drains its queue; a full destination keeps the

@@ -189,7 +189,6 @@ TEST(SinglePlayerSaveFileTest, ADamagedFileResetsTheProgressionWithoutReadingPas
     };
     const std::vector<Row> rows = {
         {"a wrong magic", [](Buffer& f) { f[4] ^= 0x01; }, 20},
-        {"version 7", [](Buffer& f) { PutU32(f, 0, 7); }, 20},
         {"an empty file", [](Buffer& f) { f.clear(); }, 20},
         {"a 4-byte file", [](Buffer& f) { f.resize(4); }, 20},
         {"a header-only file", [](Buffer& f) { f.resize(Record); }, 20},
@@ -227,6 +226,20 @@ TEST(SinglePlayerSaveFileTest, ADamagedFileResetsTheProgressionWithoutReadingPas
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind("WARN: singleplayer.bin cannot be read (", 0), 0u)
             << messages[0];
+    }
+}
+
+TEST(SinglePlayerSaveFileTest, TheVersionFieldIsIgnored) {
+    LevelProgressionManager stored = NewGame(101);
+    stored.SetLastUnlockedLevel(5);
+    stored.SetTotalCoins(50);
+    for (const uint32_t version : {0u, 7u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(version);
+        Buffer file = FileOf(stored);
+        PutU32(file, 0, version);
+        LevelProgressionManager manager;
+        Read(manager, file);
+        EXPECT_EQ(manager.GetSinglePlayerData(), stored.GetSinglePlayerData());
     }
 }
 

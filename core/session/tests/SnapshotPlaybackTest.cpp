@@ -15,6 +15,7 @@
 #include "core/session/saves/CollectableData.h"
 #include "core/units/SteerableUnitManager.h"
 #include "testsupport/elements/ElementWorld.h"
+#include "testsupport/session/ClientPlayback.h"
 #include "testsupport/session/ScriptedAchievements.h"
 #include "testsupport/session/SessionLevel.h"
 
@@ -50,27 +51,16 @@ GameState Snapshot(uint32_t tick, std::initializer_list<Unit> units) {
 }
 
 // The client's side of playback over units 0 (the local player), 1, 3 and 5.
-struct Playback {
-    explicit Playback(uint32_t latency) {
+struct Playback : Testing::ClientPlayback {
+    explicit Playback(uint32_t latency) : ClientPlayback(latency) {
         for (const uint32_t id : {0u, 1u, 3u, 5u}) {
             units.Create(id);
             players.Create(id);
         }
-        interpolator.SetTickTimeDelta(0.03f);
-        processor.SetTickDelta(0.03f);
-        processor.SetLatency(latency);
     }
     GeometryLib::FPoint At(uint32_t clientId) {
         return units.GetUnit(clientId).steerable.GetPosition();
     }
-
-    uint32_t own = 0;
-    SteerableUnitManager units;
-    PlayerInfoManager players;
-    CollectableData collectables;
-    GameStateInterpolator interpolator{own, units, players, collectables};
-    GameStateBufferManager buffer;
-    GameStateBufferProcessor processor{buffer, interpolator};
 };
 
 TEST(SnapshotPlayback, APairThreeTicksApartPlaysOverNinetyMilliseconds) {
@@ -123,6 +113,32 @@ TEST(SnapshotPlayback, WaitsForTheRequiredCountAndPlaysTheNewestWhenLossy) {
     playback.processor.Update(0.03f);
     EXPECT_FLOAT_EQ(playback.interpolator.GetDuration(), 0.09f) << "oldest to newest";
     EXPECT_NEAR(playback.At(0).x, 2.0f, 1e-4f);
+}
+
+// The client stalled while the server ran on: once two snapshots far ahead confirm the
+// server's tick, playback finishes the pair in play and goes on from there, without a pair
+// across the gap, which would take minutes to play.
+TEST(SnapshotPlayback, AfterALongStallPlaybackGoesOnFromWhereTheServerIs) {
+    for (const bool lossy : {false, true}) {
+        SCOPED_TRACE(lossy ? "lossy" : "in order");
+        Playback playback(166);
+        if (lossy) {
+            playback.processor.TurnOnLossy();
+        }
+        for (uint32_t tick = 1; tick <= 4; ++tick) {
+            playback.buffer.AddGameState(Snapshot(tick, {{0, {static_cast<float>(tick), 0.0f}}}));
+        }
+        playback.processor.Update(0.03f);
+        const uint32_t far = 1 + 4 + GameStateBufferManager::MaxTickLead * 9;
+        for (uint32_t tick = far; tick < far + 6; ++tick) {
+            playback.buffer.AddGameState(Snapshot(tick, {{0, {static_cast<float>(tick), 0.0f}}}));
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            playback.processor.Update(0.03f);
+        }
+        EXPECT_GE(playback.At(0).x, static_cast<float>(far));
+        EXPECT_LT(playback.interpolator.GetDuration(), 1.0f);
+    }
 }
 
 TEST(SnapshotPlayback, UnitsArePairedByListPosition) {

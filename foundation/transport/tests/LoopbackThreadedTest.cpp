@@ -11,6 +11,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 namespace Nerio {
 namespace {
@@ -131,6 +132,42 @@ TEST(Loopback, TheLobbyWiringCarriesEverythingOverTcpInOrder) {
     EXPECT_EQ(atClient.size(), 200u);
     EXPECT_EQ(link.peer.Reads().datagrams, 0);
     EXPECT_EQ(link.client.Reads().datagrams, 0);
+}
+
+// The game side stops taking records for a while (a long frame) while the lobby sends more
+// than its incoming queue holds: the stream waits, and every record arrives, in order.
+TEST(Loopback, TheLobbyWiringLosesNothingWhileTheGameSideDoesNotTake) {
+    Connected link(LoopbackStack::Firewall::Open, LoopbackStack::Channels::TcpOnly);
+    // The peer's open firewall learns the client's id from its first record.
+    std::vector<ClientData> atPeer;
+    SendInFrames(link.client, link.peer, 1, 1, 0, kPeerID, atPeer);
+    constexpr uint32_t kTotal = 600;
+    Halvo::CommandPusher pusher(link.peer.Outgoing());
+    uint32_t pushed = 0;
+    // The outgoing queue holds 256, so the records leave in frames.
+    for (int frame = 0; frame < 100 && pushed < kTotal; ++frame) {
+        while (pushed < kTotal && link.peer.Outgoing().write_available() > 0) {
+            Halvo::CommandHeader header(kPeerID, kCommandID, 0, 0, 1);
+            header.routeSource = kPeerID;
+            header.routeDestination = 10;
+            pusher.PushGeneric(header, Data(pushed));
+            ++pushed;
+        }
+        link.peer.Wake();
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_EQ(pushed, kTotal);
+    std::vector<ClientData> atClient;
+    EXPECT_TRUE(
+        link.client.WaitFor([&] { return atClient.size() >= kTotal; }, kPatience, atClient));
+    ASSERT_EQ(atClient.size(), kTotal);
+    for (uint32_t index = 0; index < kTotal; ++index) {
+        Zavediduver::ByteReader in(atClient[index].payload.data(), atClient[index].payload.size());
+        const Halvo::CommandHeader header =
+            Halvo::CommandHeader::DeserializeReceived(atClient[index], in);
+        ASSERT_EQ(header.number, index);
+        EXPECT_EQ(Zavediduver::Buffer(in.Current(), in.Current() + in.Remaining()), Data(index));
+    }
 }
 
 TEST(Loopback, FirstFromIdTiesTheRegisteredIdToTheClientsEndpoints) {

@@ -211,6 +211,46 @@ TEST_F(RecieveFixture, AFullQueueDropsInsteadOfBlocking) {
     EXPECT_EQ(tinyAcks.read_available(), 1u);
 }
 
+// A stream is reliable: what does not fit is held, in order, until the game side takes some
+// (the stream reader reads no further meanwhile). A datagram that does not fit is dropped,
+// and the drops of a flood cost one line.
+TEST_F(RecieveFixture, AFullQueueHoldsAStreamsMessagesAndDropsDatagramsWithALine) {
+    Zavediduver::ClientDataQueue tiny(2);
+    RecieverProcessor small(&firewall, &acks, &tiny);
+    std::vector<Buffer> packets;
+    for (uint32_t i = 1; i <= 5; ++i) {
+        packets.push_back(ToBytes(MakePacket(i, 17)));
+    }
+    small.RecieveStreamed(Concat(packets), kServer);
+    EXPECT_TRUE(small.HasHeldMessages());
+    EXPECT_FALSE(small.PassHeldMessages());
+    std::vector<Buffer> arrived;
+    const auto take = [&] {
+        tiny.consume_all([&](const Zavediduver::ClientData& m) { arrived.push_back(m.payload); });
+    };
+    take();
+    EXPECT_FALSE(small.PassHeldMessages());
+    take();
+    EXPECT_TRUE(small.PassHeldMessages());
+    take();
+    EXPECT_FALSE(small.HasHeldMessages());
+    std::vector<Buffer> sent;
+    for (uint32_t i = 1; i <= 5; ++i) {
+        sent.push_back(MakePacket(i, 17).payload);
+    }
+    EXPECT_EQ(arrived, sent);
+
+    Zavediduver::LogCapture capture(Zavediduver::Logger::WARN);
+    for (uint32_t i = 0; i < 5; ++i) {
+        small.RecieveDatagram(ToBytes(MakePacket(10 + i, 17, 0)), kServer);
+    }
+    EXPECT_EQ(tiny.read_available(), 2u);
+    EXPECT_FALSE(small.HasHeldMessages());
+    EXPECT_THAT(capture.Messages(),
+                ElementsAre("WARN: incoming queue full, dropped a message from client 1 (0 more "
+                            "dropped before it)"));
+}
+
 // The sender side of one client under a clock the test moves: the default durations (late
 // 200 ms, timeout 1000 ms) unless a test changes them.
 struct SendFixture : ::testing::Test {

@@ -1,8 +1,10 @@
 #include "foundation/utilities/Timer.h"
 
+#include "foundation/utilities/SteppedClock.h"
 #include "foundation/utilities/tests/FakeClock.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace Zavediduver {
 namespace {
@@ -44,6 +46,35 @@ TEST(Timer, RunsOnTheSteadyClockByDefault) {
     const uint64_t first = timer.Time();
     EXPECT_GE(timer.Time(), first);
     EXPECT_TRUE(timer.IsRunning());
+}
+
+// A stepped clock reads the whole microseconds of its frames, computed from the count: 1/60 s
+// frames do not drift, and a timer over it counts only the frames stepped while it ran.
+TEST(Timer, RunsOnAClockSteppedAFrameAtATime) {
+    SteppedClock clock(60);
+    EXPECT_EQ(clock.NowMicroseconds(), 0u);
+    Timer timer(clock);
+    timer.Start();
+    const struct {
+        uint64_t frames;
+        uint64_t microseconds;
+        uint64_t milliseconds;
+    } rows[] = {{1, 16666, 16},
+                {3, 50000, 50},
+                {59, 983333, 983},
+                {60, 1000000, 1000},
+                {60 * 3600, 3'600'000'000, 3'600'000}};
+    for (const auto& row : rows) {
+        while (clock.Frames() < row.frames) {
+            clock.Step();
+        }
+        EXPECT_EQ(clock.NowMicroseconds(), row.microseconds) << row.frames << " frames";
+        EXPECT_EQ(timer.Time(), row.milliseconds) << row.frames << " frames";
+    }
+    timer.Stop();
+    clock.Step();
+    EXPECT_EQ(timer.Time(), 3'600'000u);
+    EXPECT_THROW(SteppedClock(0), std::invalid_argument);
 }
 
 TEST(Timer, FormatsMinutesSecondsAndHundredths) {

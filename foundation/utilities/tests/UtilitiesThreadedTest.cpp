@@ -4,7 +4,9 @@
 #include "foundation/utilities/tests/LogCapture.h"
 
 #include <atomic>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,34 @@ TEST(EasyRandomThreaded, SeveralThreadsDrawAtOnce) {
     }
     for (std::thread& t : threads) {
         t.join();
+    }
+}
+
+// Threads that each bind a generator of the same seed draw the same numbers, however their
+// draws interleave with each other and with the process-wide generator's.
+TEST(EasyRandomThreaded, AThreadsBoundGeneratorFollowsItsSeedAlone) {
+    std::vector<std::vector<uint32_t>> drawn(g_threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < g_threads; ++t) {
+        threads.emplace_back([&drawn, t] {
+            if (t == 0) {
+                for (int i = 0; i < 2000; ++i) {
+                    drawn[0].push_back(EasyRandom::RandUnsigned(0, 9));
+                }
+                return;
+            }
+            std::mt19937 own(99);
+            EasyRandom::ThreadGenerator bound(own);
+            for (int i = 0; i < 2000; ++i) {
+                drawn[t].push_back(EasyRandom::RandUnsigned(0, 1'000'000));
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (int t = 2; t < g_threads; ++t) {
+        EXPECT_EQ(drawn[t], drawn[1]) << "thread " << t;
     }
 }
 

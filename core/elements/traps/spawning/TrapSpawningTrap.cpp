@@ -1,11 +1,11 @@
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 
 #include "core/level/traps/IntervalTrapElement.h"
+#include "foundation/utilities/EasyRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <random>
 
 namespace Zaro {
 
@@ -64,9 +64,7 @@ bool TrapSpawningTrap::ShouldInteract(const GeometryLib::Point& grid, SteerableU
 }
 
 uint32_t TrapSpawningTrap::GenerateRandomInt(uint32_t min, uint32_t max) {
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
-    return std::uniform_int_distribution<uint32_t>(min, max)(generator);
+    return Zavediduver::EasyRandom::RandUnsigned(min, max);
 }
 
 void TrapSpawningTrap::Update(float seconds) {

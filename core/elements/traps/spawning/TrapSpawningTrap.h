@@ -31,7 +31,9 @@ public:
     void Update(float seconds) override;
     // Removes every spawned trap and waits to be set off again.
     void Reset() override;
-    // Uniform in min to max, both included. Tests override it to script the placement.
+    // Uniform in min to max, both included, from the generator of the thread that steps the
+    // world (the session seed's on the server thread). Tests override it to script the
+    // placement.
     virtual uint32_t GenerateRandomInt(uint32_t min, uint32_t max);
 
     void DisableAllSpawnedTraps();

@@ -1,4 +1,4 @@
-#include "testsupport/session/SinglePlayerKeepers.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 
 #include "core/session/local/SinglePlayerZaro.h"
 #include "core/session/scores/DeathScoreKeeper.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/view/spawning/BaseSpawningTrap2D.h"
+
+namespace Zaro {
+
+class TrapSpawningTrap;
+
+// The traps a trap-spawning trap scatters over its area: trap doors, spike traps and
+// vortices. A spawned trap replaces the floor of its cell, which comes back when it goes.
+class TrapSpawningTrap2D : public BaseSpawningTrap2D {
+public:
+    TrapSpawningTrap2D(NodeMediator& parent, Trap2DFactory& factory, TrapSpawner& spawner,
+                       TrapSpawningTrap* trap, SpriteMediator* ownNode, NodeGridTracker& tracker,
+                       ZOrderManager& zOrders, GridMap& grid);
+
+protected:
+    // Kinds 10003 and 10029 (trap doors), 10006 (spikes) and 10014 (vortices); any other kind
+    // is refused with a warning.
+    Trap* CreateTrap(const SpawnedIntervalTrapState& state) override;
+    void DoRemove(uint32_t number) override;
+
+private:
+    TrapSpawningTrap* m_spawning;
+};
+
+} // namespace Zaro

@@ -1,0 +1,289 @@
+#include "testsupport/level/ShippedFloors.h"
+
+#include "core/level/elements/AscendoModeElement.h"
+#include "core/level/elements/BossElement.h"
+#include "core/level/elements/CoinElement.h"
+#include "core/level/elements/CombinedElement.h"
+#include "core/level/elements/DoorElement.h"
+#include "core/level/elements/RaceModeElement.h"
+#include "core/level/elements/SwitchElement.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/events/ActionData.h"
+#include "core/level/events/MapEventData.h"
+#include "core/level/traps/IntervalTrapElement.h"
+#include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/FloorRecords.h"
+
+namespace Zaro {
+
+namespace {
+
+constexpr uint32_t kTile = 64;
+
+// Element kinds.
+constexpr uint32_t kFloorKind = 2;
+constexpr uint32_t kWallKind = 15;
+constexpr uint32_t kTrapDoorKind = 10003;
+constexpr uint32_t kSpikeKind = 10006;
+constexpr uint32_t kVortexKind = 10014;
+constexpr uint32_t kRedGreenKind = 10015;
+constexpr uint32_t kBossKind = 10028;
+constexpr uint32_t kConveyorUpKind = 20002;
+constexpr uint32_t kRaceCheckpointKind = 20015;
+constexpr uint32_t kBeanBagKind = 30002;
+constexpr uint32_t kCakeKind = 30203;
+constexpr uint32_t kCapKind = 30234;
+constexpr uint32_t kAscendoKind = 50002;
+constexpr uint32_t kRaceKind = 50003;
+
+GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
+    return CellCorner(column, row, kTile);
+}
+
+GeometryLib::Point CellCentre(uint32_t column, uint32_t row) {
+    return Cell(column * kTile + kTile / 2, row * kTile + kTile / 2);
+}
+
+// A room of `columns` x `rows` tiles walled on every side, with the given inner wall cells,
+// a floor sprite on every free cell and a wall sprite on every wall, the spawn at the centre
+// of a cell and the exit pad on another.
+struct Room {
+    uint32_t columns;
+    uint32_t rows;
+    std::vector<GeometryLib::Point> innerWalls;
+    GeometryLib::Point spawn;
+    GeometryLib::Point exit;
+};
+
+MapBuilder BuildRoom(const std::string& name, const Room& room) {
+    MapBuilder builder;
+    builder.SetName(name).SetSpawnPoint(CellCentre(room.spawn.x, room.spawn.y));
+    builder.SetGrid(MapProperties(room.columns * kTile, room.rows * kTile, kTile));
+    std::vector<uint8_t> walls(room.columns * room.rows, 0);
+    auto wall = [&](uint32_t column, uint32_t row) { walls[row * room.columns + column] = 1; };
+    for (uint32_t column = 0; column < room.columns; ++column) {
+        wall(column, 0);
+        wall(column, room.rows - 1);
+    }
+    for (uint32_t row = 0; row < room.rows; ++row) {
+        wall(0, row);
+        wall(room.columns - 1, row);
+    }
+    for (const GeometryLib::Point& cell : room.innerWalls) {
+        wall(static_cast<uint32_t>(cell.x), static_cast<uint32_t>(cell.y));
+    }
+    for (uint32_t row = 0; row < room.rows; ++row) {
+        for (uint32_t column = 0; column < room.columns; ++column) {
+            const bool blocked = walls[row * room.columns + column] != 0;
+            if (blocked) {
+                builder.Block(column, row);
+            }
+            auto sprite = Element<WholeTileMapElement>(blocked ? kWallKind : kFloorKind);
+            sprite->gridPosition = Cell(column, row);
+            builder.AddMapElement(AsElement(std::move(sprite)));
+        }
+    }
+    builder.ComputeFreeRectangles();
+    builder.AddZOrder(ZOrder(0, "floor", 0, 1));
+    builder.AddCameraRegion(GeometryLib::Rect(room.columns * kTile, room.rows * kTile,
+                                              GeometryLib::Point(0, room.rows * kTile)));
+    auto exit = Element<ElevatorPadElement>(kExitPadKind);
+    exit->gridPosition = room.exit;
+    exit->elementNumber = 1;
+    exit->enabled = 1;
+    builder.AddMapElement(AsElement(std::move(exit)));
+    return builder;
+}
+
+// A trap that cycles on its cells: `offset` seconds in, then on for `active` of every
+// `active` + `transition` + off time, as the interval trap runs it.
+template <typename Record>
+std::unique_ptr<Record> CyclingTrap(uint32_t kind, uint32_t number,
+                                    std::vector<GeometryLib::Point> cells, float offset,
+                                    bool initiallyOn = true) {
+    auto trap = Element<Record>(kind);
+    trap->trapNumber = number;
+    trap->gridPosition = cells.front();
+    trap->coveredGrids = PointSet(cells.begin(), cells.end());
+    trap->initiallyOn = initiallyOn ? 1 : 0;
+    trap->startOffset = offset;
+    trap->activeDuration = 1.0f;
+    trap->transitionDuration = 0.4f;
+    return trap;
+}
+
+std::vector<GeometryLib::Point> Row(uint32_t row, uint32_t first, uint32_t last) {
+    std::vector<GeometryLib::Point> cells;
+    for (uint32_t column = first; column <= last; ++column) {
+        cells.push_back(Cell(column, row));
+    }
+    return cells;
+}
+
+template <typename Record>
+std::unique_ptr<Record> RoundPickUp(uint32_t kind, uint32_t number, GeometryLib::Point at) {
+    auto pickUp = Element<Record>(kind);
+    pickUp->position = at;
+    pickUp->elementNumber = number;
+    pickUp->radius = 20;
+    return pickUp;
+}
+
+// 16 x 9 tiles: a wall down column 8 with a door in it that the lever opens; the traps sit
+// beside the way from the spawn through the door to the exit, the pick-ups on it.
+MapBuilder BuildLobby() {
+    Room room{16, 9, {}, Cell(2, 4), Cell(14, 4)};
+    for (uint32_t row = 1; row < 8; ++row) {
+        if (row < 3 || row > 5) {
+            room.innerWalls.push_back(Cell(8, row));
+        }
+    }
+    MapBuilder builder = BuildRoom("p1_Lobby", room);
+    builder.AddDialog(
+        DialogEntry("Pull the lever to open the door.", "DAREVA", 1, CellCentre(5, 2)));
+
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, Row(7, 2, 4), 0.0f));
+    builder.AddTrap(CyclingTrap<DelayedTrapElement>(kSpikeKind, 2, {Cell(6, 7)}, 0.5f));
+    auto vortex = CyclingTrap<RadialTrapElement>(kVortexKind, 3, {Cell(13, 7)}, 0.0f);
+    vortex->radius = 40;
+    vortex->centerPull = 60;
+    vortex->edgePull = 20;
+    builder.AddTrap(std::move(vortex));
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 4, {Cell(11, 1)}, 0.0f));
+
+    for (uint32_t row = 1; row <= 2; ++row) {
+        auto conveyor = Element<WholeTileMapElement>(kConveyorUpKind);
+        conveyor->gridPosition = Cell(13, row);
+        builder.AddMapElement(AsElement(std::move(conveyor)));
+    }
+    auto checkpoint = Element<TileNumberedMapElement>(kCheckpointKind);
+    checkpoint->gridPosition = Cell(3, 4);
+    checkpoint->elementNumber = 10;
+    builder.AddMapElement(AsElement(std::move(checkpoint)));
+
+    constexpr uint32_t kDoorNumber = 12;
+    auto lever = Element<SwitchElement>(kLeverKind);
+    lever->position = Pixel(5, 2);
+    lever->elementNumber = 11;
+    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoorAction, kDoorNumber));
+    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, kDoorNumber));
+    builder.AddMapElement(AsElement(std::move(lever)));
+    auto door = Element<DoorElement>(kSideDoorKind);
+    door->position = Pixel(8, 3);
+    door->elementNumber = kDoorNumber;
+    door->width = kTile;
+    door->height = 3 * kTile;
+    door->closed = 1;
+    builder.AddMapElement(AsElement(std::move(door)));
+
+    auto coin = Element<CoinElement>(kCoinKind);
+    coin->position = Pixel(10, 4);
+    coin->elementNumber = 13;
+    coin->value = 10;
+    builder.AddMapElement(AsElement(std::move(coin)));
+    builder.AddMapElement(
+        AsElement(RoundPickUp<CircleNumberedElement>(kCakeKind, 14, Pixel(12, 5))));
+    builder.AddMapElement(
+        AsElement(RoundPickUp<CircleNumberedElement>(kCapKind, 15, Pixel(12, 3))));
+    auto beanBag = Element<BlockingPropElement>(kBeanBagKind);
+    beanBag->position = Pixel(5, 6);
+    beanBag->width = kTile;
+    beanBag->height = kTile;
+    builder.AddMapElement(AsElement(std::move(beanBag)));
+
+    auto greeting = OnceAt(1, Cell(5, 2));
+    greeting->actions.push_back(std::make_unique<NumberActionData>(kPlayDialogAction, 1));
+    builder.AddMapEvent(std::move(greeting));
+    return builder;
+}
+
+// 12 x 10 tiles: the boss fills the middle of the room's top half; the way to the exit runs
+// below it.
+MapBuilder BuildBossFloor() {
+    MapBuilder builder = BuildRoom("p1_BossSinglePhase", {12, 10, {}, Cell(2, 2), Cell(9, 2)});
+    auto boss = Element<BossElement>(kBossKind);
+    boss->trapNumber = 1;
+    boss->gridPosition = Cell(5, 6);
+    const std::vector<GeometryLib::Point> body{Cell(5, 6), Cell(6, 6), Cell(5, 7), Cell(6, 7)};
+    boss->coveredGrids = PointSet(body.begin(), body.end());
+    boss->initiallyOn = 1;
+    boss->maxHealth = 3;
+    boss->health = 3;
+    boss->idleDuration = 2.0f;
+    boss->hitGrid0 = Cell(4, 5);
+    boss->hitGrid1 = Cell(7, 5);
+    builder.AddTrap(std::move(boss));
+    return builder;
+}
+
+// 10 x 12 tiles: each level opens a row of trap doors with one gap (left in the first level,
+// right in the second); reaching the goal row passes the level and both pass the mode.
+MapBuilder BuildAscendo() {
+    MapBuilder builder = BuildRoom("ascendo_easy", {10, 12, {}, Cell(4, 1), Cell(8, 1)});
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, Row(5, 3, 8), 0.0f, false));
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 2, Row(7, 1, 6), 0.0f, false));
+    auto mode = Element<AscendoModeElement>(kAscendoKind);
+    mode->elementNumber = 20;
+    mode->startDelay = 1.0f;
+    mode->levelDelay = 1.0f;
+    mode->resetPosition = CellCentre(4, 1);
+    const std::vector<GeometryLib::Point> goal = Row(10, 1, 8);
+    mode->goalGrids = PointSet(goal.begin(), goal.end());
+    mode->levelNumbers = {1, 2};
+    mode->levelElementNumbers = {-1, -1};
+    builder.AddMapElement(AsElement(std::move(mode)));
+    return builder;
+}
+
+// 15 x 9 tiles: start, one race checkpoint and the finish along row 4, the exit pad past the
+// finish; red-green lights on the rows beside the course.
+MapBuilder BuildRace() {
+    MapBuilder builder = BuildRoom("simple_rg_race", {15, 9, {}, Cell(1, 4), Cell(13, 4)});
+    auto race = Element<RaceModeElement>(kRaceKind);
+    race->elementNumber = 20;
+    RaceWaypoint waypoint;
+    waypoint.checkpointNumber = 21;
+    waypoint.points = Row(4, 3, 11);
+    race->waypoints.push_back(waypoint);
+    const std::vector<GeometryLib::Point> start{Cell(2, 4)};
+    const std::vector<GeometryLib::Point> finish{Cell(12, 4)};
+    race->startGrids = PointSet(start.begin(), start.end());
+    race->finishGrids = PointSet(finish.begin(), finish.end());
+    builder.AddMapElement(AsElement(std::move(race)));
+    auto checkpoint = Element<TileNumberedMapElement>(kRaceCheckpointKind);
+    checkpoint->gridPosition = Cell(7, 4);
+    checkpoint->elementNumber = 21;
+    builder.AddMapElement(AsElement(std::move(checkpoint)));
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 1, Row(2, 4, 10), 0.0f));
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 2, Row(6, 4, 10), 0.7f));
+    return builder;
+}
+
+// 14 x 9 tiles: four rows of trap doors, two on each side of the way along row 4, open and
+// close one after another like a dance.
+MapBuilder BuildDance() {
+    MapBuilder builder = BuildRoom("russian_dance", {14, 9, {}, Cell(1, 4), Cell(12, 4)});
+    const uint32_t rows[] = {1, 2, 6, 7};
+    for (uint32_t i = 0; i < 4; ++i) {
+        builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, i + 1, Row(rows[i], 2, 11),
+                                                         0.35f * float(i)));
+    }
+    return builder;
+}
+
+MapBuilder BuildBlankRoom() {
+    return BuildRoom("BlankRoom", {8, 6, {}, Cell(2, 3), Cell(5, 3)});
+}
+
+} // namespace
+
+const std::vector<ShippedFloor>& ShippedFloors() {
+    static const std::vector<ShippedFloor> floors{
+        {"p1/p1_Lobby.map", BuildLobby},           {"p1/p1_BossSinglePhase.map", BuildBossFloor},
+        {"arcade/ascendo_easy.map", BuildAscendo}, {"multi/simple_rg_race.map", BuildRace},
+        {"arcade/russian_dance.map", BuildDance},  {"BlankRoom.map", BuildBlankRoom},
+    };
+    return floors;
+}
+
+} // namespace Zaro

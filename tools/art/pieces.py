@@ -1,0 +1,690 @@
+"""Drawing styles of the bosses, set pieces, pick-ups and the user interface."""
+
+import math
+import re
+
+from draw import INK, PHASES, glyph, number, rotated, seeded, star_points, tint
+from styles import explosion, phase_of
+
+STEEL = (150, 156, 172)
+BOSS_RED = (200, 60, 70)
+
+
+def boss(pen, name, w, h):
+    cx, cy = w / 2, h / 2
+    if name.startswith(("Explosion_", )):
+        explosion(pen, name, w, h)
+    elif name.startswith("Eye_Bulb"):
+        pen.circle(cx, cy, min(w, h) / 2 - 4, (250, 250, 245))
+    elif name.startswith("inner eye"):
+        pen.circle(cx, cy, min(w, h) / 2 - 3, BOSS_RED)
+        pen.circle(cx, cy, min(w, h) / 5, INK[:3])
+    elif name.startswith("Eye_Pupil_Glow"):
+        pen.circle(cx, cy, min(w, h) / 2 - 2, (255, 120, 90, 120), outline=None)
+    elif name.startswith("Eye_Cannon_Shutter"):
+        i = number(name)
+        r = min(w, h) / 2 - 4
+        pen.circle(cx, cy, r, (90, 94, 110))
+        hole = r * (1 - (i - 1) / 4) * 0.8
+        if hole > 2:
+            pen.circle(cx, cy, hole, (20, 16, 26))
+        for k in range(6):
+            a = math.radians(k * 60 + i * 8)
+            pen.line([(cx + math.cos(a) * hole, cy + math.sin(a) * hole),
+                      (cx + math.cos(a) * r, cy + math.sin(a) * r)], width=2)
+    elif name.startswith("boss_brow"):
+        mood = name[len("boss_brow_"):-4]
+        tilt = {"angy": 12, "happy": -10, "damaged": 4, "normal": 0}.get(mood, 0)
+        for side in (-1, 1):
+            x = cx + side * w * 0.26
+            bar = rotated([(x - w * 0.2, cy - 14), (x + w * 0.2, cy - 14), (x + w * 0.2, cy + 14),
+                           (x - w * 0.2, cy + 14)], x, cy, tilt * side)
+            pen.poly(bar, (60, 50, 70) if mood != "damaged" else (110, 90, 90))
+        if mood == "damaged":
+            pen.line([(cx - 20, cy - 20), (cx, cy + 10), (cx + 15, cy - 15)], (250, 200, 60), width=4)
+    elif name.startswith("boss_cheek"):
+        pen.circle(cx, cy, min(w, h) / 2 - 6, (250, 140, 160))
+    elif name.startswith("clamp_"):
+        pen.rect((3, 3, w - 3, h - 3), STEEL, radius=6)
+        pen.line([(8, h / 2), (w - 8, h / 2)], tint(STEEL, -0.3), width=3)
+    elif name.startswith("lightning_floor_zap"):
+        i = number(name)
+        rng = seeded(name)
+        pts = [(8, cy)]
+        for k in range(1, 7):
+            pts.append((8 + k * (w - 16) / 6, cy + rng.randint(-30, 30)))
+        pen.line(pts, (120, 220, 255, 255 - i * 20), width=6)
+        pen.line(pts, (250, 250, 255), width=2)
+    elif name.startswith("lightning_"):
+        i = number(name)
+        rng = seeded(name)
+        pts = [(cx, 4)]
+        for k in range(1, 8):
+            pts.append((cx + rng.randint(-int(w * 0.35), int(w * 0.35)), 4 + k * (h - 8) / 7))
+        pen.line(pts, (140, 220, 255), width=10 - i)
+        pen.line(pts, (250, 250, 255), width=3)
+    elif name.startswith("Bomb_Marker"):
+        pen.circle(cx, cy, min(w, h) / 2 - 6, (240, 60, 50, 110), width=4)
+        pen.line([(cx - 20, cy), (cx + 20, cy)], (240, 60, 50), width=4)
+        pen.line([(cx, cy - 20), (cx, cy + 20)], (240, 60, 50), width=4)
+    elif name.startswith("Bomb_"):
+        i = number(name)
+        pen.circle(cx, cy + 8, min(w, h) / 2 - 12, (50, 50, 64))
+        pen.line([(cx + 10, cy - 24), (cx + 20, cy - 38)], (160, 120, 70), width=4)
+        pen.poly(star_points(cx + 22, cy - 40, 8 + i * 2, 4, count=5, turn=i * 30), (255, 210, 60))
+    elif name.startswith("Progress_"):
+        color = (80, 210, 100) if "Green" in name else (230, 60, 50)
+        pen.rect((1, 1, w - 1, h - 1), color, width=2)
+    else:
+        pen.rect((4, 4, w - 4, h - 4), STEEL, radius=10)
+
+
+def arm_pose(name):
+    """Height of the arm above its base (0 to 1) and its bend in degrees."""
+    i = number(name)
+    if name.startswith("Arm_Spawn"):
+        return i / 11, 0
+    if name.startswith("Arm_Idle"):
+        return 1, 8 * math.sin(i / 23 * 2 * math.pi)
+    if name.startswith("Arm_Slam"):
+        return [1, 1.05, 1.1, 1.12, 1.14, 0.8, 0.5, 0.4, 0.45][i - 1], [0, -8, -14, -18, -20, 10, 25, 30, 28][i - 1]
+    if name.startswith("Arm_Hit"):
+        return 0.5, 20
+    return 1, 0
+
+
+def bossarm(pen, name, w, h):
+    lift, bend = arm_pose(name)
+    base_y = h - 10
+    pen.rect((w * 0.2, base_y - 40, w * 0.8, base_y), (90, 94, 110), radius=8)
+    top = base_y - 40 - (h - 120) * min(lift, 1.15) * 0.85
+    elbow = (w / 2, (base_y - 40 + top) / 2)
+    tip = rotated([(w / 2, top)], *elbow, bend)[0]
+    pen.line([(w / 2, base_y - 40), elbow], STEEL, width=30)
+    pen.line([elbow, tip], tint(STEEL, 0.15), width=24)
+    pen.circle(*elbow, 18, BOSS_RED)
+    pen.poly([(tip[0] - 34, tip[1] + 10), (tip[0], tip[1] - 30), (tip[0] + 34, tip[1] + 10)], BOSS_RED)
+    if "Grab" in name:
+        color = (46, 170, 190) if "Vivav" in name else (240, 120, 180)
+        glyph(pen, "person", tip[0], tip[1] - 50, 26, color)
+
+
+def laser(pen, name, w, h):
+    core, glow = (255, 120, 200), (255, 200, 240)
+    cx = w / 2
+    if name.startswith("Laser_Splash"):
+        i = number(name)
+        back = "_B_" in name
+        r = min(w, h) / 2 * (0.3 + 0.12 * ((i - 1) % 3)) * (0.6 if i > 3 else 1)
+        pen.poly(star_points(cx, h / 2, r * 1.5, r * 0.8, count=8, turn=i * 20),
+                 (glow if back else core) + (220,))
+    elif name.startswith("Laser_Middle"):
+        if "Shadow" in name:
+            pen.rect((cx - 60, 0, cx + 60, h), (255, 160, 220, 90), width=0, outline=None)
+        elif "Highlight" in name:
+            pen.rect((cx - 10, 0, cx + 10, h), (255, 255, 255, 200), outline=None)
+        else:
+            i = number(name)
+            pen.rect((cx - 44, 0, cx + 44, h), core, width=3)
+            for k in range(4):
+                y = (k * 40 + i * 10) % h
+                pen.line([(cx - 30, y), (cx + 30, y + 16)], glow, width=5)
+    elif name.startswith("Laser_Top"):
+        pen.ellipse((cx - 70, 10, cx + 70, h - 10), core if "Base" in name else glow + (160,))
+    else:
+        pen.ellipse((cx - 60, 4, cx + 60, h - 4), core)
+
+
+def dareva(pen, name, w, h):
+    """The dancing microphone; the transformation runs from character to microphone."""
+    i = number(name)
+    cx = w / 2
+    if "Transformation" in name:
+        count = 7 if "_B" in name else 9
+        t = (i - 1) / (count - 1)
+        morph = 1 - t if "_B" in name else t
+    else:
+        morph = 0
+    stick_h = h * (0.35 + 0.25 * morph)
+    bob = 0
+    if "Dance" in name:
+        bob = 8 * math.sin(i / 4 * 2 * math.pi)
+    elif "Idle" in name:
+        bob = 3 * math.sin(i / 5 * 2 * math.pi)
+    lean = 12 * math.sin(i) if "Dance" in name else 0
+    stick = rotated([(cx - 18, h - 10), (cx + 18, h - 10), (cx + 14, h - 10 - stick_h),
+                     (cx - 14, h - 10 - stick_h)], cx, h - 10, lean)
+    pen.poly(stick, (60, 60, 72))
+    head_r = w * (0.3 - 0.06 * morph)
+    head = (cx + lean * 1.5, h - 10 - stick_h - head_r + 10 + bob)
+    pen.circle(*head, head_r, (170, 174, 190))
+    for k in range(-2, 3):
+        pen.line([(head[0] + k * head_r * 0.3, head[1] - head_r * 0.85),
+                  (head[0] + k * head_r * 0.3, head[1] + head_r * 0.85)], (120, 124, 140), width=2)
+    if morph < 0.7:
+        for dx in (-0.35, 0.35):
+            pen.circle(head[0] + dx * head_r, head[1] - 4, 6, (250, 250, 250), width=2)
+        if "Talking" in name and i % 2:
+            pen.ellipse((head[0] - 10, head[1] + 8, head[0] + 10, head[1] + 22), (150, 40, 60), width=2)
+        else:
+            pen.arc((head[0] - 12, head[1] + 2, head[0] + 12, head[1] + 20), 20, 160, width=3)
+        if morph < 0.3:
+            for side in (-1, 1):
+                swing = 30 * math.sin(i + side) if "Dance" in name else 10
+                hand = rotated([(cx + side * 45, h * 0.55)], cx + side * 14, h * 0.45, swing * side)[0]
+                pen.line([(cx + side * 14, h * 0.45), hand], (60, 60, 72), width=6)
+
+
+def winbg(pen, name, w, h):
+    phase = phase_of(name, 1)
+    p = PHASES[phase]
+    sky = {1: (150, 210, 250), 2: (170, 200, 240), 3: (250, 190, 150), 4: (30, 24, 70)}[phase]
+    rng = seeded(name)
+    if "big_window" in name:
+        pen.rect((4, 4, w - 4, h - 4), tint(p["wall"], 0.2), radius=12, width=6)
+        pen.rect((30, 30, w - 30, h - 30), None, width=4)
+        pen.line([(w / 2, 30), (w / 2, h - 30)], width=6)
+        return
+    if "layer" in name or "galaxy" in name:
+        if "layer_0" in name or "galaxy" in name:
+            pen.rect((0, 0, w, h), sky, width=0, outline=None)
+            if phase == 4 or "galaxy" in name:
+                for k in range(60):
+                    x, y = rng.randint(0, w), rng.randint(0, h)
+                    pen.circle(x, y, rng.randint(1, 3), (250, 250, 220), outline=None)
+            else:
+                pen.rect((0, h * 0.75, w, h), tint(p["floor"], -0.2), outline=None)
+        else:
+            for k in range(8):
+                x = k * w / 7
+                top = h * (0.2 + 0.5 * rng.random())
+                pen.rect((x - 60, top, x + 60, h), tint(sky, -0.3), width=2)
+        return
+    shape = re.sub(r"^p\d_winbg_+|_?\d*\.png$", "", name)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    if shape in ("cloud", "cloud_layer", "cloud_cat", "cloud_dog", "cloud_fish"):
+        for k in range(4):
+            pen.circle(w * (0.25 + 0.17 * k), cy + (k % 2) * 8, r * 0.55, (250, 250, 252), width=2)
+        if shape != "cloud":
+            pen.circle(w * 0.8, cy - r * 0.5, r * 0.3, (250, 250, 252), width=2)
+    elif shape in ("moon", "earth"):
+        pen.circle(cx, cy, r, (240, 240, 220) if shape == "moon" else (70, 140, 230))
+        if shape == "earth":
+            pen.ellipse((cx - r * 0.6, cy - r * 0.5, cx + r * 0.1, cy + r * 0.2), (80, 180, 90))
+    elif shape in ("tower", "sc", "logo", "bill", "band"):
+        pen.rect((w * 0.15, 6, w * 0.85, h - 4), (120, 124, 150), width=2)
+        for k in range(int(h / 40)):
+            pen.rect((w * 0.3, 14 + k * 40, w * 0.7, 30 + k * 40), (250, 230, 150), width=1)
+    elif shape in ("plane", "heli", "ufo", "sat", "balloon", "eagle", "car", "horse", "_car"):
+        color = (230, 80, 80) if shape in ("balloon", "car", "_car") else (200, 204, 214)
+        if shape == "balloon":
+            pen.circle(cx, cy - r * 0.2, r * 0.75, color)
+            pen.rect((cx - 8, h - 18, cx + 8, h - 4), (160, 110, 60))
+        elif shape == "ufo":
+            pen.ellipse((4, cy, w - 4, cy + r * 0.6), color)
+            pen.circle(cx, cy, r * 0.45, (150, 230, 200))
+        else:
+            pen.ellipse((4, cy - r * 0.3, w - 4, cy + r * 0.3), color)
+            pen.poly([(cx - 10, cy), (cx + 10, cy), (cx, cy - r * 0.9)], tint(color, -0.2))
+    elif shape in ("grass", "hump_left", "hump_right"):
+        pen.ellipse((0, h * 0.2, w, h * 1.8), (100, 180, 90))
+    else:
+        pen.circle(cx, cy, r, tint(sky, -0.2))
+
+
+PART_BODY = (240, 200, 70)
+
+
+def part(pen, name, w, h):
+    """PART, the helper robot: a boxy yellow body on treads."""
+    cx, cy = w / 2, h / 2
+    piece = name[len("part_"):-4] if name.startswith("part_") else name[:-4]
+    if piece == "body" or name.startswith("medal_screen_part_face"):
+        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
+        pen.rect((w * 0.12, h * 0.12, w * 0.88, h * 0.7), (60, 70, 90), radius=14)
+        if name.startswith("medal_screen"):
+            for dx in (-0.2, 0.2):
+                pen.circle(cx + dx * w, h * 0.38, 16, (120, 230, 250))
+    elif name.startswith("avatar_part"):
+        pen.circle(cx, cy, min(w, h) / 2 - 4, (120, 200, 230))
+        pen.rect((w * 0.22, h * 0.25, w * 0.78, h * 0.75), PART_BODY, radius=12)
+        for dx in (-0.12, 0.12):
+            pen.circle(cx + dx * w, cy - 4, 7, (60, 70, 90))
+    elif piece.startswith("door"):
+        pen.rect((3, 3, w - 3, h - 3), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=8)
+    elif piece.startswith("tread"):
+        i = number(piece, 0)
+        hover = i >= 4 and "front" in piece or i >= 4
+        if hover:
+            pen.ellipse((6, h * 0.2, w - 6, h - 4), (120, 200, 240, 200))
+        else:
+            pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=h / 2 - 4)
+            for k in range(6):
+                x = 18 + ((k * (w - 36) / 5) + i * 8) % (w - 36)
+                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=2)
+    elif piece.startswith("arm"):
+        pen.line([(w / 2, 8), (w / 2, h - 24)], PART_BODY, width=14)
+        pen.circle(w / 2, h - 18, 14, tint(PART_BODY, -0.2))
+        if "thumbup" in piece:
+            pen.rect((w / 2 + 6, h - 44, w / 2 + 16, h - 26), tint(PART_BODY, -0.2), width=2)
+    elif piece.startswith("brow"):
+        tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(piece[5:], 0)
+        pen.poly(rotated([(4, 4), (w - 4, 4), (w - 4, h - 4), (4, h - 4)], cx, cy, tilt), (60, 50, 40))
+    elif piece.startswith("mouth"):
+        kind = piece[6:]
+        if kind in ("o",):
+            pen.ellipse((w * 0.3, 4, w * 0.7, h - 4), (150, 40, 60))
+        elif "smile" in kind or kind == "v":
+            pen.arc((6, -h * 0.6, w - 6, h - 4), 20, 160, width=4)
+        elif kind == "sad":
+            pen.arc((6, 8, w - 6, h * 1.8), 200, 340, width=4)
+        else:
+            pen.line([(8, h / 2), (w - 8, h / 2)], width=4)
+    elif piece.startswith("eye"):
+        kind = piece[4:]
+        if kind == "pupil":
+            pen.circle(cx, cy, min(w, h) / 2 - 2, (30, 30, 40))
+        elif kind == "bulb":
+            pen.circle(cx, cy, min(w, h) / 2 - 3, (120, 230, 250))
+        else:
+            pen.circle(cx, cy, min(w, h) / 2 - 3, (120, 230, 250))
+            lid = h * (0.55 if "semi" in kind else 0.95)
+            pen.rect((3, 3, w - 3, lid), PART_BODY, width=2)
+    elif piece.startswith("cheek"):
+        pen.ellipse((3, 3, w - 3, h - 3), (250, 150, 160) if "glow" not in piece else (255, 180, 190, 140))
+    elif piece == "hat":
+        pen.rect((w * 0.2, 6, w * 0.8, h - 20), (60, 60, 72), radius=8)
+        pen.rect((6, h - 24, w - 6, h - 6), (60, 60, 72), radius=6)
+    elif piece == "hover_line":
+        pen.rect((4, 4, w - 4, h - 4), (120, 200, 240, 180), radius=h / 2)
+    elif name.startswith("medal_screen_part_hand"):
+        pen.circle(cx, cy, min(w, h) / 2 - 8, PART_BODY)
+    else:
+        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=10)
+
+
+PEOPLE = {"Baby": (250, 200, 220), "Girl": (240, 120, 160), "Grandma": (180, 160, 200),
+          "Man": (90, 140, 200), "Teen": (120, 200, 120), "Woman": (230, 150, 80)}
+ANIMALS = {"Chicken": (250, 250, 240), "Fish": (250, 150, 60), "Hamsters": (220, 170, 110),
+           "Monkey": (150, 100, 60), "Rabbit": (240, 240, 245), "Turtle": (100, 170, 90)}
+
+
+def machine(pen, name, w, h):
+    cx, cy = w / 2, h / 2
+    kind = re.sub(r"_\d+\.png$|\.png$", "", name)
+    i = number(name, 0)
+    if kind in PEOPLE or kind in ANIMALS:
+        bob = [0, -6, -2, -8][i % 4]
+        if kind in PEOPLE:
+            color = PEOPLE[kind]
+            pen.ellipse((cx - w * 0.32, h * 0.42 + bob, cx + w * 0.32, h - 4), color)
+            pen.circle(cx, h * 0.3 + bob, w * 0.24, (250, 214, 176))
+        else:
+            color = ANIMALS[kind]
+            pen.ellipse((6, h * 0.35 + bob, w - 6, h - 4), color)
+            pen.circle(w * 0.7, h * 0.35 + bob, min(w, h) * 0.22, color)
+            pen.circle(w * 0.74, h * 0.3 + bob, 4, INK[:3])
+        return
+    if kind == "Monkey_Tail":
+        pen.arc((6, 6, w - 6, h - 6), 90 + i * 30, 300 + i * 30, (150, 100, 60), width=8)
+    elif name.startswith("transform_machine"):
+        part = name[len("transform_machine_"):-4]
+        if part.startswith("bulb"):
+            lit = part.endswith("lit") and not part.endswith("unlit")
+            pen.circle(cx, cy, min(w, h) / 2 - 4, (255, 230, 90) if lit else (90, 80, 60))
+        elif part == "pole":
+            pen.rect((6, 4, w - 6, h - 4), STEEL, radius=6)
+        else:
+            pen.rect((6, 6, w - 6, h - 6), (120, 90, 170) if part == "front" else (80, 60, 120), radius=30)
+            if part == "front":
+                pen.rect((w * 0.3, h * 0.45, w * 0.7, h - 6), (30, 24, 40), radius=20)
+    elif name.startswith("people_jar"):
+        part = name[len("people_jar_"):-4]
+        if part == "glass":
+            pen.rect((6, 6, w - 6, h - 6), (200, 240, 250, 90), radius=30, width=3)
+        elif part == "dude":
+            glyph(pen, "person", cx, cy, min(w, h) * 0.4, (250, 200, 150))
+        elif part == "shadow":
+            pen.ellipse((4, 4, w - 4, h - 4), (0, 0, 0, 80), outline=None)
+        else:
+            pen.rect((4, 4, w - 4, h - 4), (110, 116, 132), radius=12)
+    elif name.startswith("cage_"):
+        if "bar" in name:
+            pen.rect((1, 1, w - 1, h - 1), STEEL, width=2)
+        else:
+            pen.rect((3, 3, w - 3, h - 3), (110, 80, 60), radius=6)
+    elif name.startswith("arm_"):
+        if "tip" in name:
+            color = {"claw": STEEL, "torch": (250, 140, 40), "weld": (120, 200, 250)}[name[len("arm_tip_"):-4]]
+            pen.poly([(cx - w * 0.4, 6), (cx + w * 0.4, 6), (cx, h - 6)], color)
+        elif "base" in name:
+            pen.rect((6, h * 0.3, w - 6, h - 6), (90, 94, 110), radius=12)
+        else:
+            pen.rect((w * 0.2, 4, w * 0.8, h - 4), (240, 170, 40), radius=w * 0.3)
+    elif name.startswith("conveyor_flap"):
+        angle = (i - 1) * 18
+        pen.poly(rotated([(10, cy - 10), (w - 10, cy - 10), (w - 10, cy + 10), (10, cy + 10)],
+                         cx, cy, 0), (60, 60, 72))
+        pen.line(rotated([(cx, cy - 24), (cx, cy + 24)], cx, cy, angle), (250, 200, 50), width=6)
+    elif name.startswith("conveyor_wheels") or name.startswith("delivery_drone_wheels"):
+        for k in range(4):
+            x = w * (0.15 + 0.23 * k)
+            pen.circle(x, cy, h / 2 - 3, (60, 60, 70))
+            a = math.radians(i * 40 + k * 20)
+            pen.line([(x, cy), (x + math.cos(a) * (h / 2 - 5), cy + math.sin(a) * (h / 2 - 5))],
+                     (200, 200, 210), width=3)
+    elif name.startswith(("conveyor_", "p3_conveyor")):
+        pen.rect((4, 4, w - 4, h - 4), (70, 74, 86), radius=10)
+        pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
+    elif name.startswith("Machine_Zap"):
+        rng = seeded(name)
+        pts = [(6, cy)] + [(6 + k * (w - 12) / 6, cy + rng.randint(-40, 40)) for k in range(1, 7)]
+        pen.line(pts, (140, 220, 255), width=8)
+        pen.line(pts, (255, 255, 255), width=3)
+    elif name.startswith("steam"):
+        for k in range(3):
+            pen.circle(cx + (k - 1) * 14, h - 20 - k * 30, 18 + k * 6, (240, 240, 245, 180), width=2)
+    elif name.startswith("delivery_drone"):
+        color = (240, 240, 245)
+        if "body" in name:
+            pen.rect((10, 20, w - 10, h - 20), color, radius=20)
+            pen.rect((30, 40, w - 30, 80), (120, 200, 240), radius=8)
+        elif "head" in name:
+            pen.ellipse((4, 4, w - 4, h - 4), color)
+        else:
+            pen.rect((w * 0.25, 4, w * 0.75, h - 4), STEEL, radius=8)
+    elif name.startswith("p4_door"):
+        pen.rect((4, 4, w - 4, h - 4), (120, 90, 170) if "outer" in name else (80, 60, 120), radius=10)
+    elif name.startswith("p4_sign"):
+        pen.rect((6, 6, w - 6, h - 6), (250, 250, 250), radius=10)
+        glyph(pen, "person", cx, cy, min(w, h) * 0.3, (60, 120, 220) if "pee" in name else (150, 100, 60))
+    else:
+        pen.rect((6, 6, w - 6, h - 6), (120, 90, 170), radius=12)
+
+
+ACH_GLYPHS = [("beat_all", "star"), ("beat_level", "stairs"), ("boss", "skull"),
+              ("death_count", "skull"), ("died", "heart"), ("cake", "cake"), ("limited", "heart"),
+              ("time_attack", "bolt"), ("timer", "clock"), ("unknown", "lock")]
+
+
+def ach(pen, name, w, h):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    kind = next((g for key, g in ACH_GLYPHS if key in name), "star")
+    metal = next((c for key, c in MEDAL_METALS.items() if key in name and key != "empty"), None)
+    blank = name.endswith("_blank.png") or "unknown" in name
+    color = (120, 120, 130) if blank else (80, 120, 210)
+    hexagon = [(cx + r * math.cos(math.radians(60 * k + 30)), cy + r * math.sin(math.radians(60 * k + 30)))
+               for k in range(6)]
+    pen.poly(hexagon, metal or color)
+    glyph(pen, kind, cx, cy - 6, r * 0.45)
+    level = number(name, 0)
+    pips = {1: 1, 10: 2, 50: 3, 100: 4, 1337: 5}.get(level, 0)
+    for k in range(pips):
+        x = cx + (k - (pips - 1) / 2) * 14
+        pen.circle(x, cy + r * 0.62, 5, (250, 230, 120), width=1)
+
+
+def pickup(pen, name, w, h):
+    cx, cy = w / 2, h / 2
+    if name.startswith("coin_"):
+        squeeze = 1.0
+        if name[5:9].isdigit():
+            squeeze = [1.0, 0.7, 0.25, 0.7, 1.0][number(name) - 1]
+        r = min(w, h) / 2 - 4
+        pen.ellipse((cx - r * squeeze, cy - r, cx + r * squeeze, cy + r), (250, 200, 50))
+        if squeeze > 0.5:
+            pen.ellipse((cx - r * 0.6 * squeeze, cy - r * 0.6, cx + r * 0.6 * squeeze, cy + r * 0.6),
+                        None, width=3, outline=(200, 140, 30, 255))
+    elif name.startswith("cake"):
+        glyph(pen, "cake", cx, cy, min(w, h) * 0.45)
+    elif name.startswith("bag_of_money"):
+        pen.ellipse((10, h * 0.3, w - 10, h - 6), (120, 170, 90))
+        pen.rect((cx - 16, h * 0.12, cx + 16, h * 0.34), (120, 170, 90))
+        glyph(pen, "star", cx, h * 0.62, 16, (250, 220, 90))
+    else:
+        pen.circle(cx, cy, min(w, h) / 2 - 6, (240, 120, 180))
+        glyph(pen, "heart", cx, cy, min(w, h) * 0.25)
+
+
+MEDAL_METALS = {"gold": (240, 190, 60), "silver": (200, 204, 214), "bronze": (200, 130, 80),
+                "empty": (90, 90, 100)}
+ICONS = {"back": "arrow_left", "credits": "star", "exit": "door", "home": "house", "levels": "grid",
+         "next": "arrow_right", "retry": "retry", "settings": "gear"}
+MODE_GLYPHS = [("death_count", "skull"), ("limited_lives_angel", "heart"), ("limited_lives", "heart"),
+               ("time_attack", "bolt"), ("timer", "clock"), ("star", "star")]
+SOCIAL = {"website": "globe", "android": "person", "apple": "heart", "discord": "bubble",
+          "facebook": "bubble", "tumblr": "note", "twitter": "bubble"}
+UI_BLUE, UI_PINK = (70, 130, 220), (230, 90, 150)
+CHARACTER_COLORS = {"vivav": (46, 170, 190), "viz": (240, 120, 180), "part": (240, 200, 70),
+                    "cat": (240, 160, 70)}
+
+
+def button_face(pen, w, h, color, pressed=False, radius=None):
+    r = min(w, h) * 0.2 if radius is None else radius
+    pen.rect((3, 6 if pressed else 3, w - 3, h - 3), tint(color, -0.35), radius=r)
+    pen.rect((3, 6 if pressed else 3, w - 3, h - 10 + (4 if pressed else 0)), color, radius=r)
+
+
+def ui(pen, name, w, h):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    base = name[:-4]
+    if base.startswith("icon_"):
+        pen.circle(cx, cy, r, UI_BLUE)
+        glyph(pen, ICONS.get(base[5:], "star"), cx, cy, r * 0.55)
+    elif base.startswith("medal_screen"):
+        if "monitor" in base:
+            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=30)
+            pen.rect((40, 40, w - 40, h - 90), (40, 120, 110), radius=16)
+        elif "ribbon" in base:
+            pen.poly([(4, 20), (w - 4, 20), (w - 40, h / 2 + 10), (w - 4, h - 10), (4, h - 10),
+                      (40, h / 2 + 10)], UI_PINK)
+        else:
+            pen.rect((4, 4, w - 4, h - 4), (250, 246, 236), radius=20)
+    elif base.startswith("medal_") or base.startswith("LimitedLives_") and "Symbol" not in base:
+        metal = next((c for key, c in MEDAL_METALS.items() if key in base.lower()), (240, 190, 60))
+        kind = "heart" if "limited" in base.lower() else (
+            "clock" if "timer" in base else ("bolt" if "time_attack" in base else "skull"))
+        if "empty" not in base:
+            # Two straps from the top edge down behind the medal.
+            pen.poly([(cx - 44, 4), (cx - 14, 4), (cx + 6, h * 0.4), (cx - 24, h * 0.4)], UI_PINK)
+            pen.poly([(cx + 44, 4), (cx + 14, 4), (cx - 6, h * 0.4), (cx + 24, h * 0.4)], UI_BLUE)
+        pen.circle(cx, h * 0.6, min(w, h) * 0.36, metal)
+        glyph(pen, kind, cx, h * 0.6, min(w, h) * 0.18, tint(metal, -0.35)[:3])
+    elif base.startswith("mode_") or base.startswith("LimitedLives_Symbol"):
+        kind = next((g for key, g in MODE_GLYPHS if key in base), "heart")
+        toggled = base.endswith("toggled")
+        pen.circle(cx, cy, r, UI_PINK if toggled else (250, 250, 250))
+        glyph(pen, kind, cx, cy, r * 0.6, (250, 250, 250) if toggled else UI_PINK)
+    elif base.startswith("control_"):
+        pen.rect((4, 4, w - 4, h - 4), (240, 240, 245), radius=16)
+        thing = base[8:]
+        if thing.endswith("_key"):
+            keys = 4 if thing == "arrow_keys" else 1
+            for k in range(keys):
+                x = cx + (k - (keys - 1) / 2) * 44
+                pen.rect((x - 20, cy - 20, x + 20, cy + 20), (90, 96, 110), radius=6)
+                if thing == "arrow_keys":
+                    glyph(pen, ["arrow_left", "arrow_up", "arrow_down", "arrow_right"][k], x, cy, 12)
+        elif thing == "mouse":
+            pen.ellipse((cx - 26, cy - 40, cx + 26, cy + 40), (90, 96, 110))
+            pen.line([(cx, cy - 40), (cx, cy - 6)], (240, 240, 245), width=3)
+        elif thing == "joystick":
+            pen.circle(cx, cy, 40, (90, 96, 110))
+            pen.circle(cx, cy, 18, (240, 240, 245))
+        else:
+            glyph(pen, "person", cx, cy, 36, (90, 96, 110))
+    elif base.startswith("ele_"):
+        part = base[4:]
+        if part == "lock":
+            glyph(pen, "lock", cx, cy, r, (250, 200, 60))
+        elif part.startswith("medal_box"):
+            pen.rect((4, 4, w - 4, h - 4), None if "outline" in part else (60, 64, 80),
+                     radius=14, width=4)
+        elif part.startswith("number_background"):
+            pen.rect((4, 4, w - 4, h - 4), (30, 34, 44), radius=10)
+        elif "shine" in part:
+            pen.arc((8, 8, w - 8, h - 8), 200 if "left" in part else 290, 250 if "left" in part else 340,
+                    (255, 255, 255), width=8)
+        elif "center" in part:
+            pen.circle(cx, cy, r * 0.7, (250, 220, 120))
+        elif "outline" in part:
+            pen.circle(cx, cy, r, None, width=6)
+        else:
+            pen.circle(cx, cy, r, (250, 240, 200))
+    elif base.startswith("CheckBox"):
+        pen.rect((4, 4, w - 4, h - 4), (200, 200, 206) if "Disable" in base else (250, 250, 250), radius=10)
+        if "Node" in base:
+            glyph(pen, "check", cx, cy, r * 0.8, (60, 180, 90) if "Normal" in base else (140, 140, 140))
+        elif "Press" in base:
+            pen.rect((10, 10, w - 10, h - 10), None, width=3, radius=8, outline=(70, 130, 220, 255))
+    elif base.startswith("Slider"):
+        if "Node" in base:
+            color = {"Normal": UI_BLUE, "Press": tint(UI_BLUE, -0.3), "Disable": (150, 150, 150)}
+            pen.circle(cx, cy, r, next(c for k, c in color.items() if k in base))
+        else:
+            pen.rect((3, 3, w - 3, h - 3), UI_BLUE if "Press" in base else (210, 210, 220), radius=h / 2 - 3)
+    elif base.startswith("Toggle_"):
+        on = base.endswith("On")
+        pen.rect((3, 3, w - 3, h - 3), (90, 200, 110) if on else (170, 170, 180), radius=h / 2 - 3)
+        pen.circle(w - h / 2 if on else h / 2, cy, h / 2 - 8, (250, 250, 250))
+    elif base.startswith("Panel_"):
+        pen.rect((0, 0, w, h), (250, 246, 236), width=0, outline=None)
+        if base.endswith(("Corner", "Side", "Top")):
+            pen.line([(0, 4), (w, 4)] if base.endswith("Top") else [(4, 0), (4, h)], width=6)
+            if base.endswith("Corner"):
+                pen.line([(0, 4), (w, 4)], width=6)
+    elif base.startswith("splash_"):
+        splash(pen, base[7:], w, h)
+    elif base.startswith("arcade_") or base.endswith(("_large", "_small")) or base == "Limited_Lives_Thumb":
+        thumb(pen, base, w, h)
+    elif base.startswith("hud_multi_death"):
+        if "back" in base:
+            pen.circle(cx, cy, r, (40, 40, 56))
+        else:
+            glyph(pen, "skull", cx, cy, r * 0.6)
+    elif base.startswith("joystick_"):
+        if "perimeter" in base:
+            pen.circle(cx, cy, r, (250, 250, 250, 70), width=6, outline=(250, 250, 250, 200))
+        else:
+            pen.circle(cx, cy, r, (250, 250, 250, 200))
+    elif base.startswith("Triangle_Button"):
+        color = UI_BLUE if "Normal" in base else tint(UI_BLUE, -0.3)
+        pen.poly([(6, h - 6), (cx, 6), (w - 6, h - 6)], color)
+    elif base.startswith("core_button"):
+        if "outline" in base:
+            pen.circle(cx, cy, r, None, width=8)
+        else:
+            pen.circle(cx, cy, r, (250, 250, 250))
+    elif base.startswith("cursor_"):
+        if "ring" in base:
+            pen.circle(cx, cy, r, None, width=5, outline=(250, 250, 250, 255))
+        else:
+            pen.poly([(8, 6), (w - 10, h * 0.55), (w * 0.45, h * 0.6), (w * 0.3, h - 6)], (250, 250, 250))
+    elif base.startswith("player_"):
+        part = base[7:]
+        if part == "pointer":
+            pen.poly([(6, 6), (w - 6, 6), (cx, h - 6)], (250, 220, 60))
+        elif part.startswith("ready"):
+            pen.circle(cx, cy, r, (80, 200, 100))
+            glyph(pen, "check", cx, cy, r * 0.6)
+        else:
+            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=20)
+    elif base.startswith("Tap_Click"):
+        i = number(base)
+        press = abs(i - 5) / 4
+        pen.ellipse((cx - 20, 20 + (1 - press) * 10, cx + 20, h - 30), (250, 214, 176))
+        pen.rect((cx - 8, 6 + (1 - press) * 10, cx + 8, h * 0.6), (250, 214, 176), radius=8)
+    elif base.startswith("silhouette_"):
+        pen.circle(cx, h * 0.3, w * 0.22, (30, 24, 40, 200), outline=None)
+        pen.ellipse((cx - w * 0.35, h * 0.45, cx + w * 0.35, h - 4), (30, 24, 40, 200), outline=None)
+    elif base == "cutscene_icon":
+        pen.rect((6, 16, w - 6, h - 16), (60, 64, 80), radius=10)
+        pen.poly([(cx - 14, cy - 18), (cx + 20, cy), (cx - 14, cy + 18)], (250, 250, 250))
+    elif base in SOCIAL:
+        pen.circle(cx, cy, r, (120, 130, 150))
+        glyph(pen, SOCIAL[base], cx, cy, r * 0.55)
+    elif base.startswith("ascendozaro"):
+        thumb(pen, "arcade_ascendo", w, h)
+    else:
+        button_face(pen, w, h, UI_BLUE)
+
+
+def splash(pen, part, w, h):
+    cx, cy = w / 2, h / 2
+    if part.startswith("screen"):
+        pen.rect((0, 0, w, h), (250, 200, 90), width=0, outline=None)
+        for k in range(12):
+            a = math.radians(k * 30)
+            pen.poly([(cx, cy), (cx + math.cos(a) * w, cy + math.sin(a) * w),
+                      (cx + math.cos(a + 0.26) * w, cy + math.sin(a + 0.26) * w)], (250, 220, 120),
+                     outline=None)
+    elif part == "ground":
+        pen.rect((0, 20, w, h), (110, 180, 90), radius=20)
+    elif part == "logo":
+        pen.rect((6, 6, w - 6, h - 6), UI_PINK, radius=60)
+        pen.rect((40, 40, w - 40, h - 40), (250, 240, 200), radius=40)
+        glyph(pen, "star", cx, cy, h * 0.3, UI_PINK)
+    elif part.startswith("camera"):
+        pen.rect((20, h * 0.3, w - 20, h - 20), (60, 60, 72), radius=20)
+        pen.circle(cx, h * 0.62, h * 0.22, (120, 200, 240))
+    else:
+        color = CHARACTER_COLORS.get(part, UI_BLUE)
+        pen.circle(cx, h * 0.3, w * 0.26, (250, 214, 176) if part in ("vivav", "viz") else color)
+        pen.ellipse((cx - w * 0.36, h * 0.5, cx + w * 0.36, h - 6), color)
+
+
+def thumb(pen, base, w, h):
+    """A map's or a mode's thumbnail: a little floor plan."""
+    rng = seeded(base)
+    pen.rect((3, 3, w - 3, h - 3), (60, 64, 80), radius=min(w, h) * 0.08)
+    cols, rows = 12, 7
+    cw, ch = (w - 30) / cols, (h - 30) / rows
+    for c in range(cols):
+        for r in range(rows):
+            x, y = 15 + c * cw, 15 + r * ch
+            roll = rng.random()
+            color = (222, 196, 150) if roll > 0.25 else ((150, 120, 90) if roll > 0.1 else (220, 80, 80))
+            pen.rect((x + 1, y + 1, x + cw - 1, y + ch - 1), color, width=1, outline=None)
+    kind = {"arcade_ascendo": "stairs", "arcade_endless": "infinity", "arcade_music": "note",
+            "arcade_speedrun": "clock", "Limited_Lives_Thumb": "heart"}.get(base)
+    if kind:
+        pen.circle(w / 2, h / 2, min(w, h) * 0.3, UI_PINK)
+        glyph(pen, kind, w / 2, h / 2, min(w, h) * 0.18)
+
+
+def picture(pen, name, w, h):
+    """A cutscene or splash picture: a scene backdrop or a large figure."""
+    rng = seeded(name)
+    base = name[:-4]
+    if base.endswith(("_bg", "_bl", "_br", "_tl", "_tr")) or "phase" in base or "_bg_" in base:
+        top = (rng.randint(120, 200), rng.randint(150, 220), rng.randint(200, 250))
+        pen.rect((0, 0, w, h), top, width=0, outline=None)
+        pen.rect((0, h * 0.7, w, h), (rng.randint(150, 220), rng.randint(120, 180), 110),
+                 width=0, outline=None)
+        for k in range(6):
+            x = rng.randint(0, w)
+            pen.rect((x, h * 0.3, x + w * 0.08, h * 0.7), tint(top, -0.3), width=4)
+        if "phase" in base:
+            phase = number(base)
+            for k in range(phase):
+                glyph(pen, "star", w / 2 + (k - (phase - 1) / 2) * 160, h / 2, 60, (250, 220, 90))
+        return
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 6
+    color = next((c for key, c in CHARACTER_COLORS.items() if key in base),
+                 (rng.randint(90, 230), rng.randint(90, 230), rng.randint(90, 230)))
+    if "bubble" in base:
+        pen.ellipse((6, 6, w - 6, h - 6), (250, 250, 250))
+        if "cross" in base:
+            pen.line([(w * 0.25, h * 0.25), (w * 0.75, h * 0.75)], (220, 50, 50), width=14)
+            pen.line([(w * 0.75, h * 0.25), (w * 0.25, h * 0.75)], (220, 50, 50), width=14)
+    elif "face" in base or "label" in base or "sparkle" in base or "star" in base or "exclamation" in base:
+        if "star" in base or "sparkle" in base:
+            pen.poly(star_points(cx, cy, r, r * 0.45), (250, 230, 90))
+        elif "exclamation" in base:
+            pen.rect((cx - r * 0.15, 10, cx + r * 0.15, h * 0.7), (230, 60, 50))
+            pen.circle(cx, h * 0.85, r * 0.15, (230, 60, 50))
+        else:
+            pen.ellipse((6, 6, w - 6, h - 6), (250, 214, 176) if "face" in base else color)
+    else:
+        pen.circle(cx, h * 0.3, min(w, h) * 0.22, (250, 214, 176))
+        pen.ellipse((cx - w * 0.34, h * 0.48, cx + w * 0.34, h - 6), color)

@@ -1,0 +1,680 @@
+"""The drawing style of every family of frames (the last column of frames.txt)."""
+
+import math
+import re
+
+from draw import (COSTUMES, INK, PHASES, SKIN, glyph, number, rotated, seeded, star_points,
+                  tint)
+
+
+def phase_of(name, default=1):
+    found = re.match(r"p([1-4])_", name)
+    if found:
+        return int(found.group(1))
+    if name.startswith(("floor_new", "wall_new", "lobby_")):
+        return 1
+    return default
+
+
+def costume_of(name):
+    for prefix in COSTUMES:
+        if prefix and name.startswith(prefix):
+            return prefix, name[len(prefix):]
+    return "", name
+
+
+# Characters.
+
+def figure(pen, cx, feet, colors, lean=0.0, legs=(0.0, 0.0), arms=(0.0, 0.0), squash=1.0,
+           glasses=True, mouth="smile", skin=SKIN):
+    """Vivav standing on `feet`: legs and arms are swing angles in degrees."""
+    hip = feet - 34 * squash
+    shoulder = hip - 30 * squash
+    head_y = shoulder - 26 * squash
+    for side, angle in ((-1, legs[0]), (1, legs[1])):
+        top = (cx + side * 9, hip)
+        foot = rotated([(cx + side * 9, feet - 6)], *top, angle)[0]
+        pen.line([top, foot], colors["pants"], width=11)
+        pen.ellipse((foot[0] - 10, foot[1] - 6, foot[0] + 12, foot[1] + 6), colors["shoe"])
+    for side, angle in ((-1, arms[0]), (1, arms[1])):
+        top = (cx + side * 19, shoulder + 6)
+        hand = rotated([(cx + side * 26, shoulder + 30)], *top, angle * side)[0]
+        pen.line([top, hand], colors["shirt"], width=9)
+        pen.circle(hand[0], hand[1], 6, skin)
+    body = rotated([(cx - 22, shoulder), (cx + 22, shoulder), (cx + 19, hip + 4),
+                    (cx - 19, hip + 4)], cx, hip, lean)
+    pen.poly(body, colors["shirt"])
+    pen.rect((cx - 19, hip - 6, cx + 19, hip + 2), colors["pants"], width=2)
+    hx = cx + math.sin(math.radians(lean)) * 20
+    pen.circle(hx, head_y, 31, skin)
+    pen.arc((hx - 31, head_y - 31, hx + 31, head_y + 31), 200, 340, colors["hair"], width=9)
+    if glasses:
+        pen.rect((hx - 24, head_y - 8, hx - 3, head_y + 4), (20, 20, 30), width=2, radius=3)
+        pen.rect((hx + 3, head_y - 8, hx + 24, head_y + 4), (20, 20, 30), width=2, radius=3)
+        pen.line([(hx - 3, head_y - 4), (hx + 3, head_y - 4)], width=2)
+    else:
+        pen.circle(hx - 11, head_y - 3, 4, INK[:3])
+        pen.circle(hx + 11, head_y - 3, 4, INK[:3])
+    if mouth == "smile":
+        pen.arc((hx - 10, head_y + 2, hx + 10, head_y + 18), 20, 160, width=3)
+    elif mouth == "o":
+        pen.circle(hx, head_y + 14, 5, (120, 30, 40), width=2)
+
+
+def vivav(pen, name, w, h):
+    prefix, base = costume_of(name)
+    colors = COSTUMES[prefix]
+    cx, feet = w / 2, h - 8
+    i = number(base)
+    if base.startswith("vivav_run"):
+        t = (i - 1) / 12 * 2 * math.pi
+        swing = 32 * math.sin(t)
+        bob = abs(math.cos(t)) * 6
+        figure(pen, cx, feet - bob, colors, lean=8, legs=(swing, -swing), arms=(-swing, swing))
+    elif base.startswith(("vivav_idle", "Vivav_Idle")):
+        amount = {"vivav_idle_": 1.0, "vivav_idle2": 1.6, "vivav_idleb": 0.6}.get(base[:11], 1.0)
+        t = (i - 1) / 6
+        figure(pen, cx - 4 * t * amount, feet, colors, lean=-6 * t * amount, squash=1 - 0.04 * t,
+               arms=(20 * t * amount, -10 * t * amount))
+    elif base.startswith("vivav_fall"):
+        s = 1 - 0.18 * (i - 1)
+        figure(pen, cx, feet - 10 * (i - 1), colors, lean=25 * (i - 1), squash=s,
+               legs=(-30, 30), arms=(150, 150), mouth="o", glasses=False)
+    elif base.startswith("vivav_spike"):
+        lift = [0, 8, 13, 16, 12, 16, 12][min(i, 7) - 1]
+        kick = 35 if i % 2 else -20
+        figure(pen, cx, feet - lift, colors, lean=-12 + 3 * i, legs=(kick, -kick),
+               arms=(120, 120), mouth="o", glasses=False)
+        for k in range(3):
+            pen.poly([(cx - 30 + 30 * k, h), (cx - 22 + 30 * k, h - 22), (cx - 14 + 30 * k, h)],
+                     (200, 205, 215))
+    elif base.startswith("vivav_zap"):
+        figure(pen, cx, feet, colors, arms=(140, 140), legs=(-15, 15), mouth="o", glasses=False)
+    elif base.startswith("vivav_float"):
+        figure(pen, cx, feet - 20, colors, arms=(90, 90), legs=(-20, 20))
+    elif base.startswith("vivav_dropped"):
+        figure(pen, cx, feet, colors, lean=70, legs=(60, 80), arms=(40, 100), glasses=False,
+               mouth="o")
+    else:
+        figure(pen, cx, feet, colors)
+
+
+def zap(pen, name, w, h):
+    if name.startswith("vivav_zap_spark"):
+        i = number(name)
+        rng = seeded(name)
+        for k in range(5):
+            a = math.radians(k * 72 + i * 25)
+            x0, y0 = w / 2 + math.cos(a) * 18, h / 2 + math.sin(a) * 18
+            x1, y1 = w / 2 + math.cos(a) * (50 + rng.randint(0, 20)), h / 2 + math.sin(a) * 45
+            mid = ((x0 + x1) / 2 + rng.randint(-8, 8), (y0 + y1) / 2 + rng.randint(-8, 8))
+            pen.line([(x0, y0), mid, (x1, y1)], (255, 240, 90), width=5)
+        return
+    # The two flash frames show the skeleton in white on a light body, then the reverse.
+    light = number(name) == 1
+    body = (255, 250, 170) if light else (60, 60, 80)
+    bones = (60, 60, 80) if light else (250, 250, 250)
+    colors = dict(shirt=body, pants=body, shoe=body, hair=body)
+    figure(pen, w / 2, h - 8, colors, arms=(140, 140), legs=(-15, 15), glasses=False, mouth="o",
+           skin=body)
+    cx = w / 2
+    pen.line([(cx, h - 80), (cx, h - 40)], bones, width=4)
+    for k in range(3):
+        pen.line([(cx - 14, h - 74 + 10 * k), (cx + 14, h - 74 + 10 * k)], bones, width=3)
+    pen.circle(cx - 11, h - 120, 6, bones, width=1)
+    pen.circle(cx + 11, h - 120, 6, bones, width=1)
+
+
+def giblet(pen, name, w, h):
+    prefix, base = costume_of(name)
+    c = COSTUMES[prefix]
+    part = base[len("vivav_giblet_"):-4]
+    if part == "head":
+        pen.circle(w / 2, h / 2, min(w, h) / 2 - 3, SKIN)
+        pen.arc((4, 4, w - 4, h - 4), 200, 340, c["hair"], width=7)
+    elif part == "sunglasses":
+        pen.rect((3, 6, w / 2 - 3, h - 6), (20, 20, 30), radius=4)
+        pen.rect((w / 2 + 3, 6, w - 3, h - 6), (20, 20, 30), radius=4)
+        pen.line([(w / 2 - 3, h / 2), (w / 2 + 3, h / 2)], width=3)
+    elif part in ("body", "belt", "butt"):
+        color = c["shirt"] if part == "body" else c["pants"]
+        pen.rect((4, 4, w - 4, h - 4), color, radius=10)
+        if part == "belt":
+            pen.rect((w / 2 - 6, 8, w / 2 + 6, h - 8), (230, 200, 60), width=2)
+    elif part in ("arm", "leg"):
+        color = c["shirt"] if part == "arm" else c["pants"]
+        pen.line([(8, h - 10), (w - 14, 10)], color, width=12)
+        pen.circle(w - 12, 12, 7, SKIN if part == "arm" else color)
+    else:
+        pen.ellipse((4, h / 3, w - 4, h - 4), c["shoe"])
+
+
+def viz(pen, name, w, h):
+    cx = w / 2
+    tilt = {"viz_hurt": 20, "viz_unconscious": 80, "viz_fly": -15}.get(name[:-4], 0)
+    body = rotated([(cx - 32, h - 70), (cx + 32, h - 70), (cx + 26, h - 18), (cx - 26, h - 18)],
+                   cx, h - 40, tilt)
+    if name.startswith("viz_hoverboard") or name.startswith("viz_fly"):
+        pen.rect((cx - 60, h - 20, cx + 60, h - 6), (90, 220, 240), radius=6)
+    pen.poly(body, (240, 120, 180))
+    hx, hy = cx + tilt * 0.4, h - 110
+    pen.circle(hx, hy, 36, (255, 226, 200))
+    pen.arc((hx - 40, hy - 40, hx + 40, hy + 40), 170, 370, (150, 60, 140), width=14)
+    closed = name.startswith(("viz_hurt", "viz_unconscious"))
+    for dx in (-13, 13):
+        if closed:
+            pen.line([(hx + dx - 6, hy), (hx + dx + 6, hy)], width=3)
+        else:
+            pen.circle(hx + dx, hy, 5, INK[:3])
+
+
+HAT_LOOKS = {
+    # name: (shape, main colour, second colour)
+    "cap": ("cap", (220, 60, 60), (250, 250, 250)),
+    "halo": ("halo", (255, 220, 80), (255, 250, 200)),
+    "beanie": ("beanie", (70, 120, 200), (240, 240, 240)),
+    "horns": ("horns", (200, 40, 40), (120, 20, 20)),
+    "propeller_hat": ("propeller", (250, 200, 40), (60, 140, 230)),
+    "crown": ("crown", (250, 200, 40), (220, 40, 80)),
+    "bunny_ears": ("ears_tall", (250, 250, 250), (255, 180, 200)),
+    "bow": ("bow", (240, 80, 150), (255, 180, 210)),
+    "ninja_star": ("star4", (150, 160, 170), (60, 60, 70)),
+    "santa": ("cone_bend", (220, 40, 40), (250, 250, 250)),
+    "knight_helmet": ("helmet", (170, 175, 185), (90, 95, 110)),
+    "tam": ("tam", (60, 150, 90), (220, 60, 60)),
+    "tophat": ("tophat", (40, 40, 50), (200, 40, 40)),
+    "beanie_ear": ("beanie_ears", (240, 170, 60), (120, 70, 30)),
+    "cat_ears_black": ("ears", (40, 40, 50), (240, 150, 170)),
+    "cat_ears_white": ("ears", (245, 245, 245), (240, 150, 170)),
+    "cowboy": ("cowboy", (160, 100, 50), (100, 60, 30)),
+    "wizard": ("cone", (70, 60, 170), (250, 220, 80)),
+    "headset": ("headset", (60, 60, 70), (80, 200, 240)),
+    "sombrero": ("sombrero", (230, 190, 90), (200, 60, 60)),
+    "football_helmet": ("helmet", (200, 60, 40), (250, 250, 250)),
+    "drooping_cat": ("animal", (240, 160, 70), (250, 250, 250)),
+    "dolphin": ("animal", (110, 160, 220), (230, 240, 250)),
+    "dead_cat": ("animal", (150, 150, 150), (90, 90, 90)),
+    "duck_blindfold": ("animal", (250, 220, 60), (230, 60, 60)),
+    "scouter": ("scouter", (80, 220, 120), (60, 60, 70)),
+    "fruit": ("fruit", (250, 150, 40), (90, 180, 60)),
+    "crazy": ("crazy", (250, 80, 200), (80, 240, 240)),
+    "gator": ("animal", (80, 160, 70), (250, 250, 250)),
+    "watchdog": ("animal", (150, 100, 60), (60, 40, 30)),
+    "space_helmet": ("bubble", (200, 230, 250), (250, 250, 250)),
+}
+
+
+def hat(pen, name, w, h):
+    base = re.sub(r"^hat_|(_front|_back)?\.png$", "", name)
+    shape, main, second = HAT_LOOKS.get(base, ("cap", (120, 120, 120), (200, 200, 200)))
+    back = name.endswith("_back.png")
+    if back:
+        main, second = tint(main, -0.25), tint(second, -0.25)
+    cx, bottom = w / 2, h - 4
+    if shape == "halo":
+        pen.ellipse((6, 6, w - 6, h - 6), None, width=9, outline=(200, 160, 40, 255))
+        pen.ellipse((8, 8, w - 8, h - 8), None, width=5, outline=main)
+    elif shape == "crown":
+        pts = [(6, bottom), (6, h * 0.3), (w * 0.27, h * 0.6), (cx, 6), (w * 0.73, h * 0.6),
+               (w - 6, h * 0.3), (w - 6, bottom)]
+        pen.poly(pts, main)
+        pen.circle(cx, h * 0.7, 7, second)
+    elif shape in ("ears", "ears_tall", "beanie_ears"):
+        tall = shape == "ears_tall"
+        for side in (-1, 1):
+            x = cx + side * w * 0.25
+            if tall:
+                pen.ellipse((x - w * 0.14, 4, x + w * 0.14, bottom), main)
+                pen.ellipse((x - w * 0.07, 16, x + w * 0.07, bottom - 12), second)
+            else:
+                pen.poly([(x - w * 0.2, bottom), (x + side * w * 0.05, 6), (x + w * 0.2, bottom)], main)
+                if not back:
+                    pen.poly([(x - w * 0.1, bottom - 4), (x + side * w * 0.04, 22),
+                              (x + w * 0.1, bottom - 4)], second)
+        if shape == "beanie_ears":
+            pen.ellipse((w * 0.12, h * 0.35, w * 0.88, bottom + 20), main)
+    elif shape in ("cone", "cone_bend"):
+        tip = (w * 0.8, h * 0.2) if shape == "cone_bend" else (cx, 4)
+        pen.poly([(w * 0.18, bottom - 10), tip, (w * 0.82, bottom - 10)], main)
+        pen.rect((w * 0.1, bottom - 22, w * 0.9, bottom), second, radius=8)
+        if shape == "cone_bend":
+            pen.circle(tip[0], tip[1], 9, second)
+        else:
+            pen.poly(star_points(cx, h * 0.5, 11, 5), second)
+    elif shape in ("tophat", "cowboy", "sombrero", "tam", "cap"):
+        brim = {"tophat": 0.95, "cowboy": 1.0, "sombrero": 1.0, "tam": 0.8, "cap": 0.9}[shape]
+        if shape == "tophat":
+            pen.rect((w * 0.25, 6, w * 0.75, bottom - 10), main)
+            pen.rect((w * 0.25, bottom - 34, w * 0.75, bottom - 22), second, width=2)
+        elif shape == "tam":
+            pen.ellipse((w * 0.1, h * 0.25, w * 0.9, bottom - 6), main)
+            pen.circle(cx, h * 0.22, 9, second)
+        else:
+            top = 6 if shape != "sombrero" else 4
+            pen.ellipse((w * 0.25, top, w * 0.75, bottom + h * 0.3), main)
+        if not back or shape != "cap":
+            left = w * (1 - brim) / 2
+            pen.ellipse((left, bottom - 20, w - left, bottom), tint(main, 0.15))
+        if shape == "sombrero":
+            pen.line([(w * 0.3, bottom - 30), (w * 0.7, bottom - 30)], second, width=5)
+        if shape == "cap" and not back:
+            pen.rect((cx, bottom - 16, w - 2, bottom - 4), second, radius=6)
+    elif shape == "helmet":
+        pen.ellipse((6, 6, w - 6, bottom + h * 0.6), main)
+        if not back:
+            pen.rect((w * 0.2, h * 0.55, w * 0.8, h * 0.75), second, radius=4)
+    elif shape == "bubble":
+        pen.circle(cx, h / 2 + 8, min(w, h) / 2 - 2, main + (120,) if back else None,
+                   outline=(230, 240, 255, 255), width=6)
+        if not back:
+            pen.arc((w * 0.22, h * 0.2, w * 0.62, h * 0.6), 200, 260, (255, 255, 255), width=6)
+    elif shape == "propeller":
+        pen.ellipse((w * 0.2, h * 0.4, w * 0.8, bottom + h * 0.3), main)
+        pen.line([(cx, h * 0.42), (cx, h * 0.2)], width=4)
+        pen.ellipse((cx - w * 0.35, h * 0.12, cx + w * 0.35, h * 0.28), second)
+    elif shape == "bow":
+        pen.poly([(cx, h * 0.55), (w * 0.1, h * 0.2), (w * 0.1, bottom)], main)
+        pen.poly([(cx, h * 0.55), (w * 0.9, h * 0.2), (w * 0.9, bottom)], main)
+        pen.circle(cx, h * 0.58, 10, second)
+    elif shape == "star4":
+        pen.poly(star_points(cx, h / 2, min(w, h) / 2 - 4, min(w, h) / 6, count=4), main)
+        pen.circle(cx, h / 2, 6, second)
+    elif shape == "horns":
+        for side in (-1, 1):
+            x = cx + side * w * 0.3
+            pen.poly([(x - side * 14, bottom), (x + side * 16, 6), (x + side * 10, bottom)], main)
+    elif shape == "headset":
+        pen.arc((w * 0.12, 8, w * 0.88, bottom + h * 0.8), 180, 360, main, width=9)
+        for x in (w * 0.12, w * 0.88):
+            pen.rect((x - 10, bottom - 30, x + 10, bottom), second, radius=5)
+    elif shape == "scouter":
+        pen.rect((w * 0.55, h * 0.3, w * 0.95, h * 0.65), main + (200,), radius=6)
+        pen.line([(w * 0.05, h * 0.8), (w * 0.55, h * 0.5)], second, width=6)
+    elif shape == "fruit":
+        pen.circle(cx, h * 0.6, min(w, h) * 0.36, main)
+        pen.ellipse((cx, 4, cx + w * 0.3, h * 0.3), second)
+    elif shape == "crazy":
+        for k in range(5):
+            x = w * 0.15 + k * w * 0.175
+            pen.line([(x, bottom), (x + (k - 2) * 6, 8 + (k % 2) * 12)], main if k % 2 else second,
+                     width=8)
+    elif shape == "animal":
+        pen.ellipse((w * 0.1, h * 0.3, w * 0.9, bottom + 10), main)
+        pen.circle(w * 0.72, h * 0.35, min(w, h) * 0.22, main)
+        if not back:
+            pen.circle(w * 0.76, h * 0.3, 5, INK[:3])
+            pen.ellipse((w * 0.3, h * 0.6, w * 0.6, bottom), second)
+    else:
+        pen.ellipse((6, 6, w - 6, bottom), main)
+
+
+# Floors, walls and the tiles of traps.
+
+def tile(pen, name, w, h):
+    p = PHASES[phase_of(name)]
+    if name.startswith("general_white_tile"):
+        pen.rect((2, 2, w - 2, h - 2), (250, 250, 250), radius=10)
+        return
+    if name.startswith("hole"):
+        pen.rect((2, 2, w - 2, h - 2), (30, 24, 40), radius=8)
+        pen.rect((16, 16, w - 16, h - 16), (10, 8, 14), radius=6, outline=None)
+        return
+    if "_wall" in name or name.startswith("wall_new"):
+        front = h - w * 0.6
+        pen.rect((2, 2, w - 2, h - 2), p["wall"])
+        pen.rect((2, 2, w - 2, front), p["top"])
+        rows = 3
+        for r in range(rows):
+            y = front + (h - front) * (r + 1) / (rows + 1)
+            pen.line([(6, y), (w - 6, y)], tint(p["wall"], -0.3), width=3)
+            off = (w / 4) if r % 2 else (w / 2)
+            pen.line([(off, y - (h - front) / (rows + 1)), (off, y)], tint(p["wall"], -0.3), width=3)
+        if "vertical" in name:
+            pen.line([(w / 2, 8), (w / 2, front - 8)], tint(p["top"], -0.2), width=4)
+        if "horizontal_end" in name:
+            pen.rect((w - 24, 2, w - 2, h - 2), tint(p["wall"], -0.15))
+        return
+    rng = seeded(name)
+    pen.rect((1, 1, w - 1, h - 1), p["floor"], width=3)
+    for k in range(6):
+        x, y = rng.randint(12, w - 30), rng.randint(12, h - 30)
+        pen.rect((x, y, x + rng.randint(10, 24), y + 4), p["floor2"], outline=None)
+    pen.rect((8, 8, w - 8, h - 8), None, width=2, outline=tint(p["floor2"], -0.1))
+    if "entrance" in name or "exit" in name:
+        color = (80, 200, 110) if "exit" in name else (250, 200, 60)
+        pen.rect((w * 0.2, h * 0.2, w * 0.8, h * 0.8), color, radius=12)
+        glyph(pen, "arrow_up" if "exit" in name else "arrow_down", w / 2, h / 2, w * 0.22)
+
+
+def plate(pen, w, h, color=(120, 124, 138)):
+    pen.rect((3, 3, w - 3, h - 3), color, radius=8)
+    pen.rect((14, 14, w - 14, h - 14), tint(color, -0.3), radius=6, width=2)
+
+
+def spike(pen, name, w, h):
+    if name.startswith("spike_grill"):
+        pen.rect((4, h * 0.3, w - 4, h - 4), (90, 90, 100), radius=8)
+        for k in range(1, 8):
+            pen.line([(k * w / 8, h * 0.35), (k * w / 8, h - 10)], (60, 60, 70), width=4)
+        return
+    tile_kind = name.startswith("Spike_Trap")
+    i = number(name)
+    letter = name[-5] if name[-5] in "BCD" else ""
+    if tile_kind:
+        plate(pen, w, h, (110, 100, 120))
+        height = [0, 0.3, 0.6, 1.0, 0.5][min(i, 5) - 1]
+    else:
+        rise = {1: 0.12, 2: 0.35, 3: 0.6, 4: 0.85, 5: 1.0}[min(i, 5)]
+        height = 0.12 if letter else rise
+    shake = {"B": -4, "C": 4, "D": 0}.get(letter, 0)
+    for row in range(3):
+        for col in range(3):
+            x = w * (0.2 + 0.3 * col) + shake * (1 if row % 2 else -1)
+            y = h * (0.3 + 0.28 * row)
+            pen.ellipse((x - 12, y + 2, x + 12, y + 10), (40, 36, 50), width=1)
+            if height > 0:
+                tip = y - 48 * height
+                pen.poly([(x - 10, y + 6), (x, tip), (x + 10, y + 6)], (214, 220, 232), width=2)
+    if letter:
+        pen.rect((4, 4, w - 4, h - 4), None, width=3, outline=(240, 80, 60, 160))
+
+
+def trapdoor(pen, name, w, h):
+    coloured = name.startswith("CTrap")
+    color = (200, 120, 60) if coloured else (150, 120, 90)
+    if name.startswith("fp_trap_door"):
+        if name.endswith("base.png"):
+            pen.rect((3, 3, w - 3, h - 3), (30, 24, 40), radius=6)
+            return
+        pen.rect((3, 3, w - 3, h - 3), color, radius=6)
+        pen.line([(12, 12), (w - 12, h - 12)], tint(color, -0.3), width=3)
+        pen.line([(w - 12, 12), (12, h - 12)], tint(color, -0.3), width=3)
+        return
+    if name.startswith("Trap_Door_Base"):
+        pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
+        pen.rect((14, 14, w - 14, h - 14), (16, 12, 20), radius=4)
+        return
+    i = number(name)
+    opening = {1: 0, 2: 0.3, 3: 0.65, 4: 0.95, 5: 0.9, 6: 0.7, 7: 0.45, 8: 0.2, 9: 0.05}[i]
+    pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
+    pen.rect((14, 14, w - 14, h - 14), (16, 12, 20), radius=4)
+    half = (w - 28) / 2 * (1 - opening)
+    if half > 2:
+        pen.rect((14, 14, 14 + half, h - 14), color, width=3)
+        pen.rect((w - 14 - half, 14, w - 14, h - 14), color, width=3)
+        for x in (14 + half - 8, w - 14 - half + 8):
+            pen.circle(x, h / 2, 4, (230, 210, 120), width=1)
+
+
+def slap(pen, name, w, h):
+    i = number(name)
+    angle = [0, -20, -45, -70, -85, -60, -40, -15, -5][i - 1]
+    pen.rect((w * 0.35, h * 0.45, w * 0.65, h * 0.95), (110, 100, 120), radius=6)
+    board = rotated([(w * 0.45, h * 0.8), (w * 0.95, h * 0.8), (w * 0.95, h * 0.66),
+                     (w * 0.45, h * 0.66)], w * 0.47, h * 0.73, angle)
+    pen.poly(board, (200, 150, 80))
+    pen.circle(w * 0.47, h * 0.73, 10, (90, 90, 100))
+
+
+def slapboard(pen, name, w, h):
+    i = number(name, 0)
+    lift = [0.18, 0.35, 0.55, 0.75, 0.92, 1.0, 0.6, 0.3][i]
+    right = "Right" in name
+    top = h - (h - 20) * lift
+    pen.rect((8, top, w - 8, h - 4), (200, 150, 80), radius=8)
+    for k in range(3):
+        y = top + (h - 4 - top) * (k + 1) / 4
+        pen.line([(16, y), (w - 16, y)], (150, 100, 50), width=3)
+    pen.circle(w - 22 if right else 22, h - 20, 9, (90, 90, 100))
+
+
+def vortex(pen, name, w, h):
+    i = number(name)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 3
+    pen.circle(cx, cy, r, (70, 40, 120))
+    for arm in range(3):
+        pts = []
+        for k in range(24):
+            t = k / 23
+            a = math.radians(arm * 120 + i * 40 + t * 300)
+            pts.append((cx + math.cos(a) * r * t, cy + math.sin(a) * r * t))
+        pen.line(pts, (170, 120, 240), width=max(3, r / 8))
+    pen.circle(cx, cy, r * 0.15, (20, 10, 30))
+
+
+def conveyor(pen, name, w, h):
+    i = number(name, 0) if name.startswith("Conveyor_") else 0
+    pen.rect((2, 2, w - 2, h - 2), (60, 64, 72), radius=6)
+    for k in range(-1, 3):
+        y = h - ((k * 60 + i * 12) % 180) - 10
+        pen.poly([(w * 0.25, y + 20), (w / 2, y - 10), (w * 0.75, y + 20), (w * 0.6, y + 20),
+                  (w / 2, y + 8), (w * 0.4, y + 20)], (250, 200, 50), width=2)
+    pen.rect((2, 2, w - 2, h - 2), None, width=4, radius=6)
+
+
+def redgreen(pen, name, w, h):
+    if name.startswith("red_green_base"):
+        pen.rect((w * 0.3, h * 0.1, w * 0.7, h * 0.95), (60, 60, 70), radius=12)
+        return
+    if name.startswith("red_green_man") or name.startswith("red_green_hand"):
+        color = (80, 220, 100) if "man" in name else (240, 60, 50)
+        glyph(pen, "person" if "man" in name else "heart", w / 2, h / 2, min(w, h) * 0.4, color)
+        return
+    i = number(name)
+    colors = {1: (240, 50, 40), 2: (240, 120, 40), 3: (240, 200, 40), 4: (60, 200, 80),
+              5: (240, 200, 40), 6: (240, 50, 40)}
+    pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=14)
+    pen.circle(w / 2, h / 2, min(w, h) * 0.32, colors[i])
+    pen.circle(w / 2 - 12, h / 2 - 14, 8, (255, 255, 255), outline=None)
+
+
+def elevator(pen, name, w, h):
+    if name.startswith("Elevator_Tile"):
+        i = number(name)
+        pen.rect((3, 3, w - 3, h - 3), (90, 96, 110), radius=10)
+        pen.rect((20, 20, w - 20, h - 20), (150, 160, 176), radius=8)
+        for k in range(3):
+            lit = k < i
+            pen.circle(w * (0.3 + 0.2 * k), h * 0.82, 8, (120, 250, 140) if lit else (50, 60, 60),
+                       width=2)
+        glyph(pen, "arrow_up", w / 2, h * 0.45, w * 0.2, (250, 250, 250))
+    elif name.startswith("Elevator_Arrow"):
+        color = (250, 220, 60) if number(name) == 1 else (120, 100, 40)
+        glyph(pen, "arrow_up", w / 2, h / 2, w * 0.4, color)
+    elif name.startswith("Elevator_Box"):
+        pen.rect((10, 10, w - 10, h * 0.5), (200, 206, 220), width=3, radius=6)
+    else:
+        pen.rect((6, 6, w - 6, h - 6), (110, 116, 132), radius=10)
+        pen.line([(w / 2, 10), (w / 2, h - 10)], width=3)
+
+
+def musical(pen, name, w, h):
+    if name.startswith("musical_note"):
+        glyph(pen, "note", w / 2, h / 2, min(w, h) * 0.45, (250, 250, 250))
+    elif name.startswith("musical_light_ring"):
+        pen.circle(w / 2, h / 2, min(w, h) / 2 - 6, None, width=8, outline=(250, 250, 250, 255))
+    elif name.startswith("musical_light"):
+        i = number(name, 0)
+        alpha = 60 + i * 45
+        pen.circle(w / 2, h / 2, min(w, h) / 2 - 6 - i * 4, (255, 250, 200, alpha), outline=None)
+    elif name.startswith("musical_outline"):
+        pen.rect((4, 4, w - 4, h - 4), None, width=6, radius=12)
+    else:
+        right, bottom = "right" in name, "bottom" in name
+        x0, x1 = (w, 4) if right else (0, w - 4)
+        y0, y1 = (h, 4) if bottom else (0, h - 4)
+        pen.poly([(x0, y0), (x1, y0), (x0, y1)], (240, 200, 60), width=2)
+
+
+def checkpoint(pen, name, w, h):
+    part = name[len("checkpoint_"):-4]
+    cx, cy = w / 2, h / 2
+    if part == "base":
+        pen.rect((8, 8, w - 8, h - 8), (110, 116, 132), radius=20)
+    elif part == "outline":
+        pen.rect((8, 8, w - 8, h - 8), None, width=6, radius=20)
+    elif part == "light":
+        pen.circle(cx, cy, w * 0.32, (255, 250, 220, 160), outline=None)
+    elif part == "triangle":
+        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+    else:
+        pen.rect((8, 8, w - 8, h - 8), (140, 150, 170), radius=20)
+        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+
+
+def lever(pen, name, w, h):
+    i = number(name)
+    angle = -50 + (i - 1) * 20
+    pen.rect((w * 0.2, h * 0.7, w * 0.8, h - 6), (100, 100, 112), radius=8)
+    top = rotated([(w / 2, h * 0.12)], w / 2, h * 0.78, angle)[0]
+    pen.line([(w / 2, h * 0.78), top], (80, 80, 90), width=8)
+    on = i >= 4
+    pen.circle(top[0], top[1], 13, (80, 210, 100) if on else (230, 70, 60))
+
+
+def door(pen, name, w, h):
+    p = PHASES[phase_of(name)]
+    color = tint(p["wall"], 0.25)
+    pen.rect((3, 3, w - 3, h - 3), color, radius=6)
+    pen.rect((10, 10, w - 10, h - 10), None, width=3, outline=tint(color, -0.35))
+    if w > 100 and h > 100:
+        knob_x = w - 30 if "left" in name else 30
+        pen.circle(knob_x, h / 2, 9, (240, 210, 90))
+        pen.rect((w / 2 - 30, 30, w / 2 + 30, h * 0.4), tint(color, 0.3), width=2)
+
+
+def dust(pen, name, w, h):
+    i = number(name)
+    if "Directional" in name:
+        count = 7 if "Small" in name else 6
+        t = (i - 1) / (count - 1)
+        for k in range(4):
+            x = w * (0.15 + 0.2 * k) + t * w * 0.1
+            r = (h * 0.3) * (1 - k * 0.18) * (0.6 + 0.5 * t)
+            pen.circle(x, h / 2 + (k % 2) * 6, r, (235, 228, 210, int(255 * (1 - 0.8 * t))),
+                       outline=(120, 110, 100, int(200 * (1 - t))), width=2)
+        return
+    color = (170, 130, 90) if "Brown" in name else (245, 245, 245)
+    t = (i - 1) / 5
+    for k, (dx, dy) in enumerate(((0, 0), (-0.18, 0.08), (0.18, 0.1), (0.05, -0.15))):
+        r = w * (0.16 + 0.18 * t) * (1 - 0.15 * k)
+        alpha = int(255 * (1 - 0.85 * t))
+        pen.circle(w / 2 + dx * w, h / 2 + dy * h, r, color + (alpha,),
+                   outline=(90, 80, 70, alpha), width=2)
+
+
+def explosion(pen, name, w, h):
+    i = number(name)
+    count = 19 if "Trap" in name else (11 if "Bomb" in name else 8)
+    t = (i - 1) / max(1, count - 1)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 * (0.25 + 0.7 * min(1, t * 1.6))
+    fade = max(0, 1 - max(0, t - 0.5) * 2)
+    if fade > 0.05:
+        pen.poly(star_points(cx, cy, r, r * 0.6, count=9, turn=i * 7), (250, 140, 40, int(255 * fade)))
+        pen.poly(star_points(cx, cy, r * 0.65, r * 0.4, count=7, turn=i * 11),
+                 (255, 230, 90, int(255 * fade)))
+    smoke = t * 0.9
+    for k in range(5):
+        a = math.radians(k * 72 + i * 9)
+        pen.circle(cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.8, r * 0.25 * (0.5 + t),
+                   (110, 100, 110, int(200 * smoke * (1 - t * 0.6))), width=1)
+
+
+def fountain(pen, name, w, h):
+    water = (120, 200, 250)
+    if name.startswith("lobby_fountain"):
+        pen.ellipse((6, h * 0.35, w - 6, h - 6), (170, 170, 180))
+        pen.ellipse((30, h * 0.42, w - 30, h - 30), (90, 160, 220))
+    elif "segment" in name or "top" in name:
+        i = number(name, 0)
+        pen.ellipse((w * 0.1, h * (0.05 + 0.05 * i), w * 0.9, h * 0.95), water, width=2)
+    else:
+        pen.rect((3, 3, w - 3, h - 3), water, radius=min(w, h) / 2, width=2)
+
+
+def critter(pen, name, w, h):
+    if name.startswith("roomba"):
+        pen.circle(w / 2, h / 2, min(w, h) / 2 - 6, (70, 74, 86))
+        pen.circle(w / 2, h / 2, min(w, h) / 4, (120, 200, 240))
+        return
+    color = (240, 160, 70)
+    if name.startswith("long_cat"):
+        pen.rect((20, h * 0.35, w - 40, h - 10), color, radius=h * 0.3)
+        pen.circle(w - 40, h * 0.45, h * 0.3, color)
+        return
+    pen.ellipse((10, h * 0.45, w - 10, h - 4), color)
+    pen.circle(w / 2, h * 0.38, w * 0.3, color)
+    for side in (-1, 1):
+        x = w / 2 + side * w * 0.18
+        pen.poly([(x - 10, h * 0.22), (x + side * 6, h * 0.02), (x + 10, h * 0.18)], color)
+    pen.circle(w / 2 - 12, h * 0.36, 8, (250, 250, 250), width=2)
+    pen.circle(w / 2 + 12, h * 0.36, 8, (250, 250, 250), width=2)
+
+
+def blank(pen, name, w, h):
+    pass
+
+
+def prop(pen, name, w, h):
+    """Furniture and decor: a body in the phase's palette with a detail by kind."""
+    p = PHASES[phase_of(name)]
+    wood, metal = (190, 140, 90), (170, 176, 190)
+    rng = seeded(name)
+    if "plant" in name:
+        pen.rect((w * 0.28, h * 0.6, w * 0.72, h - 4), (200, 110, 70), radius=6)
+        if "top" not in name or True:
+            for k in range(5):
+                a = math.radians(-160 + k * 35)
+                x, y = w / 2 + math.cos(a) * w * 0.32, h * 0.42 + math.sin(a) * h * 0.3
+                pen.ellipse((x - w * 0.16, y - h * 0.1, x + w * 0.16, y + h * 0.1),
+                            (70 + rng.randint(0, 40), 170, 80))
+    elif "desk" in name or "table" in name:
+        pen.rect((6, h * 0.25, w - 6, h * 0.5), wood if "p3" not in name else metal, radius=6)
+        pen.rect((16, h * 0.5, 34, h - 4), tint(wood, -0.3))
+        pen.rect((w - 34, h * 0.5, w - 16, h - 4), tint(wood, -0.3))
+        if "ping_pong" in name:
+            pen.rect((10, h * 0.27, w - 10, h * 0.48), (60, 150, 90), radius=4)
+            pen.line([(w / 2, h * 0.22), (w / 2, h * 0.5)], (250, 250, 250), width=3)
+    elif "chair" in name or "bean_bag" in name:
+        color = (220, 80, 80) if "bean" in name else tint(p["wall"], 0.2)
+        pen.rect((w * 0.2, h * 0.1, w * 0.8, h * 0.65), color, radius=14)
+        pen.rect((w * 0.12, h * 0.5, w * 0.88, h * 0.8), tint(color, 0.2), radius=10)
+        pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
+    elif "monitor" in name or "camera" in name or "instrument" in name or "calculator" in name:
+        pen.rect((6, 6, w - 6, h * 0.75), (60, 64, 76), radius=8)
+        pen.rect((16, 16, w - 16, h * 0.68), (110, 200, 230), radius=4)
+        pen.rect((w * 0.4, h * 0.75, w * 0.6, h - 4), (60, 64, 76))
+    elif "sign" in name:
+        pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
+        kind = "skull" if "skull" in name else ("bolt" if "shock" in name else "ring")
+        glyph(pen, kind, w / 2, h / 2, min(w, h) * 0.3, (250, 250, 250))
+    elif "chute" in name:
+        pen.rect((6, 6, w - 6, h - 6), metal, radius=10)
+        pen.ellipse((20, 20, w - 20, h * 0.45), (30, 24, 40))
+    elif "window" in name or "whiteboard" in name or "painting" in name:
+        frame = wood if "painting" in name else metal
+        pen.rect((4, 4, w - 4, h - 4), frame, radius=6)
+        pen.rect((18, 18, w - 18, h - 18), (250, 250, 245) if "white" in name else (150, 200, 230))
+        if "painting" in name:
+            glyph(pen, "person", w / 2, h / 2, min(w, h) * 0.3, (200, 120, 80))
+    elif "stairs" in name:
+        steps = 5
+        for k in range(steps):
+            y = h - (k + 1) * h / steps
+            pen.rect((k * w * 0.06, y, w - k * w * 0.06, y + h / steps), tint(p["top"], -0.05 * k))
+    elif "pole" in name or "post" in name or "railing" in name or "stand" in name:
+        pen.rect((4, 4, w - 4, h - 4), metal, radius=min(w, h) / 3)
+    elif "cooler" in name:
+        pen.rect((10, h * 0.3, w - 10, h - 4), (240, 240, 245), radius=8)
+        pen.ellipse((14, 4, w - 14, h * 0.35), (140, 200, 250))
+    elif "cup" in name:
+        pen.rect((8, 10, w - 8, h - 4), (250, 250, 250), radius=6)
+        pen.arc((w - 16, h * 0.3, w + 2, h * 0.7), 270, 90, width=4)
+    elif "alligator" in name:
+        pen.ellipse((6, h * 0.3, w * 0.75, h - 6), (80, 160, 70))
+        pen.poly([(w * 0.65, h * 0.4), (w - 4, h * 0.55), (w * 0.65, h * 0.75)], (80, 160, 70))
+    else:
+        color = tint(p["wall"], 0.3)
+        pen.rect((6, 6, w - 6, h - 6), color, radius=12)
+        pen.rect((w * 0.25, h * 0.25, w * 0.75, h * 0.75), tint(color, 0.3), radius=8)
