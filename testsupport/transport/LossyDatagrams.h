@@ -87,6 +87,8 @@ public:
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_next->IsStreamBroken(endpoint);
     }
+    bool HasHeldMessages() const override { return m_next->HasHeldMessages(); }
+    bool PassHeldMessages() override { return m_next->PassHeldMessages(); }
     const DatagramMistreatment& Mistreatment() const { return m_mistreatment; }
 
 private:
