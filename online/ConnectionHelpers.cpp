@@ -124,7 +124,11 @@ void CreateClientLoader(ClientLoaderType type) {
         g_clientGameLoader = std::make_unique<KivoClientGameLoader>();
         break;
     default:
-        break;
+        return;
+    }
+    // The lobby client must not keep the loader just destroyed.
+    if (g_lobbyClient) {
+        g_lobbyClient->SetGameLoader(g_clientGameLoader.get());
     }
 }
 

@@ -31,7 +31,8 @@ extern ConnectThread g_gameClientIOServiceThread;
 extern bool g_isJoiningGameServer;
 
 // A new loader of that kind replaces the current one, unless that kind is current already;
-// any other kind leaves the loader as it is. The kind asked for becomes current either way.
+// any other kind leaves the loader as it is. The kind asked for becomes current either way. A
+// lobby client takes the new loader at once.
 void CreateClientLoader(ClientLoaderType type);
 
 // A lobby client that is missing or not connected (also one whose version check has not

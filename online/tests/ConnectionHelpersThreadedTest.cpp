@@ -179,7 +179,8 @@ TEST_F(ConnectionHelpers, AfterAnotherVersionTheNextConnectBuildsANewClient) {
 }
 
 // The lobby places the player in a quick join whose game runs on the hosted server: the loader
-// builds the client and the scene, the scene connects it, and it plays.
+// builds the client and the scene, the scene connects it, and it plays. The loader was chosen
+// after the lobby connected: the lobby hands the game to that one, not to the one it replaced.
 TEST_F(ConnectionHelpers, AQuickJoinConnectsAndStartsTheGamesClient) {
     const std::unique_ptr<HostedGameServer> server = HostGame(1337);
     ScriptedLobbyPeer peer(
@@ -189,9 +190,10 @@ TEST_F(ConnectionHelpers, AQuickJoinConnectsAndStartsTheGamesClient) {
             .Expect(CommandID::QuickGameLoaded, {{CommandID::StartSimulation, {}, kPlayer}})
             .Expect(CommandID::SimulationStarted));
     globals.UseLocalLobby(peer.Port());
-    CreateClientLoader(ClientLoaderType::Plain);
+    CreateClientLoader(ClientLoaderType::Sessioned);
     ConnectToLobbyAsync();
     ASSERT_TRUE(FramesUntil([&] { return LobbyConnected(); }));
+    CreateClientLoader(ClientLoaderType::Plain);
     g_lobbyClient->SetPreferredPlayerInfo(Player(0, "me"));
     g_lobbyClient->InsertLocalCommand(CommandID::QuickJoin);
 

@@ -17,7 +17,7 @@ namespace ZaroLobby::Testing {
 // An online play scene standing in for the engine's: it owns the client it took over, and its
 // initialisation does what the online scenes' does: the map goes into the client, then the
 // client is connected (ConnectToGameServer). Its frame updates the client.
-class RecordingPlayScene : public OnlinePlayScene {
+class RecordingPlayScene final : public OnlinePlayScene {
 public:
     Kind GetKind() const override { return kind; }
     void ReturnToMenu() override { ++returnsToMenu; }
