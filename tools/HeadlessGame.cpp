@@ -119,15 +119,17 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
     SinglePlayerZaro session(clock);
     session.SetSeed(m_options.seed);
     AddDeathAndTimerKeepers(session);
+    session.SetCollectableData(m_options.collected);
     session.LoadMap(map);
     // The client made its unit where units start; the server has placed its own at the map's
     // spawn point, and its world is still this thread's until the server starts.
     const uint32_t self = session.GetClientID();
     m_players.insert(self);
     m_tick = 0;
-    Line() << "player " << self << " joined at "
-           << At(session.GetServerSteerableUnitManager().GetUnit(self).steerable.GetPosition())
-           << std::endl;
+    m_joinedAt = session.GetServerSteerableUnitManager().GetUnit(self).steerable.GetPosition();
+    m_madeAt = session.GetSteerableUnitManager().GetUnit(self).steerable.GetPosition();
+    m_placed = false;
+    Line() << "player " << self << " joined at " << At(m_joinedAt) << std::endl;
 
     HeadlessGameResult result;
     uint32_t exits = 0;
@@ -155,6 +157,7 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
         m_tick = static_cast<uint32_t>(now / SinglePlayerZaro::TickSeconds);
         bool sent = false;
         while (next != inputs.end() && next->tick <= m_tick) {
+            ReportInput(session, *next);
             session.GetInputManager()->AddInputData(session.GetClientID(), next->input);
             sent = true;
             ++next;
@@ -178,11 +181,29 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
     session.Stop();
     result.exited = exits != 0;
     result.score = session.GetScore();
+    result.collected = session.GetCollectableData();
     Zavediduver::BinaryStream finalState;
     session.GetServer().GenerateGameState(session.GetClientID()).Serialize(finalState);
     result.finalState = finalState.MoveBuffer();
     ReportEnd(result);
     return result;
+}
+
+void HeadlessGame::ReportInput(SinglePlayerZaro& session, const ScriptedInput& input) {
+    Line() << InputScript::Describe(input.input) << " with player " << session.GetClientID()
+           << " at " << At(PlayerPosition(session)) << std::endl;
+}
+
+GeometryLib::FPoint HeadlessGame::PlayerPosition(SinglePlayerZaro& session) {
+    const GeometryLib::FPoint& seen =
+        session.GetSteerableUnitManager().GetUnit(session.GetClientID()).steerable.GetPosition();
+    // Until its first snapshot the client shows the unit where it made it, not where the
+    // server placed it.
+    if (!m_placed && seen == m_madeAt) {
+        return m_joinedAt;
+    }
+    m_placed = true;
+    return seen;
 }
 
 void HeadlessGame::Report(SinglePlayerZaro& session) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/saves/CollectableData.h"
 #include "core/session/scores/ScoreInterpolationData.h"
+#include "foundation/geometry/FPoint.h"
 #include "foundation/utilities/Buffer.h"
 #include "tools/InputScript.h"
 
@@ -21,6 +23,8 @@ struct HeadlessGameResult {
     bool exited = false;
     uint32_t frames = 0;
     ScoreInterpolationData score;
+    // What the player has collected, earlier runs' coins and hats included.
+    CollectableData collected;
     // The server's snapshot of the local player at the end, whole and serialized.
     Zavediduver::Buffer finalState;
 };
@@ -39,6 +43,8 @@ struct HeadlessGameOptions {
     HeadlessPacing pacing = HeadlessPacing::Stepped;
     // Frames played after the last input before giving up on the exit.
     uint32_t framesAfterLastInput = 20 * 60;
+    // What earlier runs collected: their coins are gone from the floor, as in the game.
+    CollectableData collected;
 };
 
 // Plays a map on the local single-player session (a real server thread and a real client)
@@ -61,6 +67,9 @@ public:
     void PlayerExit(uint32_t clientId) override;
 
 private:
+    // The line of an input given, with where the player is as the client shows it.
+    void ReportInput(SinglePlayerZaro& session, const ScriptedInput& input);
+    GeometryLib::FPoint PlayerPosition(SinglePlayerZaro& session);
     void Report(SinglePlayerZaro& session);
     void ReportUnits(SinglePlayerZaro& session);
     void ReportElements(SinglePlayerZaro& session);
@@ -71,6 +80,11 @@ private:
     std::ostream& m_out;
     HeadlessGameOptions m_options;
     uint32_t m_tick = 0;
+    // Where the server placed the player and where the client made its unit, before the
+    // start; whether a snapshot has since placed the client's unit.
+    GeometryLib::FPoint m_joinedAt;
+    GeometryLib::FPoint m_madeAt;
+    bool m_placed = false;
     std::set<uint32_t> m_players;
     // Per client: the overtake state last seen (a death, an exit or none).
     std::map<uint32_t, uint32_t> m_overtake;

@@ -1,5 +1,7 @@
 #include "tools/InputScript.h"
 
+#include "tools/TerminalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -40,32 +42,39 @@ template <typename Number> bool Parse(const std::string& word, Number& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// Refuses the words of a line beyond the `count` its input takes.
+void NoMoreWords(const std::vector<std::string>& words, std::size_t count) {
+    if (words.size() > count) {
+        throw std::invalid_argument("unexpected word '" + Escaped(words[count]) + "'");
+    }
+}
+
 InputData ReadInput(const std::vector<std::string>& words) {
     const std::string& what = words[1];
     if (what == "press" || what == "release") {
-        const auto direction = words.size() == 3 ? Directions().find(words[2]) : Directions().end();
+        const auto direction = words.size() >= 3 ? Directions().find(words[2]) : Directions().end();
         if (direction == Directions().end()) {
             throw std::invalid_argument(what + " needs one of up, down, left, right");
         }
+        NoMoreWords(words, 3);
         return InputData(what == "press" ? direction->second.press : direction->second.release,
                          GeometryLib::FPoint());
     }
     if (what == "tap") {
         float x = 0;
         float y = 0;
-        if (words.size() != 4 || !Parse(words[2], x) || !Parse(words[3], y) || !std::isfinite(x) ||
+        if (words.size() < 4 || !Parse(words[2], x) || !Parse(words[3], y) || !std::isfinite(x) ||
             !std::isfinite(y)) {
             throw std::invalid_argument("tap needs two numbers, X and Y");
         }
+        NoMoreWords(words, 4);
         return InputData(InputID::MoveTo, GeometryLib::FPoint(x, y));
     }
     if (what == "dialog") {
-        if (words.size() != 2) {
-            throw std::invalid_argument("dialog takes nothing more");
-        }
+        NoMoreWords(words, 2);
         return InputData(InputID::ContinueDialog, GeometryLib::FPoint());
     }
-    throw std::invalid_argument("unknown input \"" + what + "\"");
+    throw std::invalid_argument("unknown input " + Quoted(what));
 }
 
 // One line without its break, read no further than one character past the longest line, so
@@ -89,12 +98,15 @@ bool ReadLine(std::istream& in, std::string& line) {
 const char* InputScript::Format() {
     return "An input file holds one input per line: TICK WHAT [ARGUMENTS]\n"
            "  TICK is the simulation tick (0.03 s each, counted from 0) at which the input\n"
-           "  is given; ticks never go down from one line to the next.\n"
+           "  is given, at most 120000 (an hour of play); ticks never go down from one line\n"
+           "  to the next.\n"
            "  press up|down|left|right     start stepping that way (as holding a key)\n"
            "  release up|down|left|right   stop stepping that way (as letting the key go)\n"
            "  tap X Y                      walk to the map point (X, Y), in pixels\n"
            "  dialog                       page on the dialogue being shown\n"
-           "Empty lines and lines starting with # are skipped.\n";
+           "Empty lines and lines starting with # are skipped. Map points are pixels, x\n"
+           "growing to the right and y upward: up steps towards a greater y. A tap given\n"
+           "while the player is dead is lost: the player respawns standing still.\n";
 }
 
 std::vector<ScriptedInput> InputScript::Read(std::istream& in) {
@@ -114,11 +126,16 @@ std::vector<ScriptedInput> InputScript::Read(std::istream& in) {
         }
         ScriptedInput scripted;
         if (!Parse(words[0], scripted.tick)) {
-            throw InputScriptError(where + "\"" + words[0] + "\" is not a tick");
+            throw InputScriptError(where + Quoted(words[0]) + " is not a tick");
+        }
+        if (scripted.tick > MaxTick) {
+            throw InputScriptError(where + "tick " + std::to_string(scripted.tick) +
+                                   " is past the last tick " + std::to_string(MaxTick) +
+                                   ", an hour of play");
         }
         if (!inputs.empty() && scripted.tick < inputs.back().tick) {
-            throw InputScriptError(where + "tick " + words[0] + " comes after tick " +
-                                   std::to_string(inputs.back().tick));
+            throw InputScriptError(where + "tick " + std::to_string(scripted.tick) +
+                                   " comes after tick " + std::to_string(inputs.back().tick));
         }
         if (words.size() < 2) {
             throw InputScriptError(where + "an input is missing after the tick");
@@ -137,6 +154,30 @@ std::vector<ScriptedInput> InputScript::Read(std::istream& in) {
         throw InputScriptError("the input file could not be read");
     }
     return inputs;
+}
+
+std::string InputScript::Describe(const InputData& input) {
+    for (const auto& [name, direction] : Directions()) {
+        if (input.kind == direction.press) {
+            return "press " + name;
+        }
+        if (input.kind == direction.release) {
+            return "release " + name;
+        }
+    }
+    std::ostringstream text;
+    switch (input.kind) {
+    case InputID::MoveTo:
+        text << "tap (" << input.point.x << ", " << input.point.y << ")";
+        break;
+    case InputID::ContinueDialog:
+        text << "dialog";
+        break;
+    default:
+        text << "input kind " << static_cast<int>(input.kind);
+        break;
+    }
+    return text.str();
 }
 
 } // namespace Zaro

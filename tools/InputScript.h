@@ -31,10 +31,16 @@ public:
     // Refused beyond these, so a runaway file cannot fill the memory.
     static constexpr std::size_t MaxLineLength = 256;
     static constexpr std::size_t MaxInputs = 100000;
+    // The last tick a file may name, an hour of play at 0.03 s a tick: a game lasts as long
+    // as its inputs, so a tick far beyond it would run for years.
+    static constexpr uint32_t MaxTick = 120000;
 
     static const char* Format();
-    // Throws InputScriptError for the first bad line.
+    // Throws InputScriptError for the first bad line. Texts of the file in the message are
+    // escaped, so the message is safe to print whatever bytes the line holds.
     static std::vector<ScriptedInput> Read(std::istream& in);
+    // An input as a line of the file writes it, without the tick: "press up", "tap (464, 112)".
+    static std::string Describe(const InputData& input);
 };
 
 } // namespace Zaro

@@ -1,5 +1,6 @@
 #include "tools/MapPrinter.h"
 
+#include "tools/MapWords.h"
 #include "tools/TerminalText.h"
 
 #include <algorithm>
@@ -12,23 +13,22 @@ namespace Zaro {
 
 namespace {
 
-std::string Text(const GeometryLib::Point& point) {
-    std::ostringstream text;
-    text << "(" << point.x << ", " << point.y << ")";
-    return text.str();
+// The cell the header's spawn point lies in.
+GeometryLib::Point SpawnCell(const MapComponents& map) {
+    return CellOf(map.header.spawnPoint, map.gridMapComponents.gridMap.GetProperties().tileSize);
 }
 
 std::string Text(const GeometryLib::Rect& rect) {
     std::ostringstream text;
-    text << rect.width << " x " << rect.height << " at " << Text(rect.corner);
+    text << rect.width << " x " << rect.height << " at " << PointText(rect.corner);
     return text.str();
 }
 
 } // namespace
 
 void MapPrinter::Print(const MapComponents& map) const {
-    PrintHeader(map.header);
-    PrintGrid(map.gridMapComponents);
+    PrintHeader(map);
+    PrintGrid(map);
     PrintTraps(map);
     PrintMapEvents(map);
     PrintMapElements(map);
@@ -37,23 +37,29 @@ void MapPrinter::Print(const MapComponents& map) const {
     PrintCameraRegions(map.cameraRegions);
 }
 
-void MapPrinter::PrintHeader(const MapHeader& header) const {
+void MapPrinter::PrintHeader(const MapComponents& map) const {
+    const MapHeader& header = map.header;
     m_out << "header\n"
           << "  name: " << Quoted(header.mapName) << "\n"
-          << "  spawn point: " << Text(header.spawnPoint) << "\n"
+          << "  spawn point: " << PointText(header.spawnPoint);
+    const uint32_t tile = map.gridMapComponents.gridMap.GetProperties().tileSize;
+    if (tile != 0) {
+        m_out << ", in cell " << PointText(SpawnCell(map));
+    }
+    m_out << "\n"
           << "  reserved: " << header.reserved << "\n";
 }
 
-void MapPrinter::PrintGrid(const GridMapComponents& grid) const {
-    const GridMap& map = grid.gridMap;
-    const int32_t columns = map.GetGridWidth();
-    const int32_t rows = map.GetGridHeight();
+void MapPrinter::PrintGrid(const MapComponents& map) const {
+    const GridMap& grid = map.gridMapComponents.gridMap;
+    const int32_t columns = grid.GetGridWidth();
+    const int32_t rows = grid.GetGridHeight();
     m_out << "grid\n";
     if (columns == 0 || rows == 0) {
         m_out << "  none\n";
         return;
     }
-    const MapProperties& properties = map.GetProperties();
+    const MapProperties& properties = grid.GetProperties();
     const auto tile = static_cast<int32_t>(properties.tileSize);
     std::vector<std::string> lines(static_cast<std::size_t>(rows), std::string(columns, '.'));
     int blocked = 0;
@@ -61,21 +67,66 @@ void MapPrinter::PrintGrid(const GridMapComponents& grid) const {
         for (int32_t column = 0; column < columns; ++column) {
             const GeometryLib::Point origin(static_cast<int16_t>(column * tile),
                                             static_cast<int16_t>(row * tile));
-            if (map.GetTileStatus(origin) == TileStatus::Blocked) {
+            if (grid.GetTileStatus(origin) == TileStatus::Blocked) {
                 lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = '#';
                 ++blocked;
             }
         }
     }
+    // Later marks stand over earlier ones: a trap over a wall, the spawn over everything. An
+    // area is clipped to the grid before it is walked, however large its record made it.
+    const auto mark = [&lines, columns, rows](const CellAreas& areas, char sign) {
+        for (const CellArea& area : areas) {
+            for (int32_t row = std::max(area.bottom, 0); row <= std::min(area.top, rows - 1);
+                 ++row) {
+                for (int32_t column = std::max(area.left, 0);
+                     column <= std::min(area.right, columns - 1); ++column) {
+                    lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = sign;
+                }
+            }
+        }
+    };
+    for (const auto& trap : map.trapElements) {
+        mark(TrapCells(*trap), 'T');
+    }
+    for (const auto& element : map.mapElements) {
+        mark(ElementCells(*element, properties.tileSize), IsExit(*element) ? 'X' : 'E');
+    }
+    for (const auto& event : map.mapEvents) {
+        if (event->trigger != nullptr && ExitsTheLevel(event->actions)) {
+            mark(TriggerCells(*event->trigger), 'X');
+        }
+    }
+    if (tile != 0) {
+        const GeometryLib::Point spawn = SpawnCell(map);
+        mark({{spawn.x, spawn.y, spawn.x, spawn.y}}, 'S');
+    }
     m_out << "  size: " << properties.width << " x " << properties.height << " pixels, tile "
           << properties.tileSize << ", " << columns << " x " << rows << " tiles, " << blocked
-          << " blocked\n";
-    // Map y grows upward, so the top line is the last row.
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        m_out << "  " << *line << "\n";
+          << " blocked\n"
+          << "  # wall, T trap, E element, X exit, S spawn; the top row first, as y grows upward\n";
+    const std::size_t label = std::to_string(rows - 1).size();
+    for (int32_t row = rows - 1; row >= 0; --row) {
+        const std::string number = std::to_string(row);
+        m_out << "  " << std::string(label - number.size(), ' ') << number << " "
+              << lines[static_cast<std::size_t>(row)] << "\n";
     }
-    m_out << "  free rectangles: " << grid.maximalRectangles.size() << "\n";
-    for (const GeometryLib::Rect& rect : grid.maximalRectangles) {
+    // The columns' numbers under the grid: their tens where a ten starts, then their units.
+    std::string tens(static_cast<std::size_t>(columns), ' ');
+    std::string units(static_cast<std::size_t>(columns), ' ');
+    for (int32_t column = 0; column < columns; ++column) {
+        if (column % 10 == 0) {
+            tens[static_cast<std::size_t>(column)] = static_cast<char>('0' + column / 10 % 10);
+        }
+        units[static_cast<std::size_t>(column)] = static_cast<char>('0' + column % 10);
+    }
+    const std::string margin(label + 3, ' ');
+    if (columns > 10) {
+        m_out << margin << tens.substr(0, tens.find_last_not_of(' ') + 1) << "\n";
+    }
+    m_out << margin << units << "\n";
+    m_out << "  free rectangles: " << map.gridMapComponents.maximalRectangles.size() << "\n";
+    for (const GeometryLib::Rect& rect : map.gridMapComponents.maximalRectangles) {
         m_out << "    " << Text(rect) << "\n";
     }
 }
@@ -90,7 +141,7 @@ void MapPrinter::PrintDialogs(const MapComponents& map) const {
         return a->dialogNumber < b->dialogNumber;
     });
     for (const DialogEntry* entry : entries) {
-        m_out << "  " << entry->dialogNumber << " at " << Text(entry->position) << ", "
+        m_out << "  " << entry->dialogNumber << " at " << PointText(entry->position) << ", "
               << (entry->speaker.empty() ? std::string("no speaker") : Escaped(entry->speaker))
               << ": " << Quoted(entry->text) << "\n";
     }

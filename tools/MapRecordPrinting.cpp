@@ -1,8 +1,9 @@
 // The record sections of a map: traps, map events and map elements.
 #include "core/level/elements/FreeMapElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
-#include "core/level/events/ActionData.h"
+#include "core/level/events/MapEventData.h"
 #include "tools/MapPrinter.h"
+#include "tools/MapWords.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -37,19 +38,20 @@ std::string Cells(const PointSet& cells) {
     text << cells.size() << (cells.size() == 1 ? " cell" : " cells");
     const char* separator = ": ";
     for (const GeometryLib::Point& cell : cells) {
-        text << separator << "(" << cell.x << ", " << cell.y << ")";
+        text << separator << PointText(cell);
         separator = " ";
     }
     return text.str();
 }
 
-std::string Where(const MapElement& element) {
+std::string Where(const MapElement& element, uint32_t tileSize) {
     std::ostringstream text;
     if (const auto* tile = dynamic_cast<const WholeTileMapElement*>(&element)) {
-        text << " cell (" << tile->gridPosition.x << ", " << tile->gridPosition.y << ")";
+        text << " cell " << PointText(tile->gridPosition);
     }
     if (const auto* free = dynamic_cast<const FreeMapElement*>(&element)) {
-        text << " at (" << free->position.x << ", " << free->position.y << ")";
+        text << " at " << PointText(free->position) << " in cell "
+             << PointText(CellOf(free->position, tileSize));
     }
     if (const auto* tile = dynamic_cast<const TileNumberedMapElement*>(&element)) {
         text << " number " << tile->elementNumber;
@@ -60,48 +62,57 @@ std::string Where(const MapElement& element) {
     return text.str();
 }
 
+// The words of a record on a line of their own under it, when there are any.
+void PrintWords(std::ostream& out, const std::string& words) {
+    if (!words.empty()) {
+        out << "       " << words << "\n";
+    }
+}
+
 } // namespace
 
 void MapPrinter::PrintTraps(const MapComponents& map) const {
     m_out << "traps: " << map.trapElements.size() << ", groups: " << map.groupedTrapElements.size()
           << "\n";
-    const auto print = [this](const TrapElement& trap) {
-        m_out << "  " << ClassName(trap) << " kind " << trap.mapElementID << " number "
-              << trap.trapNumber << " group " << trap.groupNumber << " anchor ("
-              << trap.gridPosition.x << ", " << trap.gridPosition.y << ")"
-              << (trap.initiallyOn != 0 ? " on" : "") << (trap.hidden != 0 ? " hidden" : "") << ", "
-              << Cells(trap.coveredGrids) << ", " << trap.GetReadSize() << " bytes\n";
+    const auto print = [this](const char* place, std::size_t index, const TrapElement& trap) {
+        m_out << "  " << place << index << ": " << ClassName(trap) << " kind " << trap.mapElementID
+              << " number " << trap.trapNumber << " group " << trap.groupNumber << " anchor "
+              << PointText(trap.gridPosition) << (trap.initiallyOn != 0 ? " on" : "")
+              << (trap.hidden != 0 ? " hidden" : "") << ", " << Cells(trap.coveredGrids) << ", "
+              << trap.GetReadSize() << " bytes\n";
+        PrintWords(m_out, TrapWords(trap));
     };
-    for (const auto& trap : map.trapElements) {
-        print(*trap);
+    for (std::size_t i = 0; i < map.trapElements.size(); ++i) {
+        print("", i, *map.trapElements[i]);
     }
-    for (const auto& group : map.groupedTrapElements) {
-        print(*group);
+    for (std::size_t i = 0; i < map.groupedTrapElements.size(); ++i) {
+        print("group ", i, *map.groupedTrapElements[i]);
     }
 }
 
 void MapPrinter::PrintMapEvents(const MapComponents& map) const {
     m_out << "map events: " << map.mapEvents.size() << "\n";
-    for (const auto& event : map.mapEvents) {
-        m_out << "  " << event->eventNumber << (event->enabled != 0 ? "" : " disabled") << ": "
-              << ClassName(*event->trigger) << " kind " << event->trigger->triggerID << " count "
-              << event->trigger->triggerCount << ", actions";
-        if (event->actions.empty()) {
-            m_out << " none";
-        }
-        for (const auto& action : event->actions) {
-            m_out << " " << action->type;
-        }
-        m_out << "\n";
+    for (std::size_t i = 0; i < map.mapEvents.size(); ++i) {
+        const MapEventData& event = *map.mapEvents[i];
+        const TriggerData& trigger = *event.trigger;
+        m_out << "  " << i << ": event " << event.eventNumber
+              << (event.enabled != 0 ? "" : " disabled") << ", " << ClassName(trigger) << " kind "
+              << trigger.triggerID << " count " << trigger.triggerCount << "\n";
+        PrintWords(m_out, "when " + TriggerWords(trigger) + ", " +
+                              FiringsWords(trigger.triggerCount) + ": " +
+                              ActionListWords(event.actions));
     }
 }
 
 void MapPrinter::PrintMapElements(const MapComponents& map) const {
     m_out << "map elements: " << map.mapElements.size() << "\n";
-    for (const auto& element : map.mapElements) {
-        m_out << "  " << ClassName(*element) << " kind " << element->mapElementID << Where(*element)
-              << (element->hidden != 0 ? " hidden" : "") << ", " << element->GetReadSize()
-              << " bytes\n";
+    const uint32_t tile = map.gridMapComponents.gridMap.GetProperties().tileSize;
+    for (std::size_t i = 0; i < map.mapElements.size(); ++i) {
+        const MapElement& element = *map.mapElements[i];
+        m_out << "  " << i << ": " << ClassName(element) << " kind " << element.mapElementID
+              << Where(element, tile) << (element.hidden != 0 ? " hidden" : "") << ", "
+              << element.GetReadSize() << " bytes\n";
+        PrintWords(m_out, ElementWords(element, tile));
     }
 }
 

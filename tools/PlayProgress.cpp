@@ -2,27 +2,39 @@
 
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/SinglePlayerDataFileProcessor.h"
+#include "core/session/saves/SaveFile.h"
 #include "core/session/scores/MedalHelper.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace Zaro {
 
-std::optional<std::filesystem::path> PlayProgress::DefaultFolder(const char* xdgDataHome,
-                                                                 const char* home) {
-    // A relative data home is to be ignored, as if unset.
-    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute()) {
-        return std::filesystem::path(xdgDataHome) / "velmora";
+namespace {
+
+// Creates and removes the temporary file that a save of `file` writes first, so the check
+// leaves nothing behind that a save would not.
+void CheckWritable(const std::filesystem::path& file) {
+    const std::filesystem::path probe = SaveFile::TemporaryPath(file);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot write in it");
     }
-    if (home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "velmora";
-    }
-    return std::nullopt;
+    ::close(fd);
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
 }
 
+} // namespace
+
 PlayProgress::PlayProgress(const std::filesystem::path& folder)
-    : m_file(folder / FileName), m_progress(g_lvManager) {
+    : m_file(folder / FileName), m_collectablesFile(folder / CollectableSaver::FileName),
+      m_progress(g_lvManager) {
     std::filesystem::create_directories(folder);
+    CheckWritable(m_file);
     SinglePlayerDataFileProcessor::Load(m_progress, m_file);
     // A record of another floor count (or one reset over the floors this process had) is no
     // story progression: a new game over every story floor, keeping the modes once earned.
@@ -37,6 +49,8 @@ PlayProgress::PlayProgress(const std::filesystem::path& folder)
         }
         SinglePlayerDataFileProcessor::Save(m_progress, m_file);
     }
+    m_collectables.LoadFromFile(m_collectablesFile);
+    m_collectables.SetLevel(Floor);
 }
 
 std::string PlayProgress::Record() const {
@@ -52,7 +66,8 @@ void PlayProgress::ReportBefore(std::ostream& out) const {
     out << "progress in " << m_file.string() << ": floor " << Floor << " " << Record() << std::endl;
 }
 
-bool PlayProgress::RecordWin(const ScoreInterpolationData& score, std::ostream& out) {
+bool PlayProgress::RecordWin(const ScoreInterpolationData& score, const CollectableData& collected,
+                             std::ostream& out) {
     m_progress.TurnOnScoreKeeper(ScoreKeeperID::Timer);
     m_progress.SetLastPlayedLevel(Floor);
     m_progress.SetLevelStatusWithScoreInterpolationData(Floor, score);
@@ -60,6 +75,11 @@ bool PlayProgress::RecordWin(const ScoreInterpolationData& score, std::ostream& 
     m_progress.AddToTotalCoins(static_cast<uint32_t>(std::max(score.money, 0)));
     if (!SinglePlayerDataFileProcessor::Save(m_progress, m_file)) {
         out << "progress not saved: cannot write " << m_file.string() << std::endl;
+        return false;
+    }
+    m_collectables.SetCollectableData(collected);
+    if (!m_collectables.SaveToFile(m_collectablesFile, CollectableSaveData{Floor})) {
+        out << "progress not saved: cannot write " << m_collectablesFile.string() << std::endl;
         return false;
     }
     out << "progress saved: floor " << Floor << " " << Record() << "; floors 0 to "

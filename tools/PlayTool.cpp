@@ -1,7 +1,9 @@
 // Plays a map headless on the local single-player session with scripted inputs and prints
 // what happens, down to the final score and medal.
+#include "core/session/saves/SaveFolder.h"
 #include "tools/HeadlessGame.h"
 #include "tools/InputScript.h"
+#include "tools/MapFile.h"
 #include "tools/PlayProgress.h"
 
 #include <charconv>
@@ -14,8 +16,10 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,11 +28,13 @@ void Usage(std::ostream& out) {
     out << "usage: play [--save-folder FOLDER] [--seed N] [--realtime] MAP_FILE INPUT_FILE\n"
            "Plays the map on the local single-player session (a server thread and a game\n"
            "client in this process) with no screen, in frames of 1/60 s, giving the inputs\n"
-           "of the input file at their ticks, and prints what the client reports: players\n"
-           "joining, deaths and their kinds, respawns, pick-ups, doors and levers, dialogues,\n"
-           "the exit, then the final score and medals. Exits with 0 once the player reached\n"
-           "the exit, 1 when the time ran out first, 2 for a bad option, map, input file or\n"
-           "save folder.\n\n"
+           "of the input file at their ticks, and prints each input given with where the\n"
+           "player is at its tick, then what the client reports: players joining, deaths\n"
+           "and their kinds, respawns, pick-ups, doors and levers, dialogues, the exit, and\n"
+           "at the end the final score and medals. The game ends when the player reaches the\n"
+           "exit, or 20 s after the tick of the last input. Exits with 0 once the player\n"
+           "reached the exit, 1 when the time ran out first, 2 for a bad option, map, input\n"
+           "file or save folder.\n\n"
            "The frames run on a stepped clock in lockstep with the server thread, as fast as\n"
            "the machine allows: the same map, input file and seed print the same lines every\n"
            "run. Every random draw of the game follows the seed N (0 to 4294967295, "
@@ -37,9 +43,12 @@ void Usage(std::ostream& out) {
            "given), which the first line shows. --realtime paces the frames to the wall clock\n"
            "instead, for a person watching.\n\n"
            "The map counts as story floor 0: a won run is recorded in \"singleplayer.bin\"\n"
-           "under the save folder (created when missing; by default velmora under\n"
-           "$XDG_DATA_HOME, or else under ~/.local/share), and the next run shows the\n"
-           "floor's record before it starts.\n\n"
+           "under the save folder (created when missing, and refused before the game when\n"
+           "it cannot be written in; by default velmora under $XDG_DATA_HOME, or else under\n"
+           "~/.local/share), and the next run shows the floor's record before it starts.\n"
+           "The coins and hats of a won run are kept beside it in \"collectables.bin\", as\n"
+           "the game keeps them: a coin is paid once, and is gone from the floor in later\n"
+           "runs.\n\n"
         << Zaro::InputScript::Format();
 }
 
@@ -47,7 +56,7 @@ std::optional<std::filesystem::path> SaveFolder(std::string_view given) {
     if (!given.empty()) {
         return std::filesystem::path(given);
     }
-    return Zaro::PlayProgress::DefaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return Zaro::SaveFolder::FromEnvironment();
 }
 
 // Decimal digits only, within 32 bits.
@@ -123,13 +132,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::ifstream file(arguments.map, std::ios::binary);
-    if (!file) {
-        std::cerr << "play: cannot open the map file " << arguments.map << "\n";
+    std::string mapBytes;
+    try {
+        const Zavediduver::Buffer bytes = Zaro::ReadMapFile(arguments.map);
+        mapBytes.assign(bytes.begin(), bytes.end());
+    } catch (const Zaro::MapFileError& error) {
+        std::cerr << "play: " << arguments.map << ": " << error.what() << "\n";
         return 2;
     }
-    std::stringstream map;
-    map << file.rdbuf();
+    std::istringstream map(std::move(mapBytes));
     const auto folder = SaveFolder(arguments.saveFolder);
     if (!folder) {
         std::cerr << "play: no data folder (neither XDG_DATA_HOME nor HOME is set); give one "
@@ -148,17 +159,18 @@ int main(int argc, char** argv) {
                   << "\n";
         return 2;
     }
+    arguments.game.collected = progress->Collected();
     Zaro::HeadlessGame game(std::cout, arguments.game);
     Zaro::HeadlessGameResult result;
     try {
         result = game.Play(map, inputs);
     } catch (const std::exception& error) {
-        std::cerr << "play: bad map file " << arguments.map << ": " << error.what() << "\n";
+        std::cerr << "play: " << arguments.map << ": bad map file: " << error.what() << "\n";
         return 2;
     }
     if (!result.exited) {
         std::cerr << "play: the player did not reach the exit\n";
         return 1;
     }
-    return progress->RecordWin(result.score, std::cout) ? 0 : 2;
+    return progress->RecordWin(result.score, result.collected, std::cout) ? 0 : 2;
 }

@@ -1,7 +1,9 @@
 #include "tools/InputScript.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
 
 namespace Zaro {
 namespace {
@@ -41,8 +43,9 @@ TEST(InputScript, ReadsEveryKindOfInputInFileOrder) {
 }
 
 TEST(InputScript, ABadLineIsRefusedWithItsNumberAndTheFault) {
+    using namespace std::string_literals;
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"x press up\n", "line 1: \"x\" is not a tick"},
@@ -52,12 +55,25 @@ TEST(InputScript, ABadLineIsRefusedWithItsNumberAndTheFault) {
         {"5 jump\n", "line 1: unknown input \"jump\""},
         {"5 press sideways\n", "line 1: press needs one of up, down, left, right"},
         {"5 release\n", "line 1: release needs one of up, down, left, right"},
-        {"5 press up now\n", "line 1: press needs one of up, down, left, right"},
+        {"0 press up extra\n", "line 1: unexpected word 'extra'"},
+        {"5 release left now\n", "line 1: unexpected word 'now'"},
         {"5 tap 1\n", "line 1: tap needs two numbers, X and Y"},
         {"5 tap 1 y\n", "line 1: tap needs two numbers, X and Y"},
         {"5 tap 1 nan\n", "line 1: tap needs two numbers, X and Y"},
         {"5 tap inf 2\n", "line 1: tap needs two numbers, X and Y"},
-        {"5 dialog now\n", "line 1: dialog takes nothing more"},
+        {"5 tap 1 2 3\n", "line 1: unexpected word '3'"},
+        {"5 dialog now\n", "line 1: unexpected word 'now'"},
+        // The last tick an hour of play reaches, and one beyond it.
+        {"120001 dialog\n", "line 1: tick 120001 is past the last tick 120000, an hour of play"},
+        {"4294967295 dialog\n",
+         "line 1: tick 4294967295 is past the last tick 120000, an hour of play"},
+        // Bytes of the file are quoted escaped: no control sequence reaches the terminal, and
+        // a NUL byte does not cut the message short.
+        {"\x1b[2J press up\n", "line 1: \"\\x1b[2J\" is not a tick"},
+        {"5 \x1b]0;x\x07\n", "line 1: unknown input \"\\x1b]0;x\\x07\""},
+        {"5 dialog \x1b[31m\n", "line 1: unexpected word '\\x1b[31m'"},
+        {"1\0 dialog\n"s, "line 1: \"1\\x00\" is not a tick"},
+        {"1 dia\0log\n"s, "line 1: unknown input \"dia\\x00log\""},
         {"5 press up\n4 release up\n", "line 2: tick 4 comes after tick 5"},
     };
     for (const auto& test : cases) {
@@ -67,6 +83,25 @@ TEST(InputScript, ABadLineIsRefusedWithItsNumberAndTheFault) {
         } catch (const InputScriptError& error) {
             EXPECT_STREQ(error.what(), test.message) << test.text;
         }
+    }
+}
+
+TEST(InputScript, TheLastTickIsAccepted) {
+    const auto inputs = ReadText("120000 dialog\n");
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs[0].tick, InputScript::MaxTick);
+}
+
+TEST(InputScript, AnInputIsDescribedAsItsLineWritesIt) {
+    for (const char* line : {"press up", "release down", "press left", "release right",
+                             "tap (464, 112)", "tap (112.5, -3)", "dialog"}) {
+        std::string written = line;
+        for (const char c : {'(', ',', ')'}) {
+            written.erase(std::remove(written.begin(), written.end(), c), written.end());
+        }
+        const auto inputs = ReadText("0 " + written + "\n");
+        ASSERT_EQ(inputs.size(), 1u) << line;
+        EXPECT_EQ(InputScript::Describe(inputs[0].input), line);
     }
 }
 

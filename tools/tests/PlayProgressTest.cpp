@@ -11,26 +11,6 @@
 namespace Zaro {
 namespace {
 
-TEST(PlayProgress, TheDefaultFolderFollowsTheDataHomeThenTheHomeFolder) {
-    struct Case {
-        const char* xdgDataHome;
-        const char* home;
-        std::optional<std::filesystem::path> folder;
-    };
-    const Case cases[] = {
-        {"/data", "/home/ana", std::filesystem::path("/data/velmora")},
-        {"relative/data", "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {"", "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {nullptr, "/home/ana", std::filesystem::path("/home/ana/.local/share/velmora")},
-        {nullptr, "", std::nullopt},
-        {nullptr, nullptr, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PlayProgress::DefaultFolder(c.xdgDataHome, c.home), c.folder)
-            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
-    }
-}
-
 ScoreInterpolationData Score(uint32_t deaths, uint64_t milliseconds, int32_t money) {
     ScoreInterpolationData score;
     score.deathCount = deaths;
@@ -46,12 +26,12 @@ TEST(PlayProgress, AWinIsKeptInTheSaveFolderAndTheBestRecordStays) {
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
     }
     {
         PlayProgress progress(folder);
         progress.ReportBefore(out);
-        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), out));
+        EXPECT_TRUE(progress.RecordWin(Score(3, 9000, 2), {}, out));
     }
     PlayProgress progress(folder);
     progress.ReportBefore(out);
@@ -110,7 +90,7 @@ TEST(PlayProgress, ASaveOfAnotherFloorCountIsRebuiltOverTheStoryFloors) {
         PlayProgress progress(temporary.Path());
         progress.ReportBefore(out);
         EXPECT_EQ(out.str(), "progress in " + file.string() + ": floor 0 not beaten yet\n");
-        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), out));
+        EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
 
         LevelProgressionManager saved;
         SinglePlayerDataFileProcessor::Load(saved, file);

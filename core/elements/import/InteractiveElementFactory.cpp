@@ -33,6 +33,7 @@
 #include "core/level/elements/ScriptedSteerableElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/grid/BlockableManager.h"
 #include "core/level/grid/GridMap.h"
 #include "core/level/grid/GridRasterisers.h"
@@ -51,6 +52,7 @@
 #include "core/units/Wander.h"
 #include "foundation/utilities/Command.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zaro {
@@ -180,10 +182,12 @@ void InteractiveElementFactory::AddKindRows() {
 
 void InteractiveElementFactory::Create() {
     m_groupedRecords.clear();
-    for (const std::unique_ptr<MapElement>& record : m_records) {
-        const auto found = m_builders.find(record->mapElementID);
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        MapElement& record = *m_records[i];
+        const auto found = m_builders.find(record.mapElementID);
         if (found != m_builders.end()) {
-            found->second(*this, *record);
+            NamingTheRecord({"element", i, record.mapElementID},
+                            [&] { found->second(*this, record); });
         }
     }
     CreateGroupedIMEs();
@@ -601,11 +605,18 @@ void InteractiveElementFactory::CreateAchievementPlaque(MapElement& record) {
 
 void InteractiveElementFactory::CreateGroupedIMEs() {
     for (GroupedNumberedElement* record : m_groupedRecords) {
+        // Groups are built once every element is, so a group names its members in any order.
+        const auto place = std::find_if(m_records.begin(), m_records.end(),
+                                        [record](const auto& r) { return r.get() == record; });
         NumberedInteractiveElementGroup::Members members;
         members.reserve(record->memberNumbers.size());
-        for (const uint32_t number : record->memberNumbers) {
-            members.push_back(m_elements.GetElement(number));
-        }
+        NamingTheRecord(
+            {"element", static_cast<std::size_t>(place - m_records.begin()), record->mapElementID},
+            [&] {
+                for (const uint32_t number : record->memberNumbers) {
+                    members.push_back(m_elements.GetElement(number));
+                }
+            });
         auto group = std::make_unique<NumberedInteractiveElementGroup>(record, std::move(members));
         m_elements.Add(group.get(), record->groupNumber);
         m_updater.Add(group.get());

@@ -138,7 +138,7 @@ TEST_F(AscendoRun, AnEndlessModeCyclesItsLevelsForEver) {
 
 TEST_F(AscendoRun, AModeWithoutLevelsIsRefusedAtImport) {
     EXPECT_EQ(Testing::ErrorText([] { ElementWorld world(AscendoMap(0, false).BuildBytes()); }),
-              "ascendo mode without levels");
+              "element 0 (kind 50002): ascendo mode without levels");
 }
 
 } // namespace

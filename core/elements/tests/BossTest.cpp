@@ -233,7 +233,7 @@ TEST(BossTest, HealthStaysWithinZeroAndItsMaximum) {
 
 TEST(BossTest, ARecordBeyondTheArmsIsRefusedAtImport) {
     EXPECT_EQ(Testing::ErrorText([] { ElementWorld world(BossMap(5, 3).BuildBytes()); }),
-              "boss scenario above 4");
+              "trap 0 (kind 10028): boss scenario above 4");
 }
 
 TEST(BossTest, WithoutAUnitOnItsCellsTheFirstScenarioStandsStill) {

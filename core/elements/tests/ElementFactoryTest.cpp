@@ -216,7 +216,7 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
          [](MapBuilder& map) {
              map.AddMapElement(Numbered<TileNumberedMapElement>(20015, 1, {1, 1}));
          },
-         "RaceModeElement must be added before creating race checkpoints"},
+         "element 0 (kind 20015): RaceModeElement must be added before creating race checkpoints"},
         // The controller is itself a note: naming it would make every wrong step, success and
         // finish call the controller again without end.
         {"a note sequence that names its own controller",
@@ -226,14 +226,14 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
              controller->sequences = {{2}, {2, 1}};
              map.AddMapElement(std::move(controller));
          },
-         "note sequence names its own controller"},
+         "element 1 (kind 10041): note sequence names its own controller"},
         {"a note sequence without notes",
          [](MapBuilder& map) {
              auto controller = Numbered<MusicalNoteControllerElement>(10041, 1, {1, 1});
              controller->sequences = {{}};
              map.AddMapElement(std::move(controller));
          },
-         "note sequence without notes"},
+         "element 0 (kind 10041): note sequence without notes"},
         {"a group naming no element",
          [](MapBuilder& map) {
              auto group = std::make_unique<GroupedNumberedElement>();
@@ -241,19 +241,19 @@ TEST(ElementFactoryTest, RecordsThatCannotBeBuiltStopTheImportWithTheirText) {
              group->memberNumbers = {9};
              map.AddMapElement(std::move(group));
          },
-         "No such element number"},
+         "element 0 (kind 20024): No such element number"},
         {"a unit whose radius is not a number",
          [](MapBuilder& map) {
              map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(
                  30130, 1, {40, 40}, std::numeric_limits<float>::quiet_NaN())));
          },
-         "secondary unit radius is not a finite size"},
+         "element 0 (kind 30130): secondary unit radius is not a finite size"},
         {"a scripted unit of infinite radius",
          [](MapBuilder& map) {
              map.AddMapElement(AsElement(Circle<ScriptedSteerableElement>(
                  40002, 1, {40, 40}, std::numeric_limits<float>::infinity())));
          },
-         "secondary unit radius is not a finite size"},
+         "element 0 (kind 40002): secondary unit radius is not a finite size"},
     };
     for (const Row& row : rows) {
         MapBuilder map = Testing::CellMap(8, 8);

@@ -278,7 +278,7 @@ TEST(TrapSpawningTrapTest, ASpawnerWithAnEmptyRangeIsRefusedAtImport) {
         ElementWorld world(map.BuildBytes());
         ADD_FAILURE() << "imported";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "trap spawner minimum above its maximum");
+        EXPECT_STREQ(error.what(), "trap 0 (kind 10025): trap spawner minimum above its maximum");
     }
 }
 

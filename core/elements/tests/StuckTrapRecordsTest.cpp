@@ -128,7 +128,7 @@ TEST(StuckTrapRecordsTest, EveryRecordIsRefusedOrSettles) {
     const Row rows[] = {
         {"a note sequence that names its own controller",
          notes({{2, 1}}),
-         "note sequence names its own controller",
+         "element 1 (kind 10041): note sequence names its own controller",
          nullptr,
          {},
          false},

@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <typeindex>
 
 namespace Zaro {
@@ -138,7 +139,9 @@ TEST(TrapFactoryTest, KindsWithoutARowOrWithTheWrongRecordEndTheImport) {
         SCOPED_TRACE(row.name);
         MapBuilder map = Testing::CellMap(64, 64);
         map.AddTrap(row.record(row.kind));
-        EXPECT_EQ(Testing::ErrorText([&] { ElementWorld world(map.BuildBytes()); }), row.message);
+        // The refusal names the record: the first trap, of its kind.
+        EXPECT_EQ(Testing::ErrorText([&] { ElementWorld world(map.BuildBytes()); }),
+                  "trap 0 (kind " + std::to_string(row.kind) + "): " + row.message);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/TrapGroup.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/traps/GroupedTrapElement.h"
 
 #include <stdexcept>
@@ -15,27 +16,32 @@ GroupTrapFactory::GroupTrapFactory(TrapManager& trapManager,
     : m_groupsOut(groupsOut), m_records(records), m_trapManager(trapManager) {}
 
 void GroupTrapFactory::Create() {
-    for (const std::unique_ptr<GroupedTrapElement>& record : m_records) {
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        GroupedTrapElement* record = m_records[i].get();
         if (record == nullptr) {
             throw std::runtime_error("Not group element");
         }
-        m_currentRecord = record.get();
-        std::unique_ptr<InteractiveElementGroup> group;
-        switch (record->mapElementID) {
-        case 10012:
-            group = CreateIntervalTrapGroup();
-            break;
-        case 10013:
-            group = CreateSequentialTrapGroup();
-            break;
-        default:
-            throw std::runtime_error("Invalid group trap id");
-        }
-        if (record->sequenced != 0) {
-            group->TurnOnSequencedVisualState();
-        }
-        m_groupsOut.push_back(std::move(group));
+        NamingTheRecord({"trap group", i, record->mapElementID}, [&] { CreateGroup(record); });
     }
+}
+
+void GroupTrapFactory::CreateGroup(GroupedTrapElement* record) {
+    m_currentRecord = record;
+    std::unique_ptr<InteractiveElementGroup> group;
+    switch (record->mapElementID) {
+    case 10012:
+        group = CreateIntervalTrapGroup();
+        break;
+    case 10013:
+        group = CreateSequentialTrapGroup();
+        break;
+    default:
+        throw std::runtime_error("Invalid group trap id");
+    }
+    if (record->sequenced != 0) {
+        group->TurnOnSequencedVisualState();
+    }
+    m_groupsOut.push_back(std::move(group));
 }
 
 std::vector<Trap*> GroupTrapFactory::GetTrapsByNum() const {

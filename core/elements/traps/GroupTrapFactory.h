@@ -26,6 +26,7 @@ public:
 private:
     std::vector<Trap*> GetTrapsByNum() const;
     std::vector<IntervalTrap*> GetIntervalTrapsByNum() const;
+    void CreateGroup(GroupedTrapElement* record);
     std::unique_ptr<InteractiveElementGroup> CreateIntervalTrapGroup();
     std::unique_ptr<InteractiveElementGroup> CreateSequentialTrapGroup();
 

@@ -4,6 +4,7 @@
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/triggers/PositionIMETrigger.h"
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/grid/GridMap.h"
 #include "core/level/grid/GridRasterisers.h"
 #include "core/level/traps/TrapElement.h"
@@ -33,8 +34,10 @@ TrapFactory::TrapFactory(GridMap& grid, CheckpointManager& checkpoints,
 TrapFactory::~TrapFactory() = default;
 
 void TrapFactory::Create() {
-    for (const std::unique_ptr<TrapElement>& record : m_records) {
-        CreateFromMapComponents(record.get());
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        TrapElement* record = m_records[i].get();
+        NamingTheRecord({"trap", i, record->mapElementID},
+                        [&] { CreateFromMapComponents(record); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/level/format/MapElementsImporter.h"
 
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/format/SectionCount.h"
 
 namespace Zaro {
@@ -18,7 +19,8 @@ void MapElementsImporter::ImportFromStream(Zavediduver::ByteReader& in) {
     }
     m_elements.reserve(m_elements.size() + *count);
     for (uint32_t i = 0; i < *count; ++i) {
-        m_elements.push_back(m_factory.Create(in));
+        const RecordPlace place{"element", i, PeekFramedKind(in)};
+        m_elements.push_back(NamingTheRecord(place, [&] { return m_factory.Create(in); }));
     }
 }
 

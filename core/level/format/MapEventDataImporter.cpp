@@ -1,5 +1,6 @@
 #include "core/level/format/MapEventDataImporter.h"
 
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/format/SectionCount.h"
 
 #include <string>
@@ -22,7 +23,9 @@ void MapEventDataImporter::ImportFromStream(Zavediduver::ByteReader& in) {
         return;
     }
     for (uint32_t i = 0; i < *count; ++i) {
-        CreateOne(in);
+        // An event opens with its framed trigger record, whose kind is the event's.
+        const RecordPlace place{"event", i, PeekFramedKind(in), "trigger kind"};
+        NamingTheRecord(place, [&] { CreateOne(in); });
     }
     m_logger.Log(Zavediduver::Logger::INFO, std::to_string(*count) + " map events imported");
 }

@@ -1,6 +1,7 @@
 #include "core/level/format/TrapElementImporter.h"
 
 #include "core/level/elements/BossElement.h"
+#include "core/level/format/RecordRefusal.h"
 #include "core/level/format/SectionReading.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
@@ -13,6 +14,14 @@ namespace {
 
 // The least bytes of one framed record: its size prefix and a trap record with no cells.
 constexpr uint64_t kLeastFramedTrap = 4 + 26;
+
+// The kinds read as trap groups; every other kind is a trap.
+constexpr uint32_t kGroupKind = 10012;
+constexpr uint32_t kSequentialGroupKind = 10013;
+
+bool IsGroupKind(uint32_t kind) {
+    return kind == kGroupKind || kind == kSequentialGroupKind;
+}
 
 std::unique_ptr<TrapElement> ReadTrap(uint32_t kind, Zavediduver::ByteReader& record) {
     switch (kind) {
@@ -105,7 +114,13 @@ void TrapElementImporter::ImportFromStream(Zavediduver::ByteReader& in) {
                                      std::to_string(in.Remaining()) + " bytes left");
     }
     for (uint64_t i = 0; i < total; ++i) {
-        CreateOne(in);
+        // Traps and groups come in any order; each is named by its place among its own kind,
+        // as it stands in the trap or the group list.
+        const std::optional<uint32_t> kind = PeekFramedKind(in);
+        const bool group = kind && IsGroupKind(*kind);
+        const RecordPlace place{group ? "trap group" : "trap",
+                                group ? m_groups.size() : m_traps.size(), kind};
+        NamingTheRecord(place, [&] { CreateOne(in); });
     }
     m_logger.Log(Zavediduver::Logger::INFO, std::to_string(header.trapCount) + " traps imported");
 }
@@ -116,10 +131,10 @@ void TrapElementImporter::CreateOne(Zavediduver::ByteReader& in) const {
     Zavediduver::ByteReader peek = record;
     const uint32_t kind = peek.Read<uint32_t>("trap kind id");
     switch (kind) {
-    case 10012:
+    case kGroupKind:
         m_groups.push_back(GroupedTrapElement::Deserialize(record));
         break;
-    case 10013:
+    case kSequentialGroupKind:
         m_groups.push_back(SequentialGroupedIntervalTrapElement::Deserialize(record));
         break;
     default:

@@ -103,8 +103,8 @@ TEST(MapEventDataTest, BadEventsAreRefusedAndEarlierOnesKept) {
         const char* error;
     };
     const Row rows[] = {
-        {"trigger kind", badTrigger.get(), "invalid triggerID"},
-        {"action type", badAction.get(), "invalid action"},
+        {"trigger kind", badTrigger.get(), "event 1 (trigger kind 23): invalid triggerID"},
+        {"action type", badAction.get(), "event 1 (trigger kind 5): invalid action"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -308,7 +308,8 @@ TEST(TrapElementImporterTest, RefusesKindsWithoutARecordClass) {
             importer.ImportFromStream(in);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Not yet Implemented");
+            EXPECT_EQ(error.what(),
+                      "trap 1 (kind " + std::to_string(kind) + "): Not yet Implemented");
         }
         EXPECT_EQ(imported.traps.size(), 1u);
     }

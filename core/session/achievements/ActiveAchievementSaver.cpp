@@ -5,7 +5,6 @@
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Logger.h"
 
-#include <array>
 #include <fstream>
 
 namespace Zaro {
@@ -21,10 +20,7 @@ void ActiveAchievementSaver::Load(ActiveAchievementData& data, const std::filesy
 }
 
 void ActiveAchievementSaver::Read(std::istream& in, ActiveAchievementData& data) {
-    std::array<unsigned char, ActiveAchievementData::Size> bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-    Zavediduver::ByteReader reader(bytes.data(), bytes.size());
-    data = ActiveAchievementData::Deserialize(reader);
+    data = SaveFile::ReadFixedSize<ActiveAchievementData>(in);
 }
 
 bool ActiveAchievementSaver::Save(const ActiveAchievementData& data,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "foundation/utilities/Buffer.h"
+#include "foundation/utilities/ByteReader.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <istream>
 
 namespace Zaro {
 
@@ -25,6 +27,15 @@ public:
     // Reads up to `size` bytes, growing the buffer only as bytes arrive, so a size field that
     // claims more than the file holds costs no more memory than the file itself.
     static Zavediduver::Buffer ReadUpTo(std::istream& in, uint32_t size);
+
+    // A record of fixed size from the first Record::Size bytes of the stream; bytes a short
+    // or failed stream lacks read as zero.
+    template <typename Record> static Record ReadFixedSize(std::istream& in) {
+        std::array<unsigned char, Record::Size> bytes{};
+        in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+        Zavediduver::ByteReader reader(bytes.data(), bytes.size());
+        return Record::Deserialize(reader);
+    }
 };
 
 } // namespace Zaro

@@ -1,3 +1,4 @@
+#include "app/GameApplication.h"
 #include "core/level/elements/ElementDictionaries.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/FontMeasurer.h"
@@ -21,14 +22,8 @@ using Velmora::Assets::PictureGroup;
 using Velmora::Assets::ReadPictureGroups;
 
 // The sheets the application adds to the frame cache at launch, in that order.
-const std::vector<std::string> kLaunchSheets{
-    "2D/vivav.plist",        "2D/solo_vivav.plist",    "2D/kamehameha_vivav.plist",
-    "2D/bling_vivav.plist",  "2D/plumber_vivav.plist", "2D/cyber_vivav.plist",
-    "2D/vivav_zap.plist",    "2D/boss.plist",          "2D/boss_arm.plist",
-    "2D/boss_tiled.plist",   "2D/dareva.plist",        "2D/window_scenes.plist",
-    "2D/part.plist",         "2D/p4_assets.plist",     "2D/achievements.plist",
-    "2D/collectables.plist", "2D/artupdate.plist",     "2D/artupdate_tiled.plist",
-    "2D/ui_new.plist",       "2D/hats.plist"};
+const std::vector<std::string> kLaunchSheets(GameApplication::SpriteSheets.begin(),
+                                             GameApplication::SpriteSheets.end());
 
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scenes/Application.h"
+
+#include <array>
+#include <functional>
+
+namespace Scena {
+class Scene;
+}
+namespace ThirdParty {
+class GameServicesFactory;
+}
+
+// The game's side of the platform: what the engine calls at launch, when the application
+// goes to the background and comes back, and at its end.
+//
+// Launch, in this order: the platform services (a failure ends the launch, which returns
+// false); the window view "Velmora" unless the platform made one; logging, at INFO and above,
+// to the rotating files "server_N.log" in the writable folder; "settings.ini" read and
+// applied; "achievements.bin", "collectables.bin" and "character.bin" loaded; the 20 sprite
+// sheets; the positional audio engine; the first scene. Going to the background pauses the
+// audio, takes an online game back to the menus or opens a local play scene's pause menu,
+// and stops the frame loop; coming back resumes the audio and the frames, not the game.
+// Destruction writes the settings back, shuts the services down and ends logging. Main
+// thread only.
+class GameApplication : public Scena::Application {
+public:
+    using SceneFactory = std::function<Scena::Scene*()>;
+
+    static constexpr const char* WindowTitle = "Velmora";
+    // Under the writable folder.
+    static constexpr const char* LogFileName = "server";
+    // Into the sprite-frame cache at launch, in this order.
+    static const std::array<const char*, 20> SpriteSheets;
+
+    // `firstScene` makes the scene the launch runs first; `services` is the platform layer
+    // the services start on, the offline one when null (not owned; it outlives the
+    // application).
+    explicit GameApplication(SceneFactory firstScene,
+                             ThirdParty::GameServicesFactory* services = nullptr);
+    ~GameApplication() override;
+
+    void initContextAttributes() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    void StartLogging() const;
+    void LoadSpriteSheets() const;
+
+    SceneFactory m_firstScene;
+    ThirdParty::GameServicesFactory* m_services;
+    // Whether launch read the settings; a launch that failed before must not write the
+    // defaults over the player's file.
+    bool m_settingsRead = false;
+};

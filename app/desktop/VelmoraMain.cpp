@@ -1,0 +1,181 @@
+// velmora: the game on the desktop, in a window with sound, or headless on SDL's offscreen
+// video driver (SDL_VIDEODRIVER=offscreen), where it runs a fixed number of frames.
+#include "app/GameApplicationEntry.h"
+#include "app/desktop/FloorNameScene.h"
+#include "core/session/saves/SaveFolder.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PngWriter.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/scenes/Director.h"
+#include "engine/scenes/WindowView.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    R"(usage: velmora [--floor MAP_FILE] [--save-folder FOLDER] [--assets FOLDER]
+               [--frames N] [--snapshot FILE]
+
+Starts the game at 1024 x 576: the launch (platform services, settings, save files,
+sprite sheets), then the first scene, which shows the floor's name for now.
+  --floor MAP_FILE      the floor to start on (the asset root's maps/p1/p1_Lobby.map
+                        by default)
+  --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
+                        or else under ~/.local/share, by default; made when missing)
+  --assets FOLDER       the asset root (the build's generated assets by default)
+  --frames N            how many frames to run; headless 120 by default, in a window
+                        until the window is closed
+  --snapshot FILE       writes the last frame as a PNG file
+
+In a window the sound plays through SDL2_mixer, unless SCENA_AUDIO names another back
+end. Headless (SDL_VIDEODRIVER=offscreen) every frame is 1/60 s and nothing is heard.
+)";
+
+constexpr int kHeadlessFrames = 120;
+
+struct Arguments {
+    std::filesystem::path floor;
+    std::filesystem::path assets = VELMORA_ASSET_ROOT;
+    std::optional<std::filesystem::path> saves;
+    std::optional<int> frames;
+    std::string snapshot;
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "velmora: " << message << "\n";
+    return 1;
+}
+
+bool ParseFrames(std::string_view text, int& frames) {
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, frames);
+    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end && frames >= 0;
+}
+
+// False, having said why, when the arguments are not usable.
+bool Parse(int argc, char** argv, Arguments& arguments) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--floor" && hasValue) {
+            arguments.floor = argv[++i];
+        } else if (option == "--save-folder" && hasValue) {
+            arguments.saves = std::filesystem::path(argv[++i]);
+        } else if (option == "--assets" && hasValue) {
+            arguments.assets = argv[++i];
+        } else if (option == "--frames" && hasValue) {
+            int frames = 0;
+            if (!ParseFrames(argv[++i], frames)) {
+                std::cerr << "velmora: --frames takes a whole number of 0 or more\n";
+                return false;
+            }
+            arguments.frames = frames;
+        } else if (option == "--snapshot" && hasValue) {
+            arguments.snapshot = argv[++i];
+        } else {
+            std::cerr << kUsage;
+            return false;
+        }
+    }
+    if (arguments.floor.empty()) {
+        arguments.floor = arguments.assets / "maps" / "p1" / "p1_Lobby.map";
+    }
+    if (!arguments.saves) {
+        arguments.saves = Zaro::SaveFolder::FromEnvironment();
+    }
+    if (!arguments.saves) {
+        std::cerr << "velmora: no data folder (neither XDG_DATA_HOME nor HOME is set); give "
+                     "one with --save-folder\n";
+        return false;
+    }
+    return true;
+}
+
+// The launch and the frames, over a window the frame loop has made; the exit status.
+int Play(const Arguments& arguments, const std::string& floorName) {
+    Scena::FrameLoop::Options options;
+    options.window.title = GameApplication::WindowTitle;
+    Scena::FrameLoop loop(options);
+    const bool headless = loop.window().isHeadless();
+    const char* audio = std::getenv("SCENA_AUDIO");
+    if (!headless && (audio == nullptr || *audio == '\0')) {
+        Scena::Audio::useBackend("sdl");
+    }
+    // On the desktop the platform makes the window view, of the window's size.
+    Scena::Director& director = Scena::Director::getInstance();
+    director.setOpenGLView(
+        Scena::WindowView::create(GameApplication::WindowTitle, loop.window().getDrawableSize()));
+
+    const std::string fileName = arguments.floor.filename().string();
+    GameApplication& application =
+        CreateGameApplication([&] { return FloorNameScene::create(floorName, fileName); });
+    if (!application.run()) {
+        return Fail("the launch failed (see the log in " + arguments.saves->string() + ")");
+    }
+    const int ran = loop.run(arguments.frames.value_or(headless ? kHeadlessFrames : -1));
+    std::cout << "ran " << ran << " frames" << (headless ? " headless" : "") << "\n";
+    if (!arguments.snapshot.empty()) {
+        Scena::Scene* scene = director.getRunningScene();
+        if (scene == nullptr) {
+            return Fail("no scene to write");
+        }
+        Scena::Renderer& renderer = loop.renderer();
+        renderer.render(*scene, Scena::Viewport::ofDirector(loop.window().getDrawableSize()));
+        if (const std::string error =
+                Scena::PngWriter::write(renderer.readPixels(), arguments.snapshot);
+            !error.empty()) {
+            return Fail(error);
+        }
+        std::cout << "snapshot " << arguments.snapshot << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (!Parse(argc, argv, arguments)) {
+        return 2;
+    }
+    std::string floorName;
+    try {
+        floorName = FloorNameScene::ReadFloorName(arguments.floor);
+    } catch (const std::exception& error) {
+        return Fail(arguments.floor.string() + ": " + error.what());
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*arguments.saves, error);
+    if (error) {
+        return Fail("cannot make " + arguments.saves->string() + ": " + error.message());
+    }
+    Scena::FileUtils& files = Scena::FileUtils::getInstance();
+    files.setAssetRoot(arguments.assets.string());
+    files.setWritablePath(arguments.saves->string());
+
+    int status = 1;
+    try {
+        status = Play(arguments, floorName);
+    } catch (const std::exception& failure) {
+        status = Fail(failure.what());
+    }
+    // The process ends here: the application object first (settings written, services shut
+    // down, logging ended), then the scenes, then the sound device.
+    DestroyGameApplication();
+    Scena::Director::getInstance().end();
+    Scena::Audio::setBackend(nullptr);
+    return status;
+}

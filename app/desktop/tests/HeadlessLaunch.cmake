@@ -1,0 +1,23 @@
+# Runs velmora headless over a fresh save folder and checks what the run leaves: the frames
+# it ran, the settings it wrote at its end, the launch's log and the last frame.
+file(REMOVE_RECURSE ${SAVES})
+file(REMOVE ${SNAPSHOT})
+execute_process(COMMAND ${VELMORA} --save-folder ${SAVES} --snapshot ${SNAPSHOT}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "velmora exited with ${status}:\n${output}${errors}")
+endif()
+if(NOT output MATCHES "ran 120 frames headless\nsnapshot ")
+    message(FATAL_ERROR "unexpected output:\n${output}")
+endif()
+file(READ ${SAVES}/settings.ini settings)
+if(NOT settings MATCHES "^EFFECT_VOLUME=100\nMUSIC_VOLUME=100\n.*LEADERBOARD_SHOW_FRIENDS=false\n$")
+    message(FATAL_ERROR "settings.ini:\n${settings}")
+endif()
+file(READ ${SAVES}/server_0.log log)
+if(NOT log MATCHES "launch: 20 sprite sheets loaded.*launch: first scene running")
+    message(FATAL_ERROR "server_0.log:\n${log}")
+endif()
+if(NOT EXISTS ${SNAPSHOT})
+    message(FATAL_ERROR "no snapshot at ${SNAPSHOT}")
+endif()
