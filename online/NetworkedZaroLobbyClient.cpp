@@ -1,5 +1,6 @@
 #include "online/NetworkedZaroLobbyClient.h"
 
+#include "foundation/transport/AckWiring.h"
 #include "foundation/utilities/TextConversions.h"
 #include "online/LobbyVersion.h"
 
@@ -90,10 +91,7 @@ void NetworkedZaroLobbyClient::SetupRecieverProcessor() {
 
 void NetworkedZaroLobbyClient::SetupSenderProcessor() {
     m_rtt.SetLateDuration(LateDuration);
-    m_ackBuilder.SetGeneratedAckCount(&m_generatedAckCount);
-    m_ackBuilder.SetRecvSequenceNumbers(m_rtt.GetRecievedAcks());
-    m_generator.SetAckProcessor(&m_ackBuilder);
-    m_generator.SetProtocolID(Protocol);
+    Nerio::WireAcknowledgements(m_generator, m_ackBuilder, m_generatedAckCount, m_rtt, Protocol);
 }
 
 void NetworkedZaroLobbyClient::Update() {

@@ -84,6 +84,8 @@ public:
     void SetPreferredPlayerInfo(const Zaro::PlayerInfo& player);
     void ResetLobbyStatus();
     Halvo::CommandManager& GetCommandManager() { return m_commands; }
+    // Expires when the client is destroyed; work posted for it checks it on the main thread.
+    std::weak_ptr<const void> GetLifeHandle() const { return m_aliveHandle; }
 
 private:
     // What posted work checks, on the main thread, before touching this client: the client

@@ -22,6 +22,21 @@ MapBuilder BuildSessionLevel(uint32_t traps) {
     return map;
 }
 
+MapBuilder BuildOpenSessionLevel(uint32_t traps, uint32_t tiles) {
+    MapBuilder map = BuildSessionLevel(traps);
+    const GeometryLib::FPoint spawn = OpenSessionLevelSpawn(tiles);
+    map.SetGrid(MapProperties(16 * tiles, 16 * tiles, 16))
+        .ComputeFreeRectangles()
+        .SetSpawnPoint(
+            GeometryLib::Point(static_cast<int16_t>(spawn.x), static_cast<int16_t>(spawn.y)));
+    return map;
+}
+
+GeometryLib::FPoint OpenSessionLevelSpawn(uint32_t tiles) {
+    const auto middle = static_cast<float>(8 * tiles);
+    return {middle, middle};
+}
+
 std::vector<SessionWorld::Element> SessionElements(uint32_t count, uint32_t firstNumber) {
     // One kind of each state record.
     constexpr std::array<uint32_t, 10> kinds = {20006, 20008, 20021, 10032, 30130,

@@ -12,6 +12,12 @@ namespace Zaro::Testing {
 // from 1 in rows of 32 cells, with cycles of different offsets and lengths so that their
 // states change on different steps.
 MapBuilder BuildSessionLevel(uint32_t traps);
+// The same traps along the top of a free square grid of `tiles` x `tiles` 16-pixel tiles (at
+// least 34), with its free rectangle, and the players' spawn point in the middle, away from the
+// traps: a level on which units can be walked around (online play, benchmarks).
+MapBuilder BuildOpenSessionLevel(uint32_t traps, uint32_t tiles);
+// Its spawn point, in map pixels.
+GeometryLib::FPoint OpenSessionLevelSpawn(uint32_t tiles);
 
 // `count` numbered elements from `firstNumber` on, cycling through every element kind that
 // sends a state.

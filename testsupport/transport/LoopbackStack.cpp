@@ -1,5 +1,6 @@
 #include "testsupport/transport/LoopbackStack.h"
 
+#include "foundation/transport/AckWiring.h"
 #include "foundation/transport/EndpointText.h"
 #include "foundation/utilities/TextConversions.h"
 
@@ -70,10 +71,7 @@ LoopbackStack::LoopbackStack(Firewall mode, Channels channels)
         m_sender.SetDisconnectHandler(&m_disconnects);
         m_rtt.SetLateDuration(1000);
     }
-    m_ackBuilder.SetGeneratedAckCount(&m_useCounts);
-    m_ackBuilder.SetRecvSequenceNumbers(m_rtt.GetRecievedAcks());
-    m_generator.SetAckProcessor(&m_ackBuilder);
-    m_generator.SetProtocolID(kProtocol);
+    WireAcknowledgements(m_generator, m_ackBuilder, m_useCounts, m_rtt, kProtocol);
 }
 
 // The UDP socket, and the TCP listener or connector, share one port number, so the peer
