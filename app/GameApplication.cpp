@@ -16,6 +16,8 @@
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/TextConversions.h"
+#include "online/ConnectionHelpers.h"
+#include "online/NetworkedZaroLobbyClient.h"
 
 #include <string>
 
@@ -48,6 +50,14 @@ GameApplication::~GameApplication() {
         GlobalSettings.WriteSettings();
     }
     ShutdownThirdParty();
+    // Disconnecting says goodbye to the lobby; the I/O service is stopped either way, so no
+    // lobby thread outlives the application.
+    if (g_lobbyClient != nullptr) {
+        if (g_lobbyClient->IsConnected()) {
+            g_lobbyClient->Disconnect();
+        }
+        g_lobbyClient->StopIoService();
+    }
     Zavediduver::Logger::End();
 }
 
