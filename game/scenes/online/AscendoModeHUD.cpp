@@ -2,12 +2,10 @@
 
 #include "app/AudioEngineEx.h"
 #include "core/elements/states/AscendoModeState.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
 #include "foundation/utilities/EasyRandom.h"
+#include "game/scenes/online/Announcements.h"
 #include "ui/layout/RLM.h"
 
 #include <vector>
@@ -139,31 +137,13 @@ void AscendoModeHUD::PlayState(Zaro::EAscendoModeState state) {
 }
 
 void AscendoModeHUD::CreateGoText() {
-    using namespace Scena;
-    const Size visible = Director::getInstance().getVisibleSize();
-    m_bigLabel->setPosition({visible.width / 2.0f, visible.height / 2.0f});
-    m_bigLabel->setOpacity(255);
-    m_bigLabel->setScale(0.0f);
-    m_bigLabel->setString("GO!");
-    m_bigLabel->stopAllActions();
-    m_bigLabel->runAction(Sequence::create(
-        {ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.05f, 1.0f), DelayTime::create(0.55f),
-         Spawn::create({FadeOut::create(0.1f), ScaleTo::create(0.1f, 0.3f)})}));
+    PlayPopAnnouncement(*m_bigLabel, "GO!");
 }
 
 void AscendoModeHUD::CreateNextLevelText(const std::string& text) {
-    using namespace Scena;
-    const Size visible = Director::getInstance().getVisibleSize();
-    m_bigLabel->setString(text);
-    m_bigLabel->setVisible(true);
     m_bigLabel->setOpacity(255);
     m_bigLabel->setScale(1.0f);
-    m_bigLabel->setPosition({visible.width, visible.height / 2.0f});
-    const float width = m_bigLabel->getContentSize().width;
-    m_bigLabel->runAction(Sequence::create(
-        {MoveTo::create(0.1f, Vec2(visible.width / 2.0f + 50.0f, visible.height / 2.0f)),
-         MoveBy::create(0.8f, Vec2(-100.0f, 0.0f)),
-         MoveTo::create(0.1f, Vec2(-width / 2.0f, visible.height / 2.0f)), Hide::create()}));
+    PlayDartAnnouncement(*m_bigLabel, text, 0.1f, 0.8f, 50.0f);
 }
 
 void AscendoModeHUD::UpdateLevelCount() {

@@ -14,7 +14,7 @@
 #include "game/scenes/online/ChatShell.h"
 #include "game/scenes/online/PlayerColors.h"
 #include "game/scenes/online/PlayerMarkersHUD2D.h"
-#include "testsupport/app/AppTestFixture.h"
+#include "game/scenes/tests/OverlayTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/layout/RLM.h"
 
@@ -24,43 +24,11 @@
 
 namespace {
 
-using AppTesting::AppTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-// A running scene with the generated user-interface sheet in the frame cache and an empty
-// notice queue.
-class OnlineOverlays : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        useGeneratedAssets();
-        ASSERT_TRUE(
-            Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile("2D/ui_new.plist"));
-        RLM::ClearLayoutable();
-        Zaro::g_inGameMessageQueue.clear();
-        m_scene = runScene();
-        takeSounds();
-    }
-    void TearDown() override {
-        Zaro::g_inGameMessageQueue.clear();
-        AppTest::TearDown();
-        RLM::ClearLayoutable();
-    }
-
-    std::vector<std::string> playedFiles() {
-        std::vector<std::string> files;
-        for (const std::string& line : takeSounds()) {
-            if (line.rfind("play ", 0) == 0) {
-                files.push_back(line.substr(5, line.find(' ', 5) - 5));
-            }
-        }
-        return files;
-    }
-
-    Scena::Scene* m_scene = nullptr;
-};
+using OnlineOverlays = GameScenesTesting::OverlayTest;
 
 TEST(PlayerColors, FiftySixColoursByClientIdModulo) {
     FillPlayerColors();
@@ -180,10 +148,10 @@ TEST_F(OnlineOverlays, ALongNoticeWrapsWithinOneLineAndTheNextGoesBelowIt) {
 }
 
 // The mode state as the client would leave it between frames.
-class LevelModeHUD : public OnlineOverlays {
+class LevelModeHUD : public GameScenesTesting::OverlayTest {
 protected:
     void SetUp() override {
-        OnlineOverlays::SetUp();
+        OverlayTest::SetUp();
         m_hud = AscendoModeHUD::create(nullptr, &m_state);
         ASSERT_NE(m_hud, nullptr);
         m_scene->addChild(m_hud);
