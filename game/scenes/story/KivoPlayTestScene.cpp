@@ -46,11 +46,19 @@ void KivoPlayTestScene::Init() {
     SetupScoreKeepers();
     SetupAchievements();
     m_localGame->StartServer();
+    if (m_lockstep != nullptr) {
+        m_localGame->WaitForServer();
+    }
 }
 
 void KivoPlayTestScene::Update(float seconds) {
-    if (m_localGame->IsServerStarted()) {
-        KivoInGameScene::Update(seconds);
+    if (!m_localGame->IsServerStarted()) {
+        return;
+    }
+    KivoInGameScene::Update(seconds);
+    if (m_lockstep != nullptr && m_localGame->IsServerStarted()) {
+        m_localGame->WaitForServer();
+        m_lockstep->Step();
     }
 }
 

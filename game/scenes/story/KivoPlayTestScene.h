@@ -3,6 +3,7 @@
 #include "core/session/scores/FinalLevelScore.h"
 #include "core/session/scores/ScoreFinalizer.h"
 #include "foundation/utilities/Command.h"
+#include "foundation/utilities/SteppedClock.h"
 #include "game/scenes/ingame/KivoInGameScene.h"
 #include "game/scenes/story/LivesCommands.h"
 
@@ -41,6 +42,9 @@ public:
     void SetReplayCallback(const std::function<void()>& callback);
     void SetHUDButtonCallback(const std::function<void()>& callback);
 
+    // Not owned; see PlayTestSceneNode::create.
+    void SetLockstep(Zavediduver::SteppedClock* clock) { m_lockstep = clock; }
+
     InGameHUD* GetHUD() const { return m_hud; }
     uint32_t GetFloor() const;
 
@@ -55,4 +59,5 @@ private:
     Zaro::LevelProgressionManager* m_progression;
     std::unique_ptr<Zaro::PassiveAchievementTriggerFactory> m_passive;
     SceneLiveness m_alive;
+    Zavediduver::SteppedClock* m_lockstep = nullptr;
 };

@@ -61,9 +61,8 @@ Scena::Vec2 MenuRest() {
 
 PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
                                              Zaro::LevelProgressionManager* progression,
-                                             const Zavediduver::Clock* clock) {
-    auto* scene = new (std::nothrow)
-        PlayTestSceneNode(clock == nullptr ? Zavediduver::SteadyClock::Instance() : *clock);
+                                             Zavediduver::SteppedClock* lockstep) {
+    auto* scene = new (std::nothrow) PlayTestSceneNode(lockstep);
     if (scene == nullptr) {
         return nullptr;
     }
@@ -83,8 +82,18 @@ PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
     return scene;
 }
 
-PlayTestSceneNode::PlayTestSceneNode(const Zavediduver::Clock& clock)
-    : m_clock(clock), m_localGame(clock) {}
+namespace {
+
+const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
+    return lockstep == nullptr ? static_cast<const Zavediduver::Clock&>(
+                                     Zavediduver::SteadyClock::Instance())
+                               : *lockstep;
+}
+
+} // namespace
+
+PlayTestSceneNode::PlayTestSceneNode(Zavediduver::SteppedClock* lockstep)
+    : m_lockstep(lockstep), m_localGame(ClockOf(lockstep)) {}
 
 PlayTestSceneNode::~PlayTestSceneNode() {
     // Work posted from the server thread finds the scene gone from here on.
@@ -122,6 +131,7 @@ bool PlayTestSceneNode::init(const std::string& mapFile,
     }
     auto scene = std::make_unique<KivoPlayTestScene>(GetRoot(), this, &m_localGame, mapFile,
                                                      m_progression, m_alive);
+    scene->SetLockstep(m_lockstep);
     KivoPlayTestScene* play = scene.get();
     SetInGameScene(std::move(scene));
     // The exit comes in the middle of the client's frame; the floor ends after it.
@@ -227,7 +237,7 @@ void PlayTestSceneNode::ProgressLvManager() {
              Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
                  " starts directly");
              if (PlayTestSceneNode* next =
-                     PlayTestSceneNode::create(MapFileOf(floor + 1), m_progression, &m_clock)) {
+                     PlayTestSceneNode::create(MapFileOf(floor + 1), m_progression, m_lockstep)) {
                  Scena::Director::getInstance().replaceScene(
                      Scena::TransitionFade::create(1.0f, next));
              }
@@ -258,7 +268,7 @@ void PlayTestSceneNode::ShowGameOver() {
                  AudioEngineEx::Get().StopAllMusic();
              }
              if (PlayTestSceneNode* next =
-                     PlayTestSceneNode::create(MapFileOf(0), m_progression, &m_clock)) {
+                     PlayTestSceneNode::create(MapFileOf(0), m_progression, m_lockstep)) {
                  Scena::Director::getInstance().replaceScene(
                      Scena::TransitionFade::create(1.0f, next));
              }
@@ -272,7 +282,7 @@ void PlayTestSceneNode::RestartScene() {
     if (m_progression != nullptr) {
         KivoCollectableSaver::SetLevel(Floor());
     }
-    if (PlayTestSceneNode* next = PlayTestSceneNode::create(m_mapFile, m_progression, &m_clock)) {
+    if (PlayTestSceneNode* next = PlayTestSceneNode::create(m_mapFile, m_progression, m_lockstep)) {
         Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(0.5f, next));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/local/SinglePlayerZaro.h"
+#include "foundation/utilities/SteppedClock.h"
 #include "game/scenes/ingame/InGameSceneNode.h"
 #include "game/scenes/story/LivesCommands.h"
 
@@ -26,15 +27,17 @@ public:
     using SceneFactory = std::function<Scena::Scene*()>;
     static SceneFactory s_levelSelect;
 
-    // `mapFile` is a name under the assets' "maps/" folder; the clock, when given, is the
-    // local game's (a stepped one plays in lockstep) and outlives the scene. Null when the
-    // floor cannot be set up; the reason is logged and kept in LastFailure.
+    // `mapFile` is a name under the assets' "maps/" folder. With a stepped clock (not owned;
+    // it outlives the scene and every scene that follows it) the local game plays in
+    // lockstep: each frame waits for the server and then steps the clock by one frame, so
+    // the same inputs give the same game; without one it runs on the steady clock. Null when
+    // the floor cannot be set up; the reason is logged and kept in LastFailure.
     static PlayTestSceneNode* create(const std::string& mapFile,
                                      Zaro::LevelProgressionManager* progression,
-                                     const Zavediduver::Clock* clock = nullptr);
+                                     Zavediduver::SteppedClock* lockstep = nullptr);
     static const std::string& LastFailure() { return s_lastFailure; }
 
-    explicit PlayTestSceneNode(const Zavediduver::Clock& clock);
+    explicit PlayTestSceneNode(Zavediduver::SteppedClock* lockstep);
     ~PlayTestSceneNode() override;
     using Scena::Scene::init;
     bool init(const std::string& mapFile, Zaro::LevelProgressionManager* progression);
@@ -73,7 +76,7 @@ private:
     static std::string s_lastFailure;
 
     SceneLiveness m_alive = std::make_shared<const bool>(true);
-    const Zavediduver::Clock& m_clock;
+    Zavediduver::SteppedClock* m_lockstep;
     Zaro::SinglePlayerZaro m_localGame;
     std::string m_mapFile;
     int32_t m_musicId = -1;
