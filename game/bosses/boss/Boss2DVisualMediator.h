@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/view/nodes/VisualNodeMediator.h"
+
+namespace Scena {
+class FiniteTimeAction;
+class Sprite;
+} // namespace Scena
+
+namespace Zaro {
+class BossElement;
+class ZOrderManager;
+} // namespace Zaro
+
+class BossEye;
+class BossEyeBrow;
+
+// Turns each change of the boss's state byte into eye and brow animations, the boss music and
+// the boss node's z-order. The hidden flag of the boss state is not shown. Main thread only.
+class Boss2DVisualMediator : public Zaro::VisualNodeMediator {
+public:
+    // Nothing is owned; the record may be null (no music, no hiding time).
+    Boss2DVisualMediator(Scena::Sprite* boss, BossEye* left, BossEye* right, BossEyeBrow* brow,
+                         const Zaro::BossElement* element, Zaro::ZOrderManager& zOrders);
+    virtual ~Boss2DVisualMediator();
+
+    void SetVisualState(unsigned int) override {}
+    void SetState(unsigned int state) override { PlayStateAnimation(state, state); }
+    void PlayStateAnimation(unsigned int from, unsigned int to) override;
+    void PlayVisualStateAnimation(unsigned int, unsigned int) override {}
+
+    void PlayBossMusic();
+    void StartEyeFollow();
+    void StopEyeFollow();
+    // Eyes and brow raised at once, the node at the shown level.
+    void ShowEyeIfNotShown();
+    // The action, half a second, then both eyes follow.
+    Scena::FiniteTimeAction* CreateActionWithEyeFollow(Scena::FiniteTimeAction* action);
+
+    int GetMusicId() const { return m_musicId; }
+    bool IsMusicStarted() const { return m_musicStarted; }
+
+private:
+    void SetHiddenLevel();
+    void SetShownLevel();
+    // Seconds the core keeps the boss hidden; 0 for a record without a usable time.
+    float HideDuration() const;
+
+    Scena::Sprite* m_node;
+    BossEye* m_left;
+    BossEye* m_right;
+    BossEyeBrow* m_brow;
+    const Zaro::BossElement* m_element;
+    Zaro::ZOrderManager& m_zOrders;
+    bool m_musicStarted = false;
+    int m_musicId = -1;
+};
