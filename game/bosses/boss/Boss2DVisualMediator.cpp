@@ -18,7 +18,7 @@ using namespace Scena;
 Boss2DVisualMediator::Boss2DVisualMediator(Sprite* boss, BossEye* left, BossEye* right,
                                            BossEyeBrow* brow, const Zaro::BossElement* element,
                                            Zaro::ZOrderManager& zOrders)
-    : m_node(boss), m_left(left), m_right(right), m_brow(brow), m_element(element),
+    : KivoVisualNodeMediator(boss), m_boss(boss), m_left(left), m_right(right), m_brow(brow), m_element(element),
       m_zOrders(zOrders) {}
 
 Boss2DVisualMediator::~Boss2DVisualMediator() {
@@ -28,13 +28,13 @@ Boss2DVisualMediator::~Boss2DVisualMediator() {
 }
 
 void Boss2DVisualMediator::SetHiddenLevel() {
-    KivoZOrderHelper::SetLocalZOrder(*m_node,
-                                     m_zOrders.GetFloorZOrderFromPosY(m_node->getPositionY()) + 10);
+    KivoZOrderHelper::SetLocalZOrder(*m_boss,
+                                     m_zOrders.GetFloorZOrderFromPosY(m_boss->getPositionY()) + 10);
 }
 
 void Boss2DVisualMediator::SetShownLevel() {
     KivoZOrderHelper::SetLocalZOrder(
-        *m_node, static_cast<float>(m_zOrders.GetIMEZOrderFromPosY(m_node->getPositionY())) + 100.0f);
+        *m_boss, static_cast<float>(m_zOrders.GetIMEZOrderFromPosY(m_boss->getPositionY())) + 100.0f);
 }
 
 float Boss2DVisualMediator::HideDuration() const {
@@ -90,7 +90,7 @@ void Boss2DVisualMediator::PlayStateAnimation(unsigned int from, unsigned int to
     switch (state) {
     case 0:
         SetHiddenLevel();
-        m_node->runAction(Sequence::create(
+        m_boss->runAction(Sequence::create(
             {TargetedAction::create(m_brow, m_brow->GetLiftAction(1.0f)),
              Spawn::create({TargetedAction::create(m_left, m_left->PlayHide(0.6f)),
                             TargetedAction::create(m_right, m_right->PlayHide(0.6f))})}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/view/nodes/VisualNodeMediator.h"
+#include "game/elements/base/KivoVisualNodeMediator.h"
 
 namespace Scena {
 class FiniteTimeAction;
@@ -17,17 +17,14 @@ class BossEyeBrow;
 
 // Turns each change of the boss's state byte into eye and brow animations, the boss music and
 // the boss node's z-order. The hidden flag of the boss state is not shown. Main thread only.
-class Boss2DVisualMediator : public Zaro::VisualNodeMediator {
+class Boss2DVisualMediator : public KivoVisualNodeMediator {
 public:
     // Nothing is owned; the record may be null (no music, no hiding time).
     Boss2DVisualMediator(Scena::Sprite* boss, BossEye* left, BossEye* right, BossEyeBrow* brow,
                          const Zaro::BossElement* element, Zaro::ZOrderManager& zOrders);
-    virtual ~Boss2DVisualMediator();
+    ~Boss2DVisualMediator() override;
 
-    void SetVisualState(unsigned int) override {}
-    void SetState(unsigned int state) override { PlayStateAnimation(state, state); }
     void PlayStateAnimation(unsigned int from, unsigned int to) override;
-    void PlayVisualStateAnimation(unsigned int, unsigned int) override {}
 
     void PlayBossMusic();
     void StartEyeFollow();
@@ -46,7 +43,7 @@ private:
     // Seconds the core keeps the boss hidden; 0 for a record without a usable time.
     float HideDuration() const;
 
-    Scena::Sprite* m_node;
+    Scena::Sprite* m_boss;
     BossEye* m_left;
     BossEye* m_right;
     BossEyeBrow* m_brow;

@@ -13,7 +13,7 @@ using namespace Scena;
 FollowHitTrapVisualMediator::FollowHitTrapVisualMediator(BossArm* arm,
                                                          const Zaro::FollowHitTrapState* state,
                                                          const Zaro::DelayedTrapElement* element)
-    : m_arm(arm), m_state(state), m_element(element) {
+    : KivoVisualNodeMediator(arm), m_arm(arm), m_state(state), m_element(element) {
     if (arm->getParent() != nullptr) {
         m_restZOrder = static_cast<float>(KivoZOrderHelper::GetLocalZOrder(*arm->getParent()));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/view/nodes/VisualNodeMediator.h"
+#include "game/elements/base/KivoVisualNodeMediator.h"
 
 namespace Zaro {
 class DelayedTrapElement;
@@ -12,20 +12,18 @@ class PlayerSpriteLocator;
 
 // Turns each change of a boss arm's state byte into one of the arm's animations. The hidden
 // flag has no effect on the arm. Main thread only.
-class FollowHitTrapVisualMediator : public Zaro::VisualNodeMediator {
+class FollowHitTrapVisualMediator : public KivoVisualNodeMediator {
 public:
     // Nothing is owned. The rest z-order is the arm's parent's local z-order now.
     FollowHitTrapVisualMediator(BossArm* arm, const Zaro::FollowHitTrapState* state,
                                 const Zaro::DelayedTrapElement* element);
-    virtual ~FollowHitTrapVisualMediator() = default;
 
-    void SetVisualState(unsigned int) override {}
-    void SetState(unsigned int state) override { PlayStateAnimation(state, state); }
     void PlayStateAnimation(unsigned int from, unsigned int to) override;
-    void PlayVisualStateAnimation(unsigned int, unsigned int) override {}
 
     // Not owned; null for no player sprites, in which case a grab takes nothing.
     void SetSteerableManager(PlayerSpriteLocator* players) { m_players = players; }
+
+    const Zaro::FollowHitTrapState* GetCoreState() const { return m_state; }
 
     static constexpr int kGrabbedTag = 1337;
     static constexpr int kFrontZOrder = 1500000;
