@@ -363,6 +363,10 @@ def machine(pen, name, w, h):
             pen.poly([(cx - w * 0.4, 6), (cx + w * 0.4, 6), (cx, h - 6)], color)
         elif "base" in name:
             pen.rect((6, h * 0.3, w - 6, h - 6), (90, 94, 110), radius=12)
+        elif w > h:
+            # The arm segments reach to the left from a pivot near their right end.
+            pen.rect((4, h * 0.15, w - 4, h * 0.85), (240, 170, 40), radius=h * 0.3)
+            pen.circle(w * 0.93, cy, h * 0.3, (90, 94, 110))
         else:
             pen.rect((w * 0.2, 4, w * 0.8, h - 4), (240, 170, 40), radius=w * 0.3)
     elif name.startswith("conveyor_flap"):
@@ -377,6 +381,16 @@ def machine(pen, name, w, h):
             a = math.radians(i * 40 + k * 20)
             pen.line([(x, cy), (x + math.cos(a) * (h / 2 - 5), cy + math.sin(a) * (h / 2 - 5))],
                      (200, 200, 210), width=3)
+    elif name == "p3_conveyor_lines.png":
+        # Slanted stripes every 40 pixels, so the texture repeats every 160 as it scrolls.
+        for x in range(-40, w + 40, 40):
+            pen.line([(x, h - 4), (x + 24, 4)], (250, 200, 50), width=6)
+    elif name.startswith("conveyor_") and name.endswith("end.png") or name == "conveyor_middle.png":
+        # A frame with an open belt window: the clipped belt shows through it.
+        pen.rect((2, 2, w - 2, h * 0.22), (70, 74, 86), radius=6)
+        pen.rect((2, h * 0.78, w - 2, h - 2), (70, 74, 86), radius=6)
+        if name.endswith("end.png"):
+            pen.rect((w - 14, 2, w - 2, h - 2), (70, 74, 86), radius=6)
     elif name.startswith(("conveyor_", "p3_conveyor")):
         pen.rect((4, 4, w - 4, h - 4), (70, 74, 86), radius=10)
         pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
