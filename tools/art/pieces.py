@@ -583,7 +583,7 @@ def ui(pen, name, w, h):
         thumb(pen, base, w, h)
     elif base.startswith("hud_multi_death"):
         if "back" in base:
-            pen.circle(cx, cy, r, (40, 40, 56))
+            pen.circle(cx, cy, r, (236, 236, 240))
         else:
             glyph(pen, "skull", cx, cy, r * 0.6)
     elif base.startswith("joystick_"):

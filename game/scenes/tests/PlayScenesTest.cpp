@@ -139,9 +139,7 @@ protected:
         return kinds;
     }
 
-    std::filesystem::path Saved(const std::string& name) const {
-        return m_writable->path() / name;
-    }
+    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
 
     Zavediduver::SteppedClock clock{60};
     Zaro::LevelProgressionManager progression;
@@ -220,11 +218,14 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
         bool pressed;
         std::vector<uint8_t> inputs;
     };
-    const std::vector<Row> rows = {
-        {KeyCode::A, true, {10}},          {KeyCode::A, false, {10, 11}},
-        {KeyCode::UpArrow, true, {10, 11, 4}}, {KeyCode::W, false, {10, 11, 4, 5}},
-        {KeyCode::S, true, {10, 11, 4, 5, 6}}, {KeyCode::RightArrow, false, {10, 11, 4, 5, 6, 9}},
-        {KeyCode::Space, true, {10, 11, 4, 5, 6, 9}}, {KeyCode::Q, true, {10, 11, 4, 5, 6, 9}}};
+    const std::vector<Row> rows = {{KeyCode::A, true, {10}},
+                                   {KeyCode::A, false, {10, 11}},
+                                   {KeyCode::UpArrow, true, {10, 11, 4}},
+                                   {KeyCode::W, false, {10, 11, 4, 5}},
+                                   {KeyCode::S, true, {10, 11, 4, 5, 6}},
+                                   {KeyCode::RightArrow, false, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Space, true, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Q, true, {10, 11, 4, 5, 6, 9}}};
     for (const Row& row : rows) {
         row.pressed ? director().getEventDispatcher().keyPressed(row.key)
                     : director().getEventDispatcher().keyReleased(row.key);
@@ -255,7 +256,9 @@ TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
     Zaro::DialogTracker& dialogs = scene->GetLocalGame().GetDialogTracker();
     auto* window = dynamic_cast<DialogWindowImpl*>(scene->GetPlayScene()->GetDialogWindow());
     ASSERT_NE(window, nullptr);
-    ASSERT_GE(PlayScript(*scene, {{0, Vec2(352, 160)}}, [&] { return window->IsOpen(); }, 5.0f), 0);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(352, 160)}}, [&] { return window->IsOpen(); }, 5.0f),
+              0);
     ASSERT_TRUE(dialogs.IsDialogPlaying());
     ASSERT_FALSE(window->GetLines().empty());
     LabelEx& first = *window->GetLines().front();
@@ -289,8 +292,8 @@ TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
 TEST_F(PlayScenes, TheFloorPlayedToItsExitIsRecordedAndShowsTheMedalPanel) {
     PlayTestSceneNode* scene = Play(kLobby);
     ASSERT_NE(scene, nullptr);
-    ASSERT_GE(PlayScript(*scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; },
-                         30.0f),
+    ASSERT_GE(PlayScript(
+                  *scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; }, 30.0f),
               0);
     EXPECT_TRUE(scene->IsPauseLocked());
     EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 3u);
@@ -317,8 +320,9 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
     EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
-    ASSERT_GE(PlayScript(*scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
-                         [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
               0);
     runFor(1.4f, kFrame);
     EXPECT_EQ(scene->GetResultPanel(), nullptr);
@@ -340,8 +344,9 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
         director().replaceScene(scene);
         runFrames(1, kFrame);
         ASSERT_EQ(Running(), scene);
-        ASSERT_GE(PlayScript(*scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
-                             [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+        ASSERT_GE(PlayScript(
+                      *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                      [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
                   0);
         runFor(0.5f, kFrame);
         if (round % 2 == 0) {
