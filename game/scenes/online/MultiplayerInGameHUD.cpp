@@ -11,7 +11,6 @@
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -66,7 +65,7 @@ void MultiplayerInGameHUD::onExit() {
 
 void MultiplayerInGameHUD::Layout() {
     m_header.PlaceButton();
-    RefreshAvatarLocations();
+    m_avatars.Refresh();
     m_header.RepositionInstanceLabel();
     m_header.UpdatePlayerCountLabel(m_shownCount);
 }
@@ -78,7 +77,7 @@ void MultiplayerInGameHUD::AddAllPlayers() {
 }
 
 void MultiplayerInGameHUD::AddPlayer(unsigned int clientId) {
-    RemoveAvatarIfExists(clientId);
+    m_avatars.Remove(clientId);
     Scena::Label* name = Scena::Label::createWithTTF(m_players.GetPlayerInfo(clientId).nickname,
                                                      "fonts/riffic.ttf", 36.0f);
     name->enableOutline({0, 0, 0, 255}, 2);
@@ -100,19 +99,7 @@ void MultiplayerInGameHUD::AddPlayer(unsigned int clientId) {
     name->setPosition(NamePosition(*name));
 
     addChild(avatar);
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const float width = avatar->getBoundingBox().size.width;
-    if (m_lastAvatar != nullptr) {
-        const float lastWidth = m_lastAvatar->getContentSize().width;
-        avatar->setPosition(
-            {m_lastAvatar->getPosition().x - (lastWidth / 2.0f + width / 2.0f + 40.0f),
-             m_lastAvatar->getPosition().y});
-    } else {
-        avatar->setPosition({visible.width - 70.0f, visible.height - width / 2.0f - 20.0f});
-    }
-    m_lastAvatar = avatar;
-    m_avatars[clientId] = avatar;
-    m_row.push_back(avatar);
+    m_avatars.Append(clientId, avatar);
 
     m_scores[clientId] = &m_interpolator.GetScore(clientId);
     m_lastScores.try_emplace(clientId);
@@ -125,58 +112,15 @@ void MultiplayerInGameHUD::AddPlayer(unsigned int clientId) {
     }
 }
 
-void MultiplayerInGameHUD::RefreshAvatarLocations() {
-    if (m_row.empty()) {
-        return;
-    }
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    DeathCountHUD* previous = nullptr;
-    for (DeathCountHUD* avatar : m_row) {
-        const float width = avatar->getBoundingBox().size.width;
-        if (previous == nullptr) {
-            avatar->setPosition({visible.width - 70.0f, visible.height - width / 2.0f - 20.0f});
-        } else {
-            const float previousWidth = previous->getContentSize().width;
-            avatar->setPosition(
-                {previous->getPosition().x - (previousWidth / 2.0f + width / 2.0f + 40.0f),
-                 previous->getPosition().y});
-        }
-        previous = avatar;
-    }
-    m_lastAvatar = previous;
-}
-
-void MultiplayerInGameHUD::RemoveAvatarIfExists(unsigned int clientId) {
-    const auto found = m_avatars.find(clientId);
-    if (found == m_avatars.end()) {
-        return;
-    }
-    DeathCountHUD* avatar = found->second;
-    m_row.erase(std::remove(m_row.begin(), m_row.end(), avatar), m_row.end());
-    m_avatars.erase(found);
-    if (m_lastAvatar == avatar) {
-        m_lastAvatar = nullptr;
-    }
-    avatar->removeFromParentAndCleanup(true);
-    RefreshAvatarLocations();
-}
-
 void MultiplayerInGameHUD::RemovePlayer(unsigned int clientId) {
-    RemoveAvatarIfExists(clientId);
+    m_avatars.Remove(clientId);
     m_scores.erase(clientId);
     m_lastScores.erase(clientId);
     m_interpolator.RemoveClientID(clientId);
-    if (m_row.empty()) {
-        m_lastAvatar = nullptr;
-    }
+    m_avatars.ForgetLastWhenEmpty();
     if (m_secondary != nullptr) {
         m_secondary->Remove(clientId);
     }
-}
-
-DeathCountHUD* MultiplayerInGameHUD::GetAvatar(unsigned int clientId) const {
-    const auto found = m_avatars.find(clientId);
-    return found == m_avatars.end() ? nullptr : found->second;
 }
 
 void MultiplayerInGameHUD::update(float) {

@@ -2,6 +2,8 @@
 
 #include "core/session/scores/ScoreInterpolationData.h"
 #include "engine/nodes/Node.h"
+#include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/online/AvatarRow.h"
 #include "game/scenes/online/MultiplayerInGameBaseHUD.h"
 #include "game/scenes/online/OnlineHUDHeader.h"
 
@@ -14,7 +16,6 @@ namespace Zaro {
 class PlayerInfoManager;
 class ScoreInterpolator;
 } // namespace Zaro
-class DeathCountHUD;
 class MultiplayerSecondaryScoreManager;
 
 // The standard HUD of an online game: the online block at the top left and, from the top
@@ -45,19 +46,14 @@ public:
     void AddAllPlayers();
 
     // Null when the player has none.
-    DeathCountHUD* GetAvatar(unsigned int clientId) const;
-    const std::vector<DeathCountHUD*>& GetAvatarRow() const { return m_row; }
+    DeathCountHUD* GetAvatar(unsigned int clientId) const { return m_avatars.Get(clientId); }
+    const std::vector<DeathCountHUD*>& GetAvatarRow() const { return m_avatars.GetRow(); }
     const OnlineHUDHeader& GetHeader() const { return m_header; }
 
 private:
-    void RemoveAvatarIfExists(unsigned int clientId);
-    void RefreshAvatarLocations();
-
     MultiplayerSecondaryScoreManager* m_secondary;
     Zaro::PlayerInfoManager& m_players;
-    DeathCountHUD* m_lastAvatar = nullptr;
-    std::unordered_map<uint32_t, DeathCountHUD*> m_avatars;
-    std::vector<DeathCountHUD*> m_row;
+    AvatarRow<DeathCountHUD> m_avatars{AvatarRow<DeathCountHUD>::Spacing::ContentWidth};
     // The client's live score records, which the interpolator keeps until told to forget.
     std::unordered_map<uint32_t, const Zaro::ScoreInterpolationData*> m_scores;
     std::unordered_map<uint32_t, Zaro::ScoreInterpolationData> m_lastScores;

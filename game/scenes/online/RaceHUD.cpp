@@ -9,10 +9,8 @@
 #include "engine/scenes/Director.h"
 #include "game/scenes/online/Announcements.h"
 #include "game/scenes/online/PlayerColors.h"
-#include "game/scenes/online/RaceRankHUD.h"
 #include "ui/layout/RLM.h"
 
-#include <algorithm>
 #include <utility>
 
 RaceHUD* RaceHUD::create(Zaro::PlayerInfoManager& players, unsigned int instanceId,
@@ -54,7 +52,7 @@ void RaceHUD::onExit() {
 }
 
 void RaceHUD::AddPlayer(unsigned int clientId) {
-    RemoveAvatarIfExists(clientId);
+    m_badges.Remove(clientId);
     RaceRankHUD* badge = RaceRankHUD::create("hud_multi_death_front.png");
     if (badge == nullptr) {
         return;
@@ -63,76 +61,21 @@ void RaceHUD::AddPlayer(unsigned int clientId) {
     badge->SetPlayerName(m_players.GetPlayerInfo(clientId).nickname);
     badge->SetPlayerColor(GetPlayerColor(clientId));
     addChild(badge);
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const float width = badge->getBoundingBox().size.width;
-    if (m_lastBadge != nullptr) {
-        const float lastWidth = m_lastBadge->getBoundingBox().size.width;
-        badge->setPosition(
-            {m_lastBadge->getPosition().x - (lastWidth / 2.0f + width / 2.0f + 40.0f),
-             m_lastBadge->getPosition().y});
-    } else {
-        badge->setPosition({visible.width - 70.0f, visible.height - width / 2.0f - 20.0f});
-    }
-    m_lastBadge = badge;
-    m_badges[clientId] = badge;
-    m_row.push_back(badge);
+    m_badges.Append(clientId, badge);
 }
 
 void RaceHUD::RemovePlayer(unsigned int clientId) {
-    RemoveAvatarIfExists(clientId);
+    m_badges.Remove(clientId);
     m_scores.RemoveClientID(clientId);
-    if (m_row.empty()) {
-        m_lastBadge = nullptr;
-    }
-}
-
-RaceRankHUD* RaceHUD::GetBadge(unsigned int clientId) const {
-    const auto found = m_badges.find(clientId);
-    return found == m_badges.end() ? nullptr : found->second;
-}
-
-void RaceHUD::RemoveAvatarIfExists(unsigned int clientId) {
-    const auto found = m_badges.find(clientId);
-    if (found == m_badges.end()) {
-        return;
-    }
-    RaceRankHUD* badge = found->second;
-    m_row.erase(std::remove(m_row.begin(), m_row.end(), badge), m_row.end());
-    m_badges.erase(found);
-    if (m_lastBadge == badge) {
-        m_lastBadge = nullptr;
-    }
-    badge->removeFromParentAndCleanup(true);
-    RefreshAvatarLocations();
-}
-
-void RaceHUD::RefreshAvatarLocations() {
-    if (m_row.empty()) {
-        return;
-    }
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    RaceRankHUD* previous = nullptr;
-    for (RaceRankHUD* badge : m_row) {
-        const float width = badge->getBoundingBox().size.width;
-        if (previous == nullptr) {
-            badge->setPosition({visible.width - 70.0f, visible.height - width / 2.0f - 20.0f});
-        } else {
-            const float previousWidth = previous->getBoundingBox().size.width;
-            badge->setPosition(
-                {previous->getPosition().x - (previousWidth / 2.0f + width / 2.0f + 40.0f),
-                 previous->getPosition().y});
-        }
-        previous = badge;
-    }
-    m_lastBadge = previous;
+    m_badges.ForgetLastWhenEmpty();
 }
 
 void RaceHUD::RefreshRankings() {
-    if (m_row.empty() || m_race == nullptr) {
+    if (m_badges.GetRow().empty() || m_race == nullptr) {
         return;
     }
     const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const float firstWidth = m_row.front()->getBoundingBox().size.width;
+    const float firstWidth = m_badges.GetRow().front()->getBoundingBox().size.width;
     for (size_t rank = 0; rank < m_race->rankings.size(); ++rank) {
         RaceRankHUD* badge = GetBadge(m_race->rankings[rank]);
         if (badge == nullptr) {

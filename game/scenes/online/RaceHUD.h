@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/nodes/Node.h"
+#include "game/scenes/online/AvatarRow.h"
 #include "game/scenes/online/MultiplayerInGameBaseHUD.h"
 #include "game/scenes/online/OnlineHUDHeader.h"
+#include "game/scenes/online/RaceRankHUD.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +19,6 @@ class PlayerInfoManager;
 class RaceModeState;
 class ScoreInterpolator;
 } // namespace Zaro
-class RaceRankHUD;
 
 // The HUD of an online game on a race map: the online block at the top left, and one rank
 // badge per player along the top edge that re-orders itself as the rankings change (looked at
@@ -46,24 +47,20 @@ public:
     void PlayState(uint8_t state);
 
     // Null when the player has no badge.
-    RaceRankHUD* GetBadge(unsigned int clientId) const;
+    RaceRankHUD* GetBadge(unsigned int clientId) const { return m_badges.Get(clientId); }
     const OnlineHUDHeader& GetHeader() const { return m_header; }
     // Null until the first announcement.
     Scena::Label* GetCountdownLabel() const { return m_countdownLabel; }
     Scena::Label* GetBannerLabel() const { return m_bannerLabel; }
 
 private:
-    void RemoveAvatarIfExists(unsigned int clientId);
-    void RefreshAvatarLocations();
     void SetupStatusTexts();
     void CreateCountDownAnim(const std::string& text);
     void CreateGoAnim();
     void CreateFinishedAnim(const std::string& text);
 
     Zaro::PlayerInfoManager& m_players;
-    RaceRankHUD* m_lastBadge = nullptr;
-    std::unordered_map<uint32_t, RaceRankHUD*> m_badges;
-    std::vector<RaceRankHUD*> m_row;
+    AvatarRow<RaceRankHUD> m_badges{AvatarRow<RaceRankHUD>::Spacing::BoundingBox};
     OnlineHUDHeader m_header;
     uint32_t m_instanceId;
     std::string m_password;
