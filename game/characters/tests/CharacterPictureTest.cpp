@@ -2,6 +2,10 @@
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/scenes/Scene.h"
+#include "app/KivoCharacterSaver.h"
+#include "core/session/saves/CollectableData.h"
+#include "engine/widgets/Button.h"
+#include "game/characters/CharacterCustomizer.h"
 #include "game/characters/Vivav2D.h"
 #include "game/characters/tests/CharacterTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
@@ -59,7 +63,7 @@ protected:
         return vivav.convertToWorldSpace(Scena::Vec2(size.width / 2, size.height * 0.38f));
     }
 
-    static bool DrawnInside(const Scena::Image& frame, const Scena::Sprite& sprite) {
+    static bool DrawnInside(const Scena::Image& frame, const Scena::Node& sprite) {
         const Scena::Size& size = sprite.getContentSize();
         for (float y = 0; y < size.height; y += 2) {
             for (float x = 0; x < size.width; x += 2) {
@@ -105,6 +109,32 @@ TEST_F(CharacterPictureTest, EveryCostumeRunsIdlesAndWinsWithItsHat) {
                 << column << " " << other;
         }
     }
+}
+
+TEST_F(CharacterPictureTest, TheCustomizerShowsItsRowsOverTheLivePreview) {
+    KivoCharacterSaver::MyCharacter = Zaro::Character(0, Zaro::Hat{13}, 4);
+    KivoCharacterSaver::Save();
+    Zaro::CollectableData collected;
+    collected.hats = {30234, 30246, 30250};
+    CharacterCustomizer* customizer = CharacterCustomizer::create(collected);
+    ASSERT_NE(customizer, nullptr);
+    customizer->setScale(0.8f);
+    m_scene->addChild(customizer);
+    customizer->setPosition(512, 288);
+    customizer->GetPreview()->stopAllActions();
+    customizer->GetPreview()->SetStaticPose();
+    Step(1.0f / 60);
+    const Scena::Image frame = Draw();
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "velmora-customizer.png";
+    EXPECT_EQ(Scena::PngWriter::write(frame, out.string()), "");
+    auto* preview = dynamic_cast<Vivav2D*>(customizer->GetPreview());
+    ASSERT_NE(preview, nullptr);
+    const Scena::Color4B shirt = pixelAt(frame, ShirtOf(*preview));
+    EXPECT_GT(int(shirt.r) + shirt.g + shirt.b, 60);
+    EXPECT_TRUE(DrawnInside(frame, *preview->GetHat().GetSprites()[1]));
+    EXPECT_TRUE(DrawnInside(frame, *customizer->GetArrow(2, true)));
+    customizer->removeFromParent();
 }
 
 } // namespace
