@@ -369,6 +369,8 @@ TEST_F(ZUIMedalResultPicture, TheDemoFloorWonAtTheEndOfTheEntrance) {
                                                      medal->getPosition() + Scena::Vec2(-40, -8)));
     EXPECT_FALSE(near(silver, panelColor, 20));
     EXPECT_NEAR(silver.r, silver.b, 40) << "a grey metal";
+    EXPECT_TRUE(Scena::Testing::matchesGolden(frame, "medal_result_demo_floor", 8,
+                                              "frontend/tests/golden/"));
 }
 
 TEST_F(ZUIMedalResultPicture, TheGameOverScreenAfterThreeDeaths) {
