@@ -77,6 +77,7 @@ void KivoInGameScene::SetCharacter(const Zaro::Character& character) {
 
 void KivoInGameScene::Init() {
     InGameScene::Init();
+    AddPlainFloor(*m_mapNode);
     AchievementHelper::SetupCommonInGameActiveAchievements(&GetClient());
     m_achievementsSet = true;
     Layout();

@@ -34,6 +34,7 @@ using Zaro::PlayerState;
 using Zaro::ScoreKeeperID;
 
 PlayTestSceneNode::SceneFactory PlayTestSceneNode::s_levelSelect;
+std::optional<uint32_t> PlayTestSceneNode::s_seed;
 std::string PlayTestSceneNode::s_lastFailure;
 
 namespace {
@@ -47,6 +48,34 @@ void Log(const std::string& line) {
 std::string MapFileOf(uint32_t floor) {
     const auto& entries = Zaro::BestScoreEntries();
     return floor < entries.size() ? entries[floor].mapPath + ".map" : std::string();
+}
+
+const char* KeeperName(ScoreKeeperID id) {
+    switch (id) {
+    case ScoreKeeperID::DeathCount:
+        return "Deaths";
+    case ScoreKeeperID::Timer:
+        return "Time";
+    case ScoreKeeperID::TimeAttack:
+        return "Time attack";
+    case ScoreKeeperID::LimitedLives:
+        return "Lives";
+    default:
+        return "Money";
+    }
+}
+
+const char* MedalName(Zaro::LevelScoreMedal medal) {
+    switch (medal) {
+    case Zaro::LevelScoreMedal::Gold:
+        return "gold";
+    case Zaro::LevelScoreMedal::Silver:
+        return "silver";
+    case Zaro::LevelScoreMedal::Bronze:
+        return "bronze";
+    default:
+        return "no medal";
+    }
 }
 
 // Where a menu rests, and where it waits below the screen before it slides up.
@@ -124,6 +153,9 @@ bool PlayTestSceneNode::init(const std::string& mapFile,
     m_progression = progression;
     AddEvents();
     m_localGame.SetCollectableData(KivoCollectableSaver::GetCollectableData());
+    if (s_seed) {
+        m_localGame.SetSeed(*s_seed);
+    }
     SetRoot(std::make_unique<KivoNodeMediator>(this));
     if (m_progression != nullptr) {
         m_localGame.GetServerMoneyScoreKeeper().SetMoney(
@@ -206,12 +238,12 @@ void PlayTestSceneNode::ProgressLvManager() {
     }
     std::vector<std::string> lines;
     const Zaro::ScoreInterpolationData& score = m_localGame.GetScore();
-    lines.push_back("Deaths " + std::to_string(score.deathCount) + "   Time " +
-                    MillisecondToString(score.timer));
+    lines.push_back("Coins " + std::to_string(score.money));
     try {
         finalizer.SetLevel(floor);
         for (const Zaro::FinalLevelScore& medal : finalizer.GetMedalsFromFinalScore(score)) {
-            lines.push_back(medal.text);
+            lines.push_back(std::string(KeeperName(medal.kind)) + " " + medal.text + ": " +
+                            MedalName(medal.medal));
         }
     } catch (const std::exception& error) {
         Log(std::string("no medals for this floor: ") + error.what());
