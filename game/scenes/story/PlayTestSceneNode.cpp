@@ -170,8 +170,15 @@ bool PlayTestSceneNode::init(const std::string& mapFile,
     std::weak_ptr<const bool> alive = m_alive;
     play->SetExitCallback([this, alive] {
         Scena::Director::getInstance().getScheduler().runOnMainThread([this, alive] {
-            if (alive.lock() != nullptr) {
+            if (alive.lock() == nullptr) {
+                return;
+            }
+            // The end of a floor is the edge of a frame: a failure there is logged, and the
+            // game goes on without its panel.
+            try {
                 GoToWinScene();
+            } catch (const std::exception& error) {
+                Log(std::string("the end of the floor failed: ") + error.what());
             }
         });
     });

@@ -251,6 +251,24 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     EXPECT_TRUE(scene->GetLocalGame().IsServerStarted());
 }
 
+// While spectating, the direction keys choose whom to follow and send nothing; Escape still
+// pauses.
+TEST_F(PlayScenes, WhileSpectatingTheKeysFollowAnotherPlayerAndEscapeStillPauses) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    Zaro::SpectatorLooker& spectator = *scene->GetPlayScene()->GetSpectatorLooker();
+    spectator.Next();
+    ASSERT_TRUE(spectator.IsSpectating());
+    for (const KeyCode key : {KeyCode::A, KeyCode::UpArrow, KeyCode::D, KeyCode::S}) {
+        director().getEventDispatcher().keyPressed(key);
+        director().getEventDispatcher().keyReleased(key);
+    }
+    EXPECT_TRUE(PendingInputs(*scene).empty());
+    EXPECT_EQ(spectator.GetFollowedClientID(), 0u) << "the only player, whichever way";
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    EXPECT_NE(scene->GetPauseMenu(), nullptr);
+}
+
 // The greeting types itself at 100 letters a second; the continue key shows the whole page
 // at once, and the next one turns the page or ends the dialogue.
 TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
