@@ -46,8 +46,7 @@ void ScriptedPlay::Picture(Scena::FrameLoop& loop, uint32_t tick, const std::str
         !error.empty()) {
         throw std::runtime_error(error);
     }
-    m_out << "tick " << tick << ": picture " << file.string() << " (" << moment << ")"
-          << std::endl;
+    m_out << "tick " << tick << ": picture " << file.string() << " (" << moment << ")" << std::endl;
 }
 
 int ScriptedPlay::Run(Scena::FrameLoop& loop) {

@@ -4,9 +4,7 @@
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/desktop/FloorNameScene.h"
 #include "app/desktop/ScriptedPlay.h"
-#include "foundation/utilities/SteppedClock.h"
 #include "core/session/progression/LevelProgressionManager.h"
-#include "game/scenes/story/PlayTestSceneNode.h"
 #include "core/session/saves/SaveFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
@@ -14,17 +12,19 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
+#include "foundation/utilities/SteppedClock.h"
+#include "game/scenes/story/PlayTestSceneNode.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -140,7 +140,8 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 // The floor's name under the asset root's maps/ folder, or empty when it lies elsewhere.
 std::string MapName(const Arguments& arguments) {
     std::error_code error;
-    const std::filesystem::path maps = std::filesystem::weakly_canonical(arguments.assets / "maps", error);
+    const std::filesystem::path maps =
+        std::filesystem::weakly_canonical(arguments.assets / "maps", error);
     const std::filesystem::path floor = std::filesystem::weakly_canonical(arguments.floor, error);
     const std::filesystem::path relative = floor.lexically_relative(maps);
     if (error || relative.empty() || *relative.begin() == "..") {

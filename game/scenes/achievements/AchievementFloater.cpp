@@ -113,9 +113,8 @@ bool AchievementFloater::init(Zaro::MapElementID kind) {
     m_label->setTextColor(Color4B(253, 208, 84, 255));
     m_label->enableOutline(Color4B(140, 76, 30, 255), 3);
     m_container->addChild(m_label);
-    m_label->setPosition(m_sprite->getPositionX(),
-                         m_sprite->getPositionY() + size.height / 2 +
-                             m_label->getContentSize().height / 2);
+    m_label->setPosition(m_sprite->getPositionX(), m_sprite->getPositionY() + size.height / 2 +
+                                                       m_label->getContentSize().height / 2);
     m_label->setVisible(false);
 
     m_shadow = DrawNode::create(2.0f);
@@ -138,9 +137,9 @@ void AchievementFloater::Play() {
          EaseInOut::create(MoveTo::create(1.0f, Vec2(m_basePosition.x, m_basePosition.y - 5.0f)),
                            1.5f)})));
     const float pause = Zavediduver::EasyRandom::RandFloat(1.5f, 2.5f);
-    m_sprite->runAction(RepeatForever::create(Sequence::create(
-        {ScaleTo::create(1.0f, -1.0f, 1.0f), ScaleTo::create(1.0f, 1.0f, 1.0f),
-         DelayTime::create(pause)})));
+    m_sprite->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(1.0f, -1.0f, 1.0f), ScaleTo::create(1.0f, 1.0f, 1.0f),
+                          DelayTime::create(pause)})));
 }
 
 void AchievementFloater::ShowData() {

@@ -24,8 +24,7 @@ struct AchFrameProp {
 
 // Each achievement plaque kind: the group's title and its achievements, lowest first.
 extern const std::unordered_map<Zaro::MapElementID,
-                                std::pair<std::string, std::vector<AchFrameProp>>>&
-    g_achToFrameMap;
+                                std::pair<std::string, std::vector<AchFrameProp>>>& g_achToFrameMap;
 
 // The trophy over an achievement plaque: the picture of the best achievement of the plaque's
 // group that the player has earned (or the unknown trophy), bobbing and turning over above a

@@ -114,9 +114,9 @@ PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
 namespace {
 
 const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
-    return lockstep == nullptr ? static_cast<const Zavediduver::Clock&>(
-                                     Zavediduver::SteadyClock::Instance())
-                               : *lockstep;
+    return lockstep == nullptr
+               ? static_cast<const Zavediduver::Clock&>(Zavediduver::SteadyClock::Instance())
+               : *lockstep;
 }
 
 } // namespace
@@ -206,18 +206,21 @@ void PlayTestSceneNode::ShowPanel(PlainPanel* panel) {
     const float above =
         rest.y + 120.0f + visible.height + panel->getBoundingBox().size.height / 2 + 100.0f;
     panel->setPosition(rest.x, above);
-    panel->runAction(
-        Scena::EaseOut::create(Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
+    panel->runAction(Scena::EaseOut::create(
+        Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
 }
 
 void PlayTestSceneNode::GoToWinScene() {
     StopPauseMenu();
     m_localGame.Stop();
-    const PlayerState state =
-        m_localGame.GetSteerableUnitManager().GetByIndex(0).steerable.GetStateManager().GetOvertakeState();
+    const PlayerState state = m_localGame.GetSteerableUnitManager()
+                                  .GetByIndex(0)
+                                  .steerable.GetStateManager()
+                                  .GetOvertakeState();
     if (state == PlayerState::MoneyExit || state == PlayerState::SaveVizExit) {
         if (m_progression != nullptr) {
-            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(), m_localGame.GetScore());
+            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(),
+                                                                    m_localGame.GetScore());
             m_progression->UnlockNext();
             SinglePlayerDataKivoFileProcessor::Save(*m_progression);
         }
@@ -332,7 +335,8 @@ void PlayTestSceneNode::ReturnToSinglePlayerScene() {
         return;
     }
     if (Scena::Scene* select = s_levelSelect()) {
-        Scena::Director::getInstance().replaceScene(Scena::TransitionMoveInT::create(0.35f, select));
+        Scena::Director::getInstance().replaceScene(
+            Scena::TransitionMoveInT::create(0.35f, select));
     }
 }
 
@@ -369,13 +373,13 @@ void PlayTestSceneNode::Resume() {
     const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
     const Scena::Vec2 start(rest.x,
                             rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
-    menu->runAction(Scena::Sequence::create(
-        {Scena::MoveTo::create(kSlideSeconds, start), Scena::CallFunc::create([this] {
-             SetPauseMenu(nullptr);
-             SetPauseLock(false);
-             m_localGame.Resume();
-         }),
-         Scena::RemoveSelf::create()}));
+    menu->runAction(Scena::Sequence::create({Scena::MoveTo::create(kSlideSeconds, start),
+                                             Scena::CallFunc::create([this] {
+                                                 SetPauseMenu(nullptr);
+                                                 SetPauseLock(false);
+                                                 m_localGame.Resume();
+                                             }),
+                                             Scena::RemoveSelf::create()}));
 }
 
 void PlayTestSceneNode::PlayMusic() {

@@ -1,8 +1,9 @@
+#include "game/scenes/achievements/AchievementFloater.h"
+
 #include "core/session/achievements/AchievementManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Label.h"
-#include "game/scenes/achievements/AchievementFloater.h"
 #include "testsupport/engine/SceneTestFixture.h"
 #include "testsupport/session/ScriptedAchievements.h"
 
@@ -22,8 +23,8 @@ protected:
         Scena::FileUtils& files = Scena::FileUtils::getInstance();
         m_oldAssetRoot = files.getAssetRoot();
         files.setAssetRoot(VELMORA_ASSET_ROOT);
-        ASSERT_TRUE(
-            Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile("2D/achievements.plist"));
+        ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+            "2D/achievements.plist"));
         m_scene = runScene();
     }
     void TearDown() override {
@@ -71,8 +72,12 @@ TEST_F(Floaters, ShowTheHighestEarnedAchievementOfTheirGroup) {
         const char* caption;
     };
     const std::vector<Row> rows = {
-        {"the highest of two earned", 1000002, {"DEATH_GOLD_1", "DEATH_GOLD_50"}, true,
-         "ach_death_count_50.png", "Got 50 death golds"},
+        {"the highest of two earned",
+         1000002,
+         {"DEATH_GOLD_1", "DEATH_GOLD_50"},
+         true,
+         "ach_death_count_50.png",
+         "Got 50 death golds"},
         {"none of the group", 1000002, {"TIMER_GOLD_1"}, true, "ach_unknown.png", "Death Medals"},
         {"the single cake, earned", 1000008, {"GOT_CAKE"}, true, "ach_got_cake.png", "Got cake?"},
         {"the single cake, not earned", 1000008, {}, true, "ach_unknown.png", "Sugar?"},

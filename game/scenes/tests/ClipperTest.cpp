@@ -50,12 +50,16 @@ protected:
         SceneTest::SetUp();
         RLM::ClearLayoutable();
         PositionAudioEngineImpl::GetDefault();
+        // The scene writes the achievement counters when it goes.
+        m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
+            "velmora-clipper", Scena::Testing::ScratchFolder::Role::WritableFolder);
     }
     void TearDown() override {
         m_play.reset();
         m_root.reset();
         SceneTest::TearDown();
         RLM::ClearLayoutable();
+        m_writable.reset();
     }
 
     BuiltMapScene& Build(const Zaro::MapBuilder& builder) {
@@ -71,6 +75,7 @@ protected:
     Zaro::SinglePlayerZaro m_game;
     std::unique_ptr<KivoNodeMediator> m_root;
     std::unique_ptr<BuiltMapScene> m_play;
+    std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
 };
 
 // Inside a region the stencil is drawn once, on entry, while the overlay follows the map

@@ -10,11 +10,9 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 #include "foundation/utilities/SteppedClock.h"
-#include "ui/controls/ZUIControlOverlay.h"
-#include "ui/controls/ZUIJoystickOverlay.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
 #include "game/scenes/hud/InGameHUD.h"
@@ -25,6 +23,8 @@
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "testsupport/engine/SceneTestFixture.h"
+#include "ui/controls/ZUIControlOverlay.h"
+#include "ui/controls/ZUIJoystickOverlay.h"
 #include "ui/layout/RLM.h"
 
 #include <algorithm>
@@ -143,9 +143,7 @@ protected:
         return kinds;
     }
 
-    std::filesystem::path Saved(const std::string& name) const {
-        return m_writable->path() / name;
-    }
+    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
 
     Zavediduver::SteppedClock clock{60};
     Zaro::LevelProgressionManager progression;
@@ -224,11 +222,14 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
         bool pressed;
         std::vector<uint8_t> inputs;
     };
-    const std::vector<Row> rows = {
-        {KeyCode::A, true, {10}},          {KeyCode::A, false, {10, 11}},
-        {KeyCode::UpArrow, true, {10, 11, 4}}, {KeyCode::W, false, {10, 11, 4, 5}},
-        {KeyCode::S, true, {10, 11, 4, 5, 6}}, {KeyCode::RightArrow, false, {10, 11, 4, 5, 6, 9}},
-        {KeyCode::Space, true, {10, 11, 4, 5, 6, 9}}, {KeyCode::Q, true, {10, 11, 4, 5, 6, 9}}};
+    const std::vector<Row> rows = {{KeyCode::A, true, {10}},
+                                   {KeyCode::A, false, {10, 11}},
+                                   {KeyCode::UpArrow, true, {10, 11, 4}},
+                                   {KeyCode::W, false, {10, 11, 4, 5}},
+                                   {KeyCode::S, true, {10, 11, 4, 5, 6}},
+                                   {KeyCode::RightArrow, false, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Space, true, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Q, true, {10, 11, 4, 5, 6, 9}}};
     for (const Row& row : rows) {
         row.pressed ? director().getEventDispatcher().keyPressed(row.key)
                     : director().getEventDispatcher().keyReleased(row.key);
@@ -277,7 +278,9 @@ TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
     Zaro::DialogTracker& dialogs = scene->GetLocalGame().GetDialogTracker();
     auto* window = dynamic_cast<DialogWindowImpl*>(scene->GetPlayScene()->GetDialogWindow());
     ASSERT_NE(window, nullptr);
-    ASSERT_GE(PlayScript(*scene, {{0, Vec2(352, 160)}}, [&] { return window->IsOpen(); }, 5.0f), 0);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(352, 160)}}, [&] { return window->IsOpen(); }, 5.0f),
+              0);
     ASSERT_TRUE(dialogs.IsDialogPlaying());
     ASSERT_FALSE(window->GetLines().empty());
     LabelEx& first = *window->GetLines().front();
@@ -311,8 +314,8 @@ TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
 TEST_F(PlayScenes, TheFloorPlayedToItsExitIsRecordedAndShowsTheMedalPanel) {
     PlayTestSceneNode* scene = Play(kLobby);
     ASSERT_NE(scene, nullptr);
-    ASSERT_GE(PlayScript(*scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; },
-                         30.0f),
+    ASSERT_GE(PlayScript(
+                  *scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; }, 30.0f),
               0);
     EXPECT_TRUE(scene->IsPauseLocked());
     EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 3u);
@@ -339,8 +342,9 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
     EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
-    ASSERT_GE(PlayScript(*scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
-                         [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
               0);
     runFor(1.4f, kFrame);
     EXPECT_EQ(scene->GetResultPanel(), nullptr);
@@ -362,8 +366,9 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
         director().replaceScene(scene);
         runFrames(1, kFrame);
         ASSERT_EQ(Running(), scene);
-        ASSERT_GE(PlayScript(*scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
-                             [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+        ASSERT_GE(PlayScript(
+                      *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                      [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
                   0);
         runFor(0.5f, kFrame);
         if (round % 2 == 0) {
@@ -489,7 +494,8 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
          std::vector<std::pair<uint64_t, bool>>{{60010, false}, {60000, true}, {120000, true}}) {
         score.timer = ms;
         runFrames(1, kFrame);
-        EXPECT_EQ(director().getActionManager().getNumberOfRunningActionsInTarget(hud->GetTimer()) > 0,
+        EXPECT_EQ(director().getActionManager().getNumberOfRunningActionsInTarget(hud->GetTimer()) >
+                      0,
                   pulses)
             << ms;
         runFor(0.3f, kFrame);
