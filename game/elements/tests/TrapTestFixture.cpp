@@ -1,0 +1,80 @@
+#include "game/elements/tests/TrapTestFixture.h"
+
+#include "app/PositionAudioEngineImpl.h"
+#include "core/elements/traps/BaseIntervalTrap.h"
+#include "core/elements/traps/scheduled/ScheduledTrapBase.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scenes/Scene.h"
+#include "game/scenes/nodes/MediatedSprite.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace TrapTesting {
+
+void TrapTest::SetUp() {
+    AppTest::SetUp();
+    useGeneratedAssets();
+    for (const char* sheet : {"2D/artupdate.plist", "2D/artupdate_tiled.plist", "2D/boss.plist"}) {
+        ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
+    }
+    m_scene = runScene();
+    m_map = MediatedSprite::create();
+    m_scene->addChild(m_map);
+    PositionAudioEngineImpl& positional = PositionAudioEngineImpl::GetDefault();
+    positional.SetMapNode(m_map);
+    PositionAudioEngine::m_default = &positional;
+}
+
+void TrapTest::TearDown() {
+    m_factory.reset();
+    PositionAudioEngineImpl::GetDefault().SetMapNode(nullptr);
+    Scena::SpriteFrameCache::getInstance().removeSpriteFrames();
+    AppTest::TearDown();
+    m_zOrders.reset();
+    m_world.reset();
+}
+
+void TrapTest::Load(const Zavediduver::Buffer& mapBytes,
+                    Zaro::Testing::ElementWorld::Side side) {
+    m_factory.reset();
+    m_zOrders.reset();
+    m_world = std::make_unique<Zaro::Testing::ElementWorld>(mapBytes, side);
+    m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(m_world->GetWorld().GetGrid());
+    m_factory = std::make_unique<KivoTrap2DFactory>(
+        m_world->GetTrapFactory(), m_world->GetWorld().GetGrid(), m_tracker, *m_zOrders, nullptr);
+    m_factory->SetGridMapMediator(m_map->GetMediator());
+}
+
+Scena::Node* TrapTest::Place(unsigned int trapNumber) {
+    Zaro::NodeMediator* node = m_factory->Create(&m_world->TrapByNumber(trapNumber));
+    m_map->GetMediator()->AddChild(node);
+    auto* engineSide = dynamic_cast<KivoNodeBase*>(node);
+    if (engineSide == nullptr) {
+        throw std::runtime_error("trap node of another engine");
+    }
+    return engineSide->GetNode();
+}
+
+void TrapTest::SetIntervalState(unsigned int trapNumber, uint8_t state) {
+    Zaro::Trap& trap = m_world->TrapByNumber(trapNumber);
+    auto* record = dynamic_cast<Zaro::IntervalTrapState*>(trap.GetState());
+    if (record == nullptr) {
+        throw std::runtime_error("not an interval-family trap state");
+    }
+    record->state = static_cast<Zaro::EIntervalTrapState>(state);
+}
+
+std::vector<std::string> TrapTest::playedFiles() {
+    std::vector<std::string> files;
+    for (const std::string& line : takeSounds()) {
+        const auto at = line.find("play ");
+        if (at != std::string::npos) {
+            const auto start = at + 5;
+            files.push_back(line.substr(start, line.find(' ', start) - start));
+        }
+    }
+    return files;
+}
+
+} // namespace TrapTesting

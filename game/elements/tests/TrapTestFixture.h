@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/view/elements/NodeGridTracker.h"
+#include "core/view/zorder/ZOrderCalculator.h"
+#include "foundation/utilities/Buffer.h"
+#include "game/elements/traps/KivoTrap2DFactory.h"
+#include "testsupport/app/AppTestFixture.h"
+#include "testsupport/elements/ElementWorld.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class MediatedSprite;
+
+namespace TrapTesting {
+
+// Traps on screen as the engine in-game scene puts them there: the generated sprite sheets
+// in the frame cache, a map node (a mediated sprite) on the running scene with the positional
+// audio engine published and following it, and a level alive in an element world (a client
+// world by default, whose trap states the test sets by hand), with the trap factory over its
+// grid, a node grid tracker and a z-order calculator. Frames are stepped by hand, so every
+// action runs on the clock the test names; sounds go to the recording back end.
+class TrapTest : public AppTesting::AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the level; the factory is made again over it.
+    void Load(const Zavediduver::Buffer& mapBytes,
+              Zaro::Testing::ElementWorld::Side side = Zaro::Testing::ElementWorld::Side::Client);
+    // The trap's node, made by the factory and added to the map node.
+    Scena::Node* Place(unsigned int trapNumber);
+    Zaro::Trap& TrapNumber(unsigned int number) const { return m_world->TrapByNumber(number); }
+    // Sets an interval-family trap's state byte.
+    void SetIntervalState(unsigned int trapNumber, uint8_t state);
+    // The files played since the last call, in order.
+    std::vector<std::string> playedFiles();
+
+    Scena::Scene* m_scene = nullptr;
+    MediatedSprite* m_map = nullptr;
+    std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
+    Zaro::NodeGridTracker m_tracker;
+    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    std::unique_ptr<KivoTrap2DFactory> m_factory;
+};
+
+} // namespace TrapTesting
