@@ -3,7 +3,9 @@
 #include "app/PositionAudioEngineImpl.h"
 #include "core/elements/traps/BaseIntervalTrap.h"
 #include "core/elements/traps/scheduled/ScheduledTrapBase.h"
+#include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
@@ -27,6 +29,7 @@ void TrapTest::SetUp() {
 }
 
 void TrapTest::TearDown() {
+    m_map->removeAllChildren();
     m_factory.reset();
     PositionAudioEngineImpl::GetDefault().SetMapNode(nullptr);
     Scena::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -37,6 +40,8 @@ void TrapTest::TearDown() {
 
 void TrapTest::Load(const Zavediduver::Buffer& mapBytes,
                     Zaro::Testing::ElementWorld::Side side) {
+    // The presentations of a level go before its traps do.
+    m_map->removeAllChildren();
     m_factory.reset();
     m_zOrders.reset();
     m_world = std::make_unique<Zaro::Testing::ElementWorld>(mapBytes, side);
@@ -75,6 +80,60 @@ std::vector<std::string> TrapTest::playedFiles() {
         }
     }
     return files;
+}
+
+float Timeline::TimeOf(const std::string& what, float after) const {
+    for (const Event& event : events) {
+        if (event.what == what && event.time >= after - 1e-4f) {
+            return event.time;
+        }
+    }
+    return -1.0f;
+}
+
+std::vector<std::string> Timeline::All(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const Event& event : events) {
+        if (event.what.rfind(prefix, 0) == 0) {
+            found.push_back(event.what.substr(prefix.size()));
+        }
+    }
+    return found;
+}
+
+Timeline TrapTest::Record(Scena::Sprite* watched, float seconds, float dt) {
+    Timeline timeline;
+    playedFiles();
+    const auto frameOf = [watched]() -> std::string {
+        if (watched == nullptr || watched->getSpriteFrame() == nullptr) {
+            return "";
+        }
+        return watched->getSpriteFrame()->getName();
+    };
+    std::string shown = frameOf();
+    const int steps = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 1; i <= steps; ++i) {
+        runFrames(1, dt);
+        // As the in-game scene does after each frame's updates.
+        PositionAudioEngineImpl::GetDefault().Update(dt);
+        const float now = static_cast<float>(i) * dt;
+        for (const std::string& file : playedFiles()) {
+            timeline.events.push_back({now, "sound " + file});
+        }
+        const std::string frame = frameOf();
+        if (frame != shown) {
+            timeline.events.push_back({now, "frame " + frame});
+            shown = frame;
+        }
+    }
+    return timeline;
+}
+
+Scena::Sprite* TrapTest::Stage() {
+    Scena::Sprite* sprite = Scena::Sprite::createWithSpriteFrameName("blank.png");
+    sprite->setPosition(Scena::Vec2(512.0f, 288.0f));
+    m_map->addChild(sprite);
+    return sprite;
 }
 
 } // namespace TrapTesting

@@ -13,7 +13,28 @@
 
 class MediatedSprite;
 
+namespace Scena {
+class Sprite;
+}
+
 namespace TrapTesting {
+
+// What happened when, on a clock stepped by hand: "frame NAME" when a watched sprite shows
+// another picture, "sound FILE" when a sound starts. Times are the seconds stepped when the
+// frame that saw it ended.
+struct Timeline {
+    struct Event {
+        float time;
+        std::string what;
+    };
+    std::vector<Event> events;
+
+    // The first time of `what` at or after `after`; -1 when it never happened.
+    float TimeOf(const std::string& what, float after = 0.0f) const;
+    bool Has(const std::string& what) const { return TimeOf(what) >= 0.0f; }
+    // Every event of this kind ("frame " or "sound "), in order, without times.
+    std::vector<std::string> All(const std::string& prefix) const;
+};
 
 // Traps on screen as the engine in-game scene puts them there: the generated sprite sheets
 // in the frame cache, a map node (a mediated sprite) on the running scene with the positional
@@ -36,6 +57,11 @@ protected:
     void SetIntervalState(unsigned int trapNumber, uint8_t state);
     // The files played since the last call, in order.
     std::vector<std::string> playedFiles();
+    // Steps frames of `dt` for `seconds`, noting the pictures of `watched` (may be null) and
+    // every sound.
+    Timeline Record(Scena::Sprite* watched, float seconds, float dt = 0.005f);
+    // A sprite on the map node, near the listener, for actions to run on.
+    Scena::Sprite* Stage();
 
     Scena::Scene* m_scene = nullptr;
     MediatedSprite* m_map = nullptr;
