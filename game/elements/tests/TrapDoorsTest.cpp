@@ -29,13 +29,7 @@ class TrapDoors : public TrapTest {
 protected:
     // One door; its number is 1.
     FourPanelTrapDoorKivo2DBase* LoadDoor(std::unique_ptr<Zaro::TrapElement> record) {
-        Zaro::MapBuilder map = Zaro::Testing::CellMap(8, 8);
-        map.AddTrap(std::move(record));
-        Load(map.BuildBytes());
-        auto* door = dynamic_cast<FourPanelTrapDoorKivo2DBase*>(Place(1));
-        runFrames(1, kDt);
-        playedFiles();
-        return door;
+        return dynamic_cast<FourPanelTrapDoorKivo2DBase*>(LoadOne(std::move(record)));
     }
 
     // Steps until the top-left panel has moved and then come to rest at its target; the

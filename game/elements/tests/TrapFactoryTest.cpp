@@ -109,11 +109,11 @@ std::string PresentationOf(Scena::Node* node) {
     if (dynamic_cast<FPTDMultiScheduledKivo2D*>(node) != nullptr) {
         return "multi-scheduled door";
     }
-    if (dynamic_cast<SimpleTrapKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D>*>(node) !=
+    if (dynamic_cast<IntervalSpikesKivo2D*>(node) !=
         nullptr) {
         return "spikes";
     }
-    if (dynamic_cast<SimpleTrapKivo2D<Zaro::ScheduledTrap, Zaro::ScheduledTrap2D>*>(node) !=
+    if (dynamic_cast<ScheduledSpikesKivo2D*>(node) !=
         nullptr) {
         return "scheduled spikes";
     }

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/nodes/MediatedSprite.h"
+#include "testsupport/elements/TrapRecords.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -59,6 +60,17 @@ Scena::Node* TrapTest::Place(unsigned int trapNumber) {
         throw std::runtime_error("trap node of another engine");
     }
     return engineSide->GetNode();
+}
+
+Scena::Node* TrapTest::LoadOne(std::unique_ptr<Zaro::TrapElement> record) {
+    record->trapNumber = 1;
+    Zaro::MapBuilder map = Zaro::Testing::CellMap(8, 8);
+    map.AddTrap(std::move(record));
+    Load(map.BuildBytes());
+    Scena::Node* node = Place(1);
+    runFrames(1, 0.005f);
+    playedFiles();
+    return node;
 }
 
 void TrapTest::SetIntervalState(unsigned int trapNumber, uint8_t state) {

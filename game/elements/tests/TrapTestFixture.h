@@ -52,6 +52,9 @@ protected:
               Zaro::Testing::ElementWorld::Side side = Zaro::Testing::ElementWorld::Side::Client);
     // The trap's node, made by the factory and added to the map node.
     Scena::Node* Place(unsigned int trapNumber);
+    // A level of 8 x 8 cells whose one trap is this record (numbered 1), placed, one frame
+    // later and with its sounds so far taken.
+    Scena::Node* LoadOne(std::unique_ptr<Zaro::TrapElement> record);
     Zaro::Trap& TrapNumber(unsigned int number) const { return m_world->TrapByNumber(number); }
     // Sets an interval-family trap's state byte.
     void SetIntervalState(unsigned int trapNumber, uint8_t state);

@@ -30,9 +30,6 @@
 
 namespace {
 
-using IntervalSpikesKivo2D = SimpleTrapKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D>;
-using ScheduledSpikesKivo2D = SimpleTrapKivo2D<Zaro::ScheduledTrap, Zaro::ScheduledTrap2D>;
-
 template <typename T> T* As(Zaro::Trap* trap, const char* message) {
     auto* cast = dynamic_cast<T*>(trap);
     if (cast == nullptr) {

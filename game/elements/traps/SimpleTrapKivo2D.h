@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/view/elements/Element2DInstances.h"
 #include "core/view/zorder/ZOrderManager.h"
 #include "engine/nodes/Sprite.h"
 #include "game/elements/traps/SimpleTrap2DVisualMediator.h"
@@ -71,3 +72,6 @@ private:
     std::unique_ptr<KivoNode1Mediator> m_mediator;
     std::unique_ptr<Element2D> m_element;
 };
+
+using IntervalSpikesKivo2D = SimpleTrapKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D>;
+using ScheduledSpikesKivo2D = SimpleTrapKivo2D<Zaro::ScheduledTrap, Zaro::ScheduledTrap2D>;
