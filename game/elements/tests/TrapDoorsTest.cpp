@@ -1,7 +1,6 @@
 // The four-panel trap doors on screen: when their panels move and sound for each transition,
 // where each opening pattern sends them, the bombable door's outline and explosion, the
 // scheduled doors, and the vortex under its door.
-#include "app/PositionAudioEngineImpl.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
 #include "engine/nodes/DrawNode.h"
@@ -46,7 +45,6 @@ protected:
         Scena::Vec2 last = panel->getPosition();
         for (int i = 1; i * kDt <= seconds + 1e-4f; ++i) {
             runFrames(1, kDt);
-            PositionAudioEngineImpl::GetDefault().Update(kDt);
             const float now = static_cast<float>(i) * kDt;
             for (const std::string& file : playedFiles()) {
                 slide.sounds.push_back(file);

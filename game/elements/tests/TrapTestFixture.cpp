@@ -27,6 +27,9 @@ void TrapTest::SetUp() {
     PositionAudioEngineImpl& positional = PositionAudioEngineImpl::GetDefault();
     positional.SetMapNode(m_map);
     PositionAudioEngine::m_default = &positional;
+    // As the in-game scene does after each frame's updates.
+    m_map->schedule([](float dt) { PositionAudioEngineImpl::GetDefault().Update(dt); }, 0.0f,
+                    "positional audio");
 }
 
 void TrapTest::TearDown() {
@@ -126,8 +129,6 @@ Timeline TrapTest::Record(Scena::Sprite* watched, float seconds, float dt) {
     const int steps = static_cast<int>(seconds / dt + 0.5f);
     for (int i = 1; i <= steps; ++i) {
         runFrames(1, dt);
-        // As the in-game scene does after each frame's updates.
-        PositionAudioEngineImpl::GetDefault().Update(dt);
         const float now = static_cast<float>(i) * dt;
         for (const std::string& file : playedFiles()) {
             timeline.events.push_back({now, "sound " + file});
