@@ -30,68 +30,6 @@ using Zaro::Testing::MakeTrapRecord;
 
 constexpr Cycle kCycle{0.0f, 1.0f, 1.0f};
 
-// The kinds a map can hold, each with the record class the map format reads for it; a trap's
-// number is its kind, its cell a column of its own.
-Zavediduver::Buffer EveryReadableKind() {
-    Zaro::MapBuilder map = Zaro::Testing::CellMap(64, 8);
-    int16_t column = 0;
-    const auto cell = [&column]() { return GeometryLib::Point(column++ % 60 + 1, 2); };
-    const auto add = [&map](auto record) { map.AddTrap(std::move(record)); };
-    for (uint32_t kind : {10003u, 10004u, 10005u, 10015u, 10022u, 10024u, 10029u}) {
-        add(MakeTrapRecord(kind, kind, cell(), kCycle));
-    }
-    for (uint32_t kind : {10006u, 10023u, 10027u, 10030u, 10052u, 10053u, 10054u, 10055u, 10056u,
-                          10057u}) {
-        add(MakeTrapRecord<Zaro::DelayedTrapElement>(kind, kind, cell(), kCycle));
-    }
-    auto rat = MakeTrapRecord<Zaro::RatTrapElement>(10009, 10009, cell(), kCycle);
-    rat->coveredGrids.insert(GeometryLib::Point(rat->gridPosition.x + 1, 2));
-    cell();
-    add(std::move(rat));
-    auto vortex = MakeTrapRecord<Zaro::RadialTrapElement>(10014, 10014, cell(), kCycle);
-    vortex->radius = 40.0f;
-    add(std::move(vortex));
-    for (uint32_t kind : {10016u, 10017u}) {
-        auto scheduled = std::make_unique<Zaro::ScheduledTrapElement>();
-        scheduled->mapElementID = kind;
-        scheduled->trapNumber = kind;
-        scheduled->gridPosition = cell();
-        scheduled->coveredGrids = {scheduled->gridPosition};
-        scheduled->transitionDuration = 0.2f;
-        scheduled->entries = {{}, {}};
-        scheduled->entries[1].time = 1.0f;
-        scheduled->entries[1].state = 1;
-        add(std::move(scheduled));
-    }
-    auto spawner = MakeTrapRecord<Zaro::TrapSpawningTrapElement>(10025, 10025, cell(), kCycle);
-    spawner->spawnTrapDoors = 1;
-    spawner->minTraps = 1;
-    spawner->maxTraps = 1;
-    add(std::move(spawner));
-    for (uint32_t kind : {10026u, 10058u, 10059u, 10060u}) {
-        auto line = MakeTrapRecord<Zaro::LineIntervalTrapElement>(kind, kind, cell(), kCycle);
-        line->length = 1;
-        add(std::move(line));
-    }
-    for (uint32_t kind : {10028u, 10049u, 10050u, 10051u}) {
-        auto boss = std::make_unique<Zaro::BossElement>();
-        boss->mapElementID = kind;
-        boss->trapNumber = kind;
-        boss->gridPosition = cell();
-        boss->coveredGrids = {boss->gridPosition};
-        add(std::move(boss));
-    }
-    add(MakeTrapRecord<Zaro::FourPanelTrapDoorElement>(10039, 10039, cell(), kCycle));
-    auto multi = std::make_unique<Zaro::MultiScheduledTrapElement>();
-    multi->mapElementID = 10061;
-    multi->trapNumber = 10061;
-    multi->gridPosition = cell();
-    multi->coveredGrids = {multi->gridPosition};
-    multi->schedules = {{{}}};
-    add(std::move(multi));
-    return map.BuildBytes();
-}
-
 // What a node is, in words.
 std::string PresentationOf(Scena::Node* node) {
     if (dynamic_cast<FPTDVortexKivo2D*>(node) != nullptr) {
@@ -169,7 +107,7 @@ class TrapFactory : public TrapTest {
 protected:
     void SetUp() override {
         TrapTest::SetUp();
-        Load(EveryReadableKind());
+        Load(EveryTrapKindMap());
     }
     void TearDown() override {
         g_bossTrapCreators = nullptr;

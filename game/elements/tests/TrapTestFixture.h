@@ -36,6 +36,11 @@ struct Timeline {
     std::vector<std::string> All(const std::string& prefix) const;
 };
 
+// A floor of 64 x 8 cells of 16 pixels with one trap of every kind a map can hold, each
+// with the record class the map format reads for it; a trap's number is its kind. The cycles
+// last 2 s (1 s active, 1 s of transitions).
+Zavediduver::Buffer EveryTrapKindMap();
+
 // Traps on screen as the engine in-game scene puts them there: the generated sprite sheets
 // in the frame cache, a map node (a mediated sprite) on the running scene with the positional
 // audio engine published and following it, and a level alive in an element world (a client
