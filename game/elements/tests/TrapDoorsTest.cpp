@@ -280,5 +280,15 @@ TEST_F(TrapVortex, ANewWhirlStopsTheLoopBeforeIt) {
     EXPECT_FALSE(audio().isPlaying(visual.GetAudioId()));
 }
 
+// The level's teardown takes the disc along with the map node that holds it.
+TEST_F(TrapVortex, TheDiscGoesWithTheLevel) {
+    LoadVortex();
+    SetIntervalState(1, 1);
+    runFrames(1, kDt);
+    director().end();
+    m_map = nullptr;
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+}
+
 } // namespace
 } // namespace TrapTesting

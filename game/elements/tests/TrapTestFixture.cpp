@@ -36,7 +36,9 @@ void TrapTest::SetUp() {
 }
 
 void TrapTest::TearDown() {
-    m_map->removeAllChildren();
+    if (m_map != nullptr) {
+        m_map->removeAllChildren();
+    }
     m_factory.reset();
     PositionAudioEngineImpl::GetDefault().SetMapNode(nullptr);
     Scena::SpriteFrameCache::getInstance().removeSpriteFrames();

@@ -19,7 +19,7 @@ void DelayedTrap2DVisualMediator::PlayActive(unsigned int from) {
     m_warning->stopAllActions();
     // Straight from idle the warning never played, so its shake stands in for it; the
     // instant spikes (10022) have no warning to give.
-    const bool warnFirst = from == 3 && m_animations.stateAnim0 != nullptr &&
+    const bool warnFirst = (from & 0xFFu) == 3 && m_animations.stateAnim0 != nullptr &&
                            m_element->mapElementID != 10022;
     RunItself(m_animSprite, warnFirst ? m_animations.stateAnim0 : m_animations.stateAnim1);
 }
@@ -38,7 +38,7 @@ void DelayedTrap2DVisualMediator::PlayStateAnimation(unsigned int from, unsigned
         PlayActive(from);
         break;
     case 2:
-        if (from != 3) {
+        if ((from & 0xFFu) != 3) {
             RunCopy(m_animSprite, m_animations.stateAnim2);
         }
         break;

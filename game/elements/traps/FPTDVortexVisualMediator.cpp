@@ -44,7 +44,11 @@ FPTDVortexVisualMediator::FPTDVortexVisualMediator(const TrapDoorParts& parts)
 
 FPTDVortexVisualMediator::~FPTDVortexVisualMediator() {
     if (m_disc != nullptr) {
-        m_disc->removeFromParent();
+        // A parent on its way out (its count already at 0) lets its children go itself.
+        Scena::Node* parent = m_disc->getParent();
+        if (parent != nullptr && parent->referenceCount() > 0) {
+            m_disc->removeFromParent();
+        }
         m_disc->release();
     }
 }

@@ -34,7 +34,7 @@ void Scheduled1Trap2DVisualMediator::PlayStateAnimation(unsigned int from, unsig
         break;
     case 2:
         m_animSprite->stopAllActions();
-        if (from != 3) {
+        if ((from & 0xFFu) != 3) {
             RunCopy(m_animSprite, m_animations.stateAnim2);
         }
         break;

@@ -27,9 +27,9 @@ void SimpleTrap2DVisualMediator::SetVisualState(unsigned int state) {
     if (m_node == nullptr) {
         return;
     }
-    if (state == 0) {
+    if ((state & 0xFFu) == 0) {
         m_node->setOpacity(255);
-    } else if (state == 1) {
+    } else if ((state & 0xFFu) == 1) {
         m_node->setOpacity(0);
     }
 }
@@ -38,10 +38,10 @@ void SimpleTrap2DVisualMediator::PlayVisualStateAnimation(unsigned int, unsigned
     if (m_node == nullptr) {
         return;
     }
-    if (to == 1) {
+    if ((to & 0xFFu) == 1) {
         PositionAudioEngine::Get().PlayEffect(m_node, "sound/element/hide1.mp3", 1.0f);
         RunCopy(m_node, m_animations.hideAnim);
-    } else if (to == 0) {
+    } else if ((to & 0xFFu) == 0) {
         PositionAudioEngine::Get().PlayEffect(m_node, "sound/element/show2.mp3", 1.0f);
         m_node->setOpacity(0);
         RunCopy(m_node, m_animations.showAnim);
