@@ -41,6 +41,7 @@
 #include "testsupport/elements/TrapRecords.h"
 #include "testsupport/level/ElementRecord.h"
 
+#include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
 #include <memory>
@@ -285,7 +286,8 @@ TEST_F(MapElementKivo2DFactoryTest, PlainKindsFallBackToTilesAndDecorWithTheShow
         ASSERT_NE(sprite, nullptr) << row.name;
         EXPECT_NE(dynamic_cast<MapElement2DVisualMediator*>(sprite->GetVisualMediator()), nullptr)
             << row.name;
-        EXPECT_FLOAT_EQ(sprite->getScale(), 0.4f) << row.name;
+        // 40054's row mirrors it, which the node does with a negative scale.
+        EXPECT_FLOAT_EQ(std::fabs(sprite->getScale()), 0.4f) << row.name;
         EXPECT_TRUE(sprite->GetKeptActions().empty()) << row.name;
     }
 }
