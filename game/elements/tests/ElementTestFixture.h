@@ -5,6 +5,7 @@
 #include "core/view/units/SteerableXDManager.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scenes/Scene.h"
 #include "game/elements/factory/ElementPlayerSprites.h"
 #include "testsupport/app/AppTestFixture.h"
@@ -84,6 +85,30 @@ protected:
             }
         }
         return clips;
+    }
+
+    // The same with the volume each was played at, as "file volume=0.50".
+    std::vector<std::string> playedClipsWithVolumes() {
+        std::vector<std::string> clips;
+        for (const std::string& line : takeSounds()) {
+            const auto at = line.find("sound/");
+            const auto volume = line.find("volume=");
+            if (line.find("play") != std::string::npos && at != std::string::npos &&
+                volume != std::string::npos) {
+                clips.push_back(line.substr(at, line.find(' ', at) - at) + " " +
+                                line.substr(volume, 11));
+            }
+        }
+        return clips;
+    }
+    // A sprite of the frame on the map node at the screen's centre, where sounds play at full
+    // volume.
+    Scena::Sprite* CentredSprite(const std::string& frame) {
+        Scena::Sprite* sprite = Scena::Sprite::createWithSpriteFrameName(frame);
+        EXPECT_NE(sprite, nullptr) << frame;
+        sprite->setPosition(512.0f, 288.0f);
+        m_map->addChild(sprite);
+        return sprite;
     }
 
     Scena::Scene* m_scene = nullptr;
