@@ -60,7 +60,7 @@ protected:
         useGeneratedAssets();
         for (const char* sheet :
              {"2D/artupdate.plist", "2D/artupdate_tiled.plist", "2D/collectables.plist",
-              "2D/p4_assets.plist", "2D/window_scenes.plist", "2D/dareva.plist"}) {
+              "2D/p4_assets.plist", "2D/window_scenes.plist", "2D/dareva.plist", "2D/hats.plist"}) {
             ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet))
                 << sheet;
         }
