@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/PositionAudioEngineImpl.h"
+#include "core/elements/NumberedElementManager.h"
+#include "core/level/grid/GridMap.h"
+#include "core/view/zorder/ZOrderCalculator.h"
 #include "engine/assets/Image.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -8,6 +11,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/scenes/Scene.h"
 #include "foundation/utilities/EasyRandom.h"
+#include "game/elements/setpieces/SetPieceCreator.h"
 #include "testsupport/app/AppTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
 
@@ -84,6 +88,13 @@ protected:
 
     Scena::Scene* m_scene = nullptr;
     Scena::Node* m_map = nullptr;
+    // What a creator gets of an empty level: no numbered elements, no players, and the
+    // scene's speakers.
+    Zaro::GridMap m_grid;
+    Zaro::ZOrderCalculator m_zOrders{m_grid};
+    Zaro::NumberedElementManager m_elements;
+    SpeakerNodes m_speakers;
+    SetPieceContext m_context{m_zOrders, m_elements, nullptr, &m_speakers};
 
 private:
     bool m_drew = false;
