@@ -351,6 +351,10 @@ def machine(pen, name, w, h):
     elif name.startswith("cage_"):
         if "bar" in name:
             pen.rect((1, 1, w - 1, h - 1), STEEL, width=2)
+        elif name.endswith("_bottom.png"):
+            # The back wall with the floor the animals stand on.
+            pen.rect((3, 3, w - 3, h - 3), (70, 60, 56), radius=6)
+            pen.rect((3, h * 0.55, w - 3, h - 3), (130, 100, 70), radius=6)
         else:
             pen.rect((3, 3, w - 3, h - 3), (110, 80, 60), radius=6)
     elif name.startswith("arm_"):

@@ -3,7 +3,7 @@
 // door animations.
 #include "engine/nodes/Sprite.h"
 #include "engine/assets/SpriteFrame.h"
-#include "game/bosses/setpieces/ClosestPlayerLocator.h"
+#include "game/bosses/boss/PlayerSpriteLocator.h"
 #include "game/bosses/setpieces/NewPARTKivo2D.h"
 #include "game/bosses/setpieces/PARTFaceTables.h"
 #include "game/elements/tests/SetPieceTestFixture.h"
@@ -16,9 +16,9 @@ namespace {
 using SetPieceTesting::SetPieceTest;
 
 // One player sprite, wherever the test puts it.
-class OnePlayer final : public ClosestPlayerLocator {
+class OnePlayer final : public PlayerSpriteLocator {
 public:
-    Scena::Node* GetClosestSteerable(const Scena::Vec2&) const override { return player; }
+    Scena::Node* GetClosestSteerable(const Scena::Vec2&) override { return player; }
     Scena::Node* player = nullptr;
 };
 

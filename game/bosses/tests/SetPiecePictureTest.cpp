@@ -113,4 +113,30 @@ TEST_F(SetPiecePictureTest, TheLobbyFountainShootsItsJets) {
     EXPECT_GT(up, 0);
 }
 
+TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
+    auto place = [this](Zaro::MapElementID kind, float x, float y) {
+        Zaro::FreeElementProperties row;
+        row.mapElementID = kind;
+        auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(kind)(row, nullptr, m_context));
+        Scena::Sprite* container = mediator->GetSprite();
+        container->setPosition(x, y);
+        m_map->addChild(container);
+        return container;
+    };
+    Scena::Sprite* bigCage = place(30163, 120.0f, 150.0f);
+    Scena::Sprite* smallCage = place(30164, 330.0f, 150.0f);
+    Scena::Sprite* jar = place(30231, 450.0f, 150.0f);
+    Scena::Sprite* girl = place(40039, 60.0f, 40.0f);
+    place(40045, 200.0f, 40.0f);
+    place(40043, 300.0f, 40.0f);
+    runFor(1.5f, kFrame);
+    const Scena::Image frame = Draw(512, 256);
+    Keep(frame, "p4_cages_jar_people");
+    for (const Scena::Sprite* piece : {bigCage, smallCage, jar}) {
+        EXPECT_TRUE(Drawn(frame, piece->convertToWorldSpace({piece->getContentSize().width * 0.5f, 4.0f})));
+    }
+    const Scena::Node* person = girl->getChildren()[0];
+    EXPECT_TRUE(Drawn(frame, girl->convertToWorldSpace(person->getPosition())));
+}
+
 } // namespace

@@ -18,7 +18,7 @@ class NumberedElementManager;
 class ZOrderManager;
 } // namespace Zaro
 
-class ClosestPlayerLocator;
+class PlayerSpriteLocator;
 
 // The scene's speakers by name, through which the dialogue window points at who speaks.
 using SpeakerNodes = std::unordered_map<std::string, Scena::Node*>;
@@ -29,7 +29,7 @@ using SpeakerNodes = std::unordered_map<std::string, Scena::Node*>;
 struct SetPieceContext {
     Zaro::ZOrderManager& zOrders;
     Zaro::NumberedElementManager& elements;
-    const ClosestPlayerLocator* players = nullptr;
+    PlayerSpriteLocator* players = nullptr;
     SpeakerNodes* speakers = nullptr;
 };
 
