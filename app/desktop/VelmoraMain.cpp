@@ -1,7 +1,10 @@
 // velmora: the game on the desktop, in a window with sound, or headless on SDL's offscreen
 // video driver (SDL_VIDEODRIVER=offscreen), where it runs a fixed number of frames.
 #include "app/GameApplicationEntry.h"
+#include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/desktop/FloorNameScene.h"
+#include "core/session/progression/LevelProgressionManager.h"
+#include "game/scenes/story/PlayTestSceneNode.h"
 #include "core/session/saves/SaveFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
@@ -26,9 +29,11 @@ constexpr const char* kUsage =
                [--frames N] [--snapshot FILE]
 
 Starts the game at 1024 x 576: the launch (platform services, settings, save files,
-sprite sheets), then the first scene, which shows the floor's name for now.
-  --floor MAP_FILE      the floor to start on (the asset root's maps/p1/p1_Lobby.map
-                        by default)
+sprite sheets), then the first scene, which plays the floor as story floor 0 on the
+local game: arrow keys or WASD walk, a click or tap walks to that point, Space, J or
+Enter turn a dialogue's page, Escape pauses, R restarts the floor.
+  --floor MAP_FILE      the floor to play, a map file under the asset root's maps/
+                        folder (maps/p1/p1_Lobby.map by default)
   --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
                         or else under ~/.local/share, by default; made when missing)
   --assets FOLDER       the asset root (the build's generated assets by default)
@@ -100,8 +105,20 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
     return true;
 }
 
+// The floor's name under the asset root's maps/ folder, or empty when it lies elsewhere.
+std::string MapName(const Arguments& arguments) {
+    std::error_code error;
+    const std::filesystem::path maps = std::filesystem::weakly_canonical(arguments.assets / "maps", error);
+    const std::filesystem::path floor = std::filesystem::weakly_canonical(arguments.floor, error);
+    const std::filesystem::path relative = floor.lexically_relative(maps);
+    if (error || relative.empty() || *relative.begin() == "..") {
+        return {};
+    }
+    return relative.generic_string();
+}
+
 // The launch and the frames, over a window the frame loop has made; the exit status.
-int Play(const Arguments& arguments, const std::string& floorName) {
+int Play(const Arguments& arguments, const std::string& mapName) {
     Scena::FrameLoop::Options options;
     options.window.title = GameApplication::WindowTitle;
     Scena::FrameLoop loop(options);
@@ -115,10 +132,16 @@ int Play(const Arguments& arguments, const std::string& floorName) {
     director.setOpenGLView(
         Scena::WindowView::create(GameApplication::WindowTitle, loop.window().getDrawableSize()));
 
-    const std::string fileName = arguments.floor.filename().string();
-    GameApplication& application =
-        CreateGameApplication([&] { return FloorNameScene::create(floorName, fileName); });
+    // The played floor counts as story floor 0 of the saved progression.
+    GameApplication& application = CreateGameApplication([&]() -> Scena::Scene* {
+        SinglePlayerDataKivoFileProcessor::Load(Zaro::g_lvManager);
+        Zaro::g_lvManager.SetLastPlayedLevel(0);
+        return PlayTestSceneNode::create(mapName, &Zaro::g_lvManager);
+    });
     if (!application.run()) {
+        if (!PlayTestSceneNode::LastFailure().empty()) {
+            return Fail(PlayTestSceneNode::LastFailure());
+        }
         return Fail("the launch failed (see the log in " + arguments.saves->string() + ")");
     }
     const int ran = loop.run(arguments.frames.value_or(headless ? kHeadlessFrames : -1));
@@ -151,11 +174,15 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, arguments)) {
         return 2;
     }
-    std::string floorName;
     try {
-        floorName = FloorNameScene::ReadFloorName(arguments.floor);
+        FloorNameScene::ReadFloorName(arguments.floor);
     } catch (const std::exception& error) {
         return Fail(arguments.floor.string() + ": " + error.what());
+    }
+    const std::string mapName = MapName(arguments);
+    if (mapName.empty()) {
+        return Fail(arguments.floor.string() + ": a floor to play must lie under " +
+                    (arguments.assets / "maps").string());
     }
     std::error_code error;
     std::filesystem::create_directories(*arguments.saves, error);
@@ -168,7 +195,7 @@ int main(int argc, char** argv) {
 
     int status = 1;
     try {
-        status = Play(arguments, floorName);
+        status = Play(arguments, mapName);
     } catch (const std::exception& failure) {
         status = Fail(failure.what());
     }

@@ -239,12 +239,16 @@ def part(pen, name, w, h):
     """PART, the helper robot: a boxy yellow body on treads."""
     cx, cy = w / 2, h / 2
     piece = name[len("part_"):-4] if name.startswith("part_") else name[:-4]
-    if piece == "body" or name.startswith("medal_screen_part_face"):
+    if name.startswith("medal_screen_part_face"):
+        # Only a strip along the top shows above the result panel's monitor: the visor and
+        # the eyes sit there.
+        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
+        pen.rect((w * 0.12, 12, w * 0.88, 58), (60, 70, 90), radius=14)
+        for dx in (-0.2, 0.2):
+            pen.circle(cx + dx * w, 35, 17, (120, 230, 250))
+    elif piece == "body":
         pen.rect((2, 2, w - 2, h - 2), PART_BODY, radius=min(w, h) * 0.15)
         pen.rect((w * 0.12, h * 0.03, w * 0.88, h * 0.42), (60, 70, 90), radius=min(w, h) * 0.1)
-        if name.startswith("medal_screen"):
-            for dx in (-0.2, 0.2):
-                pen.circle(cx + dx * w, h * 0.38, 16, (120, 230, 250))
     elif name.startswith("avatar_part"):
         pen.circle(cx, cy, min(w, h) / 2 - 4, (120, 200, 230))
         pen.rect((w * 0.22, h * 0.25, w * 0.78, h * 0.75), PART_BODY, radius=12)
@@ -491,8 +495,11 @@ def ui(pen, name, w, h):
         glyph(pen, ICONS.get(base[5:], "star"), cx, cy, r * 0.55)
     elif base.startswith("medal_screen"):
         if "monitor" in base:
-            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=30)
-            pen.rect((40, 40, w - 40, h - 90), (40, 120, 110), radius=16)
+            # A bezel around a transparent window: the menu draws its screen behind the
+            # picture, from (103.656, 82.833) for 1494.4 x 825.543 of the frame's lower-left.
+            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=40)
+            pen.rect((125, 72, w - 123, h - 103), (0, 0, 0, 0), radius=24, width=6)
+            pen.circle(w / 2, h - 44, 14, (120, 230, 140))
         elif "ribbon" in base:
             pen.poly([(4, 20), (w - 4, 20), (w - 40, h / 2 + 10), (w - 4, h - 10), (4, h - 10),
                       (40, h / 2 + 10)], UI_PINK)
@@ -536,8 +543,11 @@ def ui(pen, name, w, h):
         if part == "lock":
             glyph(pen, "lock", cx, cy, r, (250, 200, 60))
         elif part.startswith("medal_box"):
-            pen.rect((4, 4, w - 4, h - 4), None if "outline" in part else (60, 64, 80),
-                     radius=14, width=4)
+            # Drawn light: the medal bar tints the box and its rim.
+            if "outline" in part:
+                pen.rect((4, 4, w - 4, h - 4), None, radius=14, width=6, outline=(255, 255, 255))
+            else:
+                pen.rect((4, 4, w - 4, h - 4), (250, 250, 250), radius=14, width=4)
         elif part.startswith("number_background"):
             pen.rect((4, 4, w - 4, h - 4), (30, 34, 44), radius=10)
         elif "shine" in part:
@@ -577,7 +587,7 @@ def ui(pen, name, w, h):
         thumb(pen, base, w, h)
     elif base.startswith("hud_multi_death"):
         if "back" in base:
-            pen.circle(cx, cy, r, (40, 40, 56))
+            pen.circle(cx, cy, r, (236, 236, 240))
         else:
             glyph(pen, "skull", cx, cy, r * 0.6)
     elif base.startswith("joystick_"):
