@@ -5,6 +5,7 @@
 #include "game/bosses/setpieces/P4AnimatedSprite.h"
 #include "game/bosses/setpieces/P4Cage.h"
 #include "game/bosses/setpieces/PeopleJar.h"
+#include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
 namespace SetPieces {
@@ -32,8 +33,8 @@ const std::unordered_map<Zaro::MapElementID, std::pair<P4People, std::string>> g
     {40045, {P4People::Teen, "TEEN"}},       {40046, {P4People::Teen, "TEEN"}},
 };
 
-Zaro::SpriteMediator* CreateP3Factory(const Zaro::FreeElementProperties&, Zaro::FreeMapElement*,
-                                      SetPieceContext&) {
+Zaro::SpriteMediator* CreateP3Factory(MapElementKivo2DFactory&, const Zaro::FreeElementProperties&,
+                                   Zaro::FreeMapElement*) {
     P3MachineSystem* machine = P3MachineSystem::create(160.0f, {6, 3}, kP3FactoryLayout);
     Scena::Sprite* container = WrapInContainer(machine);
     if (container == nullptr) {
@@ -43,8 +44,8 @@ Zaro::SpriteMediator* CreateP3Factory(const Zaro::FreeElementProperties&, Zaro::
     return ScaledContainerMediator(container);
 }
 
-Zaro::SpriteMediator* CreateCage(const Zaro::FreeElementProperties& row, Zaro::FreeMapElement*,
-                                 SetPieceContext&) {
+Zaro::SpriteMediator* CreateCage(MapElementKivo2DFactory&, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement*) {
     using Zavediduver::EasyRandom;
     const auto species = static_cast<P4Animals>(EasyRandom::RandInt(0, 5));
     const bool big = row.mapElementID == 30163 || row.mapElementID == 30167;
@@ -61,8 +62,8 @@ Zaro::SpriteMediator* CreateCage(const Zaro::FreeElementProperties& row, Zaro::F
     return ScaledContainerMediator(WrapInContainer(cage));
 }
 
-Zaro::SpriteMediator* CreateAnimal(const Zaro::FreeElementProperties& row, Zaro::FreeMapElement*,
-                                   SetPieceContext&) {
+Zaro::SpriteMediator* CreateAnimal(MapElementKivo2DFactory&, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement*) {
     P4AnimatedSprite* animal = P4Assets::GetAnimal(g_elementIDToAnimalMap.at(row.mapElementID), false);
     Scena::Sprite* container = WrapInContainer(animal);
     if (container == nullptr) {
@@ -72,8 +73,8 @@ Zaro::SpriteMediator* CreateAnimal(const Zaro::FreeElementProperties& row, Zaro:
     return ScaledContainerMediator(container);
 }
 
-Zaro::SpriteMediator* CreatePerson(const Zaro::FreeElementProperties& row, Zaro::FreeMapElement*,
-                                   SetPieceContext& context) {
+Zaro::SpriteMediator* CreatePerson(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement*) {
     const auto& [kind, speaker] = g_elementIDToPeopleMap.at(row.mapElementID);
     P4AnimatedSprite* person = P4Assets::GetPerson(kind);
     MediatedSprite* container = MediatedSprite::create();
@@ -90,12 +91,12 @@ Zaro::SpriteMediator* CreatePerson(const Zaro::FreeElementProperties& row, Zaro:
     } else if (kind == P4People::Grandma) {
         person->setPositionY(size.height * 0.5f * 0.35f);
     }
-    EnterSpeaker(context, speaker, container);
+    factory.RegisterSpeaker(speaker, container);
     return ScaledContainerMediator(container);
 }
 
-Zaro::SpriteMediator* CreatePeopleJarViz(const Zaro::FreeElementProperties&, Zaro::FreeMapElement*,
-                                         SetPieceContext&) {
+Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory&, const Zaro::FreeElementProperties&,
+                                   Zaro::FreeMapElement*) {
     PeopleJar* jar = PeopleJar::create();
     Scena::Sprite* viz = Scena::Sprite::createWithSpriteFrameName("viz_float.png");
     if (jar == nullptr || viz == nullptr) {
@@ -105,9 +106,9 @@ Zaro::SpriteMediator* CreatePeopleJarViz(const Zaro::FreeElementProperties&, Zar
     return ScaledContainerMediator(WrapInContainer(jar));
 }
 
-const SetPieceCreatorTable& SetPieceCreators() {
-    static const SetPieceCreatorTable table = [] {
-        SetPieceCreatorTable rows;
+const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
+    static const std::map<Zaro::MapElementID, FreeElementCreator> table = [] {
+        std::map<Zaro::MapElementID, FreeElementCreator> rows;
         rows[30042] = &CreateP3Factory;
         rows[30211] = &CreateWaterFountain;
         for (Zaro::MapElementID kind : {30163u, 30164u, 30167u, 30168u}) {
@@ -123,6 +124,12 @@ const SetPieceCreatorTable& SetPieceCreators() {
         return rows;
     }();
     return table;
+}
+
+void LendSetPieceCreators() {
+    for (const auto& [kind, creator] : SetPieceCreators()) {
+        LentFreeElementCreators()[kind] = creator;
+    }
 }
 
 } // namespace SetPieces

@@ -5,6 +5,7 @@
 #include "game/bosses/setpieces/P4Assets.h"
 #include "game/elements/setpieces/SetPieceCreator.h"
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -27,21 +28,23 @@ extern const std::unordered_map<Zaro::MapElementID, std::pair<P4People, std::str
     g_elementIDToPeopleMap;
 
 // Every set-piece kind with its creator, built on first use and only read after.
-const SetPieceCreatorTable& SetPieceCreators();
+const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators();
+// Lends them all to the map element factory; once, before the first level is built.
+void LendSetPieceCreators();
 
-Zaro::SpriteMediator* CreateP3Factory(const Zaro::FreeElementProperties& row,
-                                      Zaro::FreeMapElement* element, SetPieceContext& context);
+Zaro::SpriteMediator* CreateP3Factory(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement* element);
 
 // One random species in a big cage (30163, 30167) of 4 to 7 animals or a small one (30164,
 // 30168) of 1 to 3 in their small form.
-Zaro::SpriteMediator* CreateCage(const Zaro::FreeElementProperties& row,
-                                 Zaro::FreeMapElement* element, SetPieceContext& context);
-Zaro::SpriteMediator* CreateAnimal(const Zaro::FreeElementProperties& row,
-                                   Zaro::FreeMapElement* element, SetPieceContext& context);
+Zaro::SpriteMediator* CreateCage(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                 Zaro::FreeMapElement* element);
+Zaro::SpriteMediator* CreateAnimal(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement* element);
 // Girls and grandmas are lifted in their container; the others keep their place in it.
-Zaro::SpriteMediator* CreatePerson(const Zaro::FreeElementProperties& row,
-                                   Zaro::FreeMapElement* element, SetPieceContext& context);
-Zaro::SpriteMediator* CreatePeopleJarViz(const Zaro::FreeElementProperties& row,
-                                         Zaro::FreeMapElement* element, SetPieceContext& context);
+Zaro::SpriteMediator* CreatePerson(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement* element);
+Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                         Zaro::FreeMapElement* element);
 
 } // namespace SetPieces

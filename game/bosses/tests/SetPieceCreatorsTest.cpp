@@ -23,7 +23,7 @@ class SetPieceCreatorsTest : public SetPieceTest {
 protected:
     // The container the creator of `kind` returns, on the map.
     Scena::Sprite* Create(Zaro::MapElementID kind) {
-        const SetPieceCreatorTable& table = SetPieces::SetPieceCreators();
+        const auto& table = SetPieces::SetPieceCreators();
         const auto row = table.find(kind);
         EXPECT_NE(row, table.end()) << kind;
         if (row == table.end()) {
@@ -31,7 +31,7 @@ protected:
         }
         Zaro::FreeElementProperties properties;
         properties.mapElementID = kind;
-        Zaro::SpriteMediator* mediator = row->second(properties, nullptr, m_context);
+        Zaro::SpriteMediator* mediator = row->second(m_factory, properties, nullptr);
         EXPECT_NE(mediator, nullptr) << kind;
         Scena::Sprite* container = static_cast<KivoNode1Mediator*>(mediator)->GetSprite();
         m_map->addChild(container);

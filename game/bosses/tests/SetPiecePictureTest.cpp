@@ -92,7 +92,7 @@ TEST_F(SetPiecePictureTest, PARTStandsOnItsTreadsAndHoversAboveThem) {
 TEST_F(SetPiecePictureTest, TheLobbyFountainShootsItsJets) {
     Zaro::FreeElementProperties row;
     row.mapElementID = 30211;
-    auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::CreateWaterFountain(row, nullptr, m_context));
+    auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::CreateWaterFountain(m_factory, row, nullptr));
     Scena::Sprite* container = mediator->GetSprite();
     container->setPosition(128.0f, 128.0f);
     m_map->addChild(container);
@@ -117,7 +117,7 @@ TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
     auto place = [this](Zaro::MapElementID kind, float x, float y) {
         Zaro::FreeElementProperties row;
         row.mapElementID = kind;
-        auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(kind)(row, nullptr, m_context));
+        auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(kind)(m_factory, row, nullptr));
         Scena::Sprite* container = mediator->GetSprite();
         container->setPosition(x, y);
         m_map->addChild(container);

@@ -98,7 +98,7 @@ TEST_F(LobbyWaterFountainTest, AJetIsDownWithItsSplashHiddenExceptWhileItShootsU
 TEST_F(LobbyWaterFountainTest, ItsCreatorPutsItPlayingInAContainerAtTheAssetScale) {
     Zaro::FreeElementProperties row;
     row.mapElementID = 30211;
-    Zaro::SpriteMediator* mediator = SetPieces::CreateWaterFountain(row, nullptr, m_context);
+    Zaro::SpriteMediator* mediator = SetPieces::CreateWaterFountain(m_factory, row, nullptr);
     ASSERT_NE(mediator, nullptr);
     auto* container = static_cast<KivoNode1Mediator*>(mediator)->GetSprite();
     m_map->addChild(container);
