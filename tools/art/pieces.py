@@ -247,43 +247,43 @@ def part(pen, name, w, h):
         for dx in (-0.2, 0.2):
             pen.circle(cx + dx * w, 35, 17, (120, 230, 250))
     elif piece == "body":
-        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
-        pen.rect((w * 0.12, h * 0.12, w * 0.88, h * 0.7), (60, 70, 90), radius=14)
+        pen.rect((2, 2, w - 2, h - 2), PART_BODY, radius=min(w, h) * 0.15)
+        pen.rect((w * 0.12, h * 0.03, w * 0.88, h * 0.42), (60, 70, 90), radius=min(w, h) * 0.1)
     elif name.startswith("avatar_part"):
         pen.circle(cx, cy, min(w, h) / 2 - 4, (120, 200, 230))
         pen.rect((w * 0.22, h * 0.25, w * 0.78, h * 0.75), PART_BODY, radius=12)
         for dx in (-0.12, 0.12):
             pen.circle(cx + dx * w, cy - 4, 7, (60, 70, 90))
     elif piece.startswith("door"):
-        pen.rect((3, 3, w - 3, h - 3), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=8)
+        pen.rect((1, 1, w - 1, h - 1), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=min(w, h) * 0.15)
     elif piece.startswith("tread"):
         i = number(piece, 0)
         hover = i >= 4 and "front" in piece or i >= 4
         if hover:
-            pen.ellipse((6, h * 0.2, w - 6, h - 4), (120, 200, 240, 200))
+            pen.ellipse((2, h * 0.2, w - 2, h - 2), (120, 200, 240, 200))
         else:
-            pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=h / 2 - 4)
-            for k in range(6):
-                x = 18 + ((k * (w - 36) / 5) + i * 8) % (w - 36)
-                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=2)
+            pen.rect((1, 1, w - 1, h - 1), (60, 60, 70), radius=h / 2 - 1)
+            for k in range(4):
+                x = h / 2 + ((k * (w - h) / 3) + i * 3) % (w - h)
+                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=1)
     elif piece.startswith("arm"):
-        pen.line([(w / 2, 8), (w / 2, h - 24)], PART_BODY, width=14)
-        pen.circle(w / 2, h - 18, 14, tint(PART_BODY, -0.2))
+        pen.line([(w / 2, 3), (w / 2, h * 0.7)], PART_BODY, width=max(3, int(w * 0.25)))
+        pen.circle(w / 2, h * 0.78, w * 0.2, tint(PART_BODY, -0.2))
         if "thumbup" in piece:
-            pen.rect((w / 2 + 6, h - 44, w / 2 + 16, h - 26), tint(PART_BODY, -0.2), width=2)
+            pen.rect((w / 2 + 2, h * 0.55, w / 2 + 6, h * 0.7), tint(PART_BODY, -0.2), width=1)
     elif piece.startswith("brow"):
         tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(piece[5:], 0)
-        pen.poly(rotated([(4, 4), (w - 4, 4), (w - 4, h - 4), (4, h - 4)], cx, cy, tilt), (60, 50, 40))
+        pen.poly(rotated([(1, 1), (w - 1, 1), (w - 1, h - 1), (1, h - 1)], cx, cy, tilt), (60, 50, 40))
     elif piece.startswith("mouth"):
         kind = piece[6:]
         if kind in ("o",):
-            pen.ellipse((w * 0.3, 4, w * 0.7, h - 4), (150, 40, 60))
+            pen.ellipse((w * 0.3, 1, w * 0.7, h - 1), (150, 40, 60))
         elif "smile" in kind or kind == "v":
-            pen.arc((6, -h * 0.6, w - 6, h - 4), 20, 160, width=4)
+            pen.arc((2, -h * 0.6, w - 2, h - 1), 20, 160, width=2)
         elif kind == "sad":
-            pen.arc((6, 8, w - 6, h * 1.8), 200, 340, width=4)
+            pen.arc((2, 2, w - 2, h * 1.8), 200, 340, width=2)
         else:
-            pen.line([(8, h / 2), (w - 8, h / 2)], width=4)
+            pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
     elif piece.startswith("eye"):
         kind = piece[4:]
         if kind == "pupil":
@@ -297,10 +297,10 @@ def part(pen, name, w, h):
     elif piece.startswith("cheek"):
         pen.ellipse((3, 3, w - 3, h - 3), (250, 150, 160) if "glow" not in piece else (255, 180, 190, 140))
     elif piece == "hat":
-        pen.rect((w * 0.2, 6, w * 0.8, h - 20), (60, 60, 72), radius=8)
-        pen.rect((6, h - 24, w - 6, h - 6), (60, 60, 72), radius=6)
+        pen.rect((w * 0.2, 1, w * 0.8, h * 0.75), (60, 60, 72), radius=2)
+        pen.rect((1, h * 0.65, w - 1, h - 1), (60, 60, 72), radius=2)
     elif piece == "hover_line":
-        pen.rect((4, 4, w - 4, h - 4), (120, 200, 240, 180), radius=h / 2)
+        pen.rect((1, 0, w - 1, h), (120, 200, 240, 180), radius=h / 2)
     elif name.startswith("medal_screen_part_hand"):
         pen.circle(cx, cy, min(w, h) / 2 - 8, PART_BODY)
     else:
@@ -355,6 +355,10 @@ def machine(pen, name, w, h):
     elif name.startswith("cage_"):
         if "bar" in name:
             pen.rect((1, 1, w - 1, h - 1), STEEL, width=2)
+        elif name.endswith("_bottom.png"):
+            # The back wall with the floor the animals stand on.
+            pen.rect((3, 3, w - 3, h - 3), (70, 60, 56), radius=6)
+            pen.rect((3, h * 0.55, w - 3, h - 3), (130, 100, 70), radius=6)
         else:
             pen.rect((3, 3, w - 3, h - 3), (110, 80, 60), radius=6)
     elif name.startswith("arm_"):

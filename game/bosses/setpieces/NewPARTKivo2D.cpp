@@ -223,7 +223,7 @@ void NewPARTKivo2D::SetLeftEye(PARTEye::Eye eye) { m_eye->SetLeftEye(eye); }
 
 void NewPARTKivo2D::SetRightEye(PARTEye::Eye eye) { m_eye->SetRightEye(eye); }
 
-void NewPARTKivo2D::EyeTrack(const ClosestPlayerLocator* locator) { m_eye->EyeTrack(locator); }
+void NewPARTKivo2D::EyeTrack(PlayerSpriteLocator* locator) { m_eye->EyeTrack(locator); }
 
 void NewPARTKivo2D::StopEyeTrack() { m_eye->StopEyeTrack(); }
 

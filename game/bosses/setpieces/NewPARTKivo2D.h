@@ -13,7 +13,7 @@ class FiniteTimeAction;
 class Sprite;
 } // namespace Scena
 
-class ClosestPlayerLocator;
+class PlayerSpriteLocator;
 
 // PART, the small tracked robot: a body on two treads with a hat, a two-panel belly door,
 // cheeks, arms, a brow, a mouth and two eyes, each its own sprite so that every feature can be
@@ -58,7 +58,7 @@ public:
     void SetRightArm(Arm arm);
     void SetLeftEye(PARTEye::Eye eye);
     void SetRightEye(PARTEye::Eye eye);
-    void EyeTrack(const ClosestPlayerLocator* locator);
+    void EyeTrack(PlayerSpriteLocator* locator);
     void StopEyeTrack();
     void ResumeEyeTrack();
     void RandomizeFeatures();

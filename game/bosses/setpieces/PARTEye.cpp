@@ -1,7 +1,7 @@
 #include "game/bosses/setpieces/PARTEye.h"
 
 #include "engine/nodes/Sprite.h"
-#include "game/bosses/setpieces/ClosestPlayerLocator.h"
+#include "game/bosses/boss/PlayerSpriteLocator.h"
 #include "game/bosses/setpieces/PARTFaceTables.h"
 
 namespace {
@@ -52,7 +52,7 @@ void PARTEye::SetRightEye(Eye eye) {
     m_rightPupil->setVisible(eye != Closed);
 }
 
-void PARTEye::EyeTrack(const ClosestPlayerLocator* locator) {
+void PARTEye::EyeTrack(PlayerSpriteLocator* locator) {
     m_locator = locator;
     ResumeEyeTrack();
 }

@@ -9,7 +9,7 @@ namespace Scena {
 class Sprite;
 }
 
-class ClosestPlayerLocator;
+class PlayerSpriteLocator;
 
 // PART's two eyes, whose pupils follow the player nearest to them. The node's origin is the
 // left eye's lower-left corner. Main thread only.
@@ -25,7 +25,7 @@ public:
     void SetLeftEye(Eye eye);
     void SetRightEye(Eye eye);
     // The locator is not owned and must outlive the tracking.
-    void EyeTrack(const ClosestPlayerLocator* locator);
+    void EyeTrack(PlayerSpriteLocator* locator);
     void StopEyeTrack();
     void ResumeEyeTrack();
     void FaceRight() { m_mirrored = true; }
@@ -67,5 +67,5 @@ private:
     bool m_tracking = false;
     Eye m_leftShape = Bulb;
     Eye m_rightShape = Bulb;
-    const ClosestPlayerLocator* m_locator = nullptr;
+    PlayerSpriteLocator* m_locator = nullptr;
 };

@@ -1,14 +1,17 @@
 #include "game/elements/setpieces/SetPieceCreator.h"
 
+#include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/elements/setpieces/LobbyWaterFountain.h"
 #include "game/scenes/nodes/MediatedSprite.h"
-#include "ui/layout/RLM.h"
 
 namespace SetPieces {
 
 Scena::Sprite* WrapInContainer(Scena::Node* child) {
+    if (child == nullptr) {
+        return nullptr;
+    }
     MediatedSprite* container = MediatedSprite::create();
-    if (container == nullptr || child == nullptr) {
+    if (container == nullptr) {
         return nullptr;
     }
     const Scena::Size size = child->getContentSize();
@@ -24,18 +27,12 @@ Zaro::SpriteMediator* ScaledContainerMediator(Scena::Sprite* container) {
     if (mediated == nullptr) {
         return nullptr;
     }
-    mediated->setScale(RLM::GetAssetScale());
+    MapElementKivo2DFactory::ScaleToAsset(mediated);
     return mediated->GetMediator();
 }
 
-void EnterSpeaker(SetPieceContext& context, const std::string& name, Scena::Node* node) {
-    if (context.speakers != nullptr) {
-        (*context.speakers)[name] = node;
-    }
-}
-
-Zaro::SpriteMediator* CreateWaterFountain(const Zaro::FreeElementProperties&, Zaro::FreeMapElement*,
-                                          SetPieceContext&) {
+Zaro::SpriteMediator* CreateWaterFountain(MapElementKivo2DFactory&, const Zaro::FreeElementProperties&,
+                                          Zaro::FreeMapElement*) {
     LobbyWaterFountain* fountain = LobbyWaterFountain::create();
     Scena::Sprite* container = WrapInContainer(fountain);
     if (container == nullptr) {

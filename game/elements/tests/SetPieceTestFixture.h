@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/PositionAudioEngineImpl.h"
+#include "core/elements/NumberedElementManager.h"
+#include "core/level/grid/GridMap.h"
+#include "core/view/elements/NodeGridTracker.h"
+#include "core/view/zorder/ZOrderCalculator.h"
 #include "engine/assets/Image.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -8,15 +12,29 @@
 #include "engine/nodes/Node.h"
 #include "engine/scenes/Scene.h"
 #include "foundation/utilities/EasyRandom.h"
+#include "game/elements/factory/ElementPlayerSprites.h"
+#include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "testsupport/app/AppTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace SetPieceTesting {
+
+// The players as a set piece sees them: at most one sprite, wherever the test puts it.
+class TestPlayerSprites final : public ElementPlayerSprites {
+public:
+    Scena::Node* GetCharacterNode(uint32_t) override { return player; }
+    Scena::Node* GetClosestCharacterNode(const Scena::Vec2&) override { return player; }
+    Zaro::SteerableXDManager& GetSteerableXDManager() override {
+        throw std::logic_error("no character manager in a set-piece test");
+    }
+    Scena::Node* player = nullptr;
+};
 
 // The set pieces as a floor shows them: the application shell's fresh launch state with the
 // build's generated assets, the three sheets the set pieces draw from in the frame cache, a
@@ -35,6 +53,7 @@ protected:
             ASSERT_TRUE(frames.addSpriteFramesWithFile(sheet)) << sheet;
         }
         Zavediduver::EasyRandom::Seed(46);
+        m_factory.SetSpeakerNodes(&m_speakers);
         m_scene = runScene();
         m_map = Scena::Node::create();
         m_scene->addChild(m_map);
@@ -84,6 +103,15 @@ protected:
 
     Scena::Scene* m_scene = nullptr;
     Scena::Node* m_map = nullptr;
+    // The element factory of an empty level that lends the creators its services, with the
+    // scene's speakers.
+    Zaro::GridMap m_grid;
+    Zaro::ZOrderCalculator m_zOrders{m_grid};
+    Zaro::NodeGridTracker m_tracker;
+    Zaro::NumberedElementManager m_elements;
+    TestPlayerSprites m_players;
+    MapElementKivo2DFactory m_factory{m_grid, m_zOrders, m_tracker, m_elements, m_players};
+    MapElementKivo2DFactory::SpeakerNodes m_speakers;
 
 private:
     bool m_drew = false;
