@@ -18,11 +18,15 @@
 #include "game/scenes/arcade/ZUIArcadeScore.h"
 #include "game/scenes/hud/InGameHUD.h"
 #include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/ingame/KivoInGameScene.h"
+#include "game/scenes/nodes/MediatedSprite.h"
 #include "game/scenes/online/AscendoModeHUD.h"
 #include "game/scenes/tests/OverlayTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,6 +145,37 @@ TEST_F(ArcadeScenes, AscendoPausesOnceResumesAndEndsWithOneResultAndOneUpload) {
     scene->GetResultMenu()->GetBottomButton()->GetCallback()();
     runFor(0.5f, kFrame);
     EXPECT_EQ(Running(), m_menu);
+}
+
+TEST_F(ArcadeScenes, TheEasyClimbPlayedToItsEndScoresItsLevels) {
+    AscendoInGameSceneNode* scene =
+        Run(AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(g_ascendoModeHUD, nullptr) << "the map's level mode brings its HUD";
+    // The shipped input file's taps, by tick of 0.03 s, on map points.
+    const struct {
+        uint32_t tick;
+        Scena::Vec2 point;
+    } taps[] = {{40, {96, 288}}, {70, {96, 672}}, {150, {544, 416}}, {180, {544, 672}}};
+    size_t next = 0;
+    for (int frame = 0; frame < 60 * 30 && !scene->HasEnded(); ++frame) {
+        const auto tick = static_cast<uint32_t>(static_cast<float>(frame) * kFrame / 0.03f);
+        for (; next < std::size(taps) && taps[next].tick <= tick; ++next) {
+            const Scena::Vec2 world =
+                scene->GetPlayScene()->GetMapNode()->convertToWorldSpace(taps[next].point);
+            director().getEventDispatcher().tap(0, world);
+        }
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(scene->HasEnded()) << "the climb ends after its last level";
+    const Zaro::ScoreInterpolationData& score = scene->GetLocalGame().GetScore();
+    const auto expected = static_cast<int64_t>(200) - 20 * int64_t{score.deathCount} -
+                          static_cast<int64_t>(score.timer / 3600);
+    EXPECT_EQ(scene->GetFinalScore(), static_cast<uint32_t>(std::max<int64_t>(0, expected)));
+    EXPECT_THAT(m_leaderboard.uploads,
+                ElementsAre("Ascendo Easy " + std::to_string(scene->GetFinalScore()) +
+                            " page -5..4 kind 1"));
+    EXPECT_EQ(g_ascendoModeHUD, nullptr) << "the upload took the HUD's handle";
 }
 
 TEST_F(ArcadeScenes, AscendoRestartKeepsTheMapAndLeaderboardWithAFreshRun) {
