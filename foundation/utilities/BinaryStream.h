@@ -30,6 +30,13 @@ public:
 
     const Buffer& GetBuffer() const { return m_bytes; }
     Buffer MoveBuffer();
+    // Room for `bytes` in all, for a writer that knows its size beforehand.
+    void Reserve(unsigned int bytes) {
+        if (bytes > m_capacity) {
+            m_capacity = bytes;
+            m_bytes.reserve(bytes);
+        }
+    }
     // Empties the stream and keeps its storage, for a writer used again and again.
     void Clear() {
         m_bytes.clear();
