@@ -159,6 +159,8 @@ TEST_F(CustomizerTest, AHatPickedFromTheCollectionComesBackOnThePreview) {
         panel = panel != nullptr ? panel : dynamic_cast<HatCollectionPanel*>(child);
     }
     ASSERT_NE(panel, nullptr);
+    // Kept here past its removal, to be looked at.
+    panel->retain();
     customizer->Layout();
     ASSERT_EQ(panel->GetPage(), 0);
     Click(panel->GetRightArrow());
@@ -166,6 +168,7 @@ TEST_F(CustomizerTest, AHatPickedFromTheCollectionComesBackOnThePreview) {
     Click(panel->GetHatButtons()[0]);
     Step(1.0f / 60);
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
     ASSERT_NE(customizer->GetMainPanel(), nullptr);
     EXPECT_EQ(customizer->GetHatButton()->getTitleText(), "Wizard");
     auto* preview = dynamic_cast<Vivav2D*>(customizer->GetPreview());
