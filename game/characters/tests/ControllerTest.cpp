@@ -153,5 +153,20 @@ TEST_F(ControllerTest, AScriptedLifeGivesItsAnimationsFlagsAndDust) {
     }
 }
 
+TEST_F(ControllerTest, ADeadCharacterKeepsItsZOrderUntilItLivesAgain) {
+    m_unit.SetPosition(GeometryLib::FPoint(40, 40));
+    Frame();
+    const int alive = m_sprite->getLocalZOrder();
+    m_unit.GetStateManager().SetOvertakeState(PlayerState::FallDeath);
+    Frame();
+    m_unit.SetPosition(GeometryLib::FPoint(40, 280));
+    Frame();
+    EXPECT_EQ(m_sprite->getLocalZOrder(), alive);
+    m_unit.GetStateManager().ClearOvertakeState();
+    Frame();
+    EXPECT_NE(m_sprite->getLocalZOrder(), alive);
+    EXPECT_EQ(m_sprite->getLocalZOrder(), m_zOrders.GetPlayerZ(GeometryLib::FPoint(40, 280)));
+}
+
 } // namespace
 } // namespace CharacterTesting
