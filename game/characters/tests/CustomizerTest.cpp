@@ -161,7 +161,10 @@ TEST_F(CustomizerTest, AHatPickedFromTheCollectionComesBackOnThePreview) {
     ASSERT_NE(panel, nullptr);
     // Kept here past its removal, to be looked at.
     panel->retain();
+    // A new resolution while the collection is shown leaves the customizer as it is.
+    const Scena::Size size = customizer->getContentSize();
     customizer->Layout();
+    EXPECT_EQ(customizer->getContentSize(), size);
     ASSERT_EQ(panel->GetPage(), 0);
     Click(panel->GetRightArrow());
     ASSERT_EQ(panel->GetButtonHats(), (std::vector<Zaro::Hat>{Zaro::Hat{17}}));
