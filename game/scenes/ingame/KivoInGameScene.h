@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/view/scene/InGameScene.h"
+#include "game/scenes/ingame/PlainPresentations.h"
+#include "ui/layout/Layoutable.h"
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Scena {
+class ClippingNode;
+class DrawNode;
+class Node;
+class Scene;
+} // namespace Scena
+
+namespace Zaro {
+class Character;
+}
+
+class MediatedSprite;
+
+// The engine's in-game scene, under every play mode: the level file read from the assets'
+// "maps/" folder, the map node with the darkening clipper that leaves only the camera's
+// region lit, the element, trap and player presentations, the dialogue window, the tap
+// cursor, and the fit of the camera to the screen (a Layoutable for its whole life). The
+// scene node that owns it runs Update once per frame. Main thread only.
+class KivoInGameScene : public Zaro::InGameScene, public Layoutable {
+public:
+    static constexpr int32_t kNoRegion = -1;
+    static constexpr int kCursorZOrder = 1500000;
+
+    // Nothing is owned: the root and the engine scene are the scene node's, the client
+    // outlives this scene. `mapFileName` is a name in the assets' "maps/" folder.
+    KivoInGameScene(Zaro::NodeMediator* root, Scena::Scene* engineScene,
+                    Zaro::ZaroClientInterface* client, std::string mapFileName);
+    ~KivoInGameScene() override;
+
+    Answer InputAt(const GeometryLib::FPoint& screenPoint) override;
+    void Init() override;
+    void Layout() override;
+
+    void SetCharacter(const Zaro::Character& character);
+    void CreateMoveAckAnim(const GeometryLib::FPoint& screenPoint);
+    void CreateMapClipper();
+    void UpdateMapClipper(const GeometryLib::FPoint& point,
+                          const std::vector<const GeometryLib::Rect*>& regions);
+    void SetFullViewMapClipper(const GeometryLib::FPoint& point);
+
+    MediatedSprite* GetMapNode() const { return m_mapNode; }
+    Scena::ClippingNode* GetClipper() const { return m_clipper; }
+    Scena::DrawNode* GetStencil() const { return m_stencil; }
+    int32_t GetLastLitRegion() const { return m_lastLitRegion; }
+    // How often the stencil was drawn for regions, for the clipper's tests.
+    uint32_t GetRegionStencilDraws() const { return m_regionDraws; }
+    PlainSteerableXDManager& GetPlayers() { return m_players; }
+    const SpeakerNodes& GetSpeakerNodes() const { return m_speakers; }
+
+protected:
+    void UpdateSyncedNodes(float seconds) override;
+    void DoLoadMapFile() override;
+    Zaro::NodeMediator* CreateGridMapNode() override;
+    Zaro::DialogWindow* CreateDialogWindow() override;
+    void UpdateCamera(const GeometryLib::FPoint& point,
+                      const std::vector<const GeometryLib::Rect*>& regions) override;
+    void ProcessLogicalMapElement(Zaro::MapElement* element) override;
+
+    Scena::Scene* GetEngineScene() const { return m_engineScene; }
+
+private:
+    Scena::Scene* m_engineScene;
+    PlainSteerableXDManager m_players;
+    PlainTrap2DFactory m_traps;
+    PlainMapElement2DFactory m_elements;
+    MediatedSprite* m_mapNode = nullptr;
+    Scena::DrawNode* m_stencil = nullptr;
+    Scena::ClippingNode* m_clipper = nullptr;
+    int32_t m_lastLitRegion = kNoRegion;
+    bool m_clipperSettled = false;
+    uint32_t m_regionDraws = 0;
+    std::string m_mapFileName;
+    std::string m_mapBytes;
+    SpeakerNodes m_speakers;
+    std::unique_ptr<std::istringstream> m_stream;
+    bool m_achievementsSet = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/view/factories/MapElement2DFactory.h"
+#include "core/view/factories/Trap2DFactory.h"
+#include "core/view/units/SteerableXDManager.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Scena {
+class Node;
+}
+
+class MediatedSprite;
+
+// The plain look of a level until the element, trap and character presentations arrive: every
+// map element shows its kind's frame, every trap a red tile and every player a standing
+// figure, with no animation. Each stays behind the core's factory interface, so the real
+// presentations replace them without a change to the scene.
+
+// The speakers of dialogues, by name, as the dialogue window points at them.
+using SpeakerNodes = std::unordered_map<std::string, Scena::Node*>;
+
+// A sprite of the named frame, or, when the sprite sheets lack it, a square of the colour of
+// the frame's size; scaled to `tileSize` map pixels per 160 frame pixels.
+MediatedSprite* MakePlainSprite(const std::string& frame, float tileSize, uint32_t rgba);
+
+// A plain floor under the whole map, for maps whose cells have no floor elements of their own.
+void AddPlainFloor(Scena::Node& mapNode);
+
+class PlainMapElement2DFactory final : public Zaro::MapElement2DFactory {
+public:
+    using MapElement2DFactory::MapElement2DFactory;
+
+    // Not owned; the plain look tracks no speakers, but keeps the table for the scene.
+    void SetSpeakerNodes(SpeakerNodes* nodes) { m_speakers = nodes; }
+
+protected:
+    Zaro::SpriteMediator* DoCreateWholeTileElement(const Zaro::TileElementProperties& row,
+                                                   Zaro::WholeTileMapElement* element) override;
+    Zaro::SpriteMediator* DoCreateFreeElement(const Zaro::FreeElementProperties& row,
+                                              Zaro::FreeMapElement* element) override;
+
+private:
+    SpeakerNodes* m_speakers = nullptr;
+};
+
+class PlainTrap2DFactory final : public Zaro::Trap2DFactory {
+public:
+    using Trap2DFactory::Trap2DFactory;
+
+protected:
+    Zaro::NodeMediator* DoCreate(Zaro::Trap* trap) override;
+};
+
+class PlainSteerableXDManager final : public Zaro::SteerableXDManager {
+public:
+    using SteerableXDManager::SteerableXDManager;
+
+    // The sprite of a player's presentation; null for a client without one.
+    MediatedSprite* GetCharacter2D(uint32_t clientId) const;
+    // Marks the own player (a ring under the figure).
+    static void Highlight(MediatedSprite& sprite);
+
+protected:
+    Zaro::SteerableXD* CreateSteerableXD(uint32_t clientId) override;
+    void DoAdd(uint32_t) override {}
+    void DoRemove(uint32_t) override {}
+};

@@ -1,0 +1,420 @@
+#include "game/scenes/story/PlayTestSceneNode.h"
+
+#include "app/AudioEngineEx.h"
+#include "app/KivoCollectableSaver.h"
+#include "app/PositionAudioEngine.h"
+#include "app/SinglePlayerDataKivoFileProcessor.h"
+#include "core/level/catalogue/BestScoreEntry.h"
+#include "core/session/achievements/AchievementManager.h"
+#include "core/session/progression/LevelProgressionManager.h"
+#include "core/session/scores/MedalHelper.h"
+#include "core/session/scores/MoneyScoreKeeper.h"
+#include "core/session/scores/ScoreFinalizer.h"
+#include "core/units/PlayerState.h"
+#include "core/view/music/SinglePlayerMusicManager.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/EngineLog.h"
+#include "engine/nodes/Label.h"
+#include "engine/scenes/Director.h"
+#include "engine/scenes/Transition.h"
+#include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/nodes/KivoNodeMediator.h"
+#include "game/scenes/story/KivoPlayTestScene.h"
+#include "game/scenes/story/PlainPanels.h"
+#include "ui/layout/RLM.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+using Zaro::PlayerState;
+using Zaro::ScoreKeeperID;
+
+PlayTestSceneNode::SceneFactory PlayTestSceneNode::s_levelSelect;
+std::optional<uint32_t> PlayTestSceneNode::s_seed;
+std::string PlayTestSceneNode::s_lastFailure;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+
+void Log(const std::string& line) {
+    Scena::logMessage(Scena::LogLevel::Info, "PlayTestSceneNode: " + line);
+}
+
+std::string MapFileOf(uint32_t floor) {
+    const auto& entries = Zaro::BestScoreEntries();
+    return floor < entries.size() ? entries[floor].mapPath + ".map" : std::string();
+}
+
+const char* KeeperName(ScoreKeeperID id) {
+    switch (id) {
+    case ScoreKeeperID::DeathCount:
+        return "Deaths";
+    case ScoreKeeperID::Timer:
+        return "Time";
+    case ScoreKeeperID::TimeAttack:
+        return "Time attack";
+    case ScoreKeeperID::LimitedLives:
+        return "Lives";
+    default:
+        return "Money";
+    }
+}
+
+const char* MedalName(Zaro::LevelScoreMedal medal) {
+    switch (medal) {
+    case Zaro::LevelScoreMedal::Gold:
+        return "gold";
+    case Zaro::LevelScoreMedal::Silver:
+        return "silver";
+    case Zaro::LevelScoreMedal::Bronze:
+        return "bronze";
+    default:
+        return "no medal";
+    }
+}
+
+// Where a menu rests, and where it waits below the screen before it slides up.
+Scena::Vec2 MenuRest() {
+    Scena::Director& director = Scena::Director::getInstance();
+    const Scena::Vec2 origin = director.getVisibleOrigin();
+    const Scena::Size visible = director.getVisibleSize();
+    return Scena::Vec2(origin.x + visible.width / 2 - 30.0f, origin.y + visible.height / 2 - 70.0f);
+}
+
+} // namespace
+
+PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
+                                             Zaro::LevelProgressionManager* progression,
+                                             Zavediduver::SteppedClock* lockstep) {
+    auto* scene = new (std::nothrow) PlayTestSceneNode(lockstep);
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    try {
+        if (!scene->init(mapFile, progression)) {
+            scene->release();
+            return nullptr;
+        }
+    } catch (const std::exception& error) {
+        s_lastFailure = mapFile + ": " + error.what();
+        Log("the floor could not be set up: " + s_lastFailure);
+        scene->release();
+        return nullptr;
+    }
+    s_lastFailure.clear();
+    scene->autorelease();
+    return scene;
+}
+
+namespace {
+
+const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
+    return lockstep == nullptr
+               ? static_cast<const Zavediduver::Clock&>(Zavediduver::SteadyClock::Instance())
+               : *lockstep;
+}
+
+} // namespace
+
+PlayTestSceneNode::PlayTestSceneNode(Zavediduver::SteppedClock* lockstep)
+    : m_lockstep(lockstep), m_localGame(ClockOf(lockstep)) {}
+
+PlayTestSceneNode::~PlayTestSceneNode() {
+    // Work posted from the server thread finds the scene gone from here on.
+    m_alive.reset();
+    // The client must not call into this scene or its in-game scene while it winds down.
+    m_localGame.SetExitCallback({});
+    m_localGame.SetZaroGameNotifier(nullptr);
+    // The keepers hold the in-game scene's commands and run on the server thread, so the
+    // server stops before the in-game scene, which points at the client, goes.
+    m_localGame.Stop();
+    DestroyInGameScene();
+}
+
+uint32_t PlayTestSceneNode::Floor() const {
+    return m_progression == nullptr ? 0 : m_progression->GetSinglePlayerData().lastPlayedLevel;
+}
+
+KivoPlayTestScene* PlayTestSceneNode::GetPlayScene() const {
+    return static_cast<KivoPlayTestScene*>(GetInGameScene());
+}
+
+bool PlayTestSceneNode::init(const std::string& mapFile,
+                             Zaro::LevelProgressionManager* progression) {
+    if (!Scene::init()) {
+        return false;
+    }
+    m_mapFile = mapFile;
+    m_progression = progression;
+    AddEvents();
+    m_localGame.SetCollectableData(KivoCollectableSaver::GetCollectableData());
+    if (s_seed) {
+        m_localGame.SetSeed(*s_seed);
+    }
+    SetRoot(std::make_unique<KivoNodeMediator>(this));
+    if (m_progression != nullptr) {
+        m_localGame.GetServerMoneyScoreKeeper().SetMoney(
+            0, static_cast<int32_t>(m_progression->GetTotalCoins()));
+    }
+    auto scene = std::make_unique<KivoPlayTestScene>(GetRoot(), this, &m_localGame, mapFile,
+                                                     m_progression, m_alive);
+    scene->SetLockstep(m_lockstep);
+    KivoPlayTestScene* play = scene.get();
+    SetInGameScene(std::move(scene));
+    // The exit comes in the middle of the client's frame; the floor ends after it.
+    std::weak_ptr<const bool> alive = m_alive;
+    play->SetExitCallback([this, alive] {
+        Scena::Director::getInstance().getScheduler().runOnMainThread([this, alive] {
+            if (alive.lock() == nullptr) {
+                return;
+            }
+            // The end of a floor is the edge of a frame: a failure there is logged, and the
+            // game goes on without its panel.
+            try {
+                GoToWinScene();
+            } catch (const std::exception& error) {
+                Log(std::string("the end of the floor failed: ") + error.what());
+            }
+        });
+    });
+    play->Init();
+    play->SetReplayCallback([this] { RestartScene(); });
+    play->SetHUDButtonCallback([this] { ShowPauseMenu(); });
+    PlayMusic();
+    return true;
+}
+
+void PlayTestSceneNode::RunAfter(float seconds, std::function<void()> work) {
+    runAction(Scena::Sequence::create(
+        {Scena::DelayTime::create(seconds), Scena::CallFunc::create(std::move(work))}));
+}
+
+void PlayTestSceneNode::ShowPanel(PlainPanel* panel) {
+    if (panel == nullptr) {
+        return;
+    }
+    m_resultPanel = panel;
+    addChild(panel, 100);
+    panel->setScale(RLM::GetStandardAssetScale());
+    const Scena::Vec2 rest = MenuRest();
+    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
+    const float above =
+        rest.y + 120.0f + visible.height + panel->getBoundingBox().size.height / 2 + 100.0f;
+    panel->setPosition(rest.x, above);
+    panel->runAction(Scena::EaseOut::create(
+        Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
+}
+
+void PlayTestSceneNode::GoToWinScene() {
+    StopPauseMenu();
+    m_localGame.Stop();
+    const PlayerState state = m_localGame.GetSteerableUnitManager()
+                                  .GetByIndex(0)
+                                  .steerable.GetStateManager()
+                                  .GetOvertakeState();
+    if (state == PlayerState::MoneyExit || state == PlayerState::SaveVizExit) {
+        if (m_progression != nullptr) {
+            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(),
+                                                                    m_localGame.GetScore());
+            m_progression->UnlockNext();
+            SinglePlayerDataKivoFileProcessor::Save(*m_progression);
+        }
+        Log("the story's ending is not built yet; back to the level select");
+        ReturnToSinglePlayerScene();
+    } else {
+        ProgressLvManager();
+    }
+    if (Zaro::g_achievementManager != nullptr) {
+        Zaro::g_achievementManager->UpdatePassiveAchievements();
+    }
+}
+
+void PlayTestSceneNode::ProgressLvManager() {
+    const uint32_t floor = Floor();
+    Zaro::ScoreFinalizer finalizer;
+    finalizer.AddScoreKeeper(ScoreKeeperID::DeathCount);
+    finalizer.AddScoreKeeper(ScoreKeeperID::Timer);
+    if (m_progression != nullptr) {
+        for (const ScoreKeeperID id : m_progression->GetScoreKeepers()) {
+            if (id != ScoreKeeperID::Timer) {
+                finalizer.AddScoreKeeper(id);
+            }
+        }
+    }
+    std::vector<std::string> lines;
+    const Zaro::ScoreInterpolationData& score = m_localGame.GetScore();
+    lines.push_back("Coins " + std::to_string(score.money));
+    try {
+        finalizer.SetLevel(floor);
+        for (const Zaro::FinalLevelScore& medal : finalizer.GetMedalsFromFinalScore(score)) {
+            lines.push_back(std::string(KeeperName(medal.kind)) + " " + medal.text + ": " +
+                            MedalName(medal.medal));
+        }
+    } catch (const std::exception& error) {
+        Log(std::string("no medals for this floor: ") + error.what());
+    }
+    const bool last = floor + 1 > Zaro::BestScoreEntries().size() - 1;
+    std::vector<PlainPanel::Choice> choices = {
+        {"icon_retry.png", [this] { RestartScene(); }},
+        {"icon_next.png",
+         [this, floor, last] {
+             if (last) {
+                 Log("the story's ending is not built yet; back to the level select");
+                 ReturnToSinglePlayerScene();
+                 return;
+             }
+             if (m_progression != nullptr) {
+                 m_progression->SetLastPlayedLevel(floor + 1);
+             }
+             if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
+                 m_stopMusicOnExit = false;
+             }
+             // The floor's splash and cutscene come with the story flow; until then the next
+             // floor starts at once.
+             Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
+                 " starts directly");
+             if (PlayTestSceneNode* next =
+                     PlayTestSceneNode::create(MapFileOf(floor + 1), m_progression, m_lockstep)) {
+                 Scena::Director::getInstance().replaceScene(
+                     Scena::TransitionFade::create(1.0f, next));
+             }
+         }},
+        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
+    ShowPanel(PlainPanel::create(floor == 0 ? "Lobby" : "Floor " + std::to_string(floor), lines,
+                                 choices));
+    if (m_progression == nullptr) {
+        return;
+    }
+    m_progression->SetTotalCoins(static_cast<uint32_t>(std::max(score.money, 0)));
+    m_progression->SetLevelStatusWithScoreInterpolationData(floor, score);
+    m_progression->UnlockNext();
+    SinglePlayerDataKivoFileProcessor::Save(*m_progression);
+    KivoCollectableSaver::Save(Zaro::CollectableSaveData{floor}, m_localGame.GetCollectableData());
+}
+
+void PlayTestSceneNode::ShowGameOver() {
+    m_localGame.Stop();
+    StopPauseMenu();
+    std::vector<PlainPanel::Choice> choices = {
+        {"icon_retry.png",
+         [this] {
+             if (m_progression != nullptr) {
+                 m_progression->ResetLimitedLives();
+             }
+             if (Zaro::g_musicManager.ShouldNextLevelChangeMusic(0)) {
+                 AudioEngineEx::Get().StopAllMusic();
+             }
+             if (PlayTestSceneNode* next =
+                     PlayTestSceneNode::create(MapFileOf(0), m_progression, m_lockstep)) {
+                 Scena::Director::getInstance().replaceScene(
+                     Scena::TransitionFade::create(1.0f, next));
+             }
+         }},
+        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
+    ShowPanel(PlainPanel::create("Game Over", {"No lives left: the run starts again"}, choices));
+}
+
+void PlayTestSceneNode::RestartScene() {
+    m_stopMusicOnExit = false;
+    if (m_progression != nullptr) {
+        KivoCollectableSaver::SetLevel(Floor());
+    }
+    if (PlayTestSceneNode* next = PlayTestSceneNode::create(m_mapFile, m_progression, m_lockstep)) {
+        Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(0.5f, next));
+    }
+}
+
+void PlayTestSceneNode::ReturnToSinglePlayerScene() {
+    if (!s_levelSelect) {
+        Log("the level select is not built yet; the floor stays");
+        return;
+    }
+    if (Scena::Scene* select = s_levelSelect()) {
+        Scena::Director::getInstance().replaceScene(
+            Scena::TransitionMoveInT::create(0.35f, select));
+    }
+}
+
+void PlayTestSceneNode::ShowPauseMenu() {
+    if (IsPauseLocked()) {
+        return;
+    }
+    SetPauseLock(true);
+    m_localGame.Pause();
+    std::vector<PlainPanel::Choice> choices = {
+        {"icon_back.png", [this] { Resume(); }},
+        {"icon_retry.png", [this] { RestartScene(); }},
+        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
+    PlainPanel* menu = PlainPanel::create("PAUSED", {}, choices);
+    if (menu == nullptr) {
+        return;
+    }
+    addChild(menu, 100);
+    menu->setScale(RLM::GetStandardAssetScale());
+    const Scena::Vec2 rest = MenuRest();
+    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
+    menu->setPosition(rest.x,
+                      rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
+    menu->runAction(Scena::MoveTo::create(kSlideSeconds, rest));
+    SetPauseMenu(menu);
+}
+
+void PlayTestSceneNode::Resume() {
+    Scena::Node* menu = GetPauseMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    const Scena::Vec2 rest = MenuRest();
+    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
+    const Scena::Vec2 start(rest.x,
+                            rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
+    menu->runAction(Scena::Sequence::create({Scena::MoveTo::create(kSlideSeconds, start),
+                                             Scena::CallFunc::create([this] {
+                                                 SetPauseMenu(nullptr);
+                                                 SetPauseLock(false);
+                                                 m_localGame.Resume();
+                                             }),
+                                             Scena::RemoveSelf::create()}));
+}
+
+void PlayTestSceneNode::PlayMusic() {
+    if (m_progression == nullptr) {
+        return;
+    }
+    const uint32_t floor = Floor();
+    if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor)) {
+        return;
+    }
+    const bool wasSet = Zaro::g_musicManager.IsMusicSet();
+    Zaro::g_musicManager.SetActiveLevel(floor);
+    const Zaro::MusicLevelRange track = Zaro::g_musicManager.GetMusicForLevel(floor);
+    if (floor == 0 && !wasSet) {
+        return;
+    }
+    AudioEngineEx::Get().StopAllMusic();
+    if (!track.musicFile.empty()) {
+        m_musicId = AudioEngineEx::Get().PlayMusicLoop(track.musicFile, track.volume, 1.0f);
+    }
+}
+
+void PlayTestSceneNode::StopMusic() {
+    if (m_musicId != -1) {
+        AudioEngineEx::Get().StopMusic(m_musicId);
+        m_musicId = -1;
+    }
+}
+
+void PlayTestSceneNode::onExitTransitionDidStart() {
+    InGameSceneNode::onExitTransitionDidStart();
+    if (m_stopMusicOnExit) {
+        StopMusic();
+    }
+    AudioEngineEx::Get().StopAllEffect();
+    PositionAudioEngine::Get().Reset();
+    KivoCollectableSaver::CleanUp();
+}

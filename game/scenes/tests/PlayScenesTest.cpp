@@ -1,0 +1,506 @@
+#include "app/GameApplication.h"
+#include "app/KivoCollectableSaver.h"
+#include "app/PositionAudioEngineImpl.h"
+#include "app/ZUISettings.h"
+#include "core/elements/dialogs/DialogTracker.h"
+#include "core/session/input/InputManager.h"
+#include "core/session/progression/LevelProgressionManager.h"
+#include "core/view/camera/MapCamera.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "foundation/utilities/SteppedClock.h"
+#include "game/scenes/dialogs/DialogWindowImpl.h"
+#include "game/scenes/dialogs/LabelEx.h"
+#include "game/scenes/hud/InGameHUD.h"
+#include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/ingame/ClickCursor.h"
+#include "game/scenes/nodes/MediatedSprite.h"
+#include "game/scenes/story/KivoPlayTestScene.h"
+#include "game/scenes/story/PlainPanels.h"
+#include "game/scenes/story/PlayTestSceneNode.h"
+#include "testsupport/engine/SceneTestFixture.h"
+#include "ui/controls/ZUIControlOverlay.h"
+#include "ui/controls/ZUIJoystickOverlay.h"
+#include "ui/layout/RLM.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Scena::KeyCode;
+using Scena::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kLobby = "p1/p1_Lobby.map";
+constexpr const char* kDemo = "demo.map";
+
+// A tap on a map point, at a tick of 0.03 s, or the continue key when `dialog` is set.
+struct ScriptStep {
+    uint32_t tick;
+    Vec2 mapPoint;
+    bool dialog = false;
+};
+
+// Story floor 0 ("p1/p1_Lobby.map") walked to its exit, as its shipped input file plays it.
+const std::vector<ScriptStep> kLobbyToExit = {{0, Vec2(352, 160)},   {40, Vec2(), true},
+                                              {50, Vec2(640, 256)},  {100, Vec2(768, 192)},
+                                              {130, Vec2(768, 320)}, {160, Vec2(928, 288)}};
+
+// The play scenes as the game runs them: the generated assets as the asset root with every
+// sprite sheet of the launch in the frame cache, a scratch writable folder for the save
+// files, the settings at their defaults after a first start (no control picker, touch to
+// move), the default positional audio, and a progression of the 101 story floors with floor
+// 0 being played. The local game runs in lockstep on a stepped clock of 60 frames a second,
+// which the frames of 1/60 s follow, so a script plays the same game on every run.
+class PlayScenes : public Scena::Testing::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        g_resolutionRatio = 1.0f;
+        RLM::ClearLayoutable();
+        GlobalSettings = ZUISettings();
+        GlobalSettings.firstPlay = false;
+        Scena::FileUtils& files = Scena::FileUtils::getInstance();
+        m_oldAssetRoot = files.getAssetRoot();
+        files.setAssetRoot(VELMORA_ASSET_ROOT);
+        m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
+            "velmora-scenes", Scena::Testing::ScratchFolder::Role::WritableFolder);
+        for (const char* sheet : GameApplication::SpriteSheets) {
+            ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
+        }
+        PositionAudioEngineImpl::GetDefault();
+        KivoCollectableSaver::Reset();
+        progression.SetTotalLevels(101);
+        progression.SetLastPlayedLevel(0);
+    }
+
+    void TearDown() override {
+        SceneTest::TearDown();
+        RLM::ClearLayoutable();
+        g_resolutionRatio = 1.0f;
+        Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
+        m_writable.reset();
+    }
+
+    PlayTestSceneNode* Play(const std::string& map) {
+        PlayTestSceneNode* scene = PlayTestSceneNode::create(map, &progression, &clock);
+        EXPECT_NE(scene, nullptr) << PlayTestSceneNode::LastFailure();
+        if (scene != nullptr) {
+            director().runWithScene(scene);
+            runFrames(1, kFrame);
+        }
+        return scene;
+    }
+
+    static PlayTestSceneNode* Running() {
+        return dynamic_cast<PlayTestSceneNode*>(Scena::Director::getInstance().getRunningScene());
+    }
+
+    void TapMap(PlayTestSceneNode& scene, const Vec2& mapPoint) {
+        const Vec2 world = scene.GetPlayScene()->GetMapNode()->convertToWorldSpace(mapPoint);
+        director().getEventDispatcher().tap(0, world);
+    }
+
+    // Plays the script from the scene's first frame until `done` or `seconds` have passed;
+    // the frames run.
+    int PlayScript(PlayTestSceneNode& scene, const std::vector<ScriptStep>& script,
+                   const std::function<bool()>& done, float seconds) {
+        auto next = script.begin();
+        const int frames = static_cast<int>(seconds / kFrame);
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto tick = static_cast<uint32_t>(static_cast<float>(frame) * kFrame / 0.03f);
+            for (; next != script.end() && next->tick <= tick; ++next) {
+                if (next->dialog) {
+                    director().getEventDispatcher().keyReleased(KeyCode::Space);
+                } else {
+                    TapMap(scene, next->mapPoint);
+                }
+            }
+            runFrames(1, kFrame);
+            if (done()) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    std::vector<uint8_t> PendingInputs(PlayTestSceneNode& scene) {
+        std::vector<uint8_t> kinds;
+        for (const Zaro::InputData& input :
+             scene.GetLocalGame().GetInputManager()->GetInputState(0).inputs) {
+            kinds.push_back(static_cast<uint8_t>(input.kind));
+        }
+        return kinds;
+    }
+
+    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
+
+    Zavediduver::SteppedClock clock{60};
+    Zaro::LevelProgressionManager progression;
+
+private:
+    std::string m_oldAssetRoot;
+    std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
+};
+
+int CursorsOn(const Scena::Node& map) {
+    int cursors = 0;
+    for (const Scena::Node* child : map.getChildren()) {
+        cursors += dynamic_cast<const ClickCursor*>(child) != nullptr ? 1 : 0;
+    }
+    return cursors;
+}
+
+// The map node at 1.25 times the screen's scale, the darkening clipper above it, and the
+// camera fitted to the screen's shape.
+TEST_F(PlayScenes, TheFloorShowsItsMapNodeAndClipperAndFitsTheCameraToTheScreen) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    KivoPlayTestScene& play = *scene->GetPlayScene();
+    ASSERT_NE(play.GetMapNode(), nullptr);
+    EXPECT_EQ(play.GetMapNode()->getParent(), scene);
+    EXPECT_FLOAT_EQ(play.GetMapNode()->getScale(), RLM::GetStandardScaleRatio(1.0f) * 1.25f);
+    ASSERT_NE(play.GetClipper(), nullptr);
+    EXPECT_TRUE(play.GetClipper()->isInverted());
+    EXPECT_EQ(play.GetClipper()->getParent(), scene);
+    EXPECT_EQ(PositionAudioEngineImpl::GetDefault().GetMapNode(), play.GetMapNode());
+
+    struct Row {
+        const char* name;
+        int width, height;
+        float viewportWidth, viewportHeight;
+    };
+    for (const Row& row : {Row{"4:3 grows the height", 1024, 768, 819.2f, 614.4f},
+                           Row{"16:9 is the design", 1024, 576, 819.2f, 460.8f}}) {
+        SCOPED_TRACE(row.name);
+        director().setFrameSize(Scena::Size(float(row.width), float(row.height)));
+        RLM::SetResolution(row.width, row.height);
+        EXPECT_NEAR(play.GetMapCamera()->GetViewportWidth(), row.viewportWidth, 0.01f);
+        EXPECT_NEAR(play.GetMapCamera()->GetViewportHeight(), row.viewportHeight, 0.01f);
+    }
+}
+
+// A tap on the map walks there and drops a cursor that goes 0.2 s later; a tap outside the
+// map moves nothing and shows none.
+TEST_F(PlayScenes, ATapOnTheMapShowsTheCursorForAFifthOfASecond) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    Scena::Node& map = *scene->GetPlayScene()->GetMapNode();
+    TapMap(*scene, Vec2(-40.0f, -40.0f));
+    EXPECT_EQ(CursorsOn(map), 0);
+    EXPECT_TRUE(PendingInputs(*scene).empty());
+
+    TapMap(*scene, Vec2(352.0f, 160.0f));
+    EXPECT_EQ(CursorsOn(map), 1);
+    EXPECT_EQ(PendingInputs(*scene), std::vector<uint8_t>{1});
+    runFor(0.1f, kFrame);
+    TapMap(*scene, Vec2(300.0f, 160.0f));
+    EXPECT_EQ(CursorsOn(map), 2);
+    runFor(0.12f, kFrame);
+    EXPECT_EQ(CursorsOn(map), 1) << "the first cursor is gone 0.2 s after its tap";
+    runFor(0.1f, kFrame);
+    EXPECT_EQ(CursorsOn(map), 0);
+}
+
+// The direction keys step on press and cancel on release; the continue keys act on release
+// only; Escape opens the pause menu, which pauses the game, once.
+TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    struct Row {
+        KeyCode key;
+        bool pressed;
+        std::vector<uint8_t> inputs;
+    };
+    const std::vector<Row> rows = {{KeyCode::A, true, {10}},
+                                   {KeyCode::A, false, {10, 11}},
+                                   {KeyCode::UpArrow, true, {10, 11, 4}},
+                                   {KeyCode::W, false, {10, 11, 4, 5}},
+                                   {KeyCode::S, true, {10, 11, 4, 5, 6}},
+                                   {KeyCode::RightArrow, false, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Space, true, {10, 11, 4, 5, 6, 9}},
+                                   {KeyCode::Q, true, {10, 11, 4, 5, 6, 9}}};
+    for (const Row& row : rows) {
+        row.pressed ? director().getEventDispatcher().keyPressed(row.key)
+                    : director().getEventDispatcher().keyReleased(row.key);
+        EXPECT_EQ(PendingInputs(*scene), row.inputs)
+            << static_cast<int>(row.key) << (row.pressed ? " pressed" : " released");
+    }
+
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    ASSERT_NE(scene->GetPauseMenu(), nullptr);
+    EXPECT_TRUE(scene->IsPauseLocked());
+    EXPECT_FALSE(scene->GetLocalGame().IsServerStarted()) << "the game is paused";
+    Scena::Node* menu = scene->GetPauseMenu();
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    EXPECT_EQ(scene->GetPauseMenu(), menu) << "a second Escape opens nothing";
+
+    dynamic_cast<PlainPanel&>(*menu).Choose(0);
+    runFor(0.3f, kFrame);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    EXPECT_FALSE(scene->IsPauseLocked());
+    EXPECT_TRUE(scene->GetLocalGame().IsServerStarted());
+}
+
+// While spectating, the direction keys choose whom to follow and send nothing; Escape still
+// pauses.
+TEST_F(PlayScenes, WhileSpectatingTheKeysFollowAnotherPlayerAndEscapeStillPauses) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    Zaro::SpectatorLooker& spectator = *scene->GetPlayScene()->GetSpectatorLooker();
+    spectator.Next();
+    ASSERT_TRUE(spectator.IsSpectating());
+    for (const KeyCode key : {KeyCode::A, KeyCode::UpArrow, KeyCode::D, KeyCode::S}) {
+        director().getEventDispatcher().keyPressed(key);
+        director().getEventDispatcher().keyReleased(key);
+    }
+    EXPECT_TRUE(PendingInputs(*scene).empty());
+    EXPECT_EQ(spectator.GetFollowedClientID(), 0u) << "the only player, whichever way";
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    EXPECT_NE(scene->GetPauseMenu(), nullptr);
+}
+
+// The greeting types itself at 100 letters a second; the continue key shows the whole page
+// at once, and the next one turns the page or ends the dialogue.
+TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    Zaro::DialogTracker& dialogs = scene->GetLocalGame().GetDialogTracker();
+    auto* window = dynamic_cast<DialogWindowImpl*>(scene->GetPlayScene()->GetDialogWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(352, 160)}}, [&] { return window->IsOpen(); }, 5.0f),
+              0);
+    ASSERT_TRUE(dialogs.IsDialogPlaying());
+    ASSERT_FALSE(window->GetLines().empty());
+    LabelEx& first = *window->GetLines().front();
+    const auto visibleLetters = [&first] {
+        int visible = 0;
+        for (int i = 0; i < static_cast<int>(first.getString().size()); ++i) {
+            const Scena::Sprite* letter = first.getLetter(i);
+            visible += letter != nullptr && letter->isVisible() ? 1 : 0;
+        }
+        return visible;
+    };
+    ASSERT_GT(first.getString().size(), 12u);
+    runFor(0.1f, kFrame);
+    EXPECT_NEAR(visibleLetters(), 11, 2) << "about ten letters in 0.1 s";
+    EXPECT_NE(window->GetNameLabel(), nullptr);
+
+    director().getEventDispatcher().keyReleased(KeyCode::Space);
+    runFrames(1, kFrame);
+    EXPECT_EQ(visibleLetters(), static_cast<int>(first.getString().size()));
+    EXPECT_TRUE(window->IsOpen());
+
+    const std::vector<LabelEx*> page = window->GetLines();
+    director().getEventDispatcher().keyReleased(KeyCode::Space);
+    runFor(0.2f, kFrame);
+    EXPECT_TRUE(!window->IsOpen() || window->GetLines() != page)
+        << "the page turned or the dialogue ended";
+}
+
+// The floor walked to its exit: the medal panel slides in, the floor's record is kept and the
+// next floor unlocked in "singleplayer.bin", and the coins in "collectables.bin".
+TEST_F(PlayScenes, TheFloorPlayedToItsExitIsRecordedAndShowsTheMedalPanel) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_GE(PlayScript(
+                  *scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; }, 30.0f),
+              0);
+    EXPECT_TRUE(scene->IsPauseLocked());
+    EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 3u);
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr) << "no pause menu after the floor ended";
+
+    ASSERT_TRUE(std::filesystem::exists(Saved("singleplayer.bin")));
+    ASSERT_TRUE(std::filesystem::exists(Saved("collectables.bin")));
+    std::ifstream file(Saved("singleplayer.bin"), std::ios::binary);
+    Zaro::LevelProgressionManager readBack;
+    readBack.InitializeByStream(file);
+    EXPECT_TRUE(readBack.GetLevelStatus(0).IsBeaten());
+    EXPECT_FALSE(readBack.GetLevelStatus(1).locked);
+    EXPECT_TRUE(readBack.GetLevelStatus(2).locked);
+}
+
+// With limited lives, the last life lost shows the game-over panel 1.5 s later, and the run
+// starts again with 3 lives.
+TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
+    progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+    progression.SetLives(1);
+    PlayTestSceneNode* scene = Play(kDemo);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
+    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
+    ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+              0);
+    runFor(1.4f, kFrame);
+    EXPECT_EQ(scene->GetResultPanel(), nullptr);
+    runFor(0.2f, kFrame);
+    ASSERT_NE(scene->GetResultPanel(), nullptr);
+    EXPECT_FALSE(scene->GetLocalGame().IsServerStarted());
+}
+
+// Restarting or leaving in the middle of the game-over delay leaves nothing behind that the
+// delayed work or the server thread could still reach.
+TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
+    progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+    runScene();
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        progression.SetLives(1);
+        PlayTestSceneNode* scene = PlayTestSceneNode::create(kDemo, &progression, &clock);
+        ASSERT_NE(scene, nullptr);
+        director().replaceScene(scene);
+        runFrames(1, kFrame);
+        ASSERT_EQ(Running(), scene);
+        ASSERT_GE(PlayScript(
+                      *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                      [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+                  0);
+        runFor(0.5f, kFrame);
+        if (round % 2 == 0) {
+            scene->RestartScene();
+        } else {
+            director().replaceScene(Scena::Scene::create());
+        }
+        // Past the end of the delay, which died with its scene.
+        runFor(1.5f, kFrame);
+        ASSERT_NE(Running(), scene);
+        if (PlayTestSceneNode* restarted = Running()) {
+            EXPECT_EQ(restarted->GetResultPanel(), nullptr);
+        }
+    }
+}
+
+// A map that cannot be read ends the floor with the reason, before anything runs.
+TEST_F(PlayScenes, AFloorThatCannotBeReadIsRefusedWithTheReason) {
+    EXPECT_EQ(PlayTestSceneNode::create("no/such/floor.map", &progression, &clock), nullptr);
+    EXPECT_EQ(PlayTestSceneNode::LastFailure(), "no/such/floor.map: could not open map file");
+    EXPECT_EQ(PlayTestSceneNode::create("../README.md", &progression, &clock), nullptr);
+    EXPECT_FALSE(PlayTestSceneNode::LastFailure().empty());
+}
+
+// The settings choose the controls: the joystick takes the place of taps, and its button
+// turns a dialogue's page; touch to move keeps the folded picker and the taps.
+TEST_F(PlayScenes, TheSettingsChooseTheJoystickOrTouchToMove) {
+    struct Row {
+        const char* name;
+        bool firstPlay, touch, joystick;
+        bool picker, touchListener, stick;
+    };
+    for (const Row& row : {Row{"joystick", false, true, true, true, false, true},
+                           Row{"touch to move", false, true, false, true, true, false},
+                           Row{"a computer's first start", true, false, false, true, true, false},
+                           Row{"keys and mouse", false, false, false, false, true, false}}) {
+        SCOPED_TRACE(row.name);
+        GlobalSettings.firstPlay = row.firstPlay;
+        GlobalSettings.enableTouchControls = row.touch;
+        GlobalSettings.enableJoystick = row.joystick;
+        PlayTestSceneNode* scene = PlayTestSceneNode::create(kLobby, &progression, &clock);
+        ASSERT_NE(scene, nullptr);
+        director().replaceScene(scene);
+        runFrames(1, kFrame);
+        EXPECT_EQ(scene->GetControlOverlay() != nullptr, row.picker);
+        EXPECT_EQ(scene->HasTouchListener(), row.touchListener);
+        EXPECT_EQ(scene->GetJoystickOverlay() != nullptr, row.stick);
+        TapMap(*scene, Vec2(352.0f, 160.0f));
+        const std::vector<uint8_t> tapped = PendingInputs(*scene);
+        EXPECT_EQ(std::count(tapped.begin(), tapped.end(), 1), row.touchListener ? 1 : 0)
+            << "a walk to the tapped point";
+        if (row.stick) {
+            scene->OnJoystickMove(GeometryLib::FPoint(0.5f, 0.0f));
+            EXPECT_EQ(PendingInputs(*scene).back(), 13);
+        }
+    }
+}
+
+TEST(MillisecondToString, WritesMinutesSecondsAndHundredths) {
+    struct Row {
+        unsigned long ms;
+        const char* text;
+    };
+    for (const Row& row : {Row{83456, "01:23:45"}, Row{5, "00:00:00"}, Row{3723450, "62:03:45"},
+                           Row{60000, "01:00:00"}}) {
+        EXPECT_EQ(MillisecondToString(row.ms), row.text) << row.ms;
+    }
+}
+
+class HUD : public PlayScenes {};
+
+// The row runs from the right edge: money added first brings the death counter there, the
+// money 100 units left of it; the same keeper twice adds one counter.
+TEST_F(HUD, TheCountersRunFromTheRightEdgeDeathsFirst) {
+    Scena::Scene* scene = runScene();
+    InGameHUD* hud = InGameHUD::create();
+    scene->addChild(hud);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::Money);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::Money);
+    ASSERT_NE(hud->GetDeathCounter(), nullptr);
+    ASSERT_NE(hud->GetMoneyCounter(), nullptr);
+    const float width = director().getVisibleSize().width;
+    EXPECT_FLOAT_EQ(hud->GetDeathCounter()->getPositionX(), width - 70.0f);
+    EXPECT_FLOAT_EQ(hud->GetMoneyCounter()->getPositionX(), width - 170.0f);
+    int counters = 0;
+    for (const Scena::Node* child : hud->getChildren()) {
+        counters += dynamic_cast<const MoneyHUD*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(counters, 1);
+
+    Zaro::ScoreInterpolationData score;
+    hud->SetScoreInterpolation(&score);
+    const float before = hud->GetDeathCounter()->GetLabel()->getPositionX();
+    score.deathCount = 12345;
+    score.money = 7;
+    runFrames(1, kFrame);
+    EXPECT_EQ(hud->GetDeathCounter()->GetLabel()->getString(), "x 12345");
+    EXPECT_EQ(hud->GetMoneyCounter()->GetLabel()->getString(), "x 7");
+    EXPECT_GT(hud->GetDeathCounter()->GetLabel()->getPositionX(), before)
+        << "the label stays 20 units right of the icon";
+}
+
+// The countdown bar is full at the longest countdown seen and empties with it; the timer
+// pulses on whole minutes only.
+TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
+    Scena::Scene* scene = runScene();
+    InGameHUD* hud = InGameHUD::create();
+    scene->addChild(hud);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::TimeAttack);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::Timer);
+    ASSERT_NE(hud->GetCountdownBar(), nullptr);
+    ASSERT_NE(hud->GetTimer(), nullptr);
+    Zaro::ScoreInterpolationData score;
+    hud->SetScoreInterpolation(&score);
+    for (const auto& [countdown, percent] :
+         std::vector<std::pair<uint64_t, float>>{{10000, 100.0f}, {5000, 50.0f}, {10000, 100.0f}}) {
+        Zaro::ScoreInterpolationData::countdownTime = countdown;
+        runFrames(1, kFrame);
+        EXPECT_FLOAT_EQ(hud->GetCountdownBar()->GetGreen()->getPercentage(), percent) << countdown;
+    }
+    Zaro::ScoreInterpolationData::countdownTime = 0;
+    for (const auto& [ms, pulses] :
+         std::vector<std::pair<uint64_t, bool>>{{60010, false}, {60000, true}, {120000, true}}) {
+        score.timer = ms;
+        runFrames(1, kFrame);
+        EXPECT_EQ(director().getActionManager().getNumberOfRunningActionsInTarget(hud->GetTimer()) >
+                      0,
+                  pulses)
+            << ms;
+        runFor(0.3f, kFrame);
+    }
+    EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
+}
+
+} // namespace
