@@ -1,12 +1,20 @@
 #include "game/bosses/setpieces/SetPieceCreators.h"
 
+#include "core/elements/NumberedElementManager.h"
+#include "core/elements/secondary/SteerableIME.h"
+#include "core/level/elements/FreeMapElement.h"
+#include "core/view/zorder/ZOrderCalculator.h"
 #include "engine/nodes/Sprite.h"
+#include "game/bosses/setpieces/NewPARTKivo2D.h"
+#include "game/bosses/setpieces/PARTKivo2D.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "game/bosses/setpieces/P4AnimatedSprite.h"
 #include "game/bosses/setpieces/P4Cage.h"
 #include "game/bosses/setpieces/PeopleJar.h"
 #include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/scenes/nodes/MediatedSprite.h"
+
+#include <stdexcept>
 
 namespace SetPieces {
 
@@ -106,6 +114,23 @@ Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory&, const Zaro::F
     return ScaledContainerMediator(WrapInContainer(jar));
 }
 
+Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties&,
+                                   Zaro::FreeMapElement* element) {
+    auto* record = dynamic_cast<Zaro::FreeNumberedMapElement*>(element);
+    if (record == nullptr) {
+        throw std::runtime_error("element record is of wrong class");
+    }
+    auto* steerable = factory.GetNumberedElementManager().GetElement<Zaro::SteerableIME>(record->elementNumber);
+    PARTKivo2D* part = PARTKivo2D::create(steerable, factory.GetZOrderCalculator());
+    if (part == nullptr) {
+        return nullptr;
+    }
+    part->setScale(0.45f);
+    part->EyeTrack(factory.GetPlayerSprites());
+    factory.RegisterSpeaker("PART", part);
+    return part->GetMediator();
+}
+
 const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
     static const std::map<Zaro::MapElementID, FreeElementCreator> table = [] {
         std::map<Zaro::MapElementID, FreeElementCreator> rows;
@@ -115,6 +140,7 @@ const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
             rows[kind] = &CreateCage;
         }
         rows[30231] = &CreatePeopleJarViz;
+        rows[40002] = &CreatePART2D;
         for (Zaro::MapElementID kind = 40023; kind <= 40034; ++kind) {
             rows[kind] = &CreateAnimal;
         }

@@ -47,4 +47,8 @@ Zaro::SpriteMediator* CreatePerson(MapElementKivo2DFactory& factory, const Zaro:
 Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
                                          Zaro::FreeMapElement* element);
 
+// PART (40002) over its scripted unit, at scale 0.45, watching the players, speaking as "PART".
+Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement* element);
+
 } // namespace SetPieces
