@@ -10,6 +10,7 @@
 #include "foundation/utilities/EasyRandom.h"
 #include "game/bosses/setpieces/P4AnimatedSprite.h"
 #include "game/bosses/setpieces/P4Cage.h"
+#include "game/bosses/setpieces/P4TransformMachineSystem.h"
 #include "game/bosses/setpieces/PeopleJar.h"
 #include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -48,6 +49,21 @@ Zaro::SpriteMediator* CreateP3Factory(MapElementKivo2DFactory&, const Zaro::Free
     if (container == nullptr) {
         return nullptr;
     }
+    machine->Run();
+    return ScaledContainerMediator(container);
+}
+
+Zaro::SpriteMediator* CreateP4Machine(MapElementKivo2DFactory&, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement*) {
+    P4TransformMachineSystem* machine = P4TransformMachineSystem::create();
+    Scena::Sprite* container = WrapInContainer(machine);
+    if (container == nullptr) {
+        return nullptr;
+    }
+    machine->SetLeftGlass(3);
+    machine->SetRightGlass(3);
+    machine->SetSpawnRate(2.5f);
+    machine->setPosition(machine->getPosition() + Scena::Vec2(row.mapElementID == 30047 ? 70.0f : -70.0f, 0.0f));
     machine->Run();
     return ScaledContainerMediator(container);
 }
@@ -136,6 +152,8 @@ const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
         std::map<Zaro::MapElementID, FreeElementCreator> rows;
         rows[30042] = &CreateP3Factory;
         rows[30211] = &CreateWaterFountain;
+        rows[30043] = &CreateP4Machine;
+        rows[30047] = &CreateP4Machine;
         for (Zaro::MapElementID kind : {30163u, 30164u, 30167u, 30168u}) {
             rows[kind] = &CreateCage;
         }

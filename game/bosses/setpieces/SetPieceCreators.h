@@ -47,6 +47,9 @@ Zaro::SpriteMediator* CreatePerson(MapElementKivo2DFactory& factory, const Zaro:
 Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
                                          Zaro::FreeMapElement* element);
 
+// The transform machine (30043 a little left of its element's centre, 30047 right), running.
+Zaro::SpriteMediator* CreateP4Machine(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement* element);
 // PART (40002) over its scripted unit, at scale 0.45, watching the players, speaking as "PART".
 Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
                                    Zaro::FreeMapElement* element);

@@ -1,6 +1,7 @@
 // The set pieces drawn offscreen as a floor shows them, at a few moments of their loops, with
 // probes of what must be on screen; each frame is also written out to be looked at.
 #include "game/bosses/setpieces/P3MachineSystem.h"
+#include "game/bosses/setpieces/P4TransformMachineSystem.h"
 #include "game/bosses/setpieces/SetPieceCreators.h"
 #include "game/bosses/setpieces/NewPARTKivo2D.h"
 #include "game/elements/setpieces/LobbyWaterFountain.h"
@@ -137,6 +138,34 @@ TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
     }
     const Scena::Node* person = girl->getChildren()[0];
     EXPECT_TRUE(Drawn(frame, girl->convertToWorldSpace(person->getPosition())));
+}
+
+TEST_F(SetPiecePictureTest, ThePhase4MachineTurnsAPersonInItsBooth) {
+    Zaro::FreeElementProperties row;
+    row.mapElementID = 30047;
+    auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(30047)(m_factory, row, nullptr));
+    Scena::Sprite* container = mediator->GetSprite();
+    container->setPosition(256.0f, 110.0f);
+    m_map->addChild(container);
+    auto* machine = static_cast<P4TransformMachineSystem*>(container->getChildren()[0]);
+    // Run until the first person is in the booth, and a little into the flash.
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        runFrames(1, kFrame);
+        if (!machine->GetPeople().empty() && machine->GetPeople().front().state == P4TransformMachineSystem::kHeld) {
+            break;
+        }
+    }
+    ASSERT_FALSE(machine->GetPeople().empty());
+    runFor(0.3f, kFrame);
+    const Scena::Image frame = Draw(512, 256);
+    Keep(frame, "p4_machine_transform");
+    EXPECT_TRUE(Drawn(frame, machine->GetFront()->convertToWorldSpace({10.0f, 10.0f})));
+    // The bulb is lit during the flash: a light pixel at its centre.
+    const Scena::Color4B bulb = pixelAt(frame, machine->GetBulb()->convertToWorldSpace(
+                                                   {machine->GetBulb()->getContentSize().width * 0.5f,
+                                                    machine->GetBulb()->getContentSize().height * 0.5f}));
+    EXPECT_GT(bulb.r, 200);
+    EXPECT_GT(bulb.g, 200);
 }
 
 } // namespace
