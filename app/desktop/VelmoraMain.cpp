@@ -3,8 +3,8 @@
 #include "app/GameApplicationEntry.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/desktop/FloorNameScene.h"
+#include "app/desktop/ScriptedPlay.h"
 #include "core/session/progression/LevelProgressionManager.h"
-#include "game/scenes/story/PlayTestSceneNode.h"
 #include "core/session/saves/SaveFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
@@ -12,21 +12,26 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
+#include "foundation/utilities/SteppedClock.h"
+#include "game/scenes/story/PlayTestSceneNode.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
     R"(usage: velmora [--floor MAP_FILE] [--save-folder FOLDER] [--assets FOLDER]
                [--frames N] [--snapshot FILE]
+               [--inputs INPUT_FILE --pictures FOLDER [--seed N]]
 
 Starts the game at 1024 x 576: the launch (platform services, settings, save files,
 sprite sheets), then the first scene, which plays the floor as story floor 0 on the
@@ -40,6 +45,12 @@ Enter turn a dialogue's page, Escape pauses, R restarts the floor.
   --frames N            how many frames to run; headless 120 by default, in a window
                         until the window is closed
   --snapshot FILE       writes the last frame as a PNG file
+  --inputs INPUT_FILE   plays the floor with the input file of the play tool (see
+                        play --help) in lockstep on the local game, and writes the
+                        frames of the start, each death, each door that opens and the
+                        exit's medal panel as PNG files into the --pictures FOLDER
+                        (made when missing), each named with its tick as it is written
+  --seed N              the seed of the floor's random draws (1 with --inputs)
 
 In a window the sound plays through SDL2_mixer, unless SCENA_AUDIO names another back
 end. Headless (SDL_VIDEODRIVER=offscreen) every frame is 1/60 s and nothing is heard.
@@ -53,6 +64,9 @@ struct Arguments {
     std::optional<std::filesystem::path> saves;
     std::optional<int> frames;
     std::string snapshot;
+    std::filesystem::path inputs;
+    std::filesystem::path pictures;
+    std::optional<uint32_t> seed;
 };
 
 int Fail(const std::string& message) {
@@ -86,10 +100,28 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             arguments.frames = frames;
         } else if (option == "--snapshot" && hasValue) {
             arguments.snapshot = argv[++i];
+        } else if (option == "--inputs" && hasValue) {
+            arguments.inputs = argv[++i];
+        } else if (option == "--pictures" && hasValue) {
+            arguments.pictures = argv[++i];
+        } else if (option == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParseFrames(argv[++i], seed)) {
+                std::cerr << "velmora: --seed takes a whole number of 0 or more\n";
+                return false;
+            }
+            arguments.seed = static_cast<uint32_t>(seed);
         } else {
             std::cerr << kUsage;
             return false;
         }
+    }
+    if (arguments.inputs.empty() != arguments.pictures.empty()) {
+        std::cerr << "velmora: --inputs and --pictures go together\n";
+        return false;
+    }
+    if (!arguments.inputs.empty() && !arguments.seed) {
+        arguments.seed = 1;
     }
     if (arguments.floor.empty()) {
         arguments.floor = arguments.assets / "maps" / "p1" / "p1_Lobby.map";
@@ -108,7 +140,8 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 // The floor's name under the asset root's maps/ folder, or empty when it lies elsewhere.
 std::string MapName(const Arguments& arguments) {
     std::error_code error;
-    const std::filesystem::path maps = std::filesystem::weakly_canonical(arguments.assets / "maps", error);
+    const std::filesystem::path maps =
+        std::filesystem::weakly_canonical(arguments.assets / "maps", error);
     const std::filesystem::path floor = std::filesystem::weakly_canonical(arguments.floor, error);
     const std::filesystem::path relative = floor.lexically_relative(maps);
     if (error || relative.empty() || *relative.begin() == "..") {
@@ -118,7 +151,8 @@ std::string MapName(const Arguments& arguments) {
 }
 
 // The launch and the frames, over a window the frame loop has made; the exit status.
-int Play(const Arguments& arguments, const std::string& mapName) {
+int Play(const Arguments& arguments, const std::string& mapName,
+         std::vector<Zaro::ScriptedInput> inputs) {
     Scena::FrameLoop::Options options;
     options.window.title = GameApplication::WindowTitle;
     Scena::FrameLoop loop(options);
@@ -132,17 +166,30 @@ int Play(const Arguments& arguments, const std::string& mapName) {
     director.setOpenGLView(
         Scena::WindowView::create(GameApplication::WindowTitle, loop.window().getDrawableSize()));
 
+    // A scripted play runs in lockstep on a stepped clock of the frames' rate.
+    const bool scripted = !arguments.inputs.empty();
+    // It outlives the scenes, which the director ends after Play returns.
+    static Zavediduver::SteppedClock clock(ScriptedPlay::FramesPerSecond);
+    PlayTestSceneNode::s_seed = arguments.seed;
     // The played floor counts as story floor 0 of the saved progression.
     GameApplication& application = CreateGameApplication([&]() -> Scena::Scene* {
         SinglePlayerDataKivoFileProcessor::Load(Zaro::g_lvManager);
         Zaro::g_lvManager.SetLastPlayedLevel(0);
-        return PlayTestSceneNode::create(mapName, &Zaro::g_lvManager);
+        return PlayTestSceneNode::create(mapName, &Zaro::g_lvManager, scripted ? &clock : nullptr);
     });
     if (!application.run()) {
         if (!PlayTestSceneNode::LastFailure().empty()) {
             return Fail(PlayTestSceneNode::LastFailure());
         }
         return Fail("the launch failed (see the log in " + arguments.saves->string() + ")");
+    }
+    if (scripted) {
+        std::filesystem::create_directories(arguments.pictures);
+        ScriptedPlay play(std::move(inputs), arguments.pictures, std::cout);
+        const int ran = play.Run(loop);
+        std::cout << "ran " << ran << " frames" << (play.Exited() ? ", the floor was won" : "")
+                  << "; pictures in " << arguments.pictures.string() << "\n";
+        return 0;
     }
     const int ran = loop.run(arguments.frames.value_or(headless ? kHeadlessFrames : -1));
     std::cout << "ran " << ran << " frames" << (headless ? " headless" : "") << "\n";
@@ -193,9 +240,21 @@ int main(int argc, char** argv) {
     files.setAssetRoot(arguments.assets.string());
     files.setWritablePath(arguments.saves->string());
 
+    std::vector<Zaro::ScriptedInput> inputs;
+    if (!arguments.inputs.empty()) {
+        std::ifstream file(arguments.inputs);
+        if (!file) {
+            return Fail("cannot read " + arguments.inputs.string());
+        }
+        try {
+            inputs = Zaro::InputScript::Read(file);
+        } catch (const std::exception& error) {
+            return Fail(arguments.inputs.string() + ": " + error.what());
+        }
+    }
     int status = 1;
     try {
-        status = Play(arguments, mapName);
+        status = Play(arguments, mapName, std::move(inputs));
     } catch (const std::exception& failure) {
         status = Fail(failure.what());
     }

@@ -154,7 +154,8 @@ TEST_F(ZUIMedalResultTest, EachFinalScoreBuildsItsColumnInTheListsOrder) {
     EXPECT_EQ(TextOf(death[0]->getChildren().front()), "DEATHS");
     EXPECT_EQ(death[0]->getPosition(),
               Scena::Vec2(439.61f + (931.82f - 439.61f) / 2, 640.07f - 25));
-    EXPECT_FLOAT_EQ(death[1]->getPositionY(), 615.07f - (death[0]->getContentSize().height / 2 + 64 - 50))
+    EXPECT_FLOAT_EQ(death[1]->getPositionY(),
+                    615.07f - (death[0]->getContentSize().height / 2 + 64 - 50))
         << "overlapping the ribbon by 50";
 
     const auto& timer = panel->GetTimerNodes();
@@ -205,6 +206,24 @@ TEST_F(ZUIMedalResultTest, OnlyTheDeathColumnWhenOnlyItsKeeperWasOn) {
     EXPECT_TRUE(ShowsFrame(dynamic_cast<Scena::Sprite*>(panel->GetDeathNodes()[4]),
                            "medal_death_count_empty.png"));
     EXPECT_EQ(TextOf(panel->GetDeathNodes()[5]), "-");
+}
+
+TEST_F(ZUIMedalResultTest, AnUnknownFloorShowsEmptyMedalsAndTheBronzeText) {
+    ZUIMedalResult* panel = ZUIMedalResult::create();
+    panel->InitSinglePlayerMedals(250, Previous(0, 1000),
+                                  {{ScoreKeeperID::DeathCount, LevelScoreMedal::Gold, "0"},
+                                   {ScoreKeeperID::Timer, LevelScoreMedal::Gold, "1.00s"}});
+    const auto& death = panel->GetDeathNodes();
+    const auto& timer = panel->GetTimerNodes();
+    ASSERT_EQ(death.size(), 6u);
+    ASSERT_EQ(timer.size(), 6u);
+    EXPECT_TRUE(ShowsFrame(dynamic_cast<Scena::Sprite*>(death[1]), "medal_death_count_gold.png"))
+        << "this run's medal is the session's own";
+    EXPECT_EQ(TextOf(death[3]), "Get - DEATH or less for BRONZE");
+    EXPECT_TRUE(ShowsFrame(dynamic_cast<Scena::Sprite*>(death[4]), "medal_death_count_empty.png"));
+    EXPECT_EQ(TextOf(timer[3]), "Get None or less\nfor BRONZE");
+    EXPECT_TRUE(ShowsFrame(dynamic_cast<Scena::Sprite*>(timer[4]), "medal_timer_empty.png"));
+    EXPECT_FALSE(m_log.empty());
 }
 
 TEST_F(ZUIMedalResultTest, ItSlidesDownPlaysItsEntranceAndOnlyThenAnswersEnter) {
@@ -350,6 +369,8 @@ TEST_F(ZUIMedalResultPicture, TheDemoFloorWonAtTheEndOfTheEntrance) {
                                                      medal->getPosition() + Scena::Vec2(-40, -8)));
     EXPECT_FALSE(near(silver, panelColor, 20));
     EXPECT_NEAR(silver.r, silver.b, 40) << "a grey metal";
+    EXPECT_TRUE(Scena::Testing::matchesGolden(frame, "medal_result_demo_floor", 8,
+                                              "frontend/tests/golden/"));
 }
 
 TEST_F(ZUIMedalResultPicture, TheGameOverScreenAfterThreeDeaths) {

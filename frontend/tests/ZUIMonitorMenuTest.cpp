@@ -307,6 +307,36 @@ TEST_F(ZUIMonitorMenuTest, ItFollowsTheLayoutWhileInTheSceneAndNeverAfter) {
     EXPECT_TRUE(g_layoutables.empty());
 }
 
+// The online win panel as the play scene builds it: no top or middle button, the back
+// button at the left and the bottom button, with a Return/Space action.
+TEST_F(ZUIMonitorMenuTest, TheWinPanelAnswersItsKeysAndButtonsOnceItIsStill) {
+    m_menu->removeFromParent();
+    ZUIMonitorMenu* win = ZUIMonitorMenu::create();
+    win->InitWithCustomNode(Scena::Label::createWithTTF("YOU WIN!", "fonts/riffic.ttf", 250),
+                            ZUIMonitorMenu::RandomMessages[0]);
+    win->SetMonitorBackgroundColor({92, 209, 168, 225});
+    win->RemoveTopButton();
+    win->RemoveMiddleButton();
+    win->SetLeftTopButtonIcon("icon_back.png");
+    win->SetLeftTopButtonCallback(Note("lobby"));
+    win->SetBottomButtonCallback(Note("menu"));
+    win->SetReturnSpaceCallback(Note("continue"));
+    win->setScale(RLM::GetStandardAssetScale());
+    win->Layout();
+    m_scene->addChild(win);
+    // Slid in from above, as the scene shows it.
+    win->setPositionY(win->getPositionY() + 600);
+    win->runAction(Scena::MoveBy::create(0.5f, Scena::Vec2(0, -600)));
+    Release(KeyCode::Space);
+    runFrames(12, 0.05f);
+    Release(KeyCode::Space);
+    Release(KeyCode::Escape);
+    input().tap(1, WorldOf(win->GetBottomButton()));
+    input().tap(2, WorldOf(win->GetLeftTopButton()));
+    EXPECT_THAT(m_pressed, ElementsAre("continue", "lobby", "menu", "lobby"));
+    EXPECT_TRUE(m_log.empty());
+}
+
 TEST(ZUIMonitorMenuMessages, ThePauseTitlesAreTheEightTexts) {
     EXPECT_THAT(ZUIMonitorMenu::RandomMessages,
                 ElementsAre("3 rights make 1 left", "Don't give up!", "No monkey business",

@@ -43,16 +43,13 @@ std::vector<std::string> Numbered4(const std::string& prefix, int first, int las
 }
 
 unsigned int BoundedCount(float value, unsigned int limit) {
-    // The map's times are decimals that float arithmetic leaves just under a whole count (0.9
-    // less 0.1, over 0.1, is 7.9999995): the small allowance counts them whole.
-    const double allowed = static_cast<double>(value) + 1e-4;
-    if (!(allowed >= 1.0)) {
+    if (!(value >= 1.0f)) {
         return 0;
     }
-    if (allowed >= static_cast<double>(limit)) {
+    if (value >= static_cast<float>(limit)) {
         return limit;
     }
-    return static_cast<unsigned int>(allowed);
+    return static_cast<unsigned int>(value);
 }
 
 float NonNegative(float seconds) {

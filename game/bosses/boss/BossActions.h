@@ -29,9 +29,9 @@ std::vector<std::string> Numbered(const std::string& prefix, int first, int last
 // prefix + n as four digits + ".png", for the laser sheet's names.
 std::vector<std::string> Numbered4(const std::string& prefix, int first, int last);
 
-// A count from a time the map gives: the integer part of `value` (allowing for float rounding
-// just under a whole number), held to [0, limit] and 0 for a value that is not a number, so that
-// no map value turns into an endless repeat.
+// A count from a time the map gives: the integer part of `value` as float arithmetic leaves it
+// (the counts of the animations are defined so), held to [0, limit] and 0 for a value that is
+// not a number, so that no map value turns into an endless repeat.
 unsigned int BoundedCount(float value, unsigned int limit = 10000);
 // A duration from the map: negative and non-finite times become 0.
 float NonNegative(float seconds);

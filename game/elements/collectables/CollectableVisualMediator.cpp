@@ -16,6 +16,14 @@
 namespace {
 
 constexpr float kAssetScale = 0.4f;
+// The loops a pick-up runs while it waits, so that a second start replaces them.
+constexpr int kBobTag = 43001;
+constexpr int kSpinTag = 43002;
+
+Scena::Action* Tagged(Scena::Action* action, int tag) {
+    action->setTag(tag);
+    return action;
+}
 
 template <typename A> A* Kept(A* action) {
     action->retain();
@@ -134,8 +142,10 @@ void CollectableVisualMediator::PlayUncollected() {
                                   Scena::MoveBy::create(0.5f, Scena::Vec2(0, 12.5f))}),
          Scena::Sequence::create(
              {Scena::ScaleTo::create(0.5f, 0.7f), Scena::ScaleTo::create(0.5f, 1.0f)})})));
+    m_node->stopActionByTag(kBobTag);
     m_node->runAction(
-        Scena::RepeatForever::create(static_cast<Scena::ActionInterval*>(m_bob->clone())));
+        Tagged(Scena::RepeatForever::create(static_cast<Scena::ActionInterval*>(m_bob->clone())),
+               kBobTag));
     m_shadow->runAction(m_shadowPulse->clone());
 }
 
@@ -186,7 +196,8 @@ void CoinVisualMediator::DoInitAnimations() {
 
 void CoinVisualMediator::PlayUncollected() {
     CollectableVisualMediator::PlayUncollected();
-    m_node->runAction(m_spin->clone());
+    m_node->stopActionByTag(kSpinTag);
+    m_node->runAction(Tagged(m_spin->clone(), kSpinTag));
 }
 
 void CoinVisualMediator::PlayCollected() {

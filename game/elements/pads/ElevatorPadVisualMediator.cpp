@@ -51,6 +51,8 @@ void ElevatorPadVisualMediator::PlayStateAnimation(unsigned int, unsigned int to
         m_elevator->runAction(CreateLandAnim());
     } else if (state == 0 && m_elevator != nullptr) {
         m_elevator->runAction(CreateDepartAnim());
+        // The car removes itself when it is out of sight; nothing may reach it after that.
+        m_elevator = nullptr;
     }
 }
 

@@ -32,7 +32,7 @@ public:
     void SetPadState(Zaro::ElevatorPadState* state) { m_padState = state; }
     void PlayStateAnimation(unsigned int from, unsigned int to) override;
 
-    // Null before the first landing.
+    // Null before the first landing and from each departure on.
     Scena::Sprite* GetElevator() const { return m_elevator; }
 
     void CreateElevator();

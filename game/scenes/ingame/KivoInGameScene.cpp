@@ -77,6 +77,7 @@ void KivoInGameScene::SetCharacter(const Zaro::Character& character) {
 
 void KivoInGameScene::Init() {
     InGameScene::Init();
+    AddPlainFloor(*m_mapNode);
     AchievementHelper::SetupCommonInGameActiveAchievements(&GetClient());
     m_achievementsSet = true;
     Layout();
@@ -108,9 +109,10 @@ void KivoInGameScene::CreateMapClipper() {
     m_clipper = Scena::ClippingNode::create(m_stencil);
     Scena::DrawNode* overlay = Scena::DrawNode::create(2.0f);
     const Zaro::MapProperties& map = GetGridMap().GetProperties();
-    overlay->drawSolidRect(Scena::Vec2(0.0f, 0.0f),
-                           Scena::Vec2(static_cast<float>(map.width), static_cast<float>(map.height)),
-                           Scena::Color4F{0.0f, 0.0f, 0.0f, 0.5f});
+    overlay->drawSolidRect(
+        Scena::Vec2(0.0f, 0.0f),
+        Scena::Vec2(static_cast<float>(map.width), static_cast<float>(map.height)),
+        Scena::Color4F{0.0f, 0.0f, 0.0f, 0.5f});
     m_clipper->addChild(overlay);
     m_clipper->setInverted(true);
     m_clipper->setScale(kMapScale);
@@ -137,7 +139,8 @@ void KivoInGameScene::SetFullViewMapClipper(const GeometryLib::FPoint&) {
     Scena::Director& director = Scena::Director::getInstance();
     const Scena::Size visible = director.getVisibleSize();
     const Scena::Vec2 origin = m_clipper->convertToNodeSpace(Scena::Vec2(0.0f, 0.0f));
-    const Scena::Vec2 end = m_clipper->convertToNodeSpace(Scena::Vec2(visible.width, visible.height));
+    const Scena::Vec2 end =
+        m_clipper->convertToNodeSpace(Scena::Vec2(visible.width, visible.height));
     m_stencil->clear();
     m_stencil->drawSolidRect(origin, end, Scena::Color4F{1.0f, 1.0f, 1.0f, 1.0f});
     // Coming back into the region lit before the full view must light it again.
@@ -173,10 +176,10 @@ void KivoInGameScene::Layout() {
     const Scena::Size& design = RLM::GetDesignResolution();
     const float scale = RLM::GetStandardScaleRatio(1.0f);
     const float width = std::max(design.width / kMapScale, visible.width / kMapScale);
-    const float height = RLM::GetScreenRatio() < RLM::GetScreenDesignRatio()
-                             ? design.height / kMapScale *
-                                   (RLM::GetScreenDesignRatio() / RLM::GetScreenRatio())
-                             : visible.height / kMapScale;
+    const float height =
+        RLM::GetScreenRatio() < RLM::GetScreenDesignRatio()
+            ? design.height / kMapScale * (RLM::GetScreenDesignRatio() / RLM::GetScreenRatio())
+            : visible.height / kMapScale;
     if (Zaro::MapCamera* camera = GetMapCamera()) {
         camera->Reinit(GetGridMap().GetProperties(), width, height);
     }

@@ -11,6 +11,7 @@
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -90,6 +91,14 @@ MediatedSprite* MakePlainSprite(const std::string& frame, float tileSize, uint32
     }
     sprite->setScale(tileSize / kFramePixels);
     return sprite;
+}
+
+void AddPlainFloor(Scena::Node& mapNode) {
+    const Scena::Size size = mapNode.getContentSize();
+    Scena::DrawNode* floor = Scena::DrawNode::create();
+    floor->drawSolidRect(Scena::Vec2(0.0f, 0.0f), Scena::Vec2(size.width, size.height),
+                         Colour(0xE8D9B5FF));
+    mapNode.addChild(floor, std::numeric_limits<int>::min());
 }
 
 Zaro::SpriteMediator*

@@ -25,6 +25,9 @@ using SpeakerNodes = std::unordered_map<std::string, Scena::Node*>;
 // the frame's size; scaled to `tileSize` map pixels per 160 frame pixels.
 MediatedSprite* MakePlainSprite(const std::string& frame, float tileSize, uint32_t rgba);
 
+// A plain floor under the whole map, for maps whose cells have no floor elements of their own.
+void AddPlainFloor(Scena::Node& mapNode);
+
 class PlainMapElement2DFactory final : public Zaro::MapElement2DFactory {
 public:
     using MapElement2DFactory::MapElement2DFactory;

@@ -34,6 +34,7 @@ using Zaro::PlayerState;
 using Zaro::ScoreKeeperID;
 
 PlayTestSceneNode::SceneFactory PlayTestSceneNode::s_levelSelect;
+std::optional<uint32_t> PlayTestSceneNode::s_seed;
 std::string PlayTestSceneNode::s_lastFailure;
 
 namespace {
@@ -47,6 +48,34 @@ void Log(const std::string& line) {
 std::string MapFileOf(uint32_t floor) {
     const auto& entries = Zaro::BestScoreEntries();
     return floor < entries.size() ? entries[floor].mapPath + ".map" : std::string();
+}
+
+const char* KeeperName(ScoreKeeperID id) {
+    switch (id) {
+    case ScoreKeeperID::DeathCount:
+        return "Deaths";
+    case ScoreKeeperID::Timer:
+        return "Time";
+    case ScoreKeeperID::TimeAttack:
+        return "Time attack";
+    case ScoreKeeperID::LimitedLives:
+        return "Lives";
+    default:
+        return "Money";
+    }
+}
+
+const char* MedalName(Zaro::LevelScoreMedal medal) {
+    switch (medal) {
+    case Zaro::LevelScoreMedal::Gold:
+        return "gold";
+    case Zaro::LevelScoreMedal::Silver:
+        return "silver";
+    case Zaro::LevelScoreMedal::Bronze:
+        return "bronze";
+    default:
+        return "no medal";
+    }
 }
 
 // Where a menu rests, and where it waits below the screen before it slides up.
@@ -85,9 +114,9 @@ PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
 namespace {
 
 const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
-    return lockstep == nullptr ? static_cast<const Zavediduver::Clock&>(
-                                     Zavediduver::SteadyClock::Instance())
-                               : *lockstep;
+    return lockstep == nullptr
+               ? static_cast<const Zavediduver::Clock&>(Zavediduver::SteadyClock::Instance())
+               : *lockstep;
 }
 
 } // namespace
@@ -124,6 +153,9 @@ bool PlayTestSceneNode::init(const std::string& mapFile,
     m_progression = progression;
     AddEvents();
     m_localGame.SetCollectableData(KivoCollectableSaver::GetCollectableData());
+    if (s_seed) {
+        m_localGame.SetSeed(*s_seed);
+    }
     SetRoot(std::make_unique<KivoNodeMediator>(this));
     if (m_progression != nullptr) {
         m_localGame.GetServerMoneyScoreKeeper().SetMoney(
@@ -138,8 +170,15 @@ bool PlayTestSceneNode::init(const std::string& mapFile,
     std::weak_ptr<const bool> alive = m_alive;
     play->SetExitCallback([this, alive] {
         Scena::Director::getInstance().getScheduler().runOnMainThread([this, alive] {
-            if (alive.lock() != nullptr) {
+            if (alive.lock() == nullptr) {
+                return;
+            }
+            // The end of a floor is the edge of a frame: a failure there is logged, and the
+            // game goes on without its panel.
+            try {
                 GoToWinScene();
+            } catch (const std::exception& error) {
+                Log(std::string("the end of the floor failed: ") + error.what());
             }
         });
     });
@@ -167,18 +206,21 @@ void PlayTestSceneNode::ShowPanel(PlainPanel* panel) {
     const float above =
         rest.y + 120.0f + visible.height + panel->getBoundingBox().size.height / 2 + 100.0f;
     panel->setPosition(rest.x, above);
-    panel->runAction(
-        Scena::EaseOut::create(Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
+    panel->runAction(Scena::EaseOut::create(
+        Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
 }
 
 void PlayTestSceneNode::GoToWinScene() {
     StopPauseMenu();
     m_localGame.Stop();
-    const PlayerState state =
-        m_localGame.GetSteerableUnitManager().GetByIndex(0).steerable.GetStateManager().GetOvertakeState();
+    const PlayerState state = m_localGame.GetSteerableUnitManager()
+                                  .GetByIndex(0)
+                                  .steerable.GetStateManager()
+                                  .GetOvertakeState();
     if (state == PlayerState::MoneyExit || state == PlayerState::SaveVizExit) {
         if (m_progression != nullptr) {
-            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(), m_localGame.GetScore());
+            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(),
+                                                                    m_localGame.GetScore());
             m_progression->UnlockNext();
             SinglePlayerDataKivoFileProcessor::Save(*m_progression);
         }
@@ -206,12 +248,12 @@ void PlayTestSceneNode::ProgressLvManager() {
     }
     std::vector<std::string> lines;
     const Zaro::ScoreInterpolationData& score = m_localGame.GetScore();
-    lines.push_back("Deaths " + std::to_string(score.deathCount) + "   Time " +
-                    MillisecondToString(score.timer));
+    lines.push_back("Coins " + std::to_string(score.money));
     try {
         finalizer.SetLevel(floor);
         for (const Zaro::FinalLevelScore& medal : finalizer.GetMedalsFromFinalScore(score)) {
-            lines.push_back(medal.text);
+            lines.push_back(std::string(KeeperName(medal.kind)) + " " + medal.text + ": " +
+                            MedalName(medal.medal));
         }
     } catch (const std::exception& error) {
         Log(std::string("no medals for this floor: ") + error.what());
@@ -293,7 +335,8 @@ void PlayTestSceneNode::ReturnToSinglePlayerScene() {
         return;
     }
     if (Scena::Scene* select = s_levelSelect()) {
-        Scena::Director::getInstance().replaceScene(Scena::TransitionMoveInT::create(0.35f, select));
+        Scena::Director::getInstance().replaceScene(
+            Scena::TransitionMoveInT::create(0.35f, select));
     }
 }
 
@@ -330,13 +373,13 @@ void PlayTestSceneNode::Resume() {
     const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
     const Scena::Vec2 start(rest.x,
                             rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
-    menu->runAction(Scena::Sequence::create(
-        {Scena::MoveTo::create(kSlideSeconds, start), Scena::CallFunc::create([this] {
-             SetPauseMenu(nullptr);
-             SetPauseLock(false);
-             m_localGame.Resume();
-         }),
-         Scena::RemoveSelf::create()}));
+    menu->runAction(Scena::Sequence::create({Scena::MoveTo::create(kSlideSeconds, start),
+                                             Scena::CallFunc::create([this] {
+                                                 SetPauseMenu(nullptr);
+                                                 SetPauseLock(false);
+                                                 m_localGame.Resume();
+                                             }),
+                                             Scena::RemoveSelf::create()}));
 }
 
 void PlayTestSceneNode::PlayMusic() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Zaro {
@@ -26,6 +27,9 @@ public:
     // floor stays. Process-wide, main thread only.
     using SceneFactory = std::function<Scena::Scene*()>;
     static SceneFactory s_levelSelect;
+    // The seed every floor's server draws its random numbers from, for replays that must
+    // give the same game; none seeds each floor from the random device.
+    static std::optional<uint32_t> s_seed;
 
     // `mapFile` is a name under the assets' "maps/" folder. With a stepped clock (not owned;
     // it outlives the scene and every scene that follows it) the local game plays in

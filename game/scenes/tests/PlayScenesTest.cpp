@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "foundation/utilities/SteppedClock.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
@@ -22,8 +23,11 @@
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "testsupport/engine/SceneTestFixture.h"
+#include "ui/controls/ZUIControlOverlay.h"
+#include "ui/controls/ZUIJoystickOverlay.h"
 #include "ui/layout/RLM.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -248,6 +252,24 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     EXPECT_TRUE(scene->GetLocalGame().IsServerStarted());
 }
 
+// While spectating, the direction keys choose whom to follow and send nothing; Escape still
+// pauses.
+TEST_F(PlayScenes, WhileSpectatingTheKeysFollowAnotherPlayerAndEscapeStillPauses) {
+    PlayTestSceneNode* scene = Play(kLobby);
+    ASSERT_NE(scene, nullptr);
+    Zaro::SpectatorLooker& spectator = *scene->GetPlayScene()->GetSpectatorLooker();
+    spectator.Next();
+    ASSERT_TRUE(spectator.IsSpectating());
+    for (const KeyCode key : {KeyCode::A, KeyCode::UpArrow, KeyCode::D, KeyCode::S}) {
+        director().getEventDispatcher().keyPressed(key);
+        director().getEventDispatcher().keyReleased(key);
+    }
+    EXPECT_TRUE(PendingInputs(*scene).empty());
+    EXPECT_EQ(spectator.GetFollowedClientID(), 0u) << "the only player, whichever way";
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    EXPECT_NE(scene->GetPauseMenu(), nullptr);
+}
+
 // The greeting types itself at 100 letters a second; the continue key shows the whole page
 // at once, and the next one turns the page or ends the dialogue.
 TEST_F(PlayScenes, TheDialogueTypesAndTheContinueKeyRevealsThenTurns) {
@@ -371,6 +393,40 @@ TEST_F(PlayScenes, AFloorThatCannotBeReadIsRefusedWithTheReason) {
     EXPECT_FALSE(PlayTestSceneNode::LastFailure().empty());
 }
 
+// The settings choose the controls: the joystick takes the place of taps, and its button
+// turns a dialogue's page; touch to move keeps the folded picker and the taps.
+TEST_F(PlayScenes, TheSettingsChooseTheJoystickOrTouchToMove) {
+    struct Row {
+        const char* name;
+        bool firstPlay, touch, joystick;
+        bool picker, touchListener, stick;
+    };
+    for (const Row& row : {Row{"joystick", false, true, true, true, false, true},
+                           Row{"touch to move", false, true, false, true, true, false},
+                           Row{"a computer's first start", true, false, false, true, true, false},
+                           Row{"keys and mouse", false, false, false, false, true, false}}) {
+        SCOPED_TRACE(row.name);
+        GlobalSettings.firstPlay = row.firstPlay;
+        GlobalSettings.enableTouchControls = row.touch;
+        GlobalSettings.enableJoystick = row.joystick;
+        PlayTestSceneNode* scene = PlayTestSceneNode::create(kLobby, &progression, &clock);
+        ASSERT_NE(scene, nullptr);
+        director().replaceScene(scene);
+        runFrames(1, kFrame);
+        EXPECT_EQ(scene->GetControlOverlay() != nullptr, row.picker);
+        EXPECT_EQ(scene->HasTouchListener(), row.touchListener);
+        EXPECT_EQ(scene->GetJoystickOverlay() != nullptr, row.stick);
+        TapMap(*scene, Vec2(352.0f, 160.0f));
+        const std::vector<uint8_t> tapped = PendingInputs(*scene);
+        EXPECT_EQ(std::count(tapped.begin(), tapped.end(), 1), row.touchListener ? 1 : 0)
+            << "a walk to the tapped point";
+        if (row.stick) {
+            scene->OnJoystickMove(GeometryLib::FPoint(0.5f, 0.0f));
+            EXPECT_EQ(PendingInputs(*scene).back(), 13);
+        }
+    }
+}
+
 TEST(MillisecondToString, WritesMinutesSecondsAndHundredths) {
     struct Row {
         unsigned long ms;
@@ -413,6 +469,38 @@ TEST_F(HUD, TheCountersRunFromTheRightEdgeDeathsFirst) {
     EXPECT_EQ(hud->GetMoneyCounter()->GetLabel()->getString(), "x 7");
     EXPECT_GT(hud->GetDeathCounter()->GetLabel()->getPositionX(), before)
         << "the label stays 20 units right of the icon";
+}
+
+// The countdown bar is full at the longest countdown seen and empties with it; the timer
+// pulses on whole minutes only.
+TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
+    Scena::Scene* scene = runScene();
+    InGameHUD* hud = InGameHUD::create();
+    scene->addChild(hud);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::TimeAttack);
+    hud->AddScoreKeeper(Zaro::ScoreKeeperID::Timer);
+    ASSERT_NE(hud->GetCountdownBar(), nullptr);
+    ASSERT_NE(hud->GetTimer(), nullptr);
+    Zaro::ScoreInterpolationData score;
+    hud->SetScoreInterpolation(&score);
+    for (const auto& [countdown, percent] :
+         std::vector<std::pair<uint64_t, float>>{{10000, 100.0f}, {5000, 50.0f}, {10000, 100.0f}}) {
+        Zaro::ScoreInterpolationData::countdownTime = countdown;
+        runFrames(1, kFrame);
+        EXPECT_FLOAT_EQ(hud->GetCountdownBar()->GetGreen()->getPercentage(), percent) << countdown;
+    }
+    Zaro::ScoreInterpolationData::countdownTime = 0;
+    for (const auto& [ms, pulses] :
+         std::vector<std::pair<uint64_t, bool>>{{60010, false}, {60000, true}, {120000, true}}) {
+        score.timer = ms;
+        runFrames(1, kFrame);
+        EXPECT_EQ(director().getActionManager().getNumberOfRunningActionsInTarget(hud->GetTimer()) >
+                      0,
+                  pulses)
+            << ms;
+        runFor(0.3f, kFrame);
+    }
+    EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
 }
 
 } // namespace
