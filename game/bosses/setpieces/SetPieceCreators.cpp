@@ -12,6 +12,9 @@
 #include "game/bosses/setpieces/P4Cage.h"
 #include "game/bosses/setpieces/P4TransformMachineSystem.h"
 #include "game/bosses/setpieces/PeopleJar.h"
+#include "core/elements/secondary/SecondarySteerableUnit.h"
+#include "game/elements/decor/CatKivo2D.h"
+#include "game/elements/decor/RoombaKivo2D.h"
 #include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
@@ -130,13 +133,66 @@ Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory&, const Zaro::F
     return ScaledContainerMediator(WrapInContainer(jar));
 }
 
-Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties&,
-                                   Zaro::FreeMapElement* element) {
+namespace {
+
+// The steerable element a numbered record names.
+Zaro::SteerableIME* SteerableElementOf(MapElementKivo2DFactory& factory, Zaro::FreeMapElement* element) {
     auto* record = dynamic_cast<Zaro::FreeNumberedMapElement*>(element);
     if (record == nullptr) {
         throw std::runtime_error("element record is of wrong class");
     }
-    auto* steerable = factory.GetNumberedElementManager().GetElement<Zaro::SteerableIME>(record->elementNumber);
+    return factory.GetNumberedElementManager().GetElement<Zaro::SteerableIME>(record->elementNumber);
+}
+
+// Its scripted unit; null when it has none.
+const Zaro::Steerable* ScriptedUnitOf(MapElementKivo2DFactory& factory, Zaro::FreeMapElement* element) {
+    const Zaro::SteerableIME* steerable = SteerableElementOf(factory, element);
+    return steerable->GetSecondaryUnit() != nullptr ? &steerable->GetSecondaryUnit()->GetUnit().steerable : nullptr;
+}
+
+Scena::Vec2 CentreOf(const Scena::Node* node) {
+    return {node->getContentSize().width * 0.5f, node->getContentSize().height * 0.5f};
+}
+
+} // namespace
+
+Zaro::SpriteMediator* CreateCatRoomba(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement* element) {
+    const Zaro::Steerable* unit = ScriptedUnitOf(factory, element);
+    RoombaKivo2D* roomba = RoombaKivo2D::create(factory.GetZOrderCalculator());
+    CatKivo2D* cat = CatKivo2D::create();
+    if (roomba == nullptr || cat == nullptr) {
+        return nullptr;
+    }
+    cat->setPosition(CentreOf(roomba) + Scena::Vec2(10.0f, 20.0f));
+    cat->Track(&factory.GetPlayerSprites());
+    MapElementKivo2DFactory::ScaleToAsset(roomba);
+    roomba->InitSteerable(cat, unit);
+    if (row.mapElementID == 30132 || row.mapElementID == 40057) {
+        factory.RegisterSpeaker("Oomba", roomba);
+    }
+    return roomba->GetMediator();
+}
+
+Zaro::SpriteMediator* CreateAnimalRoomba(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                         Zaro::FreeMapElement* element) {
+    const Zaro::Steerable* unit = ScriptedUnitOf(factory, element);
+    RoombaKivo2D* roomba = RoombaKivo2D::create(factory.GetZOrderCalculator());
+    P4AnimatedSprite* animal = P4Assets::GetAnimal(g_elementIDToAnimalMap.at(row.mapElementID), false);
+    if (roomba == nullptr || animal == nullptr) {
+        return nullptr;
+    }
+    const float lift = row.mapElementID == 40050 ? -60.0f : -15.0f;
+    animal->setPosition(CentreOf(roomba) + Scena::Vec2(0.0f, animal->getContentSize().height * 0.5f + lift));
+    animal->PlayLoopAnimationGeneric();
+    MapElementKivo2DFactory::ScaleToAsset(roomba);
+    roomba->InitSteerable(animal, unit);
+    return roomba->GetMediator();
+}
+
+Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties&,
+                                   Zaro::FreeMapElement* element) {
+    Zaro::SteerableIME* steerable = SteerableElementOf(factory, element);
     PARTKivo2D* part = PARTKivo2D::create(steerable, factory.GetZOrderCalculator());
     if (part == nullptr) {
         return nullptr;
@@ -159,6 +215,12 @@ const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
         }
         rows[30231] = &CreatePeopleJarViz;
         rows[40002] = &CreatePART2D;
+        for (Zaro::MapElementID kind : {30130u, 30132u, 40057u}) {
+            rows[kind] = &CreateCatRoomba;
+        }
+        for (Zaro::MapElementID kind = 40047; kind <= 40052; ++kind) {
+            rows[kind] = &CreateAnimalRoomba;
+        }
         for (Zaro::MapElementID kind = 40023; kind <= 40034; ++kind) {
             rows[kind] = &CreateAnimal;
         }
