@@ -123,7 +123,7 @@ PARTKivo2D* PARTKivo2D::create(Zaro::SteerableIME* element, Zaro::ZOrderManager&
 }
 
 PARTKivo2D::PARTKivo2D(Zaro::SteerableIME* element, Zaro::ZOrderManager& zOrders)
-    : m_mirror(zOrders), m_zOrders(zOrders), m_element(element) {
+    : m_mirror(zOrders), m_element(element) {
     if (element != nullptr && element->GetSecondaryUnit() != nullptr) {
         m_mirror.SetSteerable(&element->GetSecondaryUnit()->GetUnit().steerable);
     }

@@ -55,7 +55,6 @@ public:
 
 private:
     SteerableElementKivo2DBase m_mirror;
-    Zaro::ZOrderManager& m_zOrders;
     Zaro::SteerableIME* m_element;
     NewPARTKivo2D* m_figure = nullptr;
     bool m_running = false;
