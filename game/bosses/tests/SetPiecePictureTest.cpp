@@ -10,7 +10,14 @@
 #include "game/elements/setpieces/FountainStream.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
+#include "core/elements/secondary/SecondarySteerableUnit.h"
+#include "core/elements/secondary/SteerableIME.h"
+#include "core/level/elements/CombinedElement.h"
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -166,6 +173,57 @@ TEST_F(SetPiecePictureTest, ThePhase4MachineTurnsAPersonInItsBooth) {
                                                     machine->GetBulb()->getContentSize().height * 0.5f}));
     EXPECT_GT(bulb.r, 200);
     EXPECT_GT(bulb.g, 200);
+}
+
+// Every set piece on one map node for two minutes: each keeps playing, and none grows the tree.
+TEST_F(SetPiecePictureTest, EverySetPieceTogetherForTwoMinutesStaysBounded) {
+    auto record = std::make_unique<Zaro::CircleNumberedElement>();
+    record->elementNumber = 1;
+    Zaro::SecondarySteerableUnit unit;
+    unit.GetUnit().steerable.SetPosition({700.0f, 300.0f});
+    Zaro::SteerableIME element(record.get(), &unit);
+    m_elements.Add(&element, 1);
+    m_map->setScale(0.5f);
+    auto place = [&](Zaro::MapElementID kind, float x, float y) {
+        Zaro::FreeElementProperties row;
+        row.mapElementID = kind;
+        auto* mediator = static_cast<KivoNode1Mediator*>(
+            SetPieces::SetPieceCreators().at(kind)(m_factory, row, record.get()));
+        Scena::Sprite* node = mediator->GetSprite();
+        node->setPosition(x, y);
+        m_map->addChild(node);
+        return node;
+    };
+    place(30042, 220.0f, 380.0f);
+    place(30043, 720.0f, 380.0f);
+    place(30211, 220.0f, 140.0f);
+    place(30163, 480.0f, 120.0f);
+    place(30231, 600.0f, 120.0f);
+    place(40035, 380.0f, 60.0f);
+    place(40029, 440.0f, 40.0f);
+    place(40002, 0.0f, 0.0f);
+    place(40050, 0.0f, 0.0f);
+    int firstMinute = 0;
+    int secondMinute = 0;
+    for (int frame = 1; frame <= 120 * 30; ++frame) {
+        // The scripted unit wanders, so PART and the roomba run, stop and turn.
+        const float phase = float(frame) / 30.0f;
+        unit.GetUnit().steerable.SetVelocity({(frame / 90) % 2 == 0 ? 40.0f : -40.0f, 0.0f});
+        unit.GetUnit().steerable.SetPosition({700.0f + 60.0f * std::sin(phase * 0.7f), 120.0f});
+        if (frame == 600) {
+            element.GetSecondaryUnitState().genericState = 7;
+        } else if (frame == 1800) {
+            element.GetSecondaryUnitState().genericState = 23;
+        }
+        runFrames(1, 1.0f / 30.0f);
+        const int nodes = CountNodes(m_scene);
+        int& most = frame <= 60 * 30 ? firstMinute : secondMinute;
+        most = std::max(most, nodes);
+        if (frame == 10 * 30 || frame == 70 * 30 || frame == 119 * 30) {
+            Keep(Draw(512, 256), "set_pieces_" + std::to_string(frame / 30) + "s");
+        }
+    }
+    EXPECT_LE(secondMinute, firstMinute + 20) << "the set pieces grow the tree";
 }
 
 } // namespace
