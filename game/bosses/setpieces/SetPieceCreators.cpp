@@ -203,29 +203,50 @@ Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro:
     return part->GetMediator();
 }
 
+namespace {
+
+using Creator = Zaro::SpriteMediator* (*)(MapElementKivo2DFactory&, const Zaro::FreeElementProperties&,
+                                          Zaro::FreeMapElement*);
+
+// The core places whatever a creator returns, so a piece that cannot be made (a picture
+// missing from the sheets) stands as an empty sprite instead of no node at all.
+FreeElementCreator NeverEmpty(Creator creator) {
+    return [creator](MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                     Zaro::FreeMapElement* element) -> Zaro::SpriteMediator* {
+        if (Zaro::SpriteMediator* made = creator(factory, row, element)) {
+            return made;
+        }
+        MediatedSprite* empty = MediatedSprite::create();
+        MapElementKivo2DFactory::ScaleToAsset(empty);
+        return empty->GetMediator();
+    };
+}
+
+} // namespace
+
 const std::map<Zaro::MapElementID, FreeElementCreator>& SetPieceCreators() {
     static const std::map<Zaro::MapElementID, FreeElementCreator> table = [] {
         std::map<Zaro::MapElementID, FreeElementCreator> rows;
-        rows[30042] = &CreateP3Factory;
-        rows[30211] = &CreateWaterFountain;
-        rows[30043] = &CreateP4Machine;
-        rows[30047] = &CreateP4Machine;
+        rows[30042] = NeverEmpty(&CreateP3Factory);
+        rows[30211] = NeverEmpty(&CreateWaterFountain);
+        rows[30043] = NeverEmpty(&CreateP4Machine);
+        rows[30047] = NeverEmpty(&CreateP4Machine);
         for (Zaro::MapElementID kind : {30163u, 30164u, 30167u, 30168u}) {
-            rows[kind] = &CreateCage;
+            rows[kind] = NeverEmpty(&CreateCage);
         }
-        rows[30231] = &CreatePeopleJarViz;
-        rows[40002] = &CreatePART2D;
+        rows[30231] = NeverEmpty(&CreatePeopleJarViz);
+        rows[40002] = NeverEmpty(&CreatePART2D);
         for (Zaro::MapElementID kind : {30130u, 30132u, 40057u}) {
-            rows[kind] = &CreateCatRoomba;
+            rows[kind] = NeverEmpty(&CreateCatRoomba);
         }
         for (Zaro::MapElementID kind = 40047; kind <= 40052; ++kind) {
-            rows[kind] = &CreateAnimalRoomba;
+            rows[kind] = NeverEmpty(&CreateAnimalRoomba);
         }
         for (Zaro::MapElementID kind = 40023; kind <= 40034; ++kind) {
-            rows[kind] = &CreateAnimal;
+            rows[kind] = NeverEmpty(&CreateAnimal);
         }
         for (Zaro::MapElementID kind = 40035; kind <= 40046; ++kind) {
-            rows[kind] = &CreatePerson;
+            rows[kind] = NeverEmpty(&CreatePerson);
         }
         return rows;
     }();

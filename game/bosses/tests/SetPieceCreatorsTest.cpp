@@ -2,6 +2,7 @@
 // at which scale and place in its container, the speakers they enter, and the cages' random
 // species and counts.
 #include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "game/bosses/setpieces/P3MachineSystem.h"
 #include "game/bosses/setpieces/P4AnimatedSprite.h"
 #include "game/bosses/setpieces/P4Cage.h"
@@ -200,6 +201,20 @@ TEST_F(SetPieceCreatorsTest, RoombasCarryTheCatOrAnAnimalAndTheMonkeySitsLower) 
         EXPECT_EQ(m_speakers.count("Oomba"), row.speaker != nullptr ? 1u : 0u);
     }
     EXPECT_FLOAT_EQ(turtleFeet - monkeyFeet, 45.0f);
+}
+
+TEST_F(SetPieceCreatorsTest, APieceWhosePicturesAreMissingStandsAsAnEmptySprite) {
+    Scena::SpriteFrameCache::getInstance().removeSpriteFrames();
+    for (const auto& [kind, creator] : SetPieces::SetPieceCreators()) {
+        SCOPED_TRACE(std::to_string(kind));
+        Zaro::FreeElementProperties properties;
+        properties.mapElementID = kind;
+        Zaro::SpriteMediator* mediator = creator(m_factory, properties, m_record.get());
+        ASSERT_NE(mediator, nullptr);
+        const Scena::Sprite* sprite = static_cast<KivoNode1Mediator*>(mediator)->GetSprite();
+        EXPECT_FLOAT_EQ(sprite->getScale(), 0.4f);
+        EXPECT_EQ(sprite->getChildrenCount(), 0u);
+    }
 }
 
 } // namespace
