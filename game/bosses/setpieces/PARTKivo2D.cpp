@@ -2,8 +2,8 @@
 
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 #include "core/elements/secondary/SteerableIME.h"
+#include "engine/base/Ref.h"
 #include "game/bosses/setpieces/NewPARTKivo2D.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/elements/factory/ElementPlayerSprites.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
@@ -32,29 +32,75 @@ const Face* FaceOf(unsigned int state) {
         Face face;
     };
     static const Row rows[] = {
-        {6, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
-        {8, {NewPARTKivo2D::Waist, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile1}},
-        {9, {NewPARTKivo2D::Raise, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile1}},
-        {10, {NewPARTKivo2D::Belly, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::O}},
-        {11, {NewPARTKivo2D::Raise, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::O}},
-        {12, {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::DoubleWavy, NewPARTKivo2D::V}},
-        {13, {NewPARTKivo2D::Raise, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Happy, NewPARTKivo2D::O}},
-        {14, {NewPARTKivo2D::Belly, NewPARTKivo2D::Think, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile0}},
-        {15, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
-        {16, {NewPARTKivo2D::ThumbUp, NewPARTKivo2D::ThumbUp, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::Wavy, NewPARTKivo2D::SmileTeeth}},
-        {17, {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Happy, NewPARTKivo2D::O}},
-        {18, {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral0}},
-        {19, {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
-        {20, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Closed, PARTEye::Closed, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
-        {21, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Closed, NewPARTKivo2D::Wavy, NewPARTKivo2D::SmileTeeth}},
-        {22, {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::Angry, NewPARTKivo2D::Sad}},
-        {29, {NewPARTKivo2D::ThumbUp, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::Closed, NewPARTKivo2D::Normal, NewPARTKivo2D::SmileTeeth}},
-        {30, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
-        {31, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::Normal, NewPARTKivo2D::SmileTeeth}},
-        {32, {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Angry, NewPARTKivo2D::O}},
-        {33, {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::SemiClosed, PARTEye::SemiClosed, NewPARTKivo2D::Wavy, NewPARTKivo2D::O}},
-        {34, {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Flat, NewPARTKivo2D::Neutral1}},
-        {35, {NewPARTKivo2D::Waist, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb, NewPARTKivo2D::Happy, NewPARTKivo2D::SmileTeeth}},
+        {6,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
+        {8,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile1}},
+        {9,
+         {NewPARTKivo2D::Raise, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile1}},
+        {10,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::O}},
+        {11,
+         {NewPARTKivo2D::Raise, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::O}},
+        {12,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::DoubleWavy, NewPARTKivo2D::V}},
+        {13,
+         {NewPARTKivo2D::Raise, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Happy, NewPARTKivo2D::O}},
+        {14,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Think, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::SmallSmile0}},
+        {15,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
+        {16,
+         {NewPARTKivo2D::ThumbUp, NewPARTKivo2D::ThumbUp, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::Wavy, NewPARTKivo2D::SmileTeeth}},
+        {17,
+         {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Happy, NewPARTKivo2D::O}},
+        {18,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral0}},
+        {19,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
+        {20,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Closed, PARTEye::Closed,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
+        {21,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Closed,
+          NewPARTKivo2D::Wavy, NewPARTKivo2D::SmileTeeth}},
+        {22,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Waist, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::Angry, NewPARTKivo2D::Sad}},
+        {29,
+         {NewPARTKivo2D::ThumbUp, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::Closed,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::SmileTeeth}},
+        {30,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::Neutral1}},
+        {31,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::Normal, NewPARTKivo2D::SmileTeeth}},
+        {32,
+         {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Angry, NewPARTKivo2D::O}},
+        {33,
+         {NewPARTKivo2D::Long, NewPARTKivo2D::Long, PARTEye::SemiClosed, PARTEye::SemiClosed,
+          NewPARTKivo2D::Wavy, NewPARTKivo2D::O}},
+        {34,
+         {NewPARTKivo2D::Belly, NewPARTKivo2D::Belly, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Flat, NewPARTKivo2D::Neutral1}},
+        {35,
+         {NewPARTKivo2D::Waist, NewPARTKivo2D::Raise, PARTEye::Bulb, PARTEye::Bulb,
+          NewPARTKivo2D::Happy, NewPARTKivo2D::SmileTeeth}},
     };
     for (const Row& row : rows) {
         if (row.state == state) {
@@ -119,7 +165,7 @@ void PARTVisualMediator::PlayStateAnimation(unsigned int, unsigned int to) {
 }
 
 PARTKivo2D* PARTKivo2D::create(Zaro::SteerableIME* element, Zaro::ZOrderManager& zOrders) {
-    return CreateConstructed<PARTKivo2D>(element, zOrders);
+    return Scena::createConstructed<PARTKivo2D>(element, zOrders);
 }
 
 PARTKivo2D::PARTKivo2D(Zaro::SteerableIME* element, Zaro::ZOrderManager& zOrders)
@@ -153,7 +199,9 @@ bool PARTKivo2D::init() {
     return true;
 }
 
-Zaro::SpriteMediator* PARTKivo2D::GetMediator() const { return m_mediator.get(); }
+Zaro::SpriteMediator* PARTKivo2D::GetMediator() const {
+    return m_mediator.get();
+}
 
 void PARTKivo2D::EyeTrack(ElementPlayerSprites& players) {
     m_players = std::make_unique<ElementSpriteLocator>(players);
