@@ -1,9 +1,12 @@
-// One server step of a game with 16 clients on a level with 200 traps and 100 numbered
-// elements, with the snapshot each client is answered with: the server's world step, then every
-// client's reply is generated, packed against the snapshot that client acknowledged three
-// steps earlier, and written with its score blocks. "% of step" is that work as a share of
-// the 30 ms step; "kbit/s per client" is the snapshot traffic of one client at 33 replies a
-// second, and "% of 64 kbit/s" its share of the per-client budget.
+// One server step of a game with 16 (or 64) clients on a level with 200 (or 800) traps and
+// 100 numbered elements, with the snapshot each client is answered with: the server's world
+// step, then every client's reply is generated, packed against the snapshot that client
+// acknowledged three steps earlier, and written with its score blocks. "% of step" is that
+// work as a share of the 30 ms step; "allocs/step" the heap allocations it made; "kbit/s per
+// client" is the snapshot traffic of one client at 33 replies a second, and "% of 64 kbit/s"
+// its share of the per-client budget. A quiet level has its traps off, so nothing changes
+// from step to step. Peak memory is the process's: run one case alone to read it.
+#include "bench/AllocationCount.h"
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/session/input/InputAckTracker.h"
 #include "core/session/protocol/CommandID.h"
@@ -27,15 +30,19 @@
 
 namespace {
 
-constexpr uint32_t kClients = 16;
 constexpr double kStepSeconds = 0.03;
 constexpr double kRepliesPerSecond = 33.0;
 constexpr double kBudgetKbits = 64.0;
 
 void BM_ServerStepWithSnapshots(benchmark::State& state) {
-    Zaro::Testing::SessionWorld world(Zaro::Testing::BuildSessionLevel(200).BuildBytes(),
+    const auto clients = static_cast<uint32_t>(state.range(0));
+    const auto traps = static_cast<uint32_t>(state.range(1));
+    const bool busy = state.range(2) != 0;
+    Zaro::Testing::SessionWorld world(Zaro::Testing::BuildSessionLevel(traps).BuildBytes(),
                                       Zaro::Testing::SessionElements(100));
-    world.GetServer().GetTraps().EnableAllTraps();
+    if (busy) {
+        world.GetServer().GetTraps().EnableAllTraps();
+    }
     Zaro::SteerableUnitManager& units = world.GetServer().GetWorld().GetUnits();
     Zaro::PlayerInfoManager players;
     Zaro::InputAckTracker acks;
@@ -43,7 +50,7 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     generator.SetMapStateGenerator(&world.GetGenerator());
     generator.SetInputAckTracker(&acks);
     Zaro::GameStatePacker packer;
-    Zavediduver::ClientDataQueue outgoing(kClients * 2);
+    Zavediduver::ClientDataQueue outgoing(clients * 2);
     Zaro::MultiClientCommandPusher pushers(generator, outgoing);
     Zaro::ScoreKeeperManager scores;
     std::unique_ptr<Zaro::MultiplayerScoreKeeper> deaths =
@@ -62,9 +69,10 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     updater.SetDeltaTime(static_cast<float>(kStepSeconds));
     pushers.SetGameStatePacker(&packer);
     pushers.SetScoreKeeperManager(&scores);
-    for (uint32_t client = 1; client <= kClients; ++client) {
+    for (uint32_t client = 1; client <= clients; ++client) {
         world.GetServer().AddUnit(
-            client, GeometryLib::FPoint(40.0f + 16.0f * static_cast<float>(client), 40.0f));
+            client, GeometryLib::FPoint(40.0f + 16.0f * static_cast<float>(client % 16),
+                                        40.0f + 16.0f * static_cast<float>(client / 16)));
         players.Create(client);
         pushers.Create(client);
         deathKeeper->Create(client);
@@ -72,14 +80,16 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
         acks.ProcessInputStates(client, {Zaro::InputState(client, 1, {})});
     }
     // The ticks each client has been sent and not yet acknowledged, oldest first.
-    std::vector<std::deque<uint32_t>> unacknowledged(kClients + 1);
+    std::vector<std::deque<uint32_t>> unacknowledged(clients + 1);
 
     std::chrono::duration<double> measured{0};
     double bytes = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t allocationsBefore = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         updater.Update();
-        for (uint32_t client = 1; client <= kClients; ++client) {
+        for (uint32_t client = 1; client <= clients; ++client) {
             std::deque<uint32_t>& pending = unacknowledged[client];
             if (pending.size() == 3) {
                 packer.SetLastAckedTick(client, pending.front());
@@ -92,6 +102,7 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
             pending.push_back(world.GetServer().GetWorld().GetSimulator().GetTick());
         }
         measured += std::chrono::steady_clock::now() - start;
+        allocations += AllocationCount() - allocationsBefore;
         while (outgoing.read_available() > 0) {
             bytes += static_cast<double>(outgoing.front().payload.size());
             outgoing.pop();
@@ -99,11 +110,17 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     }
     const double steps = static_cast<double>(state.iterations());
     state.counters["% of step"] = 100.0 * measured.count() / (steps * kStepSeconds);
-    const double kbitsPerClient = bytes * 8.0 / 1000.0 / (steps * kClients) * kRepliesPerSecond;
+    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
+    const double kbitsPerClient = bytes * 8.0 / 1000.0 / (steps * clients) * kRepliesPerSecond;
     state.counters["kbit/s per client"] = kbitsPerClient;
     state.counters["% of 64 kbit/s"] = 100.0 * kbitsPerClient / kBudgetKbits;
 }
 
 } // namespace
 
-BENCHMARK(BM_ServerStepWithSnapshots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ServerStepWithSnapshots)
+    ->ArgNames({"clients", "traps", "busy"})
+    ->Args({16, 200, 1})
+    ->Args({16, 200, 0})
+    ->Args({64, 800, 1})
+    ->Unit(benchmark::kMicrosecond);

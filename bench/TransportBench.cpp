@@ -88,9 +88,10 @@ BENCHMARK(BM_TransportCommandsPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Median microseconds of `rounds` echo round trips of one unreliable command: the client's
-// frame wakes its sender, the peer's main loop answers at once.
-double TransportRoundTrip(Link& link, int rounds) {
+// Microseconds of each of `rounds` echo round trips of one unreliable command, in order (a
+// lost one is no sample): the client's frame wakes its sender, the peer's main loop answers
+// at once.
+std::vector<double> TransportRoundTripSamples(Link& link, int rounds) {
     std::vector<double> samples;
     std::vector<ClientData> atPeer;
     std::vector<ClientData> atClient;
@@ -110,7 +111,11 @@ double TransportRoundTrip(Link& link, int rounds) {
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
     }
-    return Median(samples);
+    return samples;
+}
+
+double TransportRoundTrip(Link& link, int rounds) {
+    return Median(TransportRoundTripSamples(link, rounds));
 }
 
 // Whether a datagram is waiting within the timeout; keeps every wait bounded.
@@ -174,5 +179,32 @@ void BM_TransportRoundTripBesideAsioUdpEcho(benchmark::State& state) {
     state.counters["ratio"] = plain > 0 ? transport / plain : 0;
 }
 BENCHMARK(BM_TransportRoundTripBesideAsioUdpEcho)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 6,000 round trips on one link without a pause, as a game's traffic goes on: the median of
+// the last 300 against the first 300 ("growth", which the packets still listed from the last
+// second must not drive up), and against a plain Boost.Asio UDP echo in the same run.
+void BM_TransportRoundTripUnderSustainedTraffic(benchmark::State& state) {
+    constexpr int kRounds = 6000;
+    constexpr std::size_t kWindow = 300;
+    Link link;
+    double first = 0;
+    double last = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const std::vector<double> samples = TransportRoundTripSamples(link, kRounds);
+        const std::size_t window = std::min(kWindow, samples.size());
+        first = Median({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(window)});
+        last = Median({samples.end() - static_cast<std::ptrdiff_t>(window), samples.end()});
+        plain = AsioUdpRoundTrip(static_cast<int>(kWindow));
+    }
+    state.counters["first_300_median_us"] = first;
+    state.counters["last_300_median_us"] = last;
+    state.counters["asio_udp_median_us"] = plain;
+    state.counters["growth"] = first > 0 ? last / first : 0;
+    state.counters["ratio"] = plain > 0 ? last / plain : 0;
+}
+BENCHMARK(BM_TransportRoundTripUnderSustainedTraffic)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

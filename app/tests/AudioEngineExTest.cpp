@@ -2,7 +2,7 @@
 // the tables as sounds end, and music chains with pause, resume and stop.
 #include "app/AudioEngineEx.h"
 
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 
 #include <algorithm>
 #include <functional>

@@ -13,7 +13,7 @@
 #include "app/services/AccountSystemException.h"
 #include "app/services/GameServicesFactory.h"
 #include "app/services/ServiceGlobals.h"
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scenes/Director.h"

@@ -2,7 +2,7 @@
 // sound per clip and frame for nodes close together, and volumes that follow their nodes.
 #include "app/AudioEngineEx.h"
 #include "app/PositionAudioEngineImpl.h"
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "engine/nodes/Node.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "app/KivoFileIO.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/ZUISettings.h"
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/ActiveAchievementData.h"
 #include "core/session/progression/LevelProgressionManager.h"

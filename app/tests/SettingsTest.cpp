@@ -3,7 +3,7 @@
 #include "app/AudioEngineEx.h"
 #include "app/ScreenLayout.h"
 #include "app/ZUISettings.h"
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "foundation/utilities/Logger.h"
 
 #include <fstream>

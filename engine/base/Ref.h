@@ -36,8 +36,7 @@ private:
 // The create pattern: allocate without throwing, initialise, hand the creator's reference to
 // the release pool. Null when either fails. `initialise(object)` returns whether it worked;
 // an exception from it frees the object and goes on to the caller.
-template <typename T, typename Initialise> T* createWith(Initialise&& initialise) {
-    T* object = new (std::nothrow) T();
+template <typename T, typename Initialise> T* adoptInitialised(T* object, Initialise&& initialise) {
     if (object == nullptr) {
         return nullptr;
     }
@@ -54,6 +53,17 @@ template <typename T, typename Initialise> T* createWith(Initialise&& initialise
     }
     object->autorelease();
     return object;
+}
+
+template <typename T, typename Initialise> T* createWith(Initialise&& initialise) {
+    return adoptInitialised(new (std::nothrow) T(), static_cast<Initialise&&>(initialise));
+}
+
+// The create pattern for a node built from constructor arguments (references it keeps),
+// initialised with its plain `init()`.
+template <typename T, typename... ConstructorArgs> T* createConstructed(ConstructorArgs&&... args) {
+    return adoptInitialised(new (std::nothrow) T(static_cast<ConstructorArgs&&>(args)...),
+                            [](T& object) { return object.init(); });
 }
 
 // The create pattern with the object's own `init(args...)`.

@@ -9,7 +9,11 @@
 namespace Nerio {
 
 void PacketRTT::AddSentSequenceNumber(unsigned int sequence) {
-    m_sent.push_back({sequence, sequence == 0 ? 0 : Now()});
+    const uint64_t time = sequence == 0 ? 0 : Now();
+    if (!m_sent.empty() && time < m_sent.back().time) {
+        m_timesInOrder = false;
+    }
+    m_sent.push_back({sequence, time});
 }
 
 std::vector<TimeStampedSequenceNumber> PacketRTT::GetLatestRTTs() {
@@ -39,6 +43,9 @@ TimeStampedSequenceNumber PacketRTT::TakeRTT(const TimeStampedSequenceNumber& ac
     }
     const TimeStampedSequenceNumber rtt{ack.sequence, ack.time - entry->time};
     m_sent.erase(entry);
+    if (m_sent.empty()) {
+        m_timesInOrder = true;
+    }
     return rtt;
 }
 
@@ -55,29 +62,45 @@ std::deque<TimeStampedSequenceNumber>::iterator PacketRTT::FindOrListSent(unsign
     if (sequence != 0) {
         throw TimeStampedSequenceNumberDoesNotExistException();
     }
-    m_sent.push_front({0, 0});
+    m_sent.push_front({0, 0}); // time 0 heads any list in order
     return m_sent.begin();
 }
 
 std::vector<TimeStampedSequenceNumber> PacketRTT::GetLateSequences() const {
+    const uint64_t now = Now();
     std::vector<TimeStampedSequenceNumber> late;
     for (const auto& entry : m_sent) {
-        if (AgeOf(entry) >= m_lateDuration) {
+        if (AgeAt(now, entry) >= m_lateDuration) {
             late.push_back(entry);
+        } else if (m_timesInOrder) {
+            break; // every later packet is as young or younger
         }
     }
     return late;
 }
 
 std::vector<TimeStampedSequenceNumber> PacketRTT::ExtractTimeoutPackets() {
+    const uint64_t now = Now();
     std::vector<TimeStampedSequenceNumber> timedOut;
-    std::erase_if(m_sent, [&](const auto& entry) {
-        if (AgeOf(entry) < m_timeoutDuration) {
-            return false;
+    if (m_timesInOrder) {
+        auto end = m_sent.begin();
+        while (end != m_sent.end() && AgeAt(now, *end) >= m_timeoutDuration) {
+            ++end;
         }
-        timedOut.push_back(entry);
-        return true;
-    });
+        timedOut.assign(m_sent.begin(), end);
+        m_sent.erase(m_sent.begin(), end);
+    } else {
+        std::erase_if(m_sent, [&](const auto& entry) {
+            if (AgeAt(now, entry) < m_timeoutDuration) {
+                return false;
+            }
+            timedOut.push_back(entry);
+            return true;
+        });
+    }
+    if (m_sent.empty()) {
+        m_timesInOrder = true;
+    }
     return timedOut;
 }
 
@@ -94,11 +117,6 @@ void PacketRTT::WarnDropped(const char* why, uint32_t sequence) {
 
 uint64_t PacketRTT::Now() const {
     return m_clock == nullptr ? 0 : m_clock->Time();
-}
-
-uint64_t PacketRTT::AgeOf(const TimeStampedSequenceNumber& entry) const {
-    const uint64_t now = Now();
-    return now >= entry.time ? now - entry.time : 0;
 }
 
 } // namespace Nerio

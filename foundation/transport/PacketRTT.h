@@ -35,6 +35,9 @@ public:
     // round-trip time. An acknowledgement of an unknown sequence, or one that arrived before
     // its packet was sent, is logged and dropped.
     std::vector<TimeStampedSequenceNumber> GetLatestRTTs();
+    // Both read the clock once, and give the packets in sending order. While the list's times
+    // run in sending order (a clock that only moved on), those are its head, and nothing
+    // after the first packet too young is looked at.
     std::vector<TimeStampedSequenceNumber> GetLateSequences() const;
     std::vector<TimeStampedSequenceNumber> ExtractTimeoutPackets();
     bool HasWaitingAcks() const { return !m_sent.empty(); }
@@ -48,7 +51,9 @@ public:
 
 private:
     uint64_t Now() const;
-    uint64_t AgeOf(const TimeStampedSequenceNumber& entry) const;
+    static uint64_t AgeAt(uint64_t now, const TimeStampedSequenceNumber& entry) {
+        return now >= entry.time ? now - entry.time : 0;
+    }
     TimeStampedSequenceNumber TakeRTT(const TimeStampedSequenceNumber& ack);
     std::deque<TimeStampedSequenceNumber>::iterator FindOrListSent(unsigned int sequence);
     // A peer can send bad acknowledgements in bulk; one line a second says so.
@@ -57,6 +62,10 @@ private:
     Zavediduver::Timer* m_clock;
     AckQueue* m_ackQueue;
     std::deque<TimeStampedSequenceNumber> m_sent; // in sending order
+    // Whether the times of m_sent never decrease from front to back; once a packet is listed
+    // earlier than the one before it (the clock was set back, or a sequence 0), the whole
+    // list is walked until it empties.
+    bool m_timesInOrder = true;
     AckProcessor::RecievedNumbers m_recievedAcks;
     uint64_t m_lateDuration = kDefaultLateDuration;
     uint64_t m_timeoutDuration = kDefaultTimeoutDuration;

@@ -30,6 +30,11 @@ public:
 
     const Buffer& GetBuffer() const { return m_bytes; }
     Buffer MoveBuffer();
+    // Empties the stream and keeps its storage, for a writer used again and again.
+    void Clear() {
+        m_bytes.clear();
+        m_position = 0;
+    }
 
     uint32_t GetCapacity() const { return m_capacity; }
     uint32_t GetPosition() const { return m_position; }

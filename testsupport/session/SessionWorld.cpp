@@ -68,11 +68,13 @@ void SessionWorld::AddElements(const std::vector<Element>& elements) {
 }
 
 void SessionWorld::ApplyToClient(const MapState& state) {
+    // SetState copies from the record and leaves it as shared.
     for (const auto& [number, record] : state.trapStates) {
-        m_client.TrapByNumber(number).SetState(record.get());
+        m_client.TrapByNumber(number).SetState(const_cast<InteractiveMapElementState*>(record.get()));
     }
     for (const auto& [number, record] : state.elementStates) {
-        m_clientElements.GetElement(number)->SetState(record.get());
+        m_clientElements.GetElement(number)->SetState(
+            const_cast<InteractiveMapElementState*>(record.get()));
     }
 }
 

@@ -239,47 +239,51 @@ def part(pen, name, w, h):
     """PART, the helper robot: a boxy yellow body on treads."""
     cx, cy = w / 2, h / 2
     piece = name[len("part_"):-4] if name.startswith("part_") else name[:-4]
-    if piece == "body" or name.startswith("medal_screen_part_face"):
+    if name.startswith("medal_screen_part_face"):
+        # Only a strip along the top shows above the result panel's monitor: the visor and
+        # the eyes sit there.
         pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
-        pen.rect((w * 0.12, h * 0.12, w * 0.88, h * 0.7), (60, 70, 90), radius=14)
-        if name.startswith("medal_screen"):
-            for dx in (-0.2, 0.2):
-                pen.circle(cx + dx * w, h * 0.38, 16, (120, 230, 250))
+        pen.rect((w * 0.12, 12, w * 0.88, 58), (60, 70, 90), radius=14)
+        for dx in (-0.2, 0.2):
+            pen.circle(cx + dx * w, 35, 17, (120, 230, 250))
+    elif piece == "body":
+        pen.rect((2, 2, w - 2, h - 2), PART_BODY, radius=min(w, h) * 0.15)
+        pen.rect((w * 0.12, h * 0.03, w * 0.88, h * 0.42), (60, 70, 90), radius=min(w, h) * 0.1)
     elif name.startswith("avatar_part"):
         pen.circle(cx, cy, min(w, h) / 2 - 4, (120, 200, 230))
         pen.rect((w * 0.22, h * 0.25, w * 0.78, h * 0.75), PART_BODY, radius=12)
         for dx in (-0.12, 0.12):
             pen.circle(cx + dx * w, cy - 4, 7, (60, 70, 90))
     elif piece.startswith("door"):
-        pen.rect((3, 3, w - 3, h - 3), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=8)
+        pen.rect((1, 1, w - 1, h - 1), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=min(w, h) * 0.15)
     elif piece.startswith("tread"):
         i = number(piece, 0)
         hover = i >= 4 and "front" in piece or i >= 4
         if hover:
-            pen.ellipse((6, h * 0.2, w - 6, h - 4), (120, 200, 240, 200))
+            pen.ellipse((2, h * 0.2, w - 2, h - 2), (120, 200, 240, 200))
         else:
-            pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=h / 2 - 4)
-            for k in range(6):
-                x = 18 + ((k * (w - 36) / 5) + i * 8) % (w - 36)
-                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=2)
+            pen.rect((1, 1, w - 1, h - 1), (60, 60, 70), radius=h / 2 - 1)
+            for k in range(4):
+                x = h / 2 + ((k * (w - h) / 3) + i * 3) % (w - h)
+                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=1)
     elif piece.startswith("arm"):
-        pen.line([(w / 2, 8), (w / 2, h - 24)], PART_BODY, width=14)
-        pen.circle(w / 2, h - 18, 14, tint(PART_BODY, -0.2))
+        pen.line([(w / 2, 3), (w / 2, h * 0.7)], PART_BODY, width=max(3, int(w * 0.25)))
+        pen.circle(w / 2, h * 0.78, w * 0.2, tint(PART_BODY, -0.2))
         if "thumbup" in piece:
-            pen.rect((w / 2 + 6, h - 44, w / 2 + 16, h - 26), tint(PART_BODY, -0.2), width=2)
+            pen.rect((w / 2 + 2, h * 0.55, w / 2 + 6, h * 0.7), tint(PART_BODY, -0.2), width=1)
     elif piece.startswith("brow"):
         tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(piece[5:], 0)
-        pen.poly(rotated([(4, 4), (w - 4, 4), (w - 4, h - 4), (4, h - 4)], cx, cy, tilt), (60, 50, 40))
+        pen.poly(rotated([(1, 1), (w - 1, 1), (w - 1, h - 1), (1, h - 1)], cx, cy, tilt), (60, 50, 40))
     elif piece.startswith("mouth"):
         kind = piece[6:]
         if kind in ("o",):
-            pen.ellipse((w * 0.3, 4, w * 0.7, h - 4), (150, 40, 60))
+            pen.ellipse((w * 0.3, 1, w * 0.7, h - 1), (150, 40, 60))
         elif "smile" in kind or kind == "v":
-            pen.arc((6, -h * 0.6, w - 6, h - 4), 20, 160, width=4)
+            pen.arc((2, -h * 0.6, w - 2, h - 1), 20, 160, width=2)
         elif kind == "sad":
-            pen.arc((6, 8, w - 6, h * 1.8), 200, 340, width=4)
+            pen.arc((2, 2, w - 2, h * 1.8), 200, 340, width=2)
         else:
-            pen.line([(8, h / 2), (w - 8, h / 2)], width=4)
+            pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
     elif piece.startswith("eye"):
         kind = piece[4:]
         if kind == "pupil":
@@ -293,10 +297,10 @@ def part(pen, name, w, h):
     elif piece.startswith("cheek"):
         pen.ellipse((3, 3, w - 3, h - 3), (250, 150, 160) if "glow" not in piece else (255, 180, 190, 140))
     elif piece == "hat":
-        pen.rect((w * 0.2, 6, w * 0.8, h - 20), (60, 60, 72), radius=8)
-        pen.rect((6, h - 24, w - 6, h - 6), (60, 60, 72), radius=6)
+        pen.rect((w * 0.2, 1, w * 0.8, h * 0.75), (60, 60, 72), radius=2)
+        pen.rect((1, h * 0.65, w - 1, h - 1), (60, 60, 72), radius=2)
     elif piece == "hover_line":
-        pen.rect((4, 4, w - 4, h - 4), (120, 200, 240, 180), radius=h / 2)
+        pen.rect((1, 0, w - 1, h), (120, 200, 240, 180), radius=h / 2)
     elif name.startswith("medal_screen_part_hand"):
         pen.circle(cx, cy, min(w, h) / 2 - 8, PART_BODY)
     else:
@@ -351,6 +355,10 @@ def machine(pen, name, w, h):
     elif name.startswith("cage_"):
         if "bar" in name:
             pen.rect((1, 1, w - 1, h - 1), STEEL, width=2)
+        elif name.endswith("_bottom.png"):
+            # The back wall with the floor the animals stand on.
+            pen.rect((3, 3, w - 3, h - 3), (70, 60, 56), radius=6)
+            pen.rect((3, h * 0.55, w - 3, h - 3), (130, 100, 70), radius=6)
         else:
             pen.rect((3, 3, w - 3, h - 3), (110, 80, 60), radius=6)
     elif name.startswith("arm_"):
@@ -359,6 +367,10 @@ def machine(pen, name, w, h):
             pen.poly([(cx - w * 0.4, 6), (cx + w * 0.4, 6), (cx, h - 6)], color)
         elif "base" in name:
             pen.rect((6, h * 0.3, w - 6, h - 6), (90, 94, 110), radius=12)
+        elif w > h:
+            # The arm segments reach to the left from a pivot near their right end.
+            pen.rect((4, h * 0.15, w - 4, h * 0.85), (240, 170, 40), radius=h * 0.3)
+            pen.circle(w * 0.93, cy, h * 0.3, (90, 94, 110))
         else:
             pen.rect((w * 0.2, 4, w * 0.8, h - 4), (240, 170, 40), radius=w * 0.3)
     elif name.startswith("conveyor_flap"):
@@ -373,6 +385,16 @@ def machine(pen, name, w, h):
             a = math.radians(i * 40 + k * 20)
             pen.line([(x, cy), (x + math.cos(a) * (h / 2 - 5), cy + math.sin(a) * (h / 2 - 5))],
                      (200, 200, 210), width=3)
+    elif name == "p3_conveyor_lines.png":
+        # Slanted stripes every 40 pixels, so the texture repeats every 160 as it scrolls.
+        for x in range(-40, w + 40, 40):
+            pen.line([(x, h - 4), (x + 24, 4)], (250, 200, 50), width=6)
+    elif name.startswith("conveyor_") and name.endswith("end.png") or name == "conveyor_middle.png":
+        # A frame with an open belt window: the clipped belt shows through it.
+        pen.rect((2, 2, w - 2, h * 0.22), (70, 74, 86), radius=6)
+        pen.rect((2, h * 0.78, w - 2, h - 2), (70, 74, 86), radius=6)
+        if name.endswith("end.png"):
+            pen.rect((w - 14, 2, w - 2, h - 2), (70, 74, 86), radius=6)
     elif name.startswith(("conveyor_", "p3_conveyor")):
         pen.rect((4, 4, w - 4, h - 4), (70, 74, 86), radius=10)
         pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
@@ -473,8 +495,11 @@ def ui(pen, name, w, h):
         glyph(pen, ICONS.get(base[5:], "star"), cx, cy, r * 0.55)
     elif base.startswith("medal_screen"):
         if "monitor" in base:
-            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=30)
-            pen.rect((40, 40, w - 40, h - 90), (40, 120, 110), radius=16)
+            # A bezel around a transparent window: the menu draws its screen behind the
+            # picture, from (103.656, 82.833) for 1494.4 x 825.543 of the frame's lower-left.
+            pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=40)
+            pen.rect((125, 72, w - 123, h - 103), (0, 0, 0, 0), radius=24, width=6)
+            pen.circle(w / 2, h - 44, 14, (120, 230, 140))
         elif "ribbon" in base:
             pen.poly([(4, 20), (w - 4, 20), (w - 40, h / 2 + 10), (w - 4, h - 10), (4, h - 10),
                       (40, h / 2 + 10)], UI_PINK)
@@ -518,8 +543,11 @@ def ui(pen, name, w, h):
         if part == "lock":
             glyph(pen, "lock", cx, cy, r, (250, 200, 60))
         elif part.startswith("medal_box"):
-            pen.rect((4, 4, w - 4, h - 4), None if "outline" in part else (60, 64, 80),
-                     radius=14, width=4)
+            # Drawn light: the medal bar tints the box and its rim.
+            if "outline" in part:
+                pen.rect((4, 4, w - 4, h - 4), None, radius=14, width=6, outline=(255, 255, 255))
+            else:
+                pen.rect((4, 4, w - 4, h - 4), (250, 250, 250), radius=14, width=4)
         elif part.startswith("number_background"):
             pen.rect((4, 4, w - 4, h - 4), (30, 34, 44), radius=10)
         elif "shine" in part:
@@ -559,7 +587,7 @@ def ui(pen, name, w, h):
         thumb(pen, base, w, h)
     elif base.startswith("hud_multi_death"):
         if "back" in base:
-            pen.circle(cx, cy, r, (40, 40, 56))
+            pen.circle(cx, cy, r, (236, 236, 240))
         else:
             glyph(pen, "skull", cx, cy, r * 0.6)
     elif base.startswith("joystick_"):

@@ -27,6 +27,8 @@ public:
     bool init(const ZUICoreButtonProperties& properties, const std::string& iconFrameName);
 
     void SetCallback(std::function<void()> callback) { m_callback = std::move(callback); }
+    // The release action, for an owner that runs it without a press (a menu's keys).
+    const std::function<void()>& GetCallback() const { return m_callback; }
     // These set the flag only; the look stays as it is.
     void Enable() { m_state.SetEnabled(true); }
     void Disable() { m_state.SetEnabled(false); }

@@ -2,7 +2,7 @@
 // and a scratch writable folder, 120 frames, then the first frame a player would see.
 #include "app/GameApplicationEntry.h"
 #include "app/desktop/FloorNameScene.h"
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/nodes/Label.h"

@@ -148,8 +148,9 @@ void GameStateInterpolator::SetTrapStates(const MapState& state) {
     for (const auto& [number, record] : state.trapStates) {
         // A number this world lacks is refused when the map state is read; a trap spawned
         // on the server has no number here, so there is nothing to apply it to.
+        // Receivers only read the record (they copy from it), so it stays as shared.
         if (Trap* trap = m_traps->GetTrapByNumber(number)) {
-            trap->SetState(record.get());
+            trap->SetState(const_cast<InteractiveMapElementState*>(record.get()));
         }
     }
 }
@@ -159,8 +160,9 @@ void GameStateInterpolator::SetNumberedElementStates(const MapState& state, floa
         return;
     }
     for (const auto& [number, record] : state.elementStates) {
-        m_elements->GetElement(number)->InterpolateState(&m_elementInterpolator, record.get(),
-                                                         seconds);
+        m_elements->GetElement(number)->InterpolateState(
+            &m_elementInterpolator, const_cast<InteractiveMapElementState*>(record.get()),
+            seconds);
     }
 }
 

@@ -30,4 +30,21 @@ std::string MedalHelper::GetTimerString(uint64_t ms) {
     return text;
 }
 
+std::string MedalHelper::GetLimitedLivesString(uint32_t record) {
+    if (record == std::numeric_limits<uint32_t>::max()) {
+        return "No record";
+    }
+    std::string text = std::to_string(record);
+    switch (record) {
+    case 3:
+        return text + "Zero Death! God Level!";
+    case 2:
+        return text + "1 Death! Great Job!";
+    case 1:
+        return text + "2 Deaths! Amazing!";
+    default:
+        return text;
+    }
+}
+
 } // namespace Zaro

@@ -8,10 +8,13 @@ namespace Zaro {
 
 void GSCommandPusher::SetData(Halvo::CommandHeader& header,
                               Zavediduver::BinaryStream& stream) const {
-    const GameState state = m_generator->Generate(m_clientId);
+    GameState state = m_generator->Generate(m_clientId);
     if (m_packer != nullptr) {
-        m_packer->Pack(header.source, state).Serialize(stream);
-        m_packer->AddGameState(m_clientId, state);
+        // Only the map state is packed and stored, so the rest is not copied.
+        MapState complete = std::move(state.mapState);
+        state.mapState = m_packer->PackMapState(header.source, complete);
+        state.Serialize(stream);
+        m_packer->AddMapState(m_clientId, state.tick, complete);
     } else {
         state.Serialize(stream);
     }

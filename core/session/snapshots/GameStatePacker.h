@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Zaro {
 
@@ -20,24 +22,31 @@ public:
     void Create(unsigned int) override {}
     void Remove(unsigned int clientId) override { m_clients.erase(clientId); }
 
-    // Keeps a copy under the state's tick unless that tick is held; beyond 100 the oldest
-    // tick is dropped.
+    // Keeps the state's map state under its tick unless that tick is held (a delta needs
+    // nothing else of it); beyond 100 the oldest tick is dropped. The map state shares its
+    // records, so a stored snapshot costs its two tables of entries at most.
     void AddGameState(uint32_t clientId, const GameState& state);
+    void AddMapState(uint32_t clientId, uint32_t tick, const MapState& mapState);
     // Takes the acknowledgement when the store holds that tick; any other is ignored. Tick 0
     // is no acknowledgement: a client sends it before it has stored any snapshot.
     void SetLastAckedTick(uint32_t clientId, uint32_t tick);
     // The state to send: a delta on the acknowledged tick while the store still holds it,
     // else the complete state with base tick 0.
     GameState Pack(uint32_t clientId, const GameState& state);
+    // The map state part of Pack.
+    MapState PackMapState(uint32_t clientId, const MapState& mapState) const;
 
     bool HasStoredTick(uint32_t clientId, uint32_t tick) const;
     std::size_t GetStoredCount(uint32_t clientId) const;
 
 private:
     struct ClientStore {
-        std::map<uint32_t, GameState> states; // by tick
+        // Ascending tick; storage for the hundred is kept, so storing allocates nothing.
+        std::vector<std::pair<uint32_t, MapState>> states;
         MapStateDiffer differ;
         std::optional<uint32_t> lastAckedTick;
+
+        const MapState* Find(uint32_t tick) const;
     };
 
     std::map<uint32_t, ClientStore> m_clients;

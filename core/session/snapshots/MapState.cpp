@@ -20,6 +20,9 @@ void ReadEntries(Zavediduver::ByteReader& in, uint32_t count, Factory* factory,
     if (count != 0 && factory == nullptr) {
         throw std::runtime_error(std::string("no reader for map state ") + what);
     }
+    // The count was checked against the bytes left, so it bounds what is reserved.
+    StateRecords::Entries entries;
+    entries.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         const auto number = in.Read<uint32_t>(what);
         // The factory moves the cursor on by what the state took.
@@ -27,8 +30,9 @@ void ReadEntries(Zavediduver::ByteReader& in, uint32_t count, Factory* factory,
         if (record == nullptr) {
             throw std::runtime_error(std::string("unreadable map state ") + what);
         }
-        into.emplace(number, std::move(record));
+        entries.emplace_back(number, std::move(record));
     }
+    into = StateRecords::FromEntries(std::move(entries));
 }
 
 void WriteEntries(Zavediduver::BinaryStream& stream, const MapState::States& states) {
@@ -46,40 +50,7 @@ uint32_t EntriesSize(const MapState::States& states) {
     return size;
 }
 
-bool SameStates(const MapState::States& a, const MapState::States& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
-        if (left->first != right->first || *left->second != *right->second) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
-
-void CloneStatesInto(const MapState::States& from, MapState::States& into) {
-    for (const auto& [number, record] : from) {
-        into.insert_or_assign(number, record->Clone());
-    }
-}
-
-MapState::MapState(const MapState& other)
-    : Zavediduver::Serializable(other), dialoguePlaying(other.dialoguePlaying),
-      dialogueNumber(other.dialogueNumber), baseTick(other.baseTick) {
-    CloneStatesInto(other.trapStates, trapStates);
-    CloneStatesInto(other.elementStates, elementStates);
-}
-
-MapState& MapState::operator=(const MapState& other) {
-    if (this != &other) {
-        MapState copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
 
 MapState MapState::Deserialize(Zavediduver::ByteReader& in, const MapStateReaders& readers) {
     const MapStateHeader header = MapStateHeader::Deserialize(in);
@@ -121,8 +92,8 @@ uint32_t MapState::GetReadSize() const {
 bool MapState::operator==(const MapState& other) const {
     return dialoguePlaying == other.dialoguePlaying &&
            (!IsPlayingDialogue() || dialogueNumber == other.dialogueNumber) &&
-           baseTick == other.baseTick && SameStates(trapStates, other.trapStates) &&
-           SameStates(elementStates, other.elementStates);
+           baseTick == other.baseTick && trapStates == other.trapStates &&
+           elementStates == other.elementStates;
 }
 
 std::ostream& operator<<(std::ostream& out, const MapState& state) {

@@ -2,29 +2,23 @@
 
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/session/snapshots/MapStateReaders.h"
+#include "core/session/snapshots/StateRecords.h"
 #include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/Serializable.h"
 
 #include <cstdint>
 #include <iosfwd>
-#include <map>
-#include <memory>
 
 namespace Zaro {
 
 // The moving parts of a map in a snapshot: the state of every trap and numbered element by
 // number, and whether a dialogue plays and which. Complete when its base tick is 0, else a
-// delta against the snapshot of that tick. Owns its records; a copy clones them.
+// delta against the snapshot of that tick. Its records are immutable and shared: a copy costs
+// no record, and replacing an entry in one map state leaves its copies as they were.
 class MapState : public Zavediduver::Serializable {
 public:
     // Number order, so that a map state always writes the same bytes.
-    using States = std::map<uint32_t, std::unique_ptr<InteractiveMapElementState>>;
-
-    MapState() = default;
-    MapState(const MapState& other);
-    MapState& operator=(const MapState& other);
-    MapState(MapState&&) noexcept = default;
-    MapState& operator=(MapState&&) noexcept = default;
+    using States = StateRecords;
 
     // Each entry's record is read by the world's own reader for its kind of entry; an
     // entry whose number that world does not hold refuses the whole map state. A number met
@@ -49,8 +43,5 @@ public:
 
 // For logs: "Trap numbers: " and each trap number followed by a space.
 std::ostream& operator<<(std::ostream& out, const MapState& state);
-
-// Clones each record of `from` into `into` under its number, replacing what was there.
-void CloneStatesInto(const MapState::States& from, MapState::States& into);
 
 } // namespace Zaro

@@ -3,14 +3,30 @@
 namespace Zaro {
 namespace {
 
+// Both tables are in number order, so one walk pairs them. Consecutive snapshots share the
+// records that did not change, so most pairs are told equal by their pointers alone.
 void DiffStates(const MapState::States& current, const MapState::States& reference,
                 MapState::States& result) {
-    for (const auto& [number, record] : current) {
-        const auto known = reference.find(number);
-        if (known == reference.end() || *known->second != *record) {
-            result.insert_or_assign(number, record->Clone());
-        }
+    if (current.SharesEntriesWith(reference)) {
+        return;
     }
+    std::shared_ptr<StateRecords::Entries> changed;
+    auto known = reference.begin();
+    for (const auto& entry : current) {
+        while (known != reference.end() && known->first < entry.first) {
+            ++known;
+        }
+        const bool same = known != reference.end() && known->first == entry.first &&
+                          (known->second == entry.second || !(*known->second != *entry.second));
+        if (same) {
+            continue;
+        }
+        if (changed == nullptr) {
+            changed = std::make_shared<StateRecords::Entries>();
+        }
+        changed->push_back(entry);
+    }
+    result = result.Overlay(StateRecords::FromSorted(std::move(changed)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace Zaro {
 
 // Turns a client's complete map state into a delta against the one that client last
 // acknowledged, on the server thread. A delta only adds or replaces entries; it never
-// removes one.
+// removes one. The delta shares its records with the current state.
 class MapStateDiffer {
 public:
     void SetOriginalState(const MapState& reference);

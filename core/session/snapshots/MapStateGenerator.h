@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/session/snapshots/MapState.h"
+#include "foundation/utilities/BinaryStream.h"
+#include "foundation/utilities/Buffer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zaro {
@@ -16,6 +20,11 @@ class Trap;
 // the traps built from the map (never the spawned ones, never the trap groups), of every
 // numbered element as that client is to see it, and the dialogue. None of the parts is
 // owned; a part not set is left out.
+//
+// A record is cloned only when its bytes changed since the last map state made: the others
+// are the records of that map state, shared, and a part in which nothing changed is the last
+// part whole. Replies to many clients in one step, and the snapshots stored for each, thus
+// hold one copy of each record.
 class MapStateGenerator {
 public:
     using TrapList = std::vector<std::unique_ptr<Trap>>;
@@ -29,11 +38,46 @@ public:
     void FillDialogState();
 
 private:
+    // The records of one part as last made, in number order.
+    class PartCache {
+    public:
+        void Begin() {
+            m_position = 0;
+            m_changed = false;
+        }
+        // The next entry of the pass; numbers come ascending, each once.
+        void Add(uint32_t number, const InteractiveMapElementState& now,
+                 Zavediduver::BinaryStream& scratch);
+        StateRecords Finish();
+
+    private:
+        struct Slot {
+            uint32_t number = 0;
+            StateRecords::Record record;
+            Zavediduver::Buffer bytes; // what the record writes
+        };
+        std::vector<Slot> m_slots;
+        std::shared_ptr<StateRecords::Entries> m_published; // never changed once handed out
+        std::size_t m_position = 0;
+        bool m_changed = false;
+    };
+
+    void FillTrapStates(MapState& state);
+    void FillElementStates(MapState& state, uint32_t clientId);
+
     const TrapList* m_traps = nullptr;
     const DialogStateSource* m_dialogs = nullptr;
     const NumberedElementManager* m_elements = nullptr;
-    // Keeps the dialogue fields between calls; its entries move out with each result.
-    MapState m_working;
+    // Keeps the dialogue fields between calls.
+    uint8_t m_dialoguePlaying = 0;
+    uint32_t m_dialogueNumber = 0;
+    PartCache m_trapCache;
+    PartCache m_elementCache;
+    // The trap list in number order, first trap of a number only, as (number, index); rebuilt
+    // when the list is no longer the one it was made from.
+    std::vector<std::pair<uint32_t, std::size_t>> m_trapOrder;
+    std::vector<std::pair<const Trap*, uint32_t>> m_trapOrderSource;
+    Zavediduver::BinaryStream m_scratch;
 };
 
 } // namespace Zaro

@@ -17,8 +17,8 @@ MapState MapStateMerger::Merge(uint32_t baseTick, const MapState& delta) const {
         return delta;
     }
     MapState result = base->second;
-    CloneStatesInto(delta.trapStates, result.trapStates);
-    CloneStatesInto(delta.elementStates, result.elementStates);
+    result.trapStates = result.trapStates.Overlay(delta.trapStates);
+    result.elementStates = result.elementStates.Overlay(delta.elementStates);
     result.dialoguePlaying = delta.dialoguePlaying;
     result.dialogueNumber = delta.dialogueNumber;
     result.baseTick = delta.baseTick;

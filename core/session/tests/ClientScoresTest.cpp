@@ -46,6 +46,23 @@ TEST(MedalHelper, DeathCountTexts) {
     EXPECT_EQ(MedalHelper::GetDeathCountString(0xFFFFFFFF), "-");
 }
 
+TEST(MedalHelper, LimitedLivesTextsPraiseTheLivesKept) {
+    const struct {
+        uint32_t record;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {1, "12 Deaths! Amazing!"},
+        {2, "21 Death! Great Job!"},
+        {3, "3Zero Death! God Level!"},
+        {4, "4"},
+        {0xFFFFFFFF, "No record"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(MedalHelper::GetLimitedLivesString(row.record), row.text) << row.record;
+    }
+}
+
 FinalLevelScore Only(ScoreKeeperID id, const ScoreInterpolationData& score, uint32_t level = 0) {
     ScoreFinalizer finalizer;
     finalizer.SetLevel(level);

@@ -285,19 +285,22 @@ TEST(GameState, EntriesWithoutAReaderForThemAreRefused) {
     EXPECT_EQ(MapState::Deserialize(in, {}), MapState()) << "no entries need no reader";
 }
 
-TEST(GameState, ACopyClonesTheRecords) {
+TEST(GameState, ACopySharesTheRecordsAndChangesApart) {
     MapState original = DeltaWithElements();
     MapState copy = original;
     EXPECT_EQ(copy, original);
-    EXPECT_NE(copy.trapStates.at(6).get(), original.trapStates.at(6).get());
-    original.trapStates.at(6)->hidden = 0;
+    EXPECT_EQ(copy.trapStates.at(6).get(), original.trapStates.at(6).get()) << "shared";
+    original.trapStates.at(6) = OnOff(EOnOffState::On, 0);
+    original.elementStates.insert_or_assign(42, OnOff(EOnOffState::On));
     EXPECT_FALSE(copy == original);
+    EXPECT_EQ(copy, DeltaWithElements()) << "the copy keeps what it had";
 
     GameState game = Snapshot();
     GameState gameCopy;
     gameCopy = game;
-    EXPECT_NE(gameCopy.mapState.trapStates.at(5).get(), game.mapState.trapStates.at(5).get());
     EXPECT_EQ(gameCopy, game);
+    game.mapState.trapStates.at(5) = OnOff(EOnOffState::On);
+    EXPECT_EQ(gameCopy, Snapshot());
 }
 
 } // namespace

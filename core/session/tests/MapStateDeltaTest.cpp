@@ -61,7 +61,7 @@ TEST(MapStateDiffer, SendsOnlyWhatDiffersFromTheAcknowledgedState) {
         EXPECT_EQ(Numbers(delta.trapStates), row.traps);
         EXPECT_EQ(Numbers(delta.elementStates), row.elements);
         for (const auto& [number, record] : delta.trapStates) {
-            EXPECT_NE(record.get(), row.current.trapStates.at(number).get()) << "cloned";
+            EXPECT_TRUE(*record == *row.current.trapStates.at(number)) << number;
         }
     }
 }
@@ -136,7 +136,6 @@ TEST(MapStateMerger, LaysADeltaOverItsBase) {
         expected.baseTick = 10;
         return expected;
     }()) << "entries from the delta over the base's, the delta's dialogue and base tick";
-    EXPECT_NE(merged.elementStates.at(7).get(), delta.elementStates.at(7).get());
     EXPECT_TRUE(*merger.GetRaw().at(10).elementStates.at(7) == *OnOff(Off)) << "base untouched";
 }
 

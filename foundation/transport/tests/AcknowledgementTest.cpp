@@ -255,6 +255,52 @@ TEST_F(RttFixture, LateAndTimedOutUnderTheDefaultDurations) {
     }
 }
 
+// Late and timed-out packets are listed in sending order, however the clock was set between
+// sends; a sequence 0 is listed with time 0, so it is as old as can be.
+TEST_F(RttFixture, LateAndTimedOutPacketsComeInSendingOrderWhateverTheClock) {
+    using List = std::vector<TimeStampedSequenceNumber>;
+    const struct {
+        unsigned long sentAt;
+        uint32_t sequence;
+    } sends[] = {{1000, 1}, {1100, 2}, {1300, 3}, {1050, 4}, {1400, 0}};
+    for (const auto& send : sends) {
+        At(send.sentAt);
+        rtt.AddSentSequenceNumber(send.sequence);
+    }
+    const struct {
+        unsigned long now;
+        List late;
+        List timedOut;
+    } rows[] = {
+        {1310, {{1, 1000}, {2, 1100}, {4, 1050}, {0, 0}}, {{0, 0}}},
+        {2099, {{1, 1000}, {2, 1100}, {3, 1300}, {4, 1050}}, {{1, 1000}, {4, 1050}}},
+        {2299, {{2, 1100}, {3, 1300}}, {{2, 1100}}},
+        {2300, {{3, 1300}}, {{3, 1300}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.now);
+        At(row.now);
+        EXPECT_EQ(rtt.GetLateSequences(), row.late);
+        EXPECT_EQ(rtt.ExtractTimeoutPackets(), row.timedOut);
+    }
+    EXPECT_FALSE(rtt.HasWaitingAcks());
+
+    // A clock that only moves on, with acknowledgements taking packets from the middle.
+    for (const auto& [sentAt, sequence] : {std::pair{5000ul, 10u}, {5100ul, 11u}, {5150ul, 12u},
+                                           {5250ul, 13u}}) {
+        At(sentAt);
+        rtt.AddSentSequenceNumber(sequence);
+    }
+    Arrive(11, 5200);
+    ASSERT_EQ(rtt.GetLatestRTTs().size(), 1u);
+    At(5350);
+    EXPECT_EQ(rtt.GetLateSequences(), (List{{10, 5000}, {12, 5150}}));
+    EXPECT_TRUE(rtt.ExtractTimeoutPackets().empty());
+    At(6150);
+    EXPECT_EQ(rtt.ExtractTimeoutPackets(), (List{{10, 5000}, {12, 5150}}));
+    EXPECT_EQ(rtt.GetLateSequences(), (List{{13, 5250}}));
+}
+
 TEST(CongestionAnalyzer, SmoothsByATenthRoundedAwayFromZero) {
     struct Row {
         const char* name;

@@ -10,6 +10,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scenes/Director.h"
+#include "game/scenes/ingame/PauseMenuPlaces.h"
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 #include "ui/controls/ZUIControlOverlay.h"
@@ -247,14 +248,9 @@ void InGameSceneNode::StopPauseMenu() {
     if (m_pauseMenu == nullptr) {
         return;
     }
-    Scena::Director& director = Scena::Director::getInstance();
-    const Scena::Vec2 origin = director.getVisibleOrigin();
-    const Scena::Size visible = director.getVisibleSize();
-    const float x = origin.x + visible.width / 2 - 30.0f;
-    const float y = origin.y + visible.height / 2 - 70.0f -
-                    (visible.height + getBoundingBox().size.height / 2 + 100.0f);
     Scena::Node* menu = m_pauseMenu;
     m_pauseMenu = nullptr;
-    menu->runAction(Scena::Sequence::create(
-        {Scena::MoveTo::create(kPauseSlideSeconds, Scena::Vec2(x, y)), Scena::RemoveSelf::create()}));
+    menu->runAction(
+        Scena::Sequence::create({Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuStart(*this)),
+                                 Scena::RemoveSelf::create()}));
 }

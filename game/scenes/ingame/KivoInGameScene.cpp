@@ -13,6 +13,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
+#include "game/characters/Character2D.h"
 #include "game/scenes/achievements/AchievementHelper.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/KivoDialogWindow.h"
@@ -81,8 +82,8 @@ void KivoInGameScene::Init() {
     AchievementHelper::SetupCommonInGameActiveAchievements(&GetClient());
     m_achievementsSet = true;
     Layout();
-    if (MediatedSprite* own = m_players.GetCharacter2D(GetClient().GetClientID())) {
-        PlainSteerableXDManager::Highlight(*own);
+    if (Character2D* own = m_players.GetCharacter2D(GetClient().GetClientID())) {
+        own->Highlight();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view/scene/InGameScene.h"
+#include "game/characters/KivoSteerableXDManager.h"
 #include "game/scenes/ingame/PlainPresentations.h"
 #include "ui/layout/Layoutable.h"
 
@@ -56,7 +57,7 @@ public:
     int32_t GetLastLitRegion() const { return m_lastLitRegion; }
     // How often the stencil was drawn for regions, for the clipper's tests.
     uint32_t GetRegionStencilDraws() const { return m_regionDraws; }
-    PlainSteerableXDManager& GetPlayers() { return m_players; }
+    KivoSteerableXDManager& GetPlayers() { return m_players; }
     const SpeakerNodes& GetSpeakerNodes() const { return m_speakers; }
 
 protected:
@@ -72,7 +73,7 @@ protected:
 
 private:
     Scena::Scene* m_engineScene;
-    PlainSteerableXDManager m_players;
+    KivoSteerableXDManager m_players;
     PlainTrap2DFactory m_traps;
     PlainMapElement2DFactory m_elements;
     MediatedSprite* m_mapNode = nullptr;

@@ -1,4 +1,4 @@
-#include "app/tests/AppTestFixture.h"
+#include "testsupport/app/AppTestFixture.h"
 
 #include "app/AudioEngineEx.h"
 #include "app/GameApplicationEntry.h"

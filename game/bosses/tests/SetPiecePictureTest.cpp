@@ -1,0 +1,142 @@
+// The set pieces drawn offscreen as a floor shows them, at a few moments of their loops, with
+// probes of what must be on screen; each frame is also written out to be looked at.
+#include "game/bosses/setpieces/P3MachineSystem.h"
+#include "game/bosses/setpieces/SetPieceCreators.h"
+#include "game/bosses/setpieces/NewPARTKivo2D.h"
+#include "game/elements/setpieces/LobbyWaterFountain.h"
+#include "game/elements/tests/SetPieceTestFixture.h"
+
+#include "game/elements/setpieces/FountainStream.h"
+#include "game/scenes/nodes/KivoNode1Mediator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SetPieceTesting::SetPieceTest;
+using Scena::Testing::near;
+using Scena::Testing::pixelAt;
+
+class SetPiecePictureTest : public SetPieceTest {};
+
+// The belt surface between its rims: its colour, or a stripe scrolling over it.
+bool IsBeltSurface(const Scena::Color4B& pixel) {
+    return near(pixel, {108, 125, 132, 255}, 12) || near(pixel, {250, 200, 50, 255}, 40);
+}
+
+TEST_F(SetPiecePictureTest, ThePhase3FactoryShowsItsBeltsArmsAndItems) {
+    P3MachineSystem* machine = P3MachineSystem::create(160.0f, {6, 3}, SetPieces::kP3FactoryLayout);
+    Scena::Sprite* container = SetPieces::WrapInContainer(machine);
+    SetPieces::ScaledContainerMediator(container);
+    container->setPosition(256.0f, 128.0f);
+    m_map->addChild(container);
+    machine->Run();
+
+    // Before the first item is out, both belts show their surface on every middle piece.
+    runFor(0.5f, kFrame);
+    Scena::Image frame = Draw(512, 256);
+    Keep(frame, "p3_factory_0_5s");
+    for (const Scena::Vec2 cell : {Scena::Vec2(400, 80), Scena::Vec2(560, 80), Scena::Vec2(720, 80),
+                                   Scena::Vec2(280, 400), Scena::Vec2(720, 400)}) {
+        // Stripes and their outlines cross the row; most of it is the surface.
+        int surface = 0;
+        for (float dx = -50.0f; dx <= 50.0f; dx += 10.0f) {
+            surface += IsBeltSurface(pixelAt(frame, machine->convertToWorldSpace(cell + Scena::Vec2(dx, 0)))) ? 1 : 0;
+        }
+        EXPECT_GE(surface, 6) << "at " << cell.x << ", " << cell.y;
+    }
+
+    // Later the items ride both belts; the picture is kept to be looked at.
+    runFor(9.5f, kFrame);
+    frame = Draw(512, 256);
+    Keep(frame, "p3_factory_10s");
+    int covered = 0;
+    for (float x = 180.0f; x < 640.0f; x += 10.0f) {
+        covered += IsBeltSurface(pixelAt(frame, machine->convertToWorldSpace({x, 400.0f}))) ? 0 : 1;
+    }
+    EXPECT_GT(covered, 0) << "nothing on the upper belt";
+}
+
+// Whether the frame shows something other than the cleared background there.
+bool Drawn(const Scena::Image& frame, const Scena::Vec2& world) {
+    const Scena::Color4B pixel = pixelAt(frame, world);
+    return pixel.r + pixel.g + pixel.b > 30;
+}
+
+TEST_F(SetPiecePictureTest, PARTStandsOnItsTreadsAndHoversAboveThem) {
+    NewPARTKivo2D* part = NewPARTKivo2D::create();
+    m_map->addChild(part);
+    part->setPosition(128.0f, 128.0f);
+    part->setScale(1.5f);
+    part->PlayRun();
+    runFor(0.5f, kFrame);
+    Scena::Image frame = Draw(256, 256);
+    Keep(frame, "part_run");
+    const Scena::Vec2 body = part->GetBody()->convertToWorldSpace(
+        {part->GetBody()->getContentSize().width * 0.5f, part->GetBody()->getContentSize().height * 0.5f});
+    EXPECT_TRUE(Drawn(frame, body));
+    EXPECT_TRUE(Drawn(frame, part->GetTreadFront()->convertToWorldSpace({10.0f, 5.0f})));
+
+    part->SetLeftArm(NewPARTKivo2D::Raise);
+    part->SetRightArm(NewPARTKivo2D::Raise);
+    part->SetMouth(NewPARTKivo2D::SmileTeeth);
+    part->PlayHoverRun();
+    runFor(1.6f, kFrame);
+    frame = Draw(256, 256);
+    Keep(frame, "part_hover");
+    // Lifted by the bob: the ground under the tracks is clear.
+    EXPECT_GE(part->GetContainer()->getPositionY(), 10.0f);
+    EXPECT_FALSE(Drawn(frame, part->convertToWorldSpace({1.5f, 2.0f})));
+}
+
+TEST_F(SetPiecePictureTest, TheLobbyFountainShootsItsJets) {
+    Zaro::FreeElementProperties row;
+    row.mapElementID = 30211;
+    auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::CreateWaterFountain(m_factory, row, nullptr));
+    Scena::Sprite* container = mediator->GetSprite();
+    container->setPosition(128.0f, 128.0f);
+    m_map->addChild(container);
+    auto* fountain = static_cast<LobbyWaterFountain*>(container->getChildren()[0]);
+    runFor(2.2f, kFrame);
+    const Scena::Image frame = Draw(256, 256);
+    Keep(frame, "lobby_fountain");
+    EXPECT_TRUE(Drawn(frame, container->convertToWorldSpace({container->getContentSize().width * 0.5f, 40.0f})));
+    int up = 0;
+    for (FountainStream* stream : fountain->GetStreams()) {
+        if (stream->GetTop()->isVisible()) {
+            ++up;
+            EXPECT_TRUE(Drawn(frame, stream->GetTop()->convertToWorldSpace(
+                                         {stream->GetTop()->getContentSize().width * 0.5f,
+                                          stream->GetTop()->getContentSize().height * 0.5f})));
+        }
+    }
+    EXPECT_GT(up, 0);
+}
+
+TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
+    auto place = [this](Zaro::MapElementID kind, float x, float y) {
+        Zaro::FreeElementProperties row;
+        row.mapElementID = kind;
+        auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(kind)(m_factory, row, nullptr));
+        Scena::Sprite* container = mediator->GetSprite();
+        container->setPosition(x, y);
+        m_map->addChild(container);
+        return container;
+    };
+    Scena::Sprite* bigCage = place(30163, 120.0f, 150.0f);
+    Scena::Sprite* smallCage = place(30164, 330.0f, 150.0f);
+    Scena::Sprite* jar = place(30231, 450.0f, 150.0f);
+    Scena::Sprite* girl = place(40039, 60.0f, 40.0f);
+    place(40045, 200.0f, 40.0f);
+    place(40043, 300.0f, 40.0f);
+    runFor(1.5f, kFrame);
+    const Scena::Image frame = Draw(512, 256);
+    Keep(frame, "p4_cages_jar_people");
+    for (const Scena::Sprite* piece : {bigCage, smallCage, jar}) {
+        EXPECT_TRUE(Drawn(frame, piece->convertToWorldSpace({piece->getContentSize().width * 0.5f, 4.0f})));
+    }
+    const Scena::Node* person = girl->getChildren()[0];
+    EXPECT_TRUE(Drawn(frame, girl->convertToWorldSpace(person->getPosition())));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "game/elements/traps/RatTrap2DImpl.h"
+
+#include "game/scenes/nodes/MediatedSprite.h"
+
+RatTrap2DImpl::RatTrap2DImpl(Zaro::RatTrap* trap, Zaro::SpriteMediator& mediator,
+                             Zaro::NodeGridTracker& tracker, Zaro::ZOrderManager& zOrders,
+                             Zaro::GridMap& grid)
+    : RatTrap2D(trap, mediator, tracker, zOrders, grid) {}
+
+Zaro::SpriteMediator* RatTrap2DImpl::MakeBoard(const char* frame, RatTrapFlipVisualMediator& flip) {
+    MediatedSprite* board = MediatedSprite::create(frame);
+    if (board == nullptr) {
+        board = MediatedSprite::create();
+    }
+    if (board == nullptr) {
+        return nullptr;
+    }
+    board->setAnchorPoint(Scena::Vec2(0.0f, 0.0f));
+    board->setPosition(Scena::Vec2(0.0f, 0.0f));
+    flip.SetNode(board);
+    board->GetMediator()->SetVisualMediator(&flip);
+    return board->GetMediator();
+}
+
+Zaro::SpriteMediator* RatTrap2DImpl::CreateLeftFlipAnimation() {
+    m_left = std::make_unique<RatTrapLeftFlipVisualMediator>(*m_record);
+    return MakeBoard("Slap_Trap_Left_0.png", *m_left);
+}
+
+Zaro::SpriteMediator* RatTrap2DImpl::CreateRightFlipAnimation() {
+    m_right = std::make_unique<RatTrapRightFlipVisualMediator>(*m_record);
+    return MakeBoard("Slap_Trap_Right_0.png", *m_right);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/view/elements/RatTrap2D.h"
+#include "game/elements/traps/RatTrapFlipVisualMediator.h"
+
+#include <memory>
+
+// The rat trap's 2D element with its two boards: each a sprite over the trap node's lower-left
+// corner whose visual mediator plays that side's flip. Owns the boards' visual mediators; the
+// boards themselves belong to the trap node.
+class RatTrap2DImpl final : public Zaro::RatTrap2D {
+public:
+    RatTrap2DImpl(Zaro::RatTrap* trap, Zaro::SpriteMediator& mediator,
+                  Zaro::NodeGridTracker& tracker, Zaro::ZOrderManager& zOrders,
+                  Zaro::GridMap& grid);
+
+    RatTrapFlipVisualMediator* GetLeftFlip() const { return m_left.get(); }
+    RatTrapFlipVisualMediator* GetRightFlip() const { return m_right.get(); }
+
+protected:
+    Zaro::SpriteMediator* CreateLeftFlipAnimation() override;
+    Zaro::SpriteMediator* CreateRightFlipAnimation() override;
+
+private:
+    Zaro::SpriteMediator* MakeBoard(const char* frame, RatTrapFlipVisualMediator& flip);
+
+    std::unique_ptr<RatTrapFlipVisualMediator> m_left;
+    std::unique_ptr<RatTrapFlipVisualMediator> m_right;
+};
