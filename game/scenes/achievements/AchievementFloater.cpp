@@ -110,8 +110,8 @@ bool AchievementFloater::init(Zaro::MapElementID kind) {
     m_container->setPosition(m_basePosition);
 
     m_label = Label::createWithTTF(caption, "fonts/riffic.ttf", 32);
-    m_label->setTextColor(Color4B(253, 208, 84, 255));
-    m_label->enableOutline(Color4B(140, 76, 30, 255), 3);
+    m_label->setTextColor(Color4B{253, 208, 84, 255});
+    m_label->enableOutline(Color4B{140, 76, 30, 255}, 3);
     m_container->addChild(m_label);
     m_label->setPosition(m_sprite->getPositionX(), m_sprite->getPositionY() + size.height / 2 +
                                                        m_label->getContentSize().height / 2);

@@ -126,7 +126,7 @@ void DialogWindowImpl::AddLinesAsLabels(const std::vector<const std::string*>& l
         }
         label->setScale(0.6f);
         label->setAdditionalKerning(2.0f);
-        label->setTextColor(Color4B(0, 0, 0, 255));
+        label->setTextColor(Color4B{0, 0, 0, 255});
         const Rect box = label->getBoundingBox();
         float y = 0.0f;
         if (!m_lines.empty()) {
@@ -189,7 +189,7 @@ void DialogWindowImpl::CreateTextBackground() {
     m_name = Label::createWithTTF(entry == nullptr ? std::string() : entry->speaker,
                                   "fonts/riffic.ttf", 64, Size(), TextHAlignment::Left,
                                   TextVAlignment::Top);
-    m_name->setTextColor(Color4B(255, 138, 41, 255));
+    m_name->setTextColor(Color4B{255, 138, 41, 255});
     m_name->setScale(0.4f);
     const Size nameSize = m_name->getBoundingBox().size;
     const float tabW = nameSize.width + 30.0f;

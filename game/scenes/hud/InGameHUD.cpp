@@ -51,8 +51,8 @@ void InGameHUD::SetMenuButtonCallback(const std::function<void()>& callback) {
 
 void InGameHUD::AddStaticTextByMenuButton(const std::string& text) {
     m_title = Scena::Label::createWithTTF(text, ScoreCounterHUD::Font, 42);
-    m_title->setTextColor(Scena::Color4B(255, 255, 255, 255));
-    m_title->enableOutline(Scena::Color4B(0, 0, 0, 255), 4);
+    m_title->setTextColor(Scena::Color4B{255, 255, 255, 255});
+    m_title->enableOutline(Scena::Color4B{0, 0, 0, 255}, 4);
     addChild(m_title);
     Layout();
 }

@@ -28,7 +28,7 @@ bool ScoreCounterHUD::init(const std::string& iconFrame, const std::string& firs
     addChild(m_label);
     PlaceLabel();
     m_label->setPositionY(getContentSize().height / 2);
-    m_label->enableOutline(Color4B(33, 33, 33, 255), 6);
+    m_label->enableOutline(Color4B{33, 33, 33, 255}, 6);
     return true;
 }
 

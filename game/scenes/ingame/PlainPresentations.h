@@ -2,7 +2,6 @@
 
 #include "core/view/factories/MapElement2DFactory.h"
 #include "core/view/factories/Trap2DFactory.h"
-#include "core/view/units/SteerableXDManager.h"
 
 #include <string>
 #include <unordered_map>
@@ -13,10 +12,9 @@ class Node;
 
 class MediatedSprite;
 
-// The plain look of a level until the element, trap and character presentations arrive: every
-// map element shows its kind's frame, every trap a red tile and every player a standing
-// figure, with no animation. Each stays behind the core's factory interface, so the real
-// presentations replace them without a change to the scene.
+// The plain look of a level until the element and trap presentations arrive: every map element
+// shows its kind's frame and every trap a red tile, with no animation. Each stays behind the core's
+// factory interface, so the real presentations replace them without a change to the scene.
 
 // The speakers of dialogues, by name, as the dialogue window points at them.
 using SpeakerNodes = std::unordered_map<std::string, Scena::Node*>;
@@ -51,19 +49,4 @@ public:
 
 protected:
     Zaro::NodeMediator* DoCreate(Zaro::Trap* trap) override;
-};
-
-class PlainSteerableXDManager final : public Zaro::SteerableXDManager {
-public:
-    using SteerableXDManager::SteerableXDManager;
-
-    // The sprite of a player's presentation; null for a client without one.
-    MediatedSprite* GetCharacter2D(uint32_t clientId) const;
-    // Marks the own player (a ring under the figure).
-    static void Highlight(MediatedSprite& sprite);
-
-protected:
-    Zaro::SteerableXD* CreateSteerableXD(uint32_t clientId) override;
-    void DoAdd(uint32_t) override {}
-    void DoRemove(uint32_t) override {}
 };

@@ -31,7 +31,7 @@ bool PlainPanel::init(const std::string& title, const std::vector<std::string>& 
                       Scena::Color4F{0.1f, 0.1f, 0.1f, 1.0f});
     addChild(back, -1);
     Scena::Label* heading = Scena::Label::createWithTTF(title, "fonts/riffic.ttf", 56);
-    heading->enableOutline(Scena::Color4B(33, 33, 33, 255), 4);
+    heading->enableOutline(Scena::Color4B{33, 33, 33, 255}, 4);
     heading->setPosition(kWidth / 2, kHeight - 50.0f);
     addChild(heading);
     float y = kHeight - 110.0f;
