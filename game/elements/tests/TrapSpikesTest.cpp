@@ -1,6 +1,7 @@
 // Spikes on screen: the grill on the floor and the spikes in the element layer, what each
 // change of state plays on the spikes and on their warning, and hiding and showing them; the
 // scheduled spikes likewise.
+#include "app/PositionAudioEngine.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
 #include "engine/assets/SpriteFrame.h"
@@ -10,6 +11,7 @@
 #include "game/elements/traps/Scheduled1Trap2DVisualMediator.h"
 #include "game/elements/traps/SimpleTrapKivo2D.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
+#include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +120,17 @@ TEST_F(TrapSpikes, HidingBlanksTheWarningAndShowingBringsTheSpikesBack) {
     EXPECT_THAT(playedFiles(), ElementsAre("sound/element/show2.mp3"));
     runFrames(70, kDt);
     EXPECT_EQ(spikes->getOpacity(), 255);
+}
+
+// Without a positional audio engine the sets still build; a sound fails when it is due, and
+// the hide that would have played it starts nothing.
+TEST_F(TrapSpikes, ASoundWithoutAPositionalEngineFailsWhenItIsDue) {
+    SpikesSprite* spikes = LoadSpikes(10006);
+    PositionAudioEngine::m_default = nullptr;
+    EXPECT_EQ(Zaro::Testing::ErrorText([&] { Visual(spikes).PlayVisualStateAnimation(0, 1); }),
+              "positionAudioEngine not instantiated!");
+    EXPECT_EQ(spikes->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(Visual(spikes).GetAnimSprite()->getOpacity(), 255);
 }
 
 class TrapScheduledSpikes : public TrapSpikes {

@@ -54,7 +54,7 @@ void TrapTest::Load(const Zavediduver::Buffer& mapBytes,
     m_factory.reset();
     m_zOrders.reset();
     m_world = std::make_unique<Zaro::Testing::ElementWorld>(mapBytes, side);
-    m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(m_world->GetWorld().GetGrid());
+    m_zOrders = std::make_unique<LevelZOrders>(m_world->GetWorld().GetGrid());
     m_factory = std::make_unique<KivoTrap2DFactory>(
         m_world->GetTrapFactory(), m_world->GetWorld().GetGrid(), m_tracker, *m_zOrders, nullptr);
     m_factory->SetGridMapMediator(m_map->GetMediator());

@@ -75,7 +75,11 @@ protected:
     MediatedSprite* m_map = nullptr;
     std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
     Zaro::NodeGridTracker m_tracker;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    // Final, since the calculator's destructor is not virtual.
+    struct LevelZOrders final : Zaro::ZOrderCalculator {
+        using ZOrderCalculator::ZOrderCalculator;
+    };
+    std::unique_ptr<LevelZOrders> m_zOrders;
     std::unique_ptr<KivoTrap2DFactory> m_factory;
 };
 

@@ -12,7 +12,7 @@
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/view/zorder/ZOffset.h"
 #include "core/view/zorder/ZOrderCalculator.h"
-#include "game/elements/base/MapElement2DVisualMediator.h"
+#include "game/elements/factory/MapElementKivo2DFactory.h"
 #include "game/elements/traps/BossTrapCreators.h"
 #include "game/elements/traps/CreateAnimSprite.h"
 #include "game/elements/traps/DelayedTrap2DVisualMediator.h"
@@ -120,9 +120,9 @@ Zaro::NodeMediator* KivoTrap2DFactory::CreateRatTrap(Zaro::Trap* trap) {
     if (rat == nullptr) {
         throw std::runtime_error("Not a rat trap type");
     }
-    auto visual = std::make_unique<MapElement2DVisualMediator>(nullptr, CreateShowHideAnim());
     RatTrapKivo2D* sprite =
-        RatTrapKivo2D::create(std::move(visual), rat, m_tracker, m_zOrders, m_grid);
+        RatTrapKivo2D::create(MapElementKivo2DFactory::CreateMapElement2DVisualMediator(), rat,
+                              m_tracker, m_zOrders, m_grid);
     Zaro::NodeMediator* node = Scaled(sprite);
     m_zOrders.AddPlayerModifier(&sprite->GetElement2D().GetPlayerZMod());
     return node;
