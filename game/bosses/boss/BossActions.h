@@ -37,12 +37,3 @@ unsigned int BoundedCount(float value, unsigned int limit = 10000);
 float NonNegative(float seconds);
 
 } // namespace BossActions
-
-namespace BossActions {
-
-// The floor picture of a story phase (1 to 4) under the boss's eyes and arms: one picture for
-// phases 1 and 3, a weighted draw of the phase's floors for 2 and 4. Throws std::runtime_error
-// "no such phase" for another phase.
-std::string FloorFrameByPhase(int phase);
-
-} // namespace BossActions

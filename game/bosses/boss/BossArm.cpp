@@ -6,7 +6,9 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "foundation/utilities/EasyRandom.h"
+#include "game/characters/DustCreator.h"
 #include "game/bosses/boss/BossActions.h"
+#include "game/elements/tiles/RandomSpriteGetter.h"
 #include "ui/animation/AnimHelper.h"
 
 using namespace Scena;
@@ -103,7 +105,7 @@ void BossArm::SetIdle() { setSpriteFrame("Arm_Idle_1.png"); }
 void BossArm::SetPhase(int phase) {
     m_phase = phase;
     for (int i = 0; i < 3; ++i) {
-        Sprite* tile = Sprite::createWithSpriteFrameName(BossActions::FloorFrameByPhase(phase));
+        Sprite* tile = Sprite::createWithSpriteFrameName(RandomSpriteGetter::GetFloorFrameByPhase(phase));
         if (tile == nullptr) {
             continue;
         }
@@ -195,11 +197,36 @@ FiniteTimeAction* BossArm::PlaySlam(float t) {
     if (hold >= 1) {
         steps.push_back(Repeat::create(BossActions::Frames({"Arm_Slam_5.png"}, kFrame), hold));
     }
-    // The slam's dust puffs belong to the character effects, which this build does not have.
     steps.push_back(Spawn::create({Sound("sound/boss/arm/slam.mp3"),
                                    BossActions::Frames(BossActions::Numbered("Arm_Slam_", 6, 9), kFrame),
+                                   CallFunc::create([this] { KickUpDust(); }),
                                    AnimHelper::CreateVerticalScreenShake()}));
     return Sequence::create(steps);
+}
+
+void BossArm::KickUpDust() {
+    Node* parent = getParent();
+    if (parent == nullptr) {
+        return;
+    }
+    const float h = getContentSize().height;
+    const struct {
+        Vec2 offset;
+        int zOrder;
+        bool mirrored;
+    } puffs[] = {{Vec2(-80.0f, 100.0f - h / 2.0f), -10, false}, {Vec2(120.0f, 100.0f - h / 2.0f), -1, true}};
+    for (const auto& puff : puffs) {
+        Sprite* dust = Sprite::create();
+        if (dust == nullptr) {
+            continue;
+        }
+        dust->setPosition(getPosition() + puff.offset);
+        if (puff.mirrored) {
+            dust->setScaleX(-1.0f);
+        }
+        parent->addChild(dust, puff.zOrder);
+        dust->runAction(DustCreator::CreateDustDirectionalLarge());
+    }
 }
 
 FiniteTimeAction* BossArm::PlayHurt() {

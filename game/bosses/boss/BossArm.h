@@ -70,6 +70,8 @@ private:
     Scena::FiniteTimeAction* Sound(const char* path);
     Scena::FiniteTimeAction* TilesFade(float t, bool in);
     Scena::FiniteTimeAction* ImpactCall();
+    // Two large dust bursts in the parent, either side of where the arm comes down.
+    void KickUpDust();
 
     Scena::Vec3 m_home;
     Scena::Vec2 m_followPoint;

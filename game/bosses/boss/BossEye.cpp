@@ -11,6 +11,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "game/bosses/boss/BossActions.h"
+#include "game/elements/tiles/RandomSpriteGetter.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ std::string ShutterFrame(int frame) {
 ActionInterval* Eased(ActionInterval* action) { return EaseBackInOut::create(action); }
 
 Sprite* FloorTile(int bossNumber) {
-    Sprite* tile = Sprite::createWithSpriteFrameName(BossActions::FloorFrameByPhase(bossNumber));
+    Sprite* tile = Sprite::createWithSpriteFrameName(RandomSpriteGetter::GetFloorFrameByPhase(bossNumber));
     if (tile != nullptr) {
         tile->setRotation(Zavediduver::EasyRandom::RandRightAngleRotation());
     }

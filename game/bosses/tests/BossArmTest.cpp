@@ -20,6 +20,7 @@
 namespace {
 
 using BossTesting::BossTest;
+using BossTesting::OnePlayer;
 using Zaro::EFollowHitTrapState;
 using Zaro::Testing::BossFightFloor;
 
@@ -27,15 +28,6 @@ constexpr float kFrame = 1.0f / 120.0f;
 
 // The values only map events set: 6 grab the player, 7 grab Viz, 8 Viz smashes, 9 escape.
 EFollowHitTrapState Scripted(uint8_t value) { return static_cast<EFollowHitTrapState>(value); }
-
-class OnePlayer final : public PlayerSpriteLocator {
-public:
-    explicit OnePlayer(Scena::Node** player) : m_player(player) {}
-    Scena::Node* GetClosestSteerable(const Scena::Vec2&) override { return *m_player; }
-
-private:
-    Scena::Node** m_player;
-};
 
 class BossArmTest : public BossTest {
 protected:

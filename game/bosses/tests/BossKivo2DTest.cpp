@@ -21,18 +21,9 @@
 namespace {
 
 using BossTesting::BossTest;
+using BossTesting::OnePlayer;
 using Zaro::Testing::BossFightFloor;
 using ::testing::HasSubstr;
-
-// The one player sprite of the test, or none.
-class OnePlayer final : public PlayerSpriteLocator {
-public:
-    explicit OnePlayer(Scena::Node** player) : m_player(player) {}
-    Scena::Node* GetClosestSteerable(const Scena::Vec2&) override { return *m_player; }
-
-private:
-    Scena::Node** m_player;
-};
 
 class BossKivo2DTest : public BossTest {
 protected:

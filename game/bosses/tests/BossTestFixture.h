@@ -2,6 +2,7 @@
 
 #include "app/PositionAudioEngine.h"
 #include "engine/base/Geometry.h"
+#include "game/bosses/boss/PlayerSpriteLocator.h"
 #include "testsupport/app/AppTestFixture.h"
 
 #include <string>
@@ -54,6 +55,16 @@ private:
     float m_now = 0.0f;
     float m_frameEnd = 0.0f;
     std::vector<PlayedSound> m_played;
+};
+
+// The one player sprite the test has put in *player, or none while that is null.
+class OnePlayer final : public PlayerSpriteLocator {
+public:
+    explicit OnePlayer(Scena::Node** player) : m_player(player) {}
+    Scena::Node* GetClosestSteerable(const Scena::Vec2&) override { return *m_player; }
+
+private:
+    Scena::Node** m_player;
 };
 
 // The times of the sounds with this path.
