@@ -29,6 +29,7 @@ public:
     static LitCheckpoint* create(Zaro::ZOrderManager& zOrders);
     LitCheckpoint() = default;
     ~LitCheckpoint() override;
+    using Sprite::init;
     bool init(Zaro::ZOrderManager& zOrders);
 
     // An index outside 0 to 3 is clamped into it.

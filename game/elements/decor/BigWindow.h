@@ -16,6 +16,7 @@ public:
     // Phases 1 to 4; any other phase is drawn as phase 1.
     static BigWindow* create(int phase);
     ~BigWindow() override;
+    using Sprite::init;
     bool init(int phase);
 
     Zaro::SpriteMediator* GetMediator() const;

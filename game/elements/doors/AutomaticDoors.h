@@ -23,6 +23,7 @@ public:
     // Phase 2 draws its own leaves; any other phase the big door's.
     static AutomaticDoorP1P2* create(int phase);
     ~AutomaticDoorP1P2() override;
+    using Sprite::init;
     bool init(int phase);
 
     void Open() override;

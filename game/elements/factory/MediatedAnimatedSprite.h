@@ -26,6 +26,7 @@ public:
                                           std::unique_ptr<KivoVisualNodeMediator> visual);
     MediatedAnimatedSprite();
     ~MediatedAnimatedSprite() override;
+    using Sprite::init;
     bool init(std::unique_ptr<KivoVisualNodeMediator> visual, Scena::SpriteFrame* frame);
 
     KivoNode1Mediator* GetMediator() const { return m_mediator.get(); }

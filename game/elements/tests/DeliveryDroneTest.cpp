@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
         map.AddMapElement(Zaro::AsElement(std::move(unit)));
         m_world = std::make_unique<Zaro::Testing::ElementWorld>(
             map.BuildBytes(), Zaro::Testing::ElementWorld::Side::Client);
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(m_world->GetWorld().GetGrid());
+        m_zOrders.emplace(m_world->GetWorld().GetGrid());
         m_element = &m_world->ElementByNumber<Zaro::SteerableIME>(5);
         m_sprite = DeliveryDroneKivo2D::create(m_element, *m_zOrders, m_pickups);
         ASSERT_NE(m_sprite, nullptr);
@@ -146,7 +147,7 @@ protected:
     }
 
     std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    std::optional<ElementTesting::LevelZOrders> m_zOrders;
     std::vector<Scena::Node*> m_pickups;
     Zaro::SteerableIME* m_element = nullptr;
     DeliveryDroneKivo2D* m_sprite = nullptr;

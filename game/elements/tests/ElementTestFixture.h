@@ -3,6 +3,7 @@
 #include "app/PositionAudioEngine.h"
 #include "app/PositionAudioEngineImpl.h"
 #include "core/view/units/SteerableXDManager.h"
+#include "core/view/zorder/ZOrderCalculator.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
@@ -17,6 +18,11 @@
 #include <vector>
 
 namespace ElementTesting {
+
+// A level's z-order calculator that a test may build late and hold in a std::optional.
+struct LevelZOrders final : Zaro::ZOrderCalculator {
+    using ZOrderCalculator::ZOrderCalculator;
+};
 
 // The player sprites as the character library answers for them: sprites by client id, the
 // closest one by world distance, and the core manager behind them (none unless a test gives

@@ -1,10 +1,11 @@
 // The lobby fountain: its seven patterns and their lengths, the endless shuffled cycle, the
 // jets that are down with their splash hidden between shoot-ups, and the fountain as its
 // creator puts it on a floor.
+#include "game/elements/setpieces/LobbyWaterFountain.h"
+
 #include "engine/actions/Action.h"
 #include "engine/nodes/Sprite.h"
 #include "game/elements/setpieces/FountainStream.h"
-#include "game/elements/setpieces/LobbyWaterFountain.h"
 #include "game/elements/setpieces/SetPieceCreator.h"
 #include "game/elements/tests/SetPieceTestFixture.h"
 #include "game/scenes/nodes/MediatedSprite.h"

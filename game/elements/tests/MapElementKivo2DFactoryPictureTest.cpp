@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
         Zavediduver::EasyRandom::Seed(43);
         m_world = std::make_unique<Zaro::Testing::ElementWorld>(
             LobbyBytes(), Zaro::Testing::ElementWorld::Side::Client);
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(m_world->GetWorld().GetGrid());
+        m_zOrders.emplace(m_world->GetWorld().GetGrid());
         m_factory =
             std::make_unique<MapElementKivo2DFactory>(m_world->GetWorld().GetGrid(), *m_zOrders,
                                                       m_tracker, m_world->GetElements(), m_players);
@@ -117,7 +118,7 @@ protected:
     }
 
     std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    std::optional<ElementTesting::LevelZOrders> m_zOrders;
     Zaro::NodeGridTracker m_tracker;
     MapElementKivo2DFactory::SpeakerNodes m_speakers;
     std::unique_ptr<MapElementKivo2DFactory> m_factory;

@@ -47,6 +47,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <typeinfo>
@@ -121,7 +122,7 @@ protected:
         ElementTest::SetUp();
         m_world = std::make_unique<Zaro::Testing::ElementWorld>(
             EveryInteractiveKind(), Zaro::Testing::ElementWorld::Side::Client);
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(Grid());
+        m_zOrders.emplace(Grid());
         m_factory = std::make_unique<MapElementKivo2DFactory>(Grid(), *m_zOrders, m_tracker,
                                                               m_world->GetElements(), m_players);
         m_factory->SetSpeakerNodes(&m_speakers);
@@ -160,7 +161,7 @@ protected:
     }
 
     std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    std::optional<ElementTesting::LevelZOrders> m_zOrders;
     Zaro::NodeGridTracker m_tracker;
     MapElementKivo2DFactory::SpeakerNodes m_speakers;
     std::unique_ptr<MapElementKivo2DFactory> m_factory;

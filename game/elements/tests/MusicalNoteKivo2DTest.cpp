@@ -1,9 +1,10 @@
 // The note tiles of the musical puzzle: the colours of their thirteen pieces after each state,
 // the tile's pitch by its note index, and the floating notes, lightning and sounds.
+#include "game/elements/traps/MusicalNoteKivo2D.h"
+
 #include "core/level/elements/WholeTileMapElement.h"
 #include "engine/nodes/Sprite.h"
 #include "game/elements/tests/TrapTestFixture.h"
-#include "game/elements/traps/MusicalNoteKivo2D.h"
 #include "game/elements/traps/MusicalNoteVisualMediator.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "testsupport/elements/ErrorText.h"
@@ -23,8 +24,9 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 std::vector<Scena::Color3B> ColoursOf(const MusicalNoteKivo2D& tile) {
-    std::vector<Scena::Color3B> colours = {tile.GetOutline()->getColor(), tile.GetTile()->getColor(),
-                                           tile.GetRing()->getColor(), tile.GetNote()->getColor()};
+    std::vector<Scena::Color3B> colours = {tile.GetOutline()->getColor(),
+                                           tile.GetTile()->getColor(), tile.GetRing()->getColor(),
+                                           tile.GetNote()->getColor()};
     for (Scena::Sprite* light : tile.GetLights()) {
         colours.push_back(light->getColor());
     }
@@ -35,7 +37,8 @@ std::vector<Scena::Color3B> ColoursOf(const MusicalNoteKivo2D& tile) {
 }
 
 std::vector<Scena::Color3B> ColoursOf(const MusicalNoteKivo2D::ColorProfile& profile) {
-    std::vector<Scena::Color3B> colours = {profile.outline, profile.tile, profile.ring, profile.note};
+    std::vector<Scena::Color3B> colours = {profile.outline, profile.tile, profile.ring,
+                                           profile.note};
     colours.insert(colours.end(), profile.lights.begin(), profile.lights.end());
     colours.insert(colours.end(), profile.corners.begin(), profile.corners.end());
     return colours;
@@ -48,8 +51,9 @@ std::vector<Scena::Color3B> ColoursOf(const MusicalNoteKivo2D::ColorProfile& pro
         return ::testing::AssertionFailure() << "piece counts differ";
     }
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        const auto result = Scena::Testing::near({actual[i].r, actual[i].g, actual[i].b, 255},
-                                                 {expected[i].r, expected[i].g, expected[i].b, 255}, 2);
+        const auto result =
+            Scena::Testing::near({actual[i].r, actual[i].g, actual[i].b, 255},
+                                 {expected[i].r, expected[i].g, expected[i].b, 255}, 2);
         if (!result) {
             return ::testing::AssertionFailure() << "piece " << i << ": " << result.message();
         }
@@ -94,8 +98,9 @@ TEST_F(MusicalNote, TheTileStartsIdleWithTheOutlineOnTop) {
     EXPECT_EQ(m_tile->getChildren().back(), m_tile->GetOutline());
     EXPECT_EQ(m_tile->getChildren().front(), m_tile->GetTile());
     EXPECT_EQ(m_tile->GetRing()->getPosition(),
-              Scena::Vec2(17.38f, 15.562f) + Scena::Vec2(m_tile->GetRing()->getContentSize().width / 2,
-                                                        m_tile->GetRing()->getContentSize().height / 2));
+              Scena::Vec2(17.38f, 15.562f) +
+                  Scena::Vec2(m_tile->GetRing()->getContentSize().width / 2,
+                              m_tile->GetRing()->getContentSize().height / 2));
 }
 
 // After each target state the thirteen pieces show the profile of the state the row ends in;
@@ -129,9 +134,10 @@ TEST_F(MusicalNote, StatesWithoutALookChangeNothing) {
 
 // Playing and a right step look and sound the same: a floating note and the tile's pitch.
 TEST_F(MusicalNote, PlayingSoundsTheTilesPitchAndFloatsANote) {
-    const std::pair<uint8_t, const char*> rows[] = {
-        {0, "sound/musicalnote/c0.mp3"}, {13, "sound/musicalnote/cs1.mp3"},
-        {18, "sound/musicalnote/fs1.mp3"}, {24, "sound/musicalnote/c2.mp3"}};
+    const std::pair<uint8_t, const char*> rows[] = {{0, "sound/musicalnote/c0.mp3"},
+                                                    {13, "sound/musicalnote/cs1.mp3"},
+                                                    {18, "sound/musicalnote/fs1.mp3"},
+                                                    {24, "sound/musicalnote/c2.mp3"}};
     for (const auto& [pitch, file] : rows) {
         m_record.pitch = pitch;
         for (unsigned int state : {4u, 5u}) {

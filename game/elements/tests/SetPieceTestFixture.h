@@ -86,8 +86,8 @@ protected:
     static void Keep(const Scena::Image& image, const std::string& name) {
         const char* folder = std::getenv("VELMORA_PICTURES");
         const std::filesystem::path path =
-            std::filesystem::path(folder != nullptr ? folder
-                                                    : std::filesystem::temp_directory_path().string()) /
+            std::filesystem::path(
+                folder != nullptr ? folder : std::filesystem::temp_directory_path().string()) /
             (name + ".png");
         EXPECT_EQ(Scena::PngWriter::write(image, path.string()), "");
     }

@@ -133,8 +133,8 @@ TEST_F(TrapAnimationSets, SpikesRiseStandAndRetractInTheirActiveTime) {
         const Timeline timeline = Play(set.stateAnim1, row.active + 0.05f);
         const std::vector<std::string> sounds = timeline.All("sound ");
         ASSERT_FALSE(sounds.empty());
-        EXPECT_THAT(sounds[0], AnyOf("sound/spike/up1.mp3", "sound/spike/up2.mp3",
-                                     "sound/spike/up3.mp3"));
+        EXPECT_THAT(sounds[0],
+                    AnyOf("sound/spike/up1.mp3", "sound/spike/up2.mp3", "sound/spike/up3.mp3"));
         EXPECT_NEAR(timeline.TimeOf("sound " + sounds[0]), 0.0f, kTick);
         // The fifth of five rising pictures comes at four fifths of the rise.
         EXPECT_NEAR(timeline.TimeOf("frame spike_anim_0005.png"), row.rise * 0.8f, kTick);

@@ -16,10 +16,10 @@
 namespace TrapTesting {
 namespace {
 
-using Zaro::Testing::Cycle;
-using Zaro::Testing::MakeTrapRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Zaro::Testing::Cycle;
+using Zaro::Testing::MakeTrapRecord;
 
 constexpr float kTick = 0.0051f;
 constexpr float kDt = 0.005f;
@@ -133,7 +133,7 @@ TEST_F(TrapDoors, EachOpeningPatternSendsThePanelsItsOwnWay) {
     const struct {
         uint8_t pattern;
         std::array<V, 4> offsets;
-    } rows[] = {{0, vertical}, {1, sideways}, {2, corners},     {3, spiral},
+    } rows[] = {{0, vertical}, {1, sideways},    {2, corners},    {3, spiral},
                 {6, spiral},   {4, otherSpiral}, {5, otherSpiral}};
     for (const auto& row : rows) {
         SCOPED_TRACE("pattern " + std::to_string(row.pattern));

@@ -47,12 +47,10 @@ std::string PresentationOf(Scena::Node* node) {
     if (dynamic_cast<FPTDMultiScheduledKivo2D*>(node) != nullptr) {
         return "multi-scheduled door";
     }
-    if (dynamic_cast<IntervalSpikesKivo2D*>(node) !=
-        nullptr) {
+    if (dynamic_cast<IntervalSpikesKivo2D*>(node) != nullptr) {
         return "spikes";
     }
-    if (dynamic_cast<ScheduledSpikesKivo2D*>(node) !=
-        nullptr) {
+    if (dynamic_cast<ScheduledSpikesKivo2D*>(node) != nullptr) {
         return "scheduled spikes";
     }
     if (dynamic_cast<RatTrapKivo2D*>(node) != nullptr) {
@@ -161,11 +159,15 @@ TEST_F(TrapFactory, EveryKindGetsItsPresentationOrItsRefusal) {
         expected[kind] = "placeholder";
     }
     // The boss kinds refuse a plain interval trap of another class.
-    const std::map<uint32_t, std::string> refusals = {
-        {10023, "not a bomb"},      {10026, "not line trap element"}, {10027, "not follow hit trap"},
-        {10028, "not boss trap"},   {10016, "not scheduled trap type"},
-        {10017, "not scheduled trap type"}, {10024, "not follow trap type"},
-        {10025, "not tst type"},    {10061, "not scheduled trap type"}};
+    const std::map<uint32_t, std::string> refusals = {{10023, "not a bomb"},
+                                                      {10026, "not line trap element"},
+                                                      {10027, "not follow hit trap"},
+                                                      {10028, "not boss trap"},
+                                                      {10016, "not scheduled trap type"},
+                                                      {10017, "not scheduled trap type"},
+                                                      {10024, "not follow trap type"},
+                                                      {10025, "not tst type"},
+                                                      {10061, "not scheduled trap type"}};
 
     for (const auto& [kind, presentation] : expected) {
         SCOPED_TRACE("kind " + std::to_string(kind));
@@ -186,7 +188,7 @@ TEST_F(TrapFactory, ATrapOfTheWrongClassIsRefusedWithItsKindsText) {
     const struct {
         uint32_t kind;
         const char* refusal;
-    } rows[] = {{10003, "not interval trap"}, {10029, "not interval trap"},
+    } rows[] = {{10003, "not interval trap"},      {10029, "not interval trap"},
                 {10014, "Not interval trap type"}, {10006, "Not interval trap type"},
                 {10015, "Not interval trap type"}, {10009, "Not a rat trap type"}};
     // The rat trap of the map is no interval trap; the scheduled door no rat trap.
@@ -204,13 +206,23 @@ TEST_F(TrapFactory, ATrapOfTheWrongClassIsRefusedWithItsKindsText) {
 TEST_F(TrapFactory, BossKindsGiveTheirCreatorsTheirNumbersPhasesAndFlips) {
     RecordingBossCreators creators;
     g_bossTrapCreators = &creators;
-    const std::map<uint32_t, std::string> rows = {
-        {10023, "bomb"},           {10026, "cannon 1"},           {10058, "cannon 2"},
-        {10059, "cannon 3"},       {10060, "cannon 4"},           {10028, "boss 1"},
-        {10049, "boss 2"},         {10050, "boss 3"},             {10051, "boss 4"},
-        {10027, "arm phase 1"},    {10030, "arm phase 1 flipped"}, {10052, "arm phase 2"},
-        {10053, "arm phase 3"},    {10054, "arm phase 4"},        {10055, "arm phase 2 flipped"},
-        {10056, "arm phase 3 flipped"}, {10057, "arm phase 4 flipped"}};
+    const std::map<uint32_t, std::string> rows = {{10023, "bomb"},
+                                                  {10026, "cannon 1"},
+                                                  {10058, "cannon 2"},
+                                                  {10059, "cannon 3"},
+                                                  {10060, "cannon 4"},
+                                                  {10028, "boss 1"},
+                                                  {10049, "boss 2"},
+                                                  {10050, "boss 3"},
+                                                  {10051, "boss 4"},
+                                                  {10027, "arm phase 1"},
+                                                  {10030, "arm phase 1 flipped"},
+                                                  {10052, "arm phase 2"},
+                                                  {10053, "arm phase 3"},
+                                                  {10054, "arm phase 4"},
+                                                  {10055, "arm phase 2 flipped"},
+                                                  {10056, "arm phase 3 flipped"},
+                                                  {10057, "arm phase 4 flipped"}};
     for (const auto& [kind, asked] : rows) {
         Place(kind);
         EXPECT_EQ(creators.last, asked) << "kind " << kind;

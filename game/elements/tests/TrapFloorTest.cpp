@@ -80,9 +80,9 @@ protected:
 // 20 s of play: the traps cycle with their sounds, and no node is left behind.
 TEST_F(TrapFloor, EveryKindCyclesForTwentySeconds) {
     Play(20.0f);
-    for (const char* file : {"sound/trapdoor/open.mp3", "sound/trapdoor/close.mp3",
-                             "sound/vortex/vortex2.mp3", "sound/redgreen/stop.mp3",
-                             "sound/redgreen/go.mp3"}) {
+    for (const char* file :
+         {"sound/trapdoor/open.mp3", "sound/trapdoor/close.mp3", "sound/vortex/vortex2.mp3",
+          "sound/redgreen/stop.mp3", "sound/redgreen/go.mp3"}) {
         EXPECT_TRUE(m_played.contains(file)) << file;
     }
 }

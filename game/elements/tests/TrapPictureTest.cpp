@@ -46,8 +46,10 @@ TEST_F(TrapPicture, SpikesUpAndDownAndAnOpenDoor) {
     Zaro::MapBuilder map = Zaro::Testing::CellMap(16, 9, 64);
     map.AddTrap(MakeTrapRecord<Zaro::DelayedTrapElement>(10006, 1, {5, 4}, {0.0f, 5.0f, 1.0f}));
     map.AddTrap(MakeTrapRecord<Zaro::DelayedTrapElement>(10006, 2, {7, 4}, {0.0f, 5.0f, 1.0f}));
-    map.AddTrap(MakeTrapRecord<Zaro::FourPanelTrapDoorElement>(10039, 3, {9, 4}, {0.0f, 5.0f, 0.2f}));
-    map.AddTrap(MakeTrapRecord<Zaro::FourPanelTrapDoorElement>(10039, 4, {11, 4}, {0.0f, 5.0f, 0.2f}));
+    map.AddTrap(
+        MakeTrapRecord<Zaro::FourPanelTrapDoorElement>(10039, 3, {9, 4}, {0.0f, 5.0f, 0.2f}));
+    map.AddTrap(
+        MakeTrapRecord<Zaro::FourPanelTrapDoorElement>(10039, 4, {11, 4}, {0.0f, 5.0f, 0.2f}));
     Load(map.BuildBytes());
     m_scene->addChild(Scena::LayerColor::create({40, 48, 64, 255}), -1);
     m_map->setScale(2.0f);

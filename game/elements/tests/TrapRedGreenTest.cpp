@@ -130,7 +130,8 @@ TEST_F(TrapRedGreen, TheZoneCoversTheCellsAndBlinks) {
     EXPECT_EQ(zone->getParent(), static_cast<Scena::Node*>(m_map));
     EXPECT_EQ(zone->getPosition(), Scena::Vec2(128.0f, 192.0f));
     EXPECT_EQ(zone->getOpacity(), 40);
-    EXPECT_EQ(KivoZOrderHelper::GetLocalZOrder(*zone), m_zOrders->GetFloorUpperZOrderFromPosY(192.0f));
+    EXPECT_EQ(KivoZOrderHelper::GetLocalZOrder(*zone),
+              m_zOrders->GetFloorUpperZOrderFromPosY(192.0f));
     RunFor(0.5f);
     EXPECT_TRUE(near(zone->getColor(), {255, 0, 0}));
     RunFor(0.5f);

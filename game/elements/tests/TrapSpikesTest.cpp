@@ -20,9 +20,9 @@
 namespace TrapTesting {
 namespace {
 
-using Zaro::Testing::MakeTrapRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Zaro::Testing::MakeTrapRecord;
 
 constexpr float kDt = 0.005f;
 using SpikesSprite = IntervalSpikesKivo2D;
@@ -69,9 +69,9 @@ TEST_F(TrapSpikes, TheWarningShakesBeforeTheSpikesComeUp) {
     const Timeline rising = Record(anim, 0.2f);
     EXPECT_FALSE(warning->isVisible());
     EXPECT_EQ(warning->getNumberOfRunningActions(), 0u);
-    EXPECT_THAT(rising.All("frame "), ElementsAre("spike_anim_0001.png", "spike_anim_0002.png",
-                                                 "spike_anim_0003.png", "spike_anim_0004.png",
-                                                 "spike_anim_0005.png"));
+    EXPECT_THAT(rising.All("frame "),
+                ElementsAre("spike_anim_0001.png", "spike_anim_0002.png", "spike_anim_0003.png",
+                            "spike_anim_0004.png", "spike_anim_0005.png"));
     EXPECT_EQ(rising.All("sound ").size(), 1u);
 }
 
@@ -90,8 +90,8 @@ TEST_F(TrapSpikes, IdleToActivePlaysTheWarningExceptOnInstantSpikes) {
         const Timeline timeline = Record(anim, 0.2f);
         const std::vector<std::string> frames = timeline.All("frame ");
         ASSERT_FALSE(frames.empty());
-        const bool warned = std::find(frames.begin(), frames.end(), "spike_anim_0001B.png") !=
-                            frames.end();
+        const bool warned =
+            std::find(frames.begin(), frames.end(), "spike_anim_0001B.png") != frames.end();
         EXPECT_EQ(warned, row.kind == 10006);
         EXPECT_EQ(timeline.All("sound ").empty(), row.kind == 10006);
     }

@@ -47,8 +47,7 @@ void TrapTest::TearDown() {
     m_world.reset();
 }
 
-void TrapTest::Load(const Zavediduver::Buffer& mapBytes,
-                    Zaro::Testing::ElementWorld::Side side) {
+void TrapTest::Load(const Zavediduver::Buffer& mapBytes, Zaro::Testing::ElementWorld::Side side) {
     // The presentations of a level go before its traps do.
     m_map->removeAllChildren();
     m_factory.reset();
@@ -172,8 +171,8 @@ Zavediduver::Buffer EveryTrapKindMap() {
     for (uint32_t kind : {10003u, 10004u, 10005u, 10015u, 10022u, 10024u, 10029u}) {
         add(MakeTrapRecord(kind, kind, cell(), kCycle));
     }
-    for (uint32_t kind : {10006u, 10023u, 10027u, 10030u, 10052u, 10053u, 10054u, 10055u, 10056u,
-                          10057u}) {
+    for (uint32_t kind :
+         {10006u, 10023u, 10027u, 10030u, 10052u, 10053u, 10054u, 10055u, 10056u, 10057u}) {
         add(MakeTrapRecord<Zaro::DelayedTrapElement>(kind, kind, cell(), kCycle));
     }
     auto rat = MakeTrapRecord<Zaro::RatTrapElement>(10009, 10009, cell(), kCycle);

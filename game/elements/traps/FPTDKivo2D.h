@@ -4,9 +4,9 @@
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/view/elements/Element2DInstances.h"
 #include "core/view/zorder/ZOrderManager.h"
+#include "game/elements/traps/FPTDVortexVisualMediator.h"
 #include "game/elements/traps/FourPanelTrapDoorKivo2DBase.h"
 #include "game/elements/traps/FourPanelTrapDoorVisualMediator.h"
-#include "game/elements/traps/FPTDVortexVisualMediator.h"
 #include "game/elements/traps/PreparedActions.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -66,14 +66,15 @@ private:
         m_mediator->AddChild(m_panelRoot->GetMediator());
         m_mediator->AddNodeToReparent(m_panelRoot);
         Scena::Node* vortex = nullptr;
-        if constexpr (requires(Visual& v) { v.GetVortexNode(); }) {
+        if constexpr (requires(Visual & v) { v.GetVortexNode(); }) {
             vortex = GetDoorVisual().GetVortexNode();
             m_mediator->AddNodeToReparent(vortex);
         }
         m_element2D->Init();
         // The record of the trap itself: a substitute record has no cell of its own.
         const int row = m_element2D->GetRecord()->gridPosition.y;
-        KivoZOrderHelper::SetLocalZOrder(*m_panelRoot, zOrders.GetFloorUpperZOrderFromGridY(row) - 10);
+        KivoZOrderHelper::SetLocalZOrder(*m_panelRoot,
+                                         zOrders.GetFloorUpperZOrderFromGridY(row) - 10);
         if (vortex != nullptr) {
             KivoZOrderHelper::SetLocalZOrder(*vortex, zOrders.GetIMEZOrderFromGridY(row) - 10);
         }
@@ -83,7 +84,8 @@ private:
     std::unique_ptr<Element2D> m_element2D;
 };
 
-using FPTDIntervalKivo2D = FPTDKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D, FPTDVisualMediator>;
+using FPTDIntervalKivo2D =
+    FPTDKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D, FPTDVisualMediator>;
 using FPTDBombableKivo2D =
     FPTDKivo2D<Zaro::BaseIntervalTrap, Zaro::IntervalTrap2D, FPTDBombableVisualMediator>;
 using FPTDScheduledKivo2D =

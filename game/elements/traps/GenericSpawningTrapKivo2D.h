@@ -12,9 +12,11 @@
 // factory for a node for every trap the core trap spawns, adds it to the map node and removes
 // it again. Trap is the core spawning trap, Element2D its 2D element. The factory, the map
 // node's mediator and the spawner must outlive it.
-template <typename Trap, typename Element2D> class GenericSpawningTrapKivo2D final : public Scena::Sprite {
+template <typename Trap, typename Element2D>
+class GenericSpawningTrapKivo2D final : public Scena::Sprite {
 public:
-    static GenericSpawningTrapKivo2D* create(Zaro::NodeMediator& gridMap, Zaro::Trap2DFactory& factory,
+    static GenericSpawningTrapKivo2D* create(Zaro::NodeMediator& gridMap,
+                                             Zaro::Trap2DFactory& factory,
                                              Zaro::TrapSpawner& spawner, Trap* trap,
                                              Zaro::NodeGridTracker& tracker,
                                              Zaro::ZOrderManager& zOrders, Zaro::GridMap& grid) {

@@ -37,7 +37,8 @@ private:
     Zaro::NodeMediator* CreateBossTrap(Zaro::Trap* trap, uint32_t kind);
     template <typename Sprite, typename Trap>
     Zaro::NodeMediator* CreateTrapDoor(Zaro::Trap* trap, const char* notOfClass);
-    template <typename Sprite, typename Visual, typename Trap> Sprite* CreateSpikeSprite(Trap* trap);
+    template <typename Sprite, typename Visual, typename Trap>
+    Sprite* CreateSpikeSprite(Trap* trap);
     template <typename Sprite, typename Trap>
     Zaro::NodeMediator* CreateSpawningTrap(Zaro::Trap* trap, const char* notOfClass);
 

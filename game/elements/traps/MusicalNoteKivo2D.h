@@ -30,7 +30,8 @@ public:
 
     // The profiles of the idle, armed, playing, wrong and success states; no other state has
     // one.
-    static const std::unordered_map<Zaro::EMusicalNoteState, ColorProfile, EnumHash> m_colorProfiles;
+    static const std::unordered_map<Zaro::EMusicalNoteState, ColorProfile, EnumHash>
+        m_colorProfiles;
 
     static MusicalNoteKivo2D* create();
     bool init() override;

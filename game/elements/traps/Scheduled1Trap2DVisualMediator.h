@@ -12,8 +12,7 @@ class FiniteTimeAction;
 class Scheduled1Trap2DVisualMediator final : public SimpleTrap2DVisualMediator {
 public:
     Scheduled1Trap2DVisualMediator(MediatedSprite* animSprite, const Zaro::TrapElement* element,
-                                   const TrapAnimations& animations,
-                                   Zaro::ZOrderManager& zOrders);
+                                   const TrapAnimations& animations, Zaro::ZOrderManager& zOrders);
 
     void PlayStateAnimation(unsigned int from, unsigned int to) override;
     void PlayVisualStateAnimation(unsigned int from, unsigned int to) override;
