@@ -4,12 +4,9 @@
 
 namespace Zavediduver {
 
-void BinaryStream::Write(const void* src, unsigned int len) {
-    if (m_bytes.size() + len > m_capacity) {
-        m_capacity *= 2;
-        m_bytes.reserve(m_capacity);
-    }
-    m_bytes.AddToBuffer(src, len);
+void BinaryStream::Grow() {
+    m_capacity *= 2;
+    m_bytes.reserve(m_capacity);
 }
 
 Buffer BinaryStream::MoveBuffer() {

@@ -3,7 +3,9 @@
 #include "foundation/utilities/Buffer.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Zavediduver {
@@ -20,16 +22,30 @@ public:
         m_bytes.reserve(capacity);
     }
 
-    void Write(const void* src, unsigned int len);
+    void Write(const void* src, unsigned int len) {
+        MakeRoom(len);
+        m_bytes.AddToBuffer(src, len);
+    }
 
-    // Writes a plain field (integer, float, enumeration) raw at its own width.
+    // Writes a plain field (integer, float, enumeration) raw at its own width. Inline, as
+    // records are mostly fields of a few bytes.
     template <typename T> void WriteValue(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
-        Write(&value, sizeof(T));
+        MakeRoom(sizeof(T));
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + sizeof(T));
+        std::memcpy(m_bytes.data() + at, &value, sizeof(T));
     }
 
     const Buffer& GetBuffer() const { return m_bytes; }
     Buffer MoveBuffer();
+    // Room for `bytes` in all, for a writer that knows its size beforehand.
+    void Reserve(unsigned int bytes) {
+        if (bytes > m_capacity) {
+            m_capacity = bytes;
+            m_bytes.reserve(bytes);
+        }
+    }
     // Empties the stream and keeps its storage, for a writer used again and again.
     void Clear() {
         m_bytes.clear();
@@ -40,6 +56,13 @@ public:
     uint32_t GetPosition() const { return m_position; }
 
 private:
+    void MakeRoom(unsigned int len) {
+        if (m_bytes.size() + len > m_capacity) {
+            Grow();
+        }
+    }
+    void Grow();
+
     uint32_t m_position = 0;
     uint32_t m_capacity;
     Buffer m_bytes;

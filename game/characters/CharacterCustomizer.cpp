@@ -232,8 +232,9 @@ void CharacterCustomizer::UpdateChar() {
     edited.hat = m_ownedHats[static_cast<std::size_t>(m_hatIndex)].hat;
     edited.colour = static_cast<uint8_t>(m_colorIndex);
     if (edited.characterType != before.characterType && m_preview != nullptr) {
-        m_preview->removeFromParent();
+        Character2D* old = m_preview;
         ForgetPreview();
+        old->removeFromParent();
     }
     if (m_preview == nullptr) {
         m_preview = m_factory.Create(edited, m_unit, nullptr);
@@ -289,11 +290,15 @@ void CharacterCustomizer::update(float dt) {
 }
 
 void CharacterCustomizer::RemoveMainNode() {
+    ForgetPreview();
     if (m_mainPanel != nullptr) {
+        // The hat button that asked for this is a child of the panel and still running its
+        // click: the panel lives until the frame ends.
+        m_mainPanel->retain();
+        m_mainPanel->autorelease();
         m_mainPanel->removeFromParent();
         m_mainPanel = nullptr;
     }
-    ForgetPreview();
     m_hatIndex = 0;
     m_colorIndex = 0;
     m_characterIndex = 0;

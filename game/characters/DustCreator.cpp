@@ -22,14 +22,11 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
     return names;
 }
 
-// The references a waiting puff holds on its target and parent; given back when the puff is
-// placed or, when it never is, when its action goes.
+// The reference a waiting puff holds on its target; given back when the puff is placed or,
+// when it never is, when its action goes. The parent needs none: the puff is its child.
 class PuffHold {
 public:
-    PuffHold(Scena::Node* parent, Scena::Node* target) : m_parent(parent), m_target(target) {
-        m_parent->retain();
-        m_target->retain();
-    }
+    explicit PuffHold(Scena::Node* target) : m_target(target) { m_target->retain(); }
     ~PuffHold() { GiveBack(); }
     PuffHold(const PuffHold&) = delete;
     PuffHold& operator=(const PuffHold&) = delete;
@@ -38,14 +35,11 @@ public:
     void GiveBack() {
         if (m_target != nullptr) {
             m_target->release();
-            m_parent->release();
             m_target = nullptr;
-            m_parent = nullptr;
         }
     }
 
 private:
-    Scena::Node* m_parent;
     Scena::Node* m_target;
 };
 
@@ -141,7 +135,7 @@ Scena::FiniteTimeAction* DustCreator::CreateMotionDustPuff(Scena::Node* parent,
             if (parent == nullptr || target == nullptr) {
                 return;
             }
-            auto hold = std::make_shared<PuffHold>(parent, target);
+            auto hold = std::make_shared<PuffHold>(target);
             Scena::Sprite* puff = Scena::Sprite::create();
             puff->setScale(kPuffScale);
             KivoZOrderHelper::SetLocalZOrder(

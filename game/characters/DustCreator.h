@@ -32,7 +32,7 @@ public:
     static Scena::FiniteTimeAction* CreateDustDirectionalLarge();
     // Run on any node: `count` puffs (at least one) go into `parent` at the feet of `target`,
     // the first at once and each later one 0.01 to 0.06 s after the one before. A puff holds
-    // the target and the parent until it is placed or cleaned up, whichever comes first.
+    // the target until it is placed or cleaned up, whichever comes first.
     static Scena::FiniteTimeAction* CreateMotionDustPuff(Scena::Node* parent, Scena::Node* target,
                                                          int count);
     // 4 to 10 puffs.

@@ -34,9 +34,9 @@ void RunThrow(Scena::Node* node, const Throw& kind) {
     const float gx = Signed();
     const float gy = Signed();
     const float gz = kind.depth ? Signed() : 0.0f;
-    const Scena::Vec3 away(gx * q * kind.reach + Sign(gx) * kind.minimum,
+    const Scena::Vec3 away{gx * q * kind.reach + Sign(gx) * kind.minimum,
                            gy * q * kind.reach + Sign(gy) * kind.minimum,
-                           gz * q * kind.reach + Sign(gz) * kind.minimum);
+                           gz * q * kind.reach + Sign(gz) * kind.minimum};
     Scena::ActionInterval* thrown =
         Scena::EaseOut::create(Scena::MoveBy::create(seconds, away), 3);
     const float height = std::fabs(q) * kind.hopReach + kind.hopMinimum;

@@ -25,6 +25,7 @@ KivoSteerableXDManager::~KivoSteerableXDManager() {
     for (const auto& entry : m_sprites.left) {
         entry.second->unschedule(kReplaceKey);
         entry.second->Detach();
+        entry.second->release();
     }
 }
 
@@ -36,6 +37,7 @@ Zaro::SteerableXD* KivoSteerableXDManager::CreateSteerableXD(uint32_t clientId) 
         throw std::runtime_error("character sprite could not be made");
     }
     Forget(clientId);
+    sprite->retain();
     m_sprites.insert({clientId, sprite});
     sprite->setScale(0.4f);
     sprite->AddPlayerLabel(player.nickname);
@@ -47,9 +49,11 @@ void KivoSteerableXDManager::Forget(uint32_t clientId) {
     if (found == m_sprites.left.end()) {
         return;
     }
-    found->second->unschedule(kReplaceKey);
-    found->second->Detach();
+    Character2D* sprite = found->second;
     m_sprites.left.erase(found);
+    sprite->unschedule(kReplaceKey);
+    sprite->Detach();
+    sprite->release();
 }
 
 void KivoSteerableXDManager::DoRemove(uint32_t clientId) { Forget(clientId); }
@@ -94,12 +98,13 @@ void KivoSteerableXDManager::Replace(Scena::Sprite* sprite, const Zaro::Characte
                 return;
             }
             const uint32_t clientId = found->second;
+            // The old sprite is running this callback: it lives until the frame ends.
             character->retain();
+            character->autorelease();
             // The base keeps a client's first presentation, so the old one leaves it first;
             // that also takes the old sprite out of its parent.
             Remove(clientId);
             Add(clientId);
-            character->release();
         },
         0.0f, kReplaceKey);
 }

@@ -17,8 +17,8 @@ struct SteerableUnit;
 
 // The players' character sprites of one level: one per player unit, made from the player's
 // character record, with the questions the presentation asks of them (the sprite of a unit,
-// the sprite nearest a point). The sprites belong to the scene graph; the manager only knows
-// them. Main thread only.
+// the sprite nearest a point). The sprites belong to the scene graph; the manager holds a
+// reference on each it knows, so that none it answers with has gone. Main thread only.
 //
 // A record of a kind no sprite exists for (a newer or a bad peer) is drawn as kind 0 with a
 // warning, so one bad peer does not stop the level for everyone. A sprite whose unit leaves

@@ -10,8 +10,8 @@ ResetableSprite::~ResetableSprite() {
 
 void ResetableSprite::Reset() {
     for (Scena::Sprite* part : m_parts) {
-        part->setPosition3D(Scena::Vec3(0, 0, 0));
-        part->setRotation3D(Scena::Vec3(0, 0, 0));
+        part->setPosition3D(Scena::Vec3{0, 0, 0});
+        part->setRotation3D(Scena::Vec3{0, 0, 0});
         part->setOpacity(255);
         part->setVisible(true);
     }

@@ -54,7 +54,14 @@ Vivav2D::Vivav2D(const Zaro::Character& character, Zaro::Steerable& unit,
                  Zaro::ZOrderManager& zOrders, Character2DReplacer* replacer)
     : Character2D(character, unit, zOrders, replacer) {}
 
-Vivav2D::~Vivav2D() { Release(); }
+Vivav2D::~Vivav2D() {
+    // The map may be tearing down its children right now, so the explosion is not taken
+    // out of it here; only this sprite's references go.
+    DropAnimations();
+    if (m_explosion != nullptr) {
+        m_explosion->release();
+    }
+}
 
 Vivav2D* Vivav2D::create(const Zaro::Character& character, Zaro::Steerable& unit,
                          Zaro::ZOrderManager& zOrders, Character2DReplacer* replacer) {
@@ -132,7 +139,7 @@ void Vivav2D::Cache(Scena::FiniteTimeAction*& slot, Scena::FiniteTimeAction* act
     SetRetained(slot, action);
 }
 
-void Vivav2D::Release() {
+void Vivav2D::DropAnimations() {
     Cache(m_run, nullptr);
     for (Scena::FiniteTimeAction*& idle : m_idles) {
         Cache(idle, nullptr);
@@ -141,6 +148,10 @@ void Vivav2D::Release() {
     Cache(m_spiked, nullptr);
     Cache(m_sugarRush, nullptr);
     Cache(m_zap, nullptr);
+}
+
+void Vivav2D::Release() {
+    DropAnimations();
     if (m_explosion != nullptr) {
         // A container left lying in the map since an earlier death goes with it, so that
         // changes of look do not pile up thrown parts.

@@ -72,6 +72,7 @@ private:
     Vivav2D(const Zaro::Character& character, Zaro::Steerable& unit, Zaro::ZOrderManager& zOrders,
             Character2DReplacer* replacer);
     bool InitVivav();
+    void DropAnimations();
     void PreloadAudio();
     void AddShadow();
     void AddSingleSpriteHat(const std::string& frameName, const Scena::Vec2& point);

@@ -271,6 +271,12 @@ MapBuilder BuildDance() {
     return builder;
 }
 
+// Story floor 1, 10 x 7 tiles: a wall down the middle with a way round it above and below.
+MapBuilder BuildRoomWithWalls() {
+    return BuildRoom("p1_EmptyRoomWithWalls_Keyboard",
+                     {10, 7, {Cell(5, 2), Cell(5, 3), Cell(5, 4)}, Cell(2, 3), Cell(8, 3)});
+}
+
 MapBuilder BuildBlankRoom() {
     return BuildRoom("BlankRoom", {8, 6, {}, Cell(2, 3), Cell(5, 3)});
 }
@@ -279,7 +285,9 @@ MapBuilder BuildBlankRoom() {
 
 const std::vector<ShippedFloor>& ShippedFloors() {
     static const std::vector<ShippedFloor> floors{
-        {"p1/p1_Lobby.map", BuildLobby},           {"p1/p1_BossSinglePhase.map", BuildBossFloor},
+        {"p1/p1_Lobby.map", BuildLobby},
+        {"p1/p1_EmptyRoomWithWalls_Keyboard.map", BuildRoomWithWalls},
+        {"p1/p1_BossSinglePhase.map", BuildBossFloor},
         {"arcade/ascendo_easy.map", BuildAscendo}, {"multi/simple_rg_race.map", BuildRace},
         {"arcade/russian_dance.map", BuildDance},  {"BlankRoom.map", BuildBlankRoom},
     };

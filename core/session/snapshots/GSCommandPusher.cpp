@@ -8,13 +8,18 @@ namespace Zaro {
 
 void GSCommandPusher::SetData(Halvo::CommandHeader& header,
                               Zavediduver::BinaryStream& stream) const {
-    GameState state = m_generator->Generate(m_clientId);
+    GameState& state = m_state;
+    m_generator->GenerateInto(m_clientId, state);
     if (m_packer != nullptr) {
         // Only the map state is packed and stored, so the rest is not copied.
         MapState complete = std::move(state.mapState);
         state.mapState = m_packer->PackMapState(header.source, complete);
+        // The score blocks are small; this leaves them room for most records.
+        constexpr unsigned int kScoreRoom = 256;
+        stream.Reserve(stream.GetBuffer().size() + state.GetReadSize() + kScoreRoom);
         state.Serialize(stream);
         m_packer->AddMapState(m_clientId, state.tick, complete);
+        state.mapState = MapState();
     } else {
         state.Serialize(stream);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/records/GameState.h"
 #include "foundation/commands/CommandPusher.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ private:
     GameStatePacker* m_packer = nullptr;
     ScoreKeeperManager* m_scores = nullptr;
     uint32_t m_clientId = 0;
+    // The record of the last reply, written over by the next so that its storage is reused.
+    mutable GameState m_state;
 };
 
 } // namespace Zaro

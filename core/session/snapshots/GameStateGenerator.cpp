@@ -12,18 +12,30 @@ namespace Zaro {
 
 GameState GameStateGenerator::Generate(uint32_t clientId) {
     GameState state;
+    GenerateInto(clientId, state);
+    return state;
+}
+
+void GameStateGenerator::GenerateInto(uint32_t clientId, GameState& state) {
     state.tick = m_simulator.GetTick();
     FillClientStates(state);
     FillInputStates(state);
     FillAckedInputTicks(state);
     FillMapState(state, clientId);
-    return state;
 }
 
 void GameStateGenerator::FillClientStates(GameState& state) {
+    std::size_t count = 0;
     for (const auto& [clientId, unit] : m_units.GetRaw()) {
         const Steerable& steerable = unit.steerable;
-        ClientState client;
+        if (count == state.clientStates.size()) {
+            state.clientStates.emplace_back();
+        }
+        ClientState& client = state.clientStates[count++];
+        // A fresh record, but for the storage of its list of states.
+        std::vector<PlayerState> kept = std::move(client.playerStates);
+        client = ClientState();
+        client.playerStates = std::move(kept);
         client.clientId = clientId;
         client.overtakeState = steerable.GetStateManager().GetOvertakeState();
         const std::set<PlayerState>& states = steerable.GetStateManager().GetStates();
@@ -35,11 +47,12 @@ void GameStateGenerator::FillClientStates(GameState& state) {
         if (m_players.HasPlayerInfo(clientId)) {
             client.character = m_players.GetPlayerInfo(clientId).character;
         }
-        state.clientStates.push_back(std::move(client));
     }
+    state.clientStates.resize(count);
 }
 
 void GameStateGenerator::FillInputStates(GameState& state) {
+    state.inputStates.clear();
     if (m_inputs == nullptr) {
         return;
     }
@@ -75,19 +88,22 @@ void GameStateGenerator::FillGenericInputStates(GameState& state) {
 }
 
 void GameStateGenerator::FillAckedInputTicks(GameState& state) {
-    if (m_acks == nullptr) {
-        return;
+    std::size_t count = 0;
+    if (m_acks != nullptr) {
+        for (const auto& [clientId, ticks] : m_acks->GetRawTicks()) {
+            if (count == state.ackedInputTicks.size()) {
+                state.ackedInputTicks.emplace_back();
+            }
+            AckedInputTicks& entry = state.ackedInputTicks[count++];
+            entry.clientId = clientId;
+            entry.ticks.assign(ticks.begin(), ticks.end());
+        }
     }
-    for (const auto& [clientId, ticks] : m_acks->GetRawTicks()) {
-        state.ackedInputTicks.emplace_back(clientId,
-                                           std::vector<uint32_t>(ticks.begin(), ticks.end()));
-    }
+    state.ackedInputTicks.resize(count);
 }
 
 void GameStateGenerator::FillMapState(GameState& state, uint32_t clientId) {
-    if (m_mapStates != nullptr) {
-        state.mapState = m_mapStates->Generate(clientId);
-    }
+    state.mapState = m_mapStates != nullptr ? m_mapStates->Generate(clientId) : MapState();
 }
 
 } // namespace Zaro

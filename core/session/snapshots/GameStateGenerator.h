@@ -29,7 +29,11 @@ public:
     void SetInputSendTracker(InputSendTracker* sent) { m_sent = sent; }
 
     GameState Generate(uint32_t clientId);
+    // The same record, written over `state` so that its vectors keep their storage: a caller
+    // that keeps one state for all its replies allocates nothing once it has grown.
+    void GenerateInto(uint32_t clientId, GameState& state);
 
+    // Each Fill replaces that part of the state.
     void FillClientStates(GameState& state);
     // Takes the next input tick, whether or not any input is pending.
     void FillInputStates(GameState& state);

@@ -22,9 +22,9 @@ void MapStateGenerator::PartCache::Add(uint32_t number, const InteractiveMapElem
     }
     Slot& slot = m_slots[m_position++];
     // The visual state is never sent, but a record kept must be the state as it is in all.
-    const bool same = slot.record != nullptr && slot.number == number &&
-                      typeid(*slot.record) == typeid(now) &&
-                      slot.record->visualState == now.visualState &&
+    const InteractiveMapElementState* kept = slot.record.get();
+    const bool same = kept != nullptr && slot.number == number && typeid(*kept) == typeid(now) &&
+                      kept->visualState == now.visualState &&
                       slot.bytes.size() == bytes.size() &&
                       std::memcmp(slot.bytes.data(), bytes.data(), bytes.size()) == 0;
     if (same) {

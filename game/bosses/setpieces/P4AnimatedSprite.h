@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/nodes/Sprite.h"
+#include "game/elements/decor/CatKivo2D.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@ class FiniteTimeAction;
 } // namespace Scena
 
 // A person or animal of phase 4: a sprite with up to two endless loop animations, which it
-// keeps for its lifetime but does not start by itself. Main thread only.
-class P4AnimatedSprite : public Scena::Sprite {
+// keeps for its lifetime but does not start by itself; a roomba can carry it. Main thread only.
+class P4AnimatedSprite : public TrackableSprite {
 public:
     // Null when the frame is missing.
     static P4AnimatedSprite* create(const std::string& frame);

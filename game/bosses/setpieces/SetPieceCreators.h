@@ -47,4 +47,17 @@ Zaro::SpriteMediator* CreatePerson(MapElementKivo2DFactory& factory, const Zaro:
 Zaro::SpriteMediator* CreatePeopleJarViz(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
                                          Zaro::FreeMapElement* element);
 
+// The transform machine (30043 a little left of its element's centre, 30047 right), running.
+Zaro::SpriteMediator* CreateP4Machine(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement* element);
+// A roomba over its scripted unit carrying the cat (30130, 30132, 40057; "Oomba" speaks for the
+// last two) or an animal (40047 to 40052; the monkey sits 45 lower than the others).
+Zaro::SpriteMediator* CreateCatRoomba(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                      Zaro::FreeMapElement* element);
+Zaro::SpriteMediator* CreateAnimalRoomba(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                         Zaro::FreeMapElement* element);
+// PART (40002) over its scripted unit, at scale 0.45, watching the players, speaking as "PART".
+Zaro::SpriteMediator* CreatePART2D(MapElementKivo2DFactory& factory, const Zaro::FreeElementProperties& row,
+                                   Zaro::FreeMapElement* element);
+
 } // namespace SetPieces

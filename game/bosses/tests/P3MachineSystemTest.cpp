@@ -6,12 +6,14 @@
 #include "game/bosses/setpieces/P3Conveyor.h"
 #include "game/bosses/setpieces/P3MachineSystem.h"
 #include "game/bosses/setpieces/SetPieceCreators.h"
+#include "engine/assets/SpriteFrame.h"
 #include "game/elements/tests/SetPieceTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -231,6 +233,31 @@ TEST_F(P3MachineSystemTest, AFallenItemGoesTenPointOneSecondsLater) {
     ASSERT_GE(fellAt, 0.0f);
     EXPECT_EQ(first->getParent(), nullptr);
     first->release();
+}
+
+// Every draw follows the process's seed: the same seed shows the same items and falls.
+TEST_F(P3MachineSystemTest, TheSameSeedShowsTheSameFactory) {
+    auto show = [this] {
+        Zavediduver::EasyRandom::Seed(7);
+        P3MachineSystem* machine = Factory();
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            runFrames(1, kFrame);
+            if (frame % 60 == 0) {
+                for (const auto& item : machine->GetBeltItems()) {
+                    const auto* sprite = dynamic_cast<const Scena::Sprite*>(item->node);
+                    seen.push_back((sprite->getSpriteFrame() != nullptr ? sprite->getSpriteFrame()->getName() : "") +
+                                   " " + std::to_string(int(item->node->getPositionX())) + " " +
+                                   std::to_string(int(item->node->getRotation())));
+                }
+            }
+        }
+        machine->getParent()->removeFromParent();
+        return seen;
+    };
+    const std::vector<std::string> first = show();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(show(), first);
 }
 
 } // namespace

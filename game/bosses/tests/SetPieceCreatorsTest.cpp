@@ -2,6 +2,7 @@
 // at which scale and place in its container, the speakers they enter, and the cages' random
 // species and counts.
 #include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "game/bosses/setpieces/P3MachineSystem.h"
 #include "game/bosses/setpieces/P4AnimatedSprite.h"
 #include "game/bosses/setpieces/P4Cage.h"
@@ -10,6 +11,12 @@
 #include "game/elements/setpieces/LobbyWaterFountain.h"
 #include "game/elements/tests/SetPieceTestFixture.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
+#include "core/elements/secondary/SecondarySteerableUnit.h"
+#include "core/elements/secondary/SteerableIME.h"
+#include "core/level/elements/CombinedElement.h"
+#include "game/elements/decor/CatKivo2D.h"
+#include "game/elements/decor/RoombaKivo2D.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <set>
@@ -21,6 +28,12 @@ using SetPieceTesting::SetPieceTest;
 
 class SetPieceCreatorsTest : public SetPieceTest {
 protected:
+    void SetUp() override {
+        SetPieceTest::SetUp();
+        m_record->elementNumber = 3;
+        m_elements.Add(&m_element, 3);
+    }
+
     // The container the creator of `kind` returns, on the map.
     Scena::Sprite* Create(Zaro::MapElementID kind) {
         const auto& table = SetPieces::SetPieceCreators();
@@ -31,12 +44,26 @@ protected:
         }
         Zaro::FreeElementProperties properties;
         properties.mapElementID = kind;
-        Zaro::SpriteMediator* mediator = row->second(m_factory, properties, nullptr);
+        Zaro::SpriteMediator* mediator = row->second(m_factory, properties, m_record.get());
         EXPECT_NE(mediator, nullptr) << kind;
         Scena::Sprite* container = static_cast<KivoNode1Mediator*>(mediator)->GetSprite();
         m_map->addChild(container);
         return container;
     }
+
+    // A roomba's rider: the cat or an animal.
+    static TrackableSprite* Rider(const Scena::Sprite* roomba) {
+        for (Scena::Node* child : roomba->getChildren()) {
+            if (auto* rider = dynamic_cast<TrackableSprite*>(child)) {
+                return rider;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Zaro::CircleNumberedElement> m_record = std::make_unique<Zaro::CircleNumberedElement>();
+    Zaro::SecondarySteerableUnit m_unit;
+    Zaro::SteerableIME m_element{m_record.get(), &m_unit};
 
     static Scena::Node* Child(const Scena::Sprite* container) {
         return container->getChildrenCount() == 1 ? container->getChildren()[0] : nullptr;
@@ -139,6 +166,55 @@ TEST_F(SetPieceCreatorsTest, ACageHoldsOneSpeciesInTheCountsOfItsSize) {
         }
     }
     EXPECT_GE(species.size(), 4u) << "the species are not drawn";
+}
+
+TEST_F(SetPieceCreatorsTest, RoombasCarryTheCatOrAnAnimalAndTheMonkeySitsLower) {
+    struct Row {
+        Zaro::MapElementID kind;
+        bool cat;
+        const char* speaker;
+    };
+    const Row rows[] = {{30130, true, nullptr}, {30132, true, "Oomba"}, {40057, true, "Oomba"},
+                        {40047, false, nullptr}, {40050, false, nullptr}, {40052, false, nullptr}};
+    float turtleFeet = 0.0f;
+    float monkeyFeet = 0.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind));
+        m_speakers.clear();
+        Scena::Sprite* roomba = Create(row.kind);
+        ASSERT_NE(dynamic_cast<RoombaKivo2D*>(roomba), nullptr);
+        EXPECT_FLOAT_EQ(roomba->getScale(), 0.4f);
+        TrackableSprite* rider = Rider(roomba);
+        ASSERT_NE(rider, nullptr);
+        const Scena::Vec2 centre(roomba->getContentSize().width * 0.5f, roomba->getContentSize().height * 0.5f);
+        if (row.cat) {
+            EXPECT_NE(dynamic_cast<CatKivo2D*>(rider), nullptr);
+            EXPECT_EQ(rider->getPosition(), centre + Scena::Vec2(10.0f, 20.0f));
+        } else {
+            const float feet = rider->getPositionY() - rider->getContentSize().height * 0.5f - centre.y;
+            if (row.kind == 40047) {
+                turtleFeet = feet;
+            } else if (row.kind == 40050) {
+                monkeyFeet = feet;
+            }
+        }
+        EXPECT_EQ(m_speakers.count("Oomba"), row.speaker != nullptr ? 1u : 0u);
+    }
+    EXPECT_FLOAT_EQ(turtleFeet - monkeyFeet, 45.0f);
+}
+
+TEST_F(SetPieceCreatorsTest, APieceWhosePicturesAreMissingStandsAsAnEmptySprite) {
+    Scena::SpriteFrameCache::getInstance().removeSpriteFrames();
+    for (const auto& [kind, creator] : SetPieces::SetPieceCreators()) {
+        SCOPED_TRACE(std::to_string(kind));
+        Zaro::FreeElementProperties properties;
+        properties.mapElementID = kind;
+        Zaro::SpriteMediator* mediator = creator(m_factory, properties, m_record.get());
+        ASSERT_NE(mediator, nullptr);
+        const Scena::Sprite* sprite = static_cast<KivoNode1Mediator*>(mediator)->GetSprite();
+        EXPECT_FLOAT_EQ(sprite->getScale(), 0.4f);
+        EXPECT_EQ(sprite->getChildrenCount(), 0u);
+    }
 }
 
 } // namespace

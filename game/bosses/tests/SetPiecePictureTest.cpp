@@ -1,6 +1,7 @@
 // The set pieces drawn offscreen as a floor shows them, at a few moments of their loops, with
 // probes of what must be on screen; each frame is also written out to be looked at.
 #include "game/bosses/setpieces/P3MachineSystem.h"
+#include "game/bosses/setpieces/P4TransformMachineSystem.h"
 #include "game/bosses/setpieces/SetPieceCreators.h"
 #include "game/bosses/setpieces/NewPARTKivo2D.h"
 #include "game/elements/setpieces/LobbyWaterFountain.h"
@@ -9,7 +10,14 @@
 #include "game/elements/setpieces/FountainStream.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
+#include "core/elements/secondary/SecondarySteerableUnit.h"
+#include "core/elements/secondary/SteerableIME.h"
+#include "core/level/elements/CombinedElement.h"
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -137,6 +145,85 @@ TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
     }
     const Scena::Node* person = girl->getChildren()[0];
     EXPECT_TRUE(Drawn(frame, girl->convertToWorldSpace(person->getPosition())));
+}
+
+TEST_F(SetPiecePictureTest, ThePhase4MachineTurnsAPersonInItsBooth) {
+    Zaro::FreeElementProperties row;
+    row.mapElementID = 30047;
+    auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(30047)(m_factory, row, nullptr));
+    Scena::Sprite* container = mediator->GetSprite();
+    container->setPosition(256.0f, 110.0f);
+    m_map->addChild(container);
+    auto* machine = static_cast<P4TransformMachineSystem*>(container->getChildren()[0]);
+    // Run until the first person is in the booth, and a little into the flash.
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        runFrames(1, kFrame);
+        if (!machine->GetPeople().empty() && machine->GetPeople().front().state == P4TransformMachineSystem::kHeld) {
+            break;
+        }
+    }
+    ASSERT_FALSE(machine->GetPeople().empty());
+    runFor(0.3f, kFrame);
+    const Scena::Image frame = Draw(512, 256);
+    Keep(frame, "p4_machine_transform");
+    EXPECT_TRUE(Drawn(frame, machine->GetFront()->convertToWorldSpace({10.0f, 10.0f})));
+    // The bulb is lit during the flash: a light pixel at its centre.
+    const Scena::Color4B bulb = pixelAt(frame, machine->GetBulb()->convertToWorldSpace(
+                                                   {machine->GetBulb()->getContentSize().width * 0.5f,
+                                                    machine->GetBulb()->getContentSize().height * 0.5f}));
+    EXPECT_GT(bulb.r, 200);
+    EXPECT_GT(bulb.g, 200);
+}
+
+// Every set piece on one map node for two minutes: each keeps playing, and none grows the tree.
+TEST_F(SetPiecePictureTest, EverySetPieceTogetherForTwoMinutesStaysBounded) {
+    auto record = std::make_unique<Zaro::CircleNumberedElement>();
+    record->elementNumber = 1;
+    Zaro::SecondarySteerableUnit unit;
+    unit.GetUnit().steerable.SetPosition({700.0f, 300.0f});
+    Zaro::SteerableIME element(record.get(), &unit);
+    m_elements.Add(&element, 1);
+    m_map->setScale(0.5f);
+    auto place = [&](Zaro::MapElementID kind, float x, float y) {
+        Zaro::FreeElementProperties row;
+        row.mapElementID = kind;
+        auto* mediator = static_cast<KivoNode1Mediator*>(
+            SetPieces::SetPieceCreators().at(kind)(m_factory, row, record.get()));
+        Scena::Sprite* node = mediator->GetSprite();
+        node->setPosition(x, y);
+        m_map->addChild(node);
+        return node;
+    };
+    place(30042, 220.0f, 380.0f);
+    place(30043, 720.0f, 380.0f);
+    place(30211, 220.0f, 140.0f);
+    place(30163, 480.0f, 120.0f);
+    place(30231, 600.0f, 120.0f);
+    place(40035, 380.0f, 60.0f);
+    place(40029, 440.0f, 40.0f);
+    place(40002, 0.0f, 0.0f);
+    place(40050, 0.0f, 0.0f);
+    int firstMinute = 0;
+    int secondMinute = 0;
+    for (int frame = 1; frame <= 120 * 30; ++frame) {
+        // The scripted unit wanders, so PART and the roomba run, stop and turn.
+        const float phase = float(frame) / 30.0f;
+        unit.GetUnit().steerable.SetVelocity({(frame / 90) % 2 == 0 ? 40.0f : -40.0f, 0.0f});
+        unit.GetUnit().steerable.SetPosition({700.0f + 60.0f * std::sin(phase * 0.7f), 120.0f});
+        if (frame == 600) {
+            element.GetSecondaryUnitState().genericState = 7;
+        } else if (frame == 1800) {
+            element.GetSecondaryUnitState().genericState = 23;
+        }
+        runFrames(1, 1.0f / 30.0f);
+        const int nodes = CountNodes(m_scene);
+        int& most = frame <= 60 * 30 ? firstMinute : secondMinute;
+        most = std::max(most, nodes);
+        if (frame == 10 * 30 || frame == 70 * 30 || frame == 119 * 30) {
+            Keep(Draw(512, 256), "set_pieces_" + std::to_string(frame / 30) + "s");
+        }
+    }
+    EXPECT_LE(secondMinute, firstMinute + 20) << "the set pieces grow the tree";
 }
 
 } // namespace

@@ -23,6 +23,8 @@ protected:
         m_manager.SetParent(m_parent.get());
     }
     void TearDown() override {
+        // The manager's references on its sprites go with it, before the count of objects.
+        m_managerHolder.reset();
         m_parent.reset();
         CharacterTest::TearDown();
     }
@@ -40,7 +42,9 @@ protected:
 
     Zaro::SteerableUnitManager m_units;
     Zaro::PlayerInfoManager m_players;
-    KivoSteerableXDManager m_manager{m_units, m_players, m_zOrders};
+    std::unique_ptr<KivoSteerableXDManager> m_managerHolder =
+        std::make_unique<KivoSteerableXDManager>(m_units, m_players, m_zOrders);
+    KivoSteerableXDManager& m_manager = *m_managerHolder;
     std::unique_ptr<KivoNodeMediator> m_parent;
 };
 

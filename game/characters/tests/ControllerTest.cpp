@@ -153,5 +153,30 @@ TEST_F(ControllerTest, AScriptedLifeGivesItsAnimationsFlagsAndDust) {
     }
 }
 
+TEST_F(ControllerTest, EachRunCycleStartsTheNextWithFreshDust) {
+    m_unit.SetSteering(GeometryLib::FPoint(40, 0));
+    EXPECT_EQ(Frame(), "run W--- dust");
+    const std::size_t children = m_map->getChildrenCount();
+    StepFor(0.5f, 1.0f / 60);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"run"}));
+    EXPECT_GT(m_map->getChildrenCount(), children);
+    EXPECT_TRUE(controller().IsWalkAnimationPlaying());
+}
+
+TEST_F(ControllerTest, ADeadCharacterKeepsItsZOrderUntilItLivesAgain) {
+    m_unit.SetPosition(GeometryLib::FPoint(40, 40));
+    Frame();
+    const int alive = m_sprite->getLocalZOrder();
+    m_unit.GetStateManager().SetOvertakeState(PlayerState::FallDeath);
+    Frame();
+    m_unit.SetPosition(GeometryLib::FPoint(40, 280));
+    Frame();
+    EXPECT_EQ(m_sprite->getLocalZOrder(), alive);
+    m_unit.GetStateManager().ClearOvertakeState();
+    Frame();
+    EXPECT_NE(m_sprite->getLocalZOrder(), alive);
+    EXPECT_EQ(m_sprite->getLocalZOrder(), m_zOrders.GetPlayerZ(GeometryLib::FPoint(40, 280)));
+}
+
 } // namespace
 } // namespace CharacterTesting

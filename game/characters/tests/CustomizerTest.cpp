@@ -159,13 +159,19 @@ TEST_F(CustomizerTest, AHatPickedFromTheCollectionComesBackOnThePreview) {
         panel = panel != nullptr ? panel : dynamic_cast<HatCollectionPanel*>(child);
     }
     ASSERT_NE(panel, nullptr);
+    // Kept here past its removal, to be looked at.
+    panel->retain();
+    // A new resolution while the collection is shown leaves the customizer as it is.
+    const Scena::Size size = customizer->getContentSize();
     customizer->Layout();
+    EXPECT_EQ(customizer->getContentSize(), size);
     ASSERT_EQ(panel->GetPage(), 0);
     Click(panel->GetRightArrow());
     ASSERT_EQ(panel->GetButtonHats(), (std::vector<Zaro::Hat>{Zaro::Hat{17}}));
     Click(panel->GetHatButtons()[0]);
     Step(1.0f / 60);
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
     ASSERT_NE(customizer->GetMainPanel(), nullptr);
     EXPECT_EQ(customizer->GetHatButton()->getTitleText(), "Wizard");
     auto* preview = dynamic_cast<Vivav2D*>(customizer->GetPreview());

@@ -110,6 +110,8 @@ TEST_F(DustTest, DirectionalDustPlaysItsFramesOverFourTenthsAndLeaves) {
     for (const Row& row : rows) {
         Scena::Sprite* dust = Scena::Sprite::create();
         m_map->addChild(dust);
+        // Kept here past its removal, to be looked at.
+        dust->retain();
         Scena::FiniteTimeAction* action = row.create();
         EXPECT_NEAR(action->getDuration(), 0.4f, 1e-5) << row.name;
         dust->runAction(action);
@@ -117,6 +119,7 @@ TEST_F(DustTest, DirectionalDustPlaysItsFramesOverFourTenthsAndLeaves) {
         EXPECT_EQ(dust->getSpriteFrame()->getName(), row.last) << row.name;
         StepFor(0.03f, 0.01f);
         EXPECT_EQ(dust->getParent(), nullptr) << row.name;
+        dust->release();
     }
 }
 

@@ -305,6 +305,18 @@ TEST_F(VivavTest, SpikesBounceTheBodyThenThrowItsPartsWithTheirSounds) {
     EXPECT_EQ(m_sounds.plays.back().file.rfind("sound/spawn/spawn", 0), 0u);
 }
 
+TEST_F(VivavTest, TheMapCanGoWithTheThrownPartsStillLyingInIt) {
+    m_character.hat = Zaro::Hat{1};
+    Vivav2D* vivav = Make();
+    vivav->runAction(vivav->CreateExplodeAnimation());
+    StepFor(0.2f, kFrame);
+    ASSERT_EQ(vivav->GetExplosion()->getParent(), m_map);
+    // The explosion came after Vivav, so the map releases him first.
+    m_map->removeFromParent();
+    m_map = nullptr;
+    Step(kFrame);
+}
+
 TEST_F(VivavTest, TheZapFlashesOnlyItsFirstFrameInCostumeThenExplodes) {
     m_character.colour = 5;
     Vivav2D* vivav = Make();

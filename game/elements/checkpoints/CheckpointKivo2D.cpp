@@ -1,15 +1,16 @@
 #include "game/elements/checkpoints/CheckpointKivo2D.h"
 
+#include "engine/base/Ref.h"
 #include "game/elements/checkpoints/CheckpointVisualMediator.h"
 #include "game/elements/checkpoints/LitCheckpoint.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
 CheckpointKivo2D* CheckpointKivo2D::create(Zaro::Checkpoint* element, int colorScheme,
                                            const MapElementAnimations& animations,
                                            Zaro::NodeGridTracker& tracker,
                                            Zaro::ZOrderManager& zOrders) {
-    return CreateConstructed<CheckpointKivo2D>(element, colorScheme, animations, tracker, zOrders);
+    return Scena::createConstructed<CheckpointKivo2D>(element, colorScheme, animations, tracker,
+                                                      zOrders);
 }
 
 CheckpointKivo2D::CheckpointKivo2D(Zaro::Checkpoint* element, int colorScheme,

@@ -1,12 +1,12 @@
 #include "game/elements/decor/RoombaKivo2D.h"
 
 #include "core/view/nodes/NullVisualNodeMediator.h"
+#include "engine/base/Ref.h"
 #include "game/elements/decor/CatKivo2D.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
 RoombaKivo2D* RoombaKivo2D::create(Zaro::ZOrderManager& zOrders) {
-    return CreateConstructed<RoombaKivo2D>(zOrders);
+    return Scena::createConstructed<RoombaKivo2D>(zOrders);
 }
 
 RoombaKivo2D::RoombaKivo2D(Zaro::ZOrderManager& zOrders) : m_mirror(zOrders) {}

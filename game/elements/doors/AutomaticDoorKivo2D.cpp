@@ -1,7 +1,7 @@
 #include "game/elements/doors/AutomaticDoorKivo2D.h"
 
+#include "engine/base/Ref.h"
 #include "game/elements/doors/AutomaticDoors.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
 AutomaticDoorVisualMediator::AutomaticDoorVisualMediator(Scena::Node* sprite,
@@ -22,7 +22,7 @@ void AutomaticDoorVisualMediator::PlayStateAnimation(unsigned int, unsigned int 
 
 AutomaticDoorKivo2D* AutomaticDoorKivo2D::create(Zaro::AutomaticDoor* element, int doorType,
                                                  const MapElementAnimations& animations) {
-    return CreateConstructed<AutomaticDoorKivo2D>(element, doorType, animations);
+    return Scena::createConstructed<AutomaticDoorKivo2D>(element, doorType, animations);
 }
 
 AutomaticDoorKivo2D::AutomaticDoorKivo2D(Zaro::AutomaticDoor* element, int doorType,

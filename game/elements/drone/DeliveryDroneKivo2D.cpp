@@ -2,8 +2,8 @@
 
 #include "core/elements/secondary/SecondarySteerableUnit.h"
 #include "engine/actions/Action.h"
+#include "engine/base/Ref.h"
 #include "game/elements/drone/DeliveryDrone.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
 #include <cmath>
@@ -49,7 +49,7 @@ void DeliveryDroneVisualMediator::PlayStateAnimation(unsigned int, unsigned int 
 DeliveryDroneKivo2D* DeliveryDroneKivo2D::create(Zaro::SteerableIME* element,
                                                  Zaro::ZOrderManager& zOrders,
                                                  std::vector<Scena::Node*>& pickups) {
-    return CreateConstructed<DeliveryDroneKivo2D>(element, zOrders, pickups);
+    return Scena::createConstructed<DeliveryDroneKivo2D>(element, zOrders, pickups);
 }
 
 DeliveryDroneKivo2D::DeliveryDroneKivo2D(Zaro::SteerableIME* element, Zaro::ZOrderManager& zOrders,

@@ -20,6 +20,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Ref.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "foundation/utilities/TextConversions.h"
 #include "game/elements/base/MapElement2DVisualMediator.h"
@@ -33,7 +34,6 @@
 #include "game/elements/doors/AutomaticDoorKivo2D.h"
 #include "game/elements/doors/DoorVisualMediator.h"
 #include "game/elements/drone/DeliveryDroneKivo2D.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/elements/factory/ElementHooks.h"
 #include "game/elements/factory/ElementPlayerSprites.h"
 #include "game/elements/factory/MediatedAnimatedSprite.h"
@@ -44,6 +44,7 @@
 #include "game/elements/tiles/RandomSpriteGetter.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -220,7 +221,7 @@ MapElementKivo2DFactory::CreateConveyor(const Zaro::TileElementProperties& row,
                                         Zaro::WholeTileMapElement* element) {
     auto* record = Narrow<Zaro::ConveyorElement>(element);
     auto* floor = m_elements.GetElement<Zaro::Floor>(record->elementNumber);
-    auto* tile = CreateConstructed<SimpleTiledIMEKivo2D<Zaro::InteractiveMapElementState>>(
+    auto* tile = Scena::createConstructed<SimpleTiledIMEKivo2D<Zaro::InteractiveMapElementState>>(
         std::string(), floor, CreateShowHideAnim(), m_tracker, m_zOrders);
     DynamicConveyor* conveyor = DynamicConveyor::create();
     if (tile == nullptr || conveyor == nullptr) {
@@ -272,7 +273,8 @@ MapElementKivo2DFactory::CreateDoorKivo2D(const Zaro::FreeElementProperties& row
     auto visual =
         std::make_unique<DoorVisualMediator>(nullptr, CreateShowHideAnim(), door->GetDoorElement());
     DoorVisualMediator* doorVisual = visual.get();
-    auto* sprite = CreateConstructed<DoorKivo2D>(door, row.spriteFrameName, std::move(visual));
+    auto* sprite =
+        Scena::createConstructed<DoorKivo2D>(door, row.spriteFrameName, std::move(visual));
     if (sprite == nullptr) {
         return EmptyInPlaceOf(row);
     }
@@ -303,8 +305,8 @@ MapElementKivo2DFactory::CreateCollectable(const Zaro::FreeElementProperties& ro
     auto* record = Narrow<Zaro::FreeNumberedMapElement>(element);
     auto* collectable = m_elements.GetElement<Zaro::Collectable>(record->elementNumber);
     CollectableVisualMediator* collectableVisual = visual.get();
-    auto* sprite =
-        CreateConstructed<CollectableKivo2D>(collectable, row.spriteFrameName, std::move(visual));
+    auto* sprite = Scena::createConstructed<CollectableKivo2D>(collectable, row.spriteFrameName,
+                                                               std::move(visual));
     if (sprite == nullptr) {
         return EmptyInPlaceOf(row);
     }
@@ -421,9 +423,11 @@ Zaro::SpriteMediator* MapElementKivo2DFactory::CreateDareva(const Zaro::FreeElem
     if (dareva == nullptr) {
         return EmptyInPlaceOf(row);
     }
-    auto* sprite = CreateConstructedWith<SteerableIMEKivo2D>(
-        [](SteerableIMEKivo2D& presentation) { return presentation.initWithSub(); }, steerable,
-        static_cast<Scena::Node*>(dareva), std::make_unique<DarevaVisualMediator>(nullptr, dareva));
+    auto* sprite = Scena::adoptInitialised(
+        new (std::nothrow)
+            SteerableIMEKivo2D(steerable, static_cast<Scena::Node*>(dareva),
+                               std::make_unique<DarevaVisualMediator>(nullptr, dareva)),
+        [](SteerableIMEKivo2D& presentation) { return presentation.initWithSub(); });
     if (sprite == nullptr) {
         return EmptyInPlaceOf(row);
     }

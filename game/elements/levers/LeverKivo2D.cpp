@@ -1,11 +1,11 @@
 #include "game/elements/levers/LeverKivo2D.h"
 
-#include "game/elements/factory/CreateNode.h"
+#include "engine/base/Ref.h"
 #include "game/elements/levers/LeverVisualMediator.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 
 LeverKivo2D* LeverKivo2D::create(Zaro::Lever* element, const std::string& frameName) {
-    return CreateConstructed<LeverKivo2D>(element, frameName);
+    return Scena::createConstructed<LeverKivo2D>(element, frameName);
 }
 
 LeverKivo2D::LeverKivo2D(Zaro::Lever* element, std::string frameName)

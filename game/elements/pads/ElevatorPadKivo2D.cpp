@@ -2,8 +2,8 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Ref.h"
 #include "game/elements/base/MapElementAnimations.h"
-#include "game/elements/factory/CreateNode.h"
 #include "game/elements/pads/ElevatorPadVisualMediator.h"
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 #include "ui/animation/AnimHelper.h"
@@ -12,7 +12,7 @@ ElevatorPadKivo2D* ElevatorPadKivo2D::create(Zaro::ElevatorPad* element,
                                              Zaro::NodeGridTracker& tracker,
                                              Zaro::ZOrderManager& zOrders,
                                              ElementPlayerSprites& players) {
-    return CreateConstructed<ElevatorPadKivo2D>(element, tracker, zOrders, players);
+    return Scena::createConstructed<ElevatorPadKivo2D>(element, tracker, zOrders, players);
 }
 
 ElevatorPadKivo2D::ElevatorPadKivo2D(Zaro::ElevatorPad* element, Zaro::NodeGridTracker& tracker,

@@ -4,6 +4,7 @@
 #include "game/elements/factory/MapElementKivo2DFactory.h"
 
 #include "core/elements/collectables/Collectable.h"
+#include "core/elements/doors/AutomaticDoor.h"
 #include "core/elements/doors/Door.h"
 #include "core/elements/secondary/SteerableIME.h"
 #include "core/level/elements/CoinElement.h"
@@ -15,6 +16,7 @@
 #include "core/level/format/MapComponents.h"
 #include "core/view/elements/NodeGridTracker.h"
 #include "core/view/zorder/ZOrderCalculator.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrame.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "game/elements/checkpoints/CheckpointKivo2D.h"
@@ -413,6 +415,54 @@ TEST_F(MapElementKivo2DFactoryTest, StandaloneElementMediatorHasNoNodeAndTheStan
     // Without a node nothing is played, so nothing needs a sound either.
     visual->PlayVisualStateAnimation(1, 0);
     EXPECT_TRUE(playedClips().empty());
+}
+
+} // namespace
+
+namespace {
+
+class MediatedAnimatedSpriteTest : public ElementTesting::ElementTest {};
+
+TEST_F(MediatedAnimatedSpriteTest, AMissingFrameGivesASpriteWithoutAPictureAndKeptActionsLive) {
+    MediatedAnimatedSprite* sprite = MediatedAnimatedSprite::create(
+        "no_such_frame.png", MapElementKivo2DFactory::CreateMapElement2DVisualMediator());
+    ASSERT_NE(sprite, nullptr);
+    m_map->addChild(sprite);
+    EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->GetVisualMediator()->GetNode(), sprite);
+    ASSERT_NE(sprite->GetMediator(), nullptr);
+    EXPECT_EQ(sprite->GetMediator()->GetSprite(), sprite);
+    Scena::Action* kept = Scena::DelayTime::create(1.0f);
+    sprite->KeepAction(kept);
+    runFrames(1, 0.01f);
+    // Retained by the sprite past the frame's release.
+    EXPECT_EQ(kept->referenceCount(), 1u);
+}
+
+class AutomaticDoorKivo2DTest : public MapElementKivo2DFactoryTest {};
+
+TEST_F(AutomaticDoorKivo2DTest, ADoorThatIsOpenWhenShownSlidesOpenAndClosesAgain) {
+    // Kind 20025 is number 12 on the map.
+    auto& door = m_world->ElementByNumber<Zaro::AutomaticDoor>(12);
+    auto* state = dynamic_cast<Zaro::DoorState*>(door.GetState());
+    ASSERT_NE(state, nullptr);
+    state->state = Zaro::EDoorState::Opened;
+    auto* sprite = dynamic_cast<AutomaticDoorKivo2D*>(Make(20025));
+    ASSERT_NE(sprite, nullptr);
+    auto* picture = dynamic_cast<AutomaticDoorP1P2*>(sprite->GetDoor());
+    ASSERT_NE(picture, nullptr);
+    runFrames(1, 0.2f);
+    EXPECT_EQ(picture->GetLeft()->getPosition(), picture->GetLeftOpen());
+    EXPECT_EQ(picture->GetRight()->getPosition(), picture->GetRightOpen());
+    // Automatic doors make no sound of their own.
+    EXPECT_TRUE(playedClips().empty());
+    for (int update = 0; update < 30; ++update) {
+        runFrames(1, 0.01f);
+    }
+    state->state = Zaro::EDoorState::Closed;
+    runFrames(1, 0.01f);
+    runFrames(1, 0.2f);
+    EXPECT_EQ(picture->GetLeft()->getPosition(), picture->GetLeftClosed());
 }
 
 } // namespace

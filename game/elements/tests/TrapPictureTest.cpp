@@ -26,6 +26,7 @@ protected:
     void TearDown() override {
         m_map->removeAllChildren();
         director().end();
+        m_map = nullptr;
         Scena::TextureCache::getInstance().removeAllTextures();
         sharedOffscreen(kWidth, kHeight).renderer().releaseUnusedTextures();
         TrapTest::TearDown();

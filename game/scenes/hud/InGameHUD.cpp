@@ -3,6 +3,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/scenes/Director.h"
+#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/hud/ScoreCounters.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
@@ -156,7 +157,7 @@ void InGameHUD::update(float) {
     const uint64_t countdown = Zaro::ScoreInterpolationData::countdownTime;
     if (m_countdown != nullptr && countdown != m_shownCountdown) {
         m_largestCountdown = std::max(m_largestCountdown, countdown);
-        m_countdown->GetGreen()->setPercentage(
+        m_countdown->GetTimer()->setPercentage(
             m_largestCountdown == 0 ? 0.0f
                                     : static_cast<float>(countdown) /
                                           static_cast<float>(m_largestCountdown) * 100.0f);

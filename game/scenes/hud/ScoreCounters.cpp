@@ -71,25 +71,3 @@ TimerHUD* TimerHUD::create() {
     return createWith<TimerHUD>(
         [](TimerHUD& hud) { return hud.init("mode_timer.png", "00:00:00"); });
 }
-
-RGProgressBar* RGProgressBar::create() {
-    return createObject<RGProgressBar>();
-}
-
-bool RGProgressBar::init() {
-    if (!initWithSpriteFrameName("Progress_Red.png")) {
-        return false;
-    }
-    Sprite* green = Sprite::createWithSpriteFrameName("Progress_Green.png");
-    if (green == nullptr) {
-        return false;
-    }
-    m_green = ProgressTimer::create(green);
-    m_green->setType(ProgressTimer::Type::Bar);
-    addChild(m_green);
-    KivoZOrderHelper::SetLocalZOrder(*m_green, 100);
-    m_green->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    m_green->setPercentage(100.0f);
-    m_green->setMidpoint(Vec2(1.0f, 0.0f));
-    return true;
-}

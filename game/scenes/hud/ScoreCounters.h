@@ -66,16 +66,3 @@ public:
     // Pulses on whole minutes only.
     void SetTime(uint64_t ms) { Show(MillisecondToString(ms), false, ms % 60000 == 0); }
 };
-
-// The time attack's countdown: a green bar over a red one.
-class RGProgressBar final : public Scena::Sprite {
-public:
-    static RGProgressBar* create();
-    using Scena::Sprite::init;
-    bool init() override;
-    const char* getTypeName() const override { return "RGProgressBar"; }
-    Scena::ProgressTimer* GetGreen() const { return m_green; }
-
-private:
-    Scena::ProgressTimer* m_green = nullptr;
-};

@@ -13,10 +13,13 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
+#include "game/characters/Character2D.h"
+#include "game/elements/factory/LogicalMapElementKivo2DFactory.h"
 #include "game/scenes/achievements/AchievementHelper.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/KivoDialogWindow.h"
 #include "game/scenes/ingame/ClickCursor.h"
+#include "game/scenes/ingame/PlainPresentations.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "ui/layout/RLM.h"
@@ -44,10 +47,12 @@ KivoInGameScene::KivoInGameScene(Zaro::NodeMediator* root, Scena::Scene* engineS
     : InGameScene(root, client), m_engineScene(engineScene),
       m_players(client->GetSteerableUnitManager(), client->GetPlayerInfoManager(),
                 GetZOrderCalculator()),
-      m_traps(client->GetTrapSpawner(), GetGridMap(), GetNodeGridTracker(), GetZOrderCalculator()),
+      m_traps(client->GetTrapSpawner(), GetGridMap(), GetNodeGridTracker(), GetZOrderCalculator(),
+              &m_players),
       m_elements(GetGridMap(), GetZOrderCalculator(), GetNodeGridTracker(),
-                 client->GetNumberedElementManager()),
+                 client->GetNumberedElementManager(), m_playerSprites),
       m_mapFileName(std::move(mapFileName)) {
+    LendPresentationCreators();
     SetTrap2DFactory(&m_traps);
     SetMapElement2DFactory(&m_elements);
     SetSteerableXDManager(&m_players);
@@ -81,8 +86,8 @@ void KivoInGameScene::Init() {
     AchievementHelper::SetupCommonInGameActiveAchievements(&GetClient());
     m_achievementsSet = true;
     Layout();
-    if (MediatedSprite* own = m_players.GetCharacter2D(GetClient().GetClientID())) {
-        PlainSteerableXDManager::Highlight(*own);
+    if (Character2D* own = m_players.GetCharacter2D(GetClient().GetClientID())) {
+        own->Highlight();
     }
 }
 
@@ -222,7 +227,12 @@ Zaro::DialogWindow* KivoInGameScene::CreateDialogWindow() {
     return host->GetDialgWindow();
 }
 
-void KivoInGameScene::ProcessLogicalMapElement(Zaro::MapElement*) {
-    // The HUDs of logical elements (the Ascendo and race modes) belong to the arcade and
-    // online scenes; a story floor has none of those elements.
+void KivoInGameScene::ProcessLogicalMapElement(Zaro::MapElement* element) {
+    if (m_logicalElements == nullptr) {
+        m_logicalElements = std::make_unique<LogicalMapElementKivo2DFactory>(
+            &GetClient(), &m_primaryHUD, &m_secondaryScores);
+    }
+    if (Scena::Node* hud = m_logicalElements->CreateKivoOnly(element)) {
+        m_engineScene->addChild(hud, kHUDZOrder);
+    }
 }

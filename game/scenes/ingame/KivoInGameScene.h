@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/view/scene/InGameScene.h"
-#include "game/scenes/ingame/PlainPresentations.h"
+#include "game/characters/KivoSteerableXDManager.h"
+#include "game/elements/factory/MapElementKivo2DFactory.h"
+#include "game/elements/traps/KivoTrap2DFactory.h"
+#include "game/scenes/ingame/PresentationWiring.h"
 #include "ui/layout/Layoutable.h"
 
 #include <cstdint>
@@ -21,7 +24,10 @@ namespace Zaro {
 class Character;
 }
 
+class LogicalMapElementKivo2DFactory;
 class MediatedSprite;
+class MultiplayerInGameBaseHUD;
+class MultiplayerSecondaryScoreManager;
 
 // The engine's in-game scene, under every play mode: the level file read from the assets'
 // "maps/" folder, the map node with the darkening clipper that leaves only the camera's
@@ -32,6 +38,8 @@ class KivoInGameScene : public Zaro::InGameScene, public Layoutable {
 public:
     static constexpr int32_t kNoRegion = -1;
     static constexpr int kCursorZOrder = 1500000;
+    // The in-map modes' HUDs in the engine scene, above the map and its clipper.
+    static constexpr int kHUDZOrder = 5;
 
     // Nothing is owned: the root and the engine scene are the scene node's, the client
     // outlives this scene. `mapFileName` is a name in the assets' "maps/" folder.
@@ -56,8 +64,12 @@ public:
     int32_t GetLastLitRegion() const { return m_lastLitRegion; }
     // How often the stencil was drawn for regions, for the clipper's tests.
     uint32_t GetRegionStencilDraws() const { return m_regionDraws; }
-    PlainSteerableXDManager& GetPlayers() { return m_players; }
-    const SpeakerNodes& GetSpeakerNodes() const { return m_speakers; }
+    KivoSteerableXDManager& GetPlayers() { return m_players; }
+    const MapElementKivo2DFactory::SpeakerNodes& GetSpeakerNodes() const { return m_speakers; }
+    // What the logical elements' HUD factory filled in: the race HUD, and the level mode's star
+    // counters; null otherwise.
+    MultiplayerInGameBaseHUD* GetPrimaryHUD() const { return m_primaryHUD; }
+    MultiplayerSecondaryScoreManager* GetSecondaryScoreManager() const { return m_secondaryScores; }
 
 protected:
     void UpdateSyncedNodes(float seconds) override;
@@ -72,9 +84,10 @@ protected:
 
 private:
     Scena::Scene* m_engineScene;
-    PlainSteerableXDManager m_players;
-    PlainTrap2DFactory m_traps;
-    PlainMapElement2DFactory m_elements;
+    KivoSteerableXDManager m_players;
+    KivoPlayerSprites m_playerSprites{m_players};
+    KivoTrap2DFactory m_traps;
+    MapElementKivo2DFactory m_elements;
     MediatedSprite* m_mapNode = nullptr;
     Scena::DrawNode* m_stencil = nullptr;
     Scena::ClippingNode* m_clipper = nullptr;
@@ -83,7 +96,11 @@ private:
     uint32_t m_regionDraws = 0;
     std::string m_mapFileName;
     std::string m_mapBytes;
-    SpeakerNodes m_speakers;
+    MapElementKivo2DFactory::SpeakerNodes m_speakers;
+    MultiplayerInGameBaseHUD* m_primaryHUD = nullptr;
+    MultiplayerSecondaryScoreManager* m_secondaryScores = nullptr;
+    // Made on the first logical element.
+    std::unique_ptr<LogicalMapElementKivo2DFactory> m_logicalElements;
     std::unique_ptr<std::istringstream> m_stream;
     bool m_achievementsSet = false;
 };

@@ -10,6 +10,7 @@
 #include "app/services/Leaderboard.h"
 #include "app/services/ServiceGlobals.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
 #include "game/scenes/arcade/AscendoInGameSceneNode.h"
@@ -18,11 +19,16 @@
 #include "game/scenes/arcade/ZUIArcadeScore.h"
 #include "game/scenes/hud/InGameHUD.h"
 #include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/ingame/KivoInGameScene.h"
+#include "game/scenes/nodes/MediatedSprite.h"
 #include "game/scenes/online/AscendoModeHUD.h"
 #include "game/scenes/tests/OverlayTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +149,37 @@ TEST_F(ArcadeScenes, AscendoPausesOnceResumesAndEndsWithOneResultAndOneUpload) {
     EXPECT_EQ(Running(), m_menu);
 }
 
+TEST_F(ArcadeScenes, TheEasyClimbPlayedToItsEndScoresItsLevels) {
+    AscendoInGameSceneNode* scene =
+        Run(AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(g_ascendoModeHUD, nullptr) << "the map's level mode brings its HUD";
+    // The shipped input file's taps, by tick of 0.03 s, on map points.
+    const struct {
+        uint32_t tick;
+        Scena::Vec2 point;
+    } taps[] = {{40, {96, 288}}, {70, {96, 672}}, {150, {544, 416}}, {180, {544, 672}}};
+    size_t next = 0;
+    for (int frame = 0; frame < 60 * 30 && !scene->HasEnded(); ++frame) {
+        const auto tick = static_cast<uint32_t>(static_cast<float>(frame) * kFrame / 0.03f);
+        for (; next < std::size(taps) && taps[next].tick <= tick; ++next) {
+            const Scena::Vec2 world =
+                scene->GetPlayScene()->GetMapNode()->convertToWorldSpace(taps[next].point);
+            director().getEventDispatcher().tap(0, world);
+        }
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(scene->HasEnded()) << "the climb ends after its last level";
+    const Zaro::ScoreInterpolationData& score = scene->GetLocalGame().GetScore();
+    const auto expected = static_cast<int64_t>(200) - 20 * int64_t{score.deathCount} -
+                          static_cast<int64_t>(score.timer / 3600);
+    EXPECT_EQ(scene->GetFinalScore(), static_cast<uint32_t>(std::max<int64_t>(0, expected)));
+    EXPECT_THAT(m_leaderboard.uploads,
+                ElementsAre("Ascendo Easy " + std::to_string(scene->GetFinalScore()) +
+                            " page -5..4 kind 1"));
+    EXPECT_EQ(g_ascendoModeHUD, nullptr) << "the upload took the HUD's handle";
+}
+
 TEST_F(ArcadeScenes, AscendoRestartKeepsTheMapAndLeaderboardWithAFreshRun) {
     AscendoInGameSceneNode* scene =
         Run(AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"));
@@ -218,6 +255,111 @@ TEST_F(ArcadeScenes, TheSpeedRunCarriesItsClockAndDeathsAndCannotRestart) {
     runFor(0.5f, kFrame);
     EXPECT_EQ(Running(), m_menu) << "the bottom button abandons the run";
     EXPECT_THAT(m_leaderboard.uploads, IsEmpty());
+}
+
+TEST_F(ArcadeScenes, TheSpeedRunChainsTheNextFloorWithTheClockAndDeathsCarried) {
+    SpeedRunInGameSceneNode* lobby = Run(SpeedRunInGameSceneNode::create(0, 5, 0));
+    ASSERT_NE(lobby, nullptr);
+    // Story floor 0 walked to its exit, as its shipped input file plays it; the key turns
+    // the greeting's dialogue.
+    const struct {
+        uint32_t tick;
+        Scena::Vec2 point;
+        bool dialog;
+    } steps[] = {{0, {352, 160}, false},   {40, {}, true},           {50, {640, 256}, false},
+                 {100, {768, 192}, false}, {130, {768, 320}, false}, {160, {928, 288}, false}};
+    size_t next = 0;
+    for (int frame = 0; frame < 60 * 20 && !lobby->HasEnded(); ++frame) {
+        const auto tick = static_cast<uint32_t>(static_cast<float>(frame) * kFrame / 0.03f);
+        for (; next < std::size(steps) && steps[next].tick <= tick; ++next) {
+            if (steps[next].dialog) {
+                director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
+            } else {
+                director().getEventDispatcher().tap(
+                    0, lobby->GetPlayScene()->GetMapNode()->convertToWorldSpace(steps[next].point));
+            }
+        }
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(lobby->HasEnded()) << "floor 0 reaches its exit";
+    // The floor is gone once the next one has faded in.
+    const uint64_t lobbyFinish = lobby->GetLocalGame().GetScore().timer;
+    runFor(0.7f, kFrame);
+    auto* floor1 = dynamic_cast<SpeedRunInGameSceneNode*>(Running());
+    ASSERT_NE(floor1, nullptr);
+    EXPECT_EQ(floor1->GetFloor(), 1u);
+    EXPECT_EQ(floor1->GetHUD()->GetTitle()->getString(), "Floor 1");
+    EXPECT_EQ(floor1->GetLocalGame().GetScore().deathCount, 5u) << "the deaths carry";
+    EXPECT_GT(lobbyFinish, 0u);
+    EXPECT_GE(floor1->GetLocalGame().GetScore().timer, lobbyFinish)
+        << "floor 1's clock starts where floor 0's stopped";
+    EXPECT_THAT(m_leaderboard.uploads, IsEmpty()) << "no result before the last floor";
+}
+
+TEST_F(ArcadeScenes, WithoutALeaderboardServiceTheResultStillWorks) {
+    g_tpLeaderboard = nullptr;
+    RussianDanceInGameSceneNode* scene = Run(RussianDanceInGameSceneNode::create());
+    ASSERT_NE(scene, nullptr);
+    scene->EscPressed();
+    auto* pause = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
+    ASSERT_NE(pause, nullptr);
+    pause->GetBottomButton()->GetCallback()();
+    runFor(0.3f, kFrame);
+    ASSERT_NE(scene->GetResultMenu(), nullptr)
+        << "the pause menu's bottom button shows the score at once";
+    runFor(1.5f, kFrame);
+    scene->GetResultMenu()->GetTopButton()->GetCallback()();
+    runFor(0.5f, kFrame);
+    auto* again = dynamic_cast<RussianDanceInGameSceneNode*>(Running());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, scene);
+    EXPECT_EQ(again->GetLocalGame().GetScore().lives, 3u);
+}
+
+TEST_F(ArcadeScenes, RestartingTheDanceDuringItsGameOverWaitIsSafe) {
+    for (int round = 0; round < 50; ++round) {
+        auto* scene = dynamic_cast<RussianDanceInGameSceneNode*>(Running());
+        if (scene == nullptr) {
+            scene = Run(RussianDanceInGameSceneNode::create());
+        }
+        ASSERT_NE(scene, nullptr);
+        scene->GetGameOverCommand()->Execute();
+        runFrames(3, kFrame);
+        scene->RPressed();
+        runFor(0.5f, kFrame);
+    }
+    EXPECT_THAT(m_leaderboard.uploads, IsEmpty()) << "no run reached its result";
+}
+
+// Each mode's result menu after its slide and reveal, drawn offscreen. The players' idle
+// animations draw at random, so the frames are probed rather than compared whole.
+TEST_F(ArcadeScenes, TheResultMenusAsDrawn) {
+    const auto finish = [this](ArcadeInGameSceneNode* scene, const char* name) {
+        ASSERT_NE(scene, nullptr);
+        runFor(1.0f, kFrame);
+        // Q leaves the dance without a result; its pause menu's bottom button ends it.
+        if (auto* dance = dynamic_cast<RussianDanceInGameSceneNode*>(scene)) {
+            dance->QuitShowScore();
+        } else {
+            scene->QPressed();
+        }
+        runFor(2.5f, kFrame);
+        const Scena::Image frame = Scena::Testing::sharedOffscreen(1024, 576).draw(*scene);
+        int pink = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const uint8_t* p = frame.pixel(x, y);
+                pink += p[0] > 200 && p[1] < 90 && p[2] > 90 && p[2] < 170 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(pink, 100) << name << ": the final score's colour";
+    };
+    finish(Run(AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy")),
+           "arcade_result_ascendo");
+    finish(Run(RussianDanceInGameSceneNode::create()), "arcade_result_dance");
+    director().end();
+    Scena::TextureCache::getInstance().removeAllTextures();
+    Scena::Testing::sharedOffscreen(1024, 576).renderer().releaseUnusedTextures();
 }
 
 TEST_F(ArcadeScenes, AnArcadeSceneWhoseFloorCannotBeReadIsNotMade) {

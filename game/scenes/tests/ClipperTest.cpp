@@ -1,4 +1,7 @@
+#include "app/GameApplication.h"
 #include "app/PositionAudioEngineImpl.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
@@ -53,6 +56,13 @@ protected:
         // The scene writes the achievement counters when it goes.
         m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
             "velmora-clipper", Scena::Testing::ScratchFolder::Role::WritableFolder);
+        // The level's presentations draw from the launch's sprite sheets.
+        Scena::FileUtils& files = Scena::FileUtils::getInstance();
+        m_oldAssetRoot = files.getAssetRoot();
+        files.setAssetRoot(VELMORA_ASSET_ROOT);
+        for (const char* sheet : GameApplication::SpriteSheets) {
+            ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
+        }
     }
     void TearDown() override {
         m_play.reset();
@@ -60,6 +70,7 @@ protected:
         SceneTest::TearDown();
         RLM::ClearLayoutable();
         m_writable.reset();
+        Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
     }
 
     BuiltMapScene& Build(const Zaro::MapBuilder& builder) {
@@ -76,6 +87,7 @@ protected:
     std::unique_ptr<KivoNodeMediator> m_root;
     std::unique_ptr<BuiltMapScene> m_play;
     std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
+    std::string m_oldAssetRoot;
 };
 
 // Inside a region the stencil is drawn once, on entry, while the overlay follows the map

@@ -16,6 +16,7 @@
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
 #include "game/scenes/hud/InGameHUD.h"
+#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/hud/ScoreCounters.h"
 #include "game/scenes/ingame/ClickCursor.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -487,7 +488,7 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
          std::vector<std::pair<uint64_t, float>>{{10000, 100.0f}, {5000, 50.0f}, {10000, 100.0f}}) {
         Zaro::ScoreInterpolationData::countdownTime = countdown;
         runFrames(1, kFrame);
-        EXPECT_FLOAT_EQ(hud->GetCountdownBar()->GetGreen()->getPercentage(), percent) << countdown;
+        EXPECT_FLOAT_EQ(hud->GetCountdownBar()->GetTimer()->getPercentage(), percent) << countdown;
     }
     Zaro::ScoreInterpolationData::countdownTime = 0;
     for (const auto& [ms, pulses] :
