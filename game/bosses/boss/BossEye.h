@@ -23,6 +23,7 @@ public:
     // Null when the eye cannot be built (a missing frame). Throws std::runtime_error "no such
     // phase" for a boss number outside 1 to 4.
     static BossEye* create(int bossNumber);
+    using Scena::Sprite::init;
     bool init(int bossNumber);
     void update(float dt) override;
 

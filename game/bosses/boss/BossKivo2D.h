@@ -40,6 +40,7 @@ public:
 
     BossKivo2D();
     ~BossKivo2D() override;
+    using Scena::Sprite::init;
     bool init(int bossNumber, Zaro::Boss* boss, Zaro::NodeGridTracker& tracker,
               Zaro::ZOrderManager& zOrders, std::unique_ptr<PlayerSpriteLocator> players);
     void update(float dt) override;

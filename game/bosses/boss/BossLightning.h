@@ -13,6 +13,7 @@ public:
 
     // Null when the bolt frames are missing.
     static BossLightning* create(int length);
+    using Scena::Sprite::init;
     bool init(int length);
 
     // Every segment flickers until stopped.

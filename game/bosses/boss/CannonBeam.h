@@ -70,6 +70,7 @@ public:
     static constexpr int kMaxLength = 512;
 
     static CannonBeam* create(int length);
+    using Scena::Sprite::init;
     bool init(int length);
     static void PreloadAudio();
     // Lasts about d + 0.1 s; the blast sound plays at the beam.

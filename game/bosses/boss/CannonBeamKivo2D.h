@@ -25,6 +25,7 @@ public:
                                     Zaro::ZOrderManager& zOrders, Zaro::NodeGridTracker& tracker);
     CannonBeamKivo2D();
     ~CannonBeamKivo2D() override;
+    using Scena::Sprite::init;
     bool init(int bossNumber, Zaro::BaseIntervalTrap* trap, Zaro::ZOrderManager& zOrders,
               Zaro::NodeGridTracker& tracker);
     void update(float dt) override;

@@ -24,6 +24,7 @@ public:
     static FollowHitTrapKivo2D* create(Zaro::FollowHitTrap* trap, Zaro::ZOrderManager& zOrders);
     FollowHitTrapKivo2D();
     ~FollowHitTrapKivo2D() override;
+    using Scena::Sprite::init;
     bool init(Zaro::FollowHitTrap* trap, Zaro::ZOrderManager& zOrders);
     void update(float dt) override;
 

@@ -17,6 +17,7 @@ class KivoBomb : public Scena::Sprite {
 public:
     // The record is not owned and outlives the bomb; null when a frame is missing.
     static KivoBomb* create(const Zaro::IntervalTrapElement* element);
+    using Scena::Sprite::init;
     bool init(const Zaro::IntervalTrapElement* element);
 
     static void PreloadAudio();

@@ -24,6 +24,7 @@ public:
                               Zaro::NodeGridTracker& tracker);
     KivoBomb2D();
     ~KivoBomb2D() override;
+    using Scena::Sprite::init;
     bool init(Zaro::Bomb* bomb, Zaro::ZOrderManager& zOrders, Zaro::NodeGridTracker& tracker);
     void update(float dt) override;
 

@@ -33,12 +33,8 @@ class BossArmTest : public BossTest {
 protected:
     void SetUp() override {
         BossTest::SetUp();
-        m_world = std::make_unique<Zaro::Testing::ElementWorld>(
-            Zaro::Testing::BuildBossFightFloor(1, 3).BuildBytes());
-        m_trap = &dynamic_cast<Zaro::FollowHitTrap&>(m_world->TrapByNumber(BossFightFloor::kArm0));
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(
-            m_world->GetMap().gridMapComponents.gridMap);
-        m_node = FollowHitTrapKivo2D::create(m_trap, *m_zOrders);
+        m_trap = &dynamic_cast<Zaro::FollowHitTrap&>(m_world.TrapByNumber(BossFightFloor::kArm0));
+        m_node = FollowHitTrapKivo2D::create(m_trap, m_zOrders);
         ASSERT_NE(m_node, nullptr);
         m_node->SetPhase(1);
         m_node->SetPlayerLocator(std::make_unique<OnePlayer>(&m_player));
@@ -59,9 +55,9 @@ protected:
     }
     std::string Frame() const { return m_arm->getSpriteFrame()->getName(); }
 
-    std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
+    Zaro::Testing::ElementWorld m_world{Zaro::Testing::BuildBossFightFloor(1, 3).BuildBytes()};
     Zaro::FollowHitTrap* m_trap = nullptr;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    Zaro::ZOrderCalculator m_zOrders{m_world.GetMap().gridMapComponents.gridMap};
     FollowHitTrapKivo2D* m_node = nullptr;
     BossArm* m_arm = nullptr;
     Scena::Node* m_player = nullptr;
@@ -207,7 +203,7 @@ TEST_F(BossArmTest, VizIsSharedBetweenArmsAndForgottenWhenItLeavesTheScene) {
 
     // A second arm grabs the same Viz.
     FollowHitTrapKivo2D* other = FollowHitTrapKivo2D::create(
-        &dynamic_cast<Zaro::FollowHitTrap&>(m_world->TrapByNumber(BossFightFloor::kArm1)), *m_zOrders);
+        &dynamic_cast<Zaro::FollowHitTrap&>(m_world.TrapByNumber(BossFightFloor::kArm1)), m_zOrders);
     ASSERT_NE(other, nullptr);
     other->setScale(0.4f);
     other->setPosition(112.0f, 64.0f);

@@ -29,11 +29,7 @@ class BossKivo2DTest : public BossTest {
 protected:
     void SetUp() override {
         BossTest::SetUp();
-        m_world = std::make_unique<Zaro::Testing::ElementWorld>(
-            Zaro::Testing::BuildBossFightFloor(1, 3).BuildBytes());
-        m_boss = &dynamic_cast<Zaro::Boss&>(m_world->TrapByNumber(BossFightFloor::kBoss));
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(
-            m_world->GetMap().gridMapComponents.gridMap);
+        m_boss = &dynamic_cast<Zaro::Boss&>(m_world.TrapByNumber(BossFightFloor::kBoss));
     }
     void TearDown() override {
         m_map->removeAllChildren();
@@ -41,7 +37,7 @@ protected:
     }
 
     BossKivo2D* MakeBoss() {
-        BossKivo2D* node = BossKivo2D::CreateWithLocator(1, m_boss, m_tracker, *m_zOrders,
+        BossKivo2D* node = BossKivo2D::CreateWithLocator(1, m_boss, m_tracker, m_zOrders,
                                                          std::make_unique<OnePlayer>(&m_player));
         node->setScale(0.4f);
         node->setPosition(224.0f, 232.0f);
@@ -59,9 +55,9 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<Zaro::Testing::ElementWorld> m_world;
+    Zaro::Testing::ElementWorld m_world{Zaro::Testing::BuildBossFightFloor(1, 3).BuildBytes()};
     Zaro::Boss* m_boss = nullptr;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    Zaro::ZOrderCalculator m_zOrders{m_world.GetMap().gridMapComponents.gridMap};
     Zaro::NodeGridTracker m_tracker;
     Scena::Node* m_player = nullptr;
 };
@@ -164,10 +160,10 @@ TEST_F(BossKivo2DTest, StateZeroLiftsTheBrowBeforeTheEyesSinkAndDropsTheZOrderAt
     SetState(2);
     Step(0.1f);
     const int shown = node->getLocalZOrder();
-    EXPECT_EQ(shown, m_zOrders->GetIMEZOrderFromPosY(232.0f) + 100);
+    EXPECT_EQ(shown, m_zOrders.GetIMEZOrderFromPosY(232.0f) + 100);
     SetState(0);
     Step(1.0f / 120.0f);
-    EXPECT_EQ(node->getLocalZOrder(), m_zOrders->GetFloorZOrderFromPosY(232.0f) + 10);
+    EXPECT_EQ(node->getLocalZOrder(), m_zOrders.GetFloorZOrderFromPosY(232.0f) + 10);
     Step(1.2f);
     EXPECT_EQ(node->GetLeftEye()->getPosition(), node->GetLeftEye()->GetShownPosition())
         << "the eyes wait for the lift";

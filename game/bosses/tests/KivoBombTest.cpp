@@ -29,8 +29,7 @@ protected:
         m_record.activeDuration = active;
         m_record.transitionDuration = 0.3f;
         m_bomb = std::make_unique<Zaro::Bomb>(&m_record, nullptr);
-        m_zOrders = std::make_unique<Zaro::ZOrderCalculator>(m_grid);
-        m_node = KivoBomb2D::create(m_bomb.get(), *m_zOrders, m_tracker);
+        m_node = KivoBomb2D::create(m_bomb.get(), m_zOrders, m_tracker);
         ASSERT_NE(m_node, nullptr);
         m_node->setScale(0.4f);
         m_node->setPosition(80.0f, 80.0f);
@@ -47,7 +46,7 @@ protected:
     Zaro::IntervalTrapElement m_record;
     std::unique_ptr<Zaro::Bomb> m_bomb;
     Zaro::GridMap m_grid;
-    std::unique_ptr<Zaro::ZOrderCalculator> m_zOrders;
+    Zaro::ZOrderCalculator m_zOrders{m_grid};
     Zaro::NodeGridTracker m_tracker;
     KivoBomb2D* m_node = nullptr;
     KivoBomb* m_picture = nullptr;
