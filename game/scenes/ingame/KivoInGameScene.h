@@ -22,6 +22,8 @@ class Character;
 }
 
 class MediatedSprite;
+class MultiplayerInGameBaseHUD;
+class MultiplayerSecondaryScoreManager;
 
 // The engine's in-game scene, under every play mode: the level file read from the assets'
 // "maps/" folder, the map node with the darkening clipper that leaves only the camera's
@@ -69,6 +71,12 @@ protected:
     void ProcessLogicalMapElement(Zaro::MapElement* element) override;
 
     Scena::Scene* GetEngineScene() const { return m_engineScene; }
+
+    // The online scene's slots, filled while the map is placed (a race map's HUD, a level-mode
+    // map's star counters) or by the online scene itself; null elsewhere. Not owned: both are
+    // nodes of the engine scene.
+    MultiplayerInGameBaseHUD* m_primaryHUD = nullptr;
+    MultiplayerSecondaryScoreManager* m_secondaryScoreManager = nullptr;
 
 private:
     Scena::Scene* m_engineScene;
