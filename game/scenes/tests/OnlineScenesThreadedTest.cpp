@@ -9,21 +9,28 @@
 #include "app/ZUISettings.h"
 #include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/client/InGameMessageQueue.h"
+#include "core/session/progression/LevelProgressionManager.h"
 #include "core/session/records/PlayerInfoManager.h"
+#include "core/units/PlayerState.h"
+#include "core/units/SteerableUnitManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
+#include "frontend/medals/ZUIMedalResult.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
 #include "game/scenes/online/ChatShell.h"
 #include "game/scenes/online/KivoMultiplayerInGameScene.h"
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
 #include "game/scenes/online/MultiplayerInGameHUD.h"
 #include "game/scenes/online/MultiplayerInGameScene.h"
+#include "game/scenes/online/OnlineHUDHeader.h"
 #include "game/scenes/online/PlayerMarkersHUD2D.h"
+#include "game/scenes/online/SessionedInGameSceneNode.h"
 #include "online/ConnectionHelpers.h"
 #include "online/KivoClientGameLoader.h"
+#include "online/KivoSessionClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
 #include "testsupport/engine/SceneTestFixture.h"
@@ -32,6 +39,7 @@
 #include "ui/layout/RLM.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -61,10 +70,10 @@ Zavediduver::Buffer ReadMap(const std::string& name) {
     return buffer;
 }
 
-HostedGameServer::Options ServerOptions(const std::string& map) {
+HostedGameServer::Options ServerOptions(const std::string& map, std::vector<uint32_t> players) {
     HostedGameServer::Options options;
     options.map = ReadMap(map);
-    options.clientIds = {kOwn, kOther};
+    options.clientIds = std::move(players);
     options.mapHash = Zaro::MapHashDictionary().GetMapHashByMapName(map);
     return options;
 }
@@ -99,6 +108,12 @@ protected:
             ++menus;
             return Scena::Scene::create();
         };
+        SessionedInGameSceneNode::s_sessionElevator = [this] {
+            ++elevators;
+            return Scena::Scene::create();
+        };
+        Zaro::g_lvManager.SetTotalLevels(101);
+        Zaro::g_lvManager.Reset();
     }
 
     void TearDown() override {
@@ -107,18 +122,22 @@ protected:
             other->Disconnect();
         }
         m_loader.reset();
+        g_clientGameLoader.reset();
         SceneTest::TearDown();
         other.reset();
         server.reset();
         MultiplayerInGameScene::s_multiplayerMenu = nullptr;
+        SessionedInGameSceneNode::s_sessionElevator = nullptr;
+        Zaro::g_lvManager.Reset();
         m_director.reset();
         RLM::ClearLayoutable();
         Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
         m_writable.reset();
     }
 
-    void StartServer(const std::string& map = kMap) {
-        server = std::make_unique<HostedGameServer>(ServerOptions(map));
+    // The game waits for all its players.
+    void StartServer(std::vector<uint32_t> players = {kOwn, kOther}) {
+        server = std::make_unique<HostedGameServer>(ServerOptions(kMap, std::move(players)));
         server->Start();
     }
 
@@ -179,9 +198,32 @@ protected:
     bool Running(const Scena::Scene* expected) { return director().getRunningScene() == expected; }
 
     std::unique_ptr<HostedGameServer> server;
+    // A session floor's scene, made by the session's game loader for the server's game, with
+    // the loader's disconnect handler; running.
+    SessionedInGameSceneNode* RunSessionFloor() {
+        g_clientGameLoader = std::make_unique<KivoSessionClientGameLoader>();
+        g_clientGameLoader->Load(server->GetGameInstance(), kOwn);
+        auto* loader = static_cast<KivoClientGameLoader*>(g_clientGameLoader.get());
+        auto* floor = dynamic_cast<SessionedInGameSceneNode*>(loader->GetGameScene());
+        if (floor == nullptr) {
+            return nullptr;
+        }
+        director().runWithScene(floor);
+        loader->ReleaseGameScene();
+        if (!FramesUntil([floor] { return floor->GetClient()->IsStarted(); })) {
+            return nullptr;
+        }
+        // The server takes the player in a little after the client started.
+        PacedFor(1.0f);
+        return floor;
+    }
+
+    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
+
     std::unique_ptr<NetworkedZaroClient> other;
     MultiplayerInGameScene* scene = nullptr;
     int menus = 0;
+    int elevators = 0;
 
 private:
     std::string m_oldAssetRoot;
@@ -220,8 +262,9 @@ TEST_F(OnlineScenes, PlayersJoiningAndLeavingComeAndGoInTheScene) {
     EXPECT_EQ(menus, 0);
 }
 
-// Q asks the server to let the player out; its confirmation returns to the multiplayer menu,
-// moving in from the bottom in 0.35 s, well before the connection-error check.
+// Q asks the server to let the player out; its answer (the confirmation, or the connection it
+// drops after letting the player out) returns to the multiplayer menu, moving in from the
+// bottom in 0.35 s, before the connection-error check.
 TEST_F(OnlineScenes, QSendsTheExitAndTheConfirmationReturnsToTheMenu) {
     StartServer();
     ASSERT_TRUE(LoadAndRun());
@@ -343,6 +386,82 @@ TEST_F(OnlineScenes, TheWinPanelComesOnceAndBackLeadsToSpectating) {
     scene->EscPressed();
     EXPECT_TRUE(scene->IsWinPanelShown());
     EXPECT_NE(scene->GetWinPanel(), nullptr);
+}
+
+// A co-op story floor finished online: its death-count medals are recorded, the next floor
+// unlocked and "singleplayer.bin" saved before any button is pressed; the next-floor button
+// makes the next floor the one played and asks the server to let the player out.
+TEST_F(OnlineScenes, AFinishedSessionFloorIsSavedBeforeAnyButtonAndNextAsksToLeave) {
+    StartServer({kOwn});
+    Zaro::g_lvManager.SetLastUnlockedLevel(12);
+    Zaro::g_lvManager.SetLastPlayedLevel(12);
+    SessionedInGameSceneNode* floor = RunSessionFloor();
+    ASSERT_NE(floor, nullptr) << SessionedInGameSceneNode::LastFailure();
+    auto* hud = dynamic_cast<MultiplayerInGameHUD*>(floor->GetOnlineScene()->GetPrimaryHUD());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->GetHeader().GetInstanceLabel()->getString(), "Building #0 - Floor 12");
+    ASSERT_FALSE(Zaro::g_lvManager.GetLevelStatus(12).IsBeaten());
+    ASSERT_TRUE(Zaro::g_lvManager.GetLevelStatus(13).locked);
+
+    floor->GoToWinScene();
+    EXPECT_TRUE(Zaro::g_lvManager.GetLevelStatus(12).IsBeaten());
+    EXPECT_EQ(Zaro::g_lvManager.GetLevelStatus(12).bestDeathCount, 0u);
+    EXPECT_FALSE(Zaro::g_lvManager.GetLevelStatus(13).locked);
+    EXPECT_TRUE(std::filesystem::exists(Saved("singleplayer.bin")));
+    ZUIMedalResult* panel = floor->GetMedalPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTopButton(), nullptr);
+    // The end step runs once until the panel is sent away.
+    floor->GoToWinScene();
+    EXPECT_EQ(floor->GetMedalPanel(), panel);
+
+    PacedFor(1.0f);
+    ZUICoreButton* next = panel->GetMiddleButton();
+    ASSERT_NE(next, nullptr);
+    const Scena::Size size = next->getContentSize();
+    director().getEventDispatcher().tap(
+        0, next->convertToWorldSpace(Scena::Vec2(size.width / 2, size.height / 2)));
+    EXPECT_EQ(floor->GetEndAction(), SessionedInGameSceneNode::EndAction::NextFloor);
+    EXPECT_EQ(Zaro::g_lvManager.GetSinglePlayerData().lastPlayedLevel, 13u);
+    EXPECT_TRUE(floor->IsExitRequested());
+    EXPECT_FALSE(floor->IsGameOver());
+}
+
+// The ending's exits record, unlock and save the floor too, and then leave for the elevator.
+TEST_F(OnlineScenes, AnEndingExitOnASessionFloorIsRecordedAndSaved) {
+    StartServer({kOwn});
+    Zaro::g_lvManager.SetLastUnlockedLevel(40);
+    Zaro::g_lvManager.SetLastPlayedLevel(40);
+    SessionedInGameSceneNode* floor = RunSessionFloor();
+    ASSERT_NE(floor, nullptr) << SessionedInGameSceneNode::LastFailure();
+    floor->GetClient()
+        ->GetSteerableUnitManager()
+        .GetUnit(kOwn)
+        .steerable.GetStateManager()
+        .SetOvertakeState(Zaro::PlayerState::MoneyExit);
+    floor->GoToWinScene();
+    EXPECT_TRUE(floor->IsGameOver());
+    EXPECT_EQ(floor->GetMedalPanel(), nullptr);
+    EXPECT_TRUE(Zaro::g_lvManager.GetLevelStatus(40).IsBeaten());
+    EXPECT_FALSE(Zaro::g_lvManager.GetLevelStatus(41).locked);
+    EXPECT_TRUE(std::filesystem::exists(Saved("singleplayer.bin")));
+    EXPECT_EQ(elevators, 1);
+}
+
+// Q on a session floor leaves for the session's elevator once the server let the player out
+// (or dropped the connection), never for the multiplayer menu.
+TEST_F(OnlineScenes, QOnASessionFloorReturnsToTheElevator) {
+    StartServer({kOwn});
+    SessionedInGameSceneNode* floor = RunSessionFloor();
+    ASSERT_NE(floor, nullptr) << SessionedInGameSceneNode::LastFailure();
+    director().getEventDispatcher().keyPressed(Scena::KeyCode::Q);
+    director().getEventDispatcher().keyReleased(Scena::KeyCode::Q);
+    EXPECT_EQ(floor->GetEndAction(), SessionedInGameSceneNode::EndAction::Menu);
+    ASSERT_TRUE(FramesUntil([this] { return elevators == 1; }));
+    EXPECT_NE(dynamic_cast<Scena::TransitionMoveInB*>(director().getRunningScene()), nullptr);
+    PacedFor(1.5f);
+    EXPECT_EQ(elevators, 1);
+    EXPECT_EQ(menus, 0);
 }
 
 } // namespace
