@@ -14,7 +14,9 @@
 #include "core/units/PlayerState.h"
 #include "core/units/SteerableUnitManager.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PngWriter.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
@@ -27,17 +29,20 @@
 #include "game/scenes/online/MultiplayerInGameScene.h"
 #include "game/scenes/online/OnlineHUDHeader.h"
 #include "game/scenes/online/PlayerMarkersHUD2D.h"
+#include "game/scenes/online/RaceHUD.h"
 #include "game/scenes/online/SessionedInGameSceneNode.h"
 #include "online/ConnectionHelpers.h"
 #include "online/KivoClientGameLoader.h"
 #include "online/KivoSessionClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
+#include "testsupport/engine/RenderTestFixture.h"
 #include "testsupport/engine/SceneTestFixture.h"
 #include "testsupport/online/HostedGameServer.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +123,12 @@ protected:
 
     void TearDown() override {
         g_gameClientIOServiceThread.join();
+        if (offstage != nullptr) {
+            // Never entered, so nothing cleaned it up: its actions and schedules go with it.
+            offstage->cleanup();
+            offstage->release();
+            offstage = nullptr;
+        }
         if (other != nullptr) {
             other->Disconnect();
         }
@@ -136,8 +147,9 @@ protected:
     }
 
     // The game waits for all its players.
-    void StartServer(std::vector<uint32_t> players = {kOwn, kOther}) {
-        server = std::make_unique<HostedGameServer>(ServerOptions(kMap, std::move(players)));
+    void StartServer(std::vector<uint32_t> players = {kOwn, kOther},
+                     const std::string& map = kMap) {
+        server = std::make_unique<HostedGameServer>(ServerOptions(map, std::move(players)));
         server->Start();
     }
 
@@ -188,6 +200,9 @@ protected:
         if (other != nullptr) {
             other->Update(kFrame);
         }
+        if (offstage != nullptr) {
+            offstage->update(kFrame);
+        }
         runFrames(1, kFrame);
     }
     void PacedFor(float seconds) {
@@ -221,6 +236,8 @@ protected:
     std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
 
     std::unique_ptr<NetworkedZaroClient> other;
+    // The other player's own scene, kept off the director and updated by the frames.
+    MultiplayerInGameScene* offstage = nullptr;
     MultiplayerInGameScene* scene = nullptr;
     int menus = 0;
     int elevators = 0;
@@ -462,6 +479,53 @@ TEST_F(OnlineScenes, QOnASessionFloorReturnsToTheElevator) {
     PacedFor(1.5f);
     EXPECT_EQ(elevators, 1);
     EXPECT_EQ(menus, 0);
+}
+
+// Two players of one race, each in a scene of their own, drawn offscreen side by side (the
+// picture is written to the temporary folder for a look): each scene shows the race HUD with a
+// badge for both players, and each follows its own player.
+TEST_F(OnlineScenes, TwoClientsShowOneRace) {
+    StartServer({kOwn, kOther}, "multi/simple_rg_race.map");
+    ASSERT_TRUE(LoadAndRun());
+    auto client = std::make_unique<NetworkedZaroClient>(server->Address(), 0, kOther);
+    client->SetInputLatency(g_onlineSceneDirector->GetNetworkLatency());
+    client->SetGameInstance(server->GetGameInstance());
+    offstage = MultiplayerInGameScene::create("multi/simple_rg_race.map", client);
+    ASSERT_NE(offstage, nullptr) << MultiplayerInGameScene::LastFailure();
+    offstage->retain();
+    ASSERT_TRUE(FramesUntil([this] { return offstage->GetClient()->IsStarted(); }));
+    PacedFor(1.5f);
+
+    for (MultiplayerInGameScene* view : {scene, offstage}) {
+        auto* race = dynamic_cast<RaceHUD*>(view->GetOnlineScene()->GetPrimaryHUD());
+        ASSERT_NE(race, nullptr);
+        EXPECT_NE(race->GetBadge(kOwn), nullptr);
+        EXPECT_NE(race->GetBadge(kOther), nullptr);
+    }
+    Scena::OffscreenRenderer& offscreen = Scena::Testing::sharedOffscreen(1024, 576);
+    const Scena::Image own = offscreen.draw(*scene);
+    const Scena::Image theirs = offscreen.draw(*offstage);
+    Scena::Image both(2048, 576);
+    int differing = 0;
+    for (int y = 0; y < 576; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            std::copy_n(own.pixel(x, y), 4, both.pixel(x, y));
+            std::copy_n(theirs.pixel(x, y), 4, both.pixel(x + 1024, y));
+            differing +=
+                std::equal(own.pixel(x, y), own.pixel(x, y) + 3, theirs.pixel(x, y)) ? 0 : 1;
+        }
+    }
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "velmora_race_two_clients.png").string();
+    EXPECT_EQ(Scena::PngWriter::write(both, file), "");
+    EXPECT_GT(differing, 0) << "each scene highlights its own player";
+    // Both scenes go before the textures they drew with.
+    offstage->cleanup();
+    offstage->release();
+    offstage = nullptr;
+    director().end();
+    Scena::TextureCache::getInstance().removeAllTextures();
+    offscreen.renderer().releaseUnusedTextures();
 }
 
 } // namespace
