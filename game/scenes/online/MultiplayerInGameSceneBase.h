@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MultiplayerInGameSceneInterface.h"
 #include "game/scenes/ingame/InGameSceneNode.h"
 #include "online/OnlineSceneDirector.h"
 
@@ -19,7 +20,9 @@ class NetworkedZaroClient;
 // the game has not ended 2 s later, offers the way back to the menus in a popup; the manual
 // exit pushes the request out before the scene goes; both send it once. Where a scene returns
 // to is its own ReturnToMenu. Main thread only.
-class MultiplayerInGameSceneBase : public InGameSceneNode, public OnlinePlayScene {
+class MultiplayerInGameSceneBase : public InGameSceneNode,
+                                   public MultiplayerInGameSceneInterface,
+                                   public OnlinePlayScene {
 public:
     static constexpr float kExitCheckSeconds = 2.0f;
     static constexpr int kManualExitUpdates = 6;
@@ -49,7 +52,7 @@ public:
     // through six client updates, 30 ms apart, before the scene and its client go.
     void ManualExit();
     // The application going to the background: the manual exit, then the whole return.
-    void ManualExitWithReturnToMenu();
+    void ManualExitWithReturnToMenu() override;
     void ReturnToMenu() override = 0;
     void Release() override { release(); }
 

@@ -4,6 +4,7 @@
 // display's pace, since the server and the sockets keep the wall clock.
 
 #include "app/GameApplication.h"
+#include "app/MultiplayerInGameSceneInterface.h"
 #include "app/KivoCollectableSaver.h"
 #include "app/PositionAudioEngineImpl.h"
 #include "app/ZUISettings.h"
@@ -355,6 +356,22 @@ TEST_F(OnlineScenes, TheManualExitSendsTheRequestOnce) {
     const auto again = Clock::now();
     scene->ManualExit();
     EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(30));
+    ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 1; }));
+}
+
+// Going to the background leaves the game at once, through the application's interface: the
+// exit goes out through the client's own updates and the multiplayer menu moves in.
+TEST_F(OnlineScenes, GoingToTheBackgroundLeavesForTheMenu) {
+    StartServer();
+    ASSERT_TRUE(LoadAndRun());
+    ASSERT_TRUE(JoinOther());
+    ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 2; }));
+    auto* online = dynamic_cast<MultiplayerInGameSceneInterface*>(director().getRunningScene());
+    ASSERT_NE(online, nullptr);
+    online->ManualExitWithReturnToMenu();
+    EXPECT_TRUE(scene->IsGameOver());
+    EXPECT_FALSE(scene->GetClient()->IsConnected());
+    ASSERT_TRUE(FramesUntil([this] { return menus == 1; }));
     ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 1; }));
 }
 
