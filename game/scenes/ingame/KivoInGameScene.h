@@ -82,6 +82,12 @@ protected:
 
     Scena::Scene* GetEngineScene() const { return m_engineScene; }
 
+    // The online scene's slots, filled while the map is placed (a race map's HUD, a level-mode
+    // map's star counters) or by the online scene itself; null elsewhere. Not owned: both are
+    // nodes of the engine scene.
+    MultiplayerInGameBaseHUD* m_primaryHUD = nullptr;
+    MultiplayerSecondaryScoreManager* m_secondaryScoreManager = nullptr;
+
 private:
     Scena::Scene* m_engineScene;
     KivoSteerableXDManager m_players;

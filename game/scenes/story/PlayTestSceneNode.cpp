@@ -24,6 +24,7 @@
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
+#include "game/scenes/story/StoryMusic.h"
 #include "ui/layout/RLM.h"
 
 #include <algorithm>
@@ -386,19 +387,8 @@ void PlayTestSceneNode::PlayMusic() {
     if (m_progression == nullptr) {
         return;
     }
-    const uint32_t floor = Floor();
-    if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor)) {
-        return;
-    }
-    const bool wasSet = Zaro::g_musicManager.IsMusicSet();
-    Zaro::g_musicManager.SetActiveLevel(floor);
-    const Zaro::MusicLevelRange track = Zaro::g_musicManager.GetMusicForLevel(floor);
-    if (floor == 0 && !wasSet) {
-        return;
-    }
-    AudioEngineEx::Get().StopAllMusic();
-    if (!track.musicFile.empty()) {
-        m_musicId = AudioEngineEx::Get().PlayMusicLoop(track.musicFile, track.volume, 1.0f);
+    if (const int32_t id = PlayStoryFloorMusic(Floor()); id != -1) {
+        m_musicId = id;
     }
 }
 
