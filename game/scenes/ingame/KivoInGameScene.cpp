@@ -230,7 +230,7 @@ Zaro::DialogWindow* KivoInGameScene::CreateDialogWindow() {
 void KivoInGameScene::ProcessLogicalMapElement(Zaro::MapElement* element) {
     if (m_logicalElements == nullptr) {
         m_logicalElements = std::make_unique<LogicalMapElementKivo2DFactory>(
-            &GetClient(), &m_primaryHUD, &m_secondaryScores);
+            &GetClient(), &m_primaryHUD, &m_secondaryScoreManager);
     }
     if (Scena::Node* hud = m_logicalElements->CreateKivoOnly(element)) {
         m_engineScene->addChild(hud, kHUDZOrder);

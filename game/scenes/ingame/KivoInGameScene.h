@@ -69,7 +69,9 @@ public:
     // What the logical elements' HUD factory filled in: the race HUD, and the level mode's star
     // counters; null otherwise.
     MultiplayerInGameBaseHUD* GetPrimaryHUD() const { return m_primaryHUD; }
-    MultiplayerSecondaryScoreManager* GetSecondaryScoreManager() const { return m_secondaryScores; }
+    MultiplayerSecondaryScoreManager* GetSecondaryScoreManager() const {
+        return m_secondaryScoreManager;
+    }
 
 protected:
     void UpdateSyncedNodes(float seconds) override;
@@ -103,8 +105,6 @@ private:
     std::string m_mapFileName;
     std::string m_mapBytes;
     MapElementKivo2DFactory::SpeakerNodes m_speakers;
-    MultiplayerInGameBaseHUD* m_primaryHUD = nullptr;
-    MultiplayerSecondaryScoreManager* m_secondaryScores = nullptr;
     // Made on the first logical element.
     std::unique_ptr<LogicalMapElementKivo2DFactory> m_logicalElements;
     std::unique_ptr<std::istringstream> m_stream;

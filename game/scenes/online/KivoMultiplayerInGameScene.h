@@ -35,10 +35,6 @@ public:
     void SetExitProcedure(const std::function<void()>& procedure);
     void SetSessionedInfo(unsigned int building, unsigned int floor, const std::string& password);
 
-    MultiplayerInGameBaseHUD* GetPrimaryHUD() const { return m_primaryHUD; }
-    MultiplayerSecondaryScoreManager* GetSecondaryScoreManager() const {
-        return m_secondaryScoreManager;
-    }
     PlayerMarkersHUD2D* GetMarkers() const { return m_markers; }
     ChatShell* GetChatShell() const { return m_chatShell; }
 
