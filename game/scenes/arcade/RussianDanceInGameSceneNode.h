@@ -41,6 +41,7 @@ public:
     void QuitShowScore();
 
     GameOverDanceCommand* GetGameOverCommand() const { return m_gameOver.get(); }
+    uint32_t GetFinalScore() const { return m_finalScore; }
 
 private:
     std::unique_ptr<GameOverDanceCommand> m_gameOver;

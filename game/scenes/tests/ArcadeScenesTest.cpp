@@ -215,6 +215,29 @@ TEST_F(ArcadeScenes, TheDancesLastLifeEndsTheRunFromTheServerThreadAfterASecondA
     EXPECT_EQ(m_leaderboard.uploads[0].rfind("Russian Dance ", 0), 0u) << m_leaderboard.uploads[0];
 }
 
+TEST_F(ArcadeScenes, ThreeFallsThroughTheDancingDoorsEndTheDanceWithItsTime) {
+    RussianDanceInGameSceneNode* scene = Run(RussianDanceInGameSceneNode::create());
+    ASSERT_NE(scene, nullptr);
+    // A cell of the second row of trap doors, which open and close to the music.
+    const Scena::Vec2 door{224, 160};
+    int frame = 0;
+    for (; frame < 60 * 60 && !scene->HasEnded(); ++frame) {
+        if (frame % 30 == 0) {
+            director().getEventDispatcher().tap(
+                0, scene->GetPlayScene()->GetMapNode()->convertToWorldSpace(door));
+        }
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(scene->HasEnded()) << "three lives lost within a minute";
+    const Zaro::ScoreInterpolationData& score = scene->GetLocalGame().GetScore();
+    EXPECT_EQ(score.lives, 0u);
+    EXPECT_EQ(scene->GetFinalScore(), static_cast<uint32_t>(score.timer))
+        << "no lives left: the score is the milliseconds survived";
+    ASSERT_THAT(m_leaderboard.uploads, SizeIs(1));
+    EXPECT_EQ(m_leaderboard.uploads[0],
+              "Russian Dance " + std::to_string(score.timer) + " page -5..4 kind 1");
+}
+
 TEST_F(ArcadeScenes, TheDancePausesItsMusicAndAGameOverForAGoneSceneDoesNothing) {
     RussianDanceInGameSceneNode* scene = Run(RussianDanceInGameSceneNode::create());
     ASSERT_NE(scene, nullptr);
