@@ -19,7 +19,7 @@
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/KivoDialogWindow.h"
 #include "game/scenes/ingame/ClickCursor.h"
-#include "game/scenes/ingame/PlainPresentations.h"
+#include "game/scenes/ingame/PlainFloor.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "ui/layout/RLM.h"
