@@ -43,6 +43,8 @@ public:
     void CreateNextLevelText(const std::string& text);
     void UpdateLevelCount();
 
+    // The mode's map record, kept for the HUD's users; not read here.
+    const Zaro::AscendoModeElement* GetElement() const { return m_element; }
     Scena::Label* GetBigLabel() const { return m_bigLabel; }
     Scena::Label* GetLevelLabel() const { return m_levelLabel; }
 
