@@ -61,8 +61,10 @@ MultiplayerInGameSceneBase::~MultiplayerInGameSceneBase() {
         m_client->SetExitCallback({});
         m_client->SetZaroGameNotifier(nullptr);
     }
-    ManualExit();
+    // The presentations read the players' records and units, which the exit's pumps remove
+    // without a notifier to tell them: they go first.
     DestroyInGameScene();
+    ManualExit();
 }
 
 bool MultiplayerInGameSceneBase::InitOrExplain(std::string& failure) {
