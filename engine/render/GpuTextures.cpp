@@ -7,7 +7,7 @@ namespace Scena {
 GpuTextures::GpuTextures() {
     Image white(1, 1);
     white.pixels = {255, 255, 255, 255};
-    m_white = upload(white, Edges::Clamp);
+    m_white = upload(white, Sampling::Smooth);
 }
 
 GpuTextures::~GpuTextures() {
@@ -18,19 +18,26 @@ GpuTextures::~GpuTextures() {
     glDeleteTextures(1, &m_white);
 }
 
-GLuint GpuTextures::upload(const Image& image, Edges edges) {
+GLuint GpuTextures::upload(const Image& image, Sampling sampling) {
+    // A picture is uploaded in the middle of a frame, while a batch of another texture may be
+    // waiting for its draw; the renderer trusts the binding it made last, so it is put back.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const bool tiles = sampling == Sampling::SharpTiles;
+    const GLint filter = tiles ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     // Repeating needs power-of-two sides in OpenGL ES 2.
-    const GLint wrap = edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint wrap = tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
     return id;
 }
 
@@ -40,12 +47,8 @@ GLuint GpuTextures::get(Texture2D& texture) {
         return known->second;
     }
     // The placeholder tiles over whatever frame rectangle asked for the missing sheet.
-    const GLuint id =
-        upload(texture.getImage(), texture.isPlaceholder() ? Edges::Repeat : Edges::Clamp);
-    if (texture.isPlaceholder()) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    const GLuint id = upload(texture.getImage(),
+                             texture.isPlaceholder() ? Sampling::SharpTiles : Sampling::Smooth);
     texture.retain();
     m_uploaded.emplace(&texture, id);
     return id;

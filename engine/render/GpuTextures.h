@@ -24,9 +24,10 @@ public:
     void sweep();
     std::size_t size() const { return m_uploaded.size(); }
 
-    // A new texture of these pixels, linear filtering, clamped (or repeated) at the edges.
-    enum class Edges { Clamp, Repeat };
-    static GLuint upload(const Image& image, Edges edges);
+    // Smooth: linear filtering, clamped at the edges. SharpTiles: nearest pixels, repeated
+    // (the placeholder's checkerboard). The texture bound before stays bound.
+    enum class Sampling { Smooth, SharpTiles };
+    static GLuint upload(const Image& image, Sampling sampling);
 
 private:
     std::unordered_map<Texture2D*, GLuint> m_uploaded;

@@ -165,7 +165,7 @@ void Renderer::uploadAtlas() {
     const Image& image = m_atlas.image();
     if (m_atlasTexture == 0 || m_atlasHeight != image.height) {
         glDeleteTextures(1, &m_atlasTexture);
-        m_atlasTexture = GpuTextures::upload(image, GpuTextures::Edges::Clamp);
+        m_atlasTexture = GpuTextures::upload(image, GpuTextures::Sampling::Smooth);
         m_atlasHeight = image.height;
         m_atlas.takeChangedRows();
     } else if (m_atlas.version() != m_atlasVersion) {

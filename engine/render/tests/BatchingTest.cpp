@@ -2,8 +2,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/sample/SampleAssets.h"
-#include "testsupport/engine/RenderTestFixture.h"
 #include "engine/scenes/Scene.h"
+#include "testsupport/engine/RenderTestFixture.h"
 
 #include <functional>
 
@@ -98,6 +98,27 @@ TEST_P(Batching, DrawCallsFollowTextureAndClipChangesNotItems) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Batching, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return testNameOf(info.param.name); });
+
+// Uploading a picture binds it; the batch still waiting when the next item brings a picture
+// the renderer has not seen must be drawn with its own sheet. The clip before it made the
+// renderer bind the sheet already, so only a binding it knows of is trusted.
+class TextureBinding : public RenderTest {};
+
+TEST_F(TextureBinding, APictureSeenForTheFirstTimeLeavesThePendingBatchOnItsSheet) {
+    Scene* root = runScene();
+    ClippingRectangleNode* clip = ClippingRectangleNode::create(Rect(0, 0, 128, 256));
+    clip->addChild(sheetSprite(0));
+    root->addChild(clip);
+    Sprite* waiting = Sprite::createWithSpriteFrameName("swatch.png");
+    waiting->setPosition(192, 64);
+    root->addChild(waiting);
+    Sprite* fresh = loneSprite();
+    fresh->setPosition(192, 192);
+    root->addChild(fresh);
+    const Image frame = draw(*root);
+    const Color3B swatch = Sample::SampleAssets::kSwatch;
+    EXPECT_TRUE(near(pixelAt(frame, Vec2(192, 64)), Color4B{swatch.r, swatch.g, swatch.b, 255}));
+}
 
 } // namespace
 } // namespace Scena::Testing

@@ -44,8 +44,8 @@ TEST_F(SetPiecePictureTest, ThePhase3FactoryShowsItsBeltsArmsAndItems) {
     runFor(0.5f, kFrame);
     Scena::Image frame = Draw(512, 256);
     Keep(frame, "p3_factory_0_5s");
-    for (const Scena::Vec2 cell : {Scena::Vec2(400, 80), Scena::Vec2(560, 80), Scena::Vec2(720, 80),
-                                   Scena::Vec2(280, 400), Scena::Vec2(720, 400)}) {
+    for (const Scena::Vec2 cell : {Scena::Vec2(280, 80), Scena::Vec2(400, 80), Scena::Vec2(560, 80),
+                                   Scena::Vec2(720, 80), Scena::Vec2(280, 400), Scena::Vec2(720, 400)}) {
         // Stripes and their outlines cross the row; most of it is the surface.
         int surface = 0;
         for (float dx = -50.0f; dx <= 50.0f; dx += 10.0f) {
