@@ -48,6 +48,12 @@ bool KivoBomb2D::init(Zaro::Bomb* bomb, Zaro::ZOrderManager& zOrders,
     m_nodeMediator = std::make_unique<KivoNode1Mediator>(this, m_visual.get());
     m_element.reset(new Element{Zaro::IntervalTrap2D(bomb, *m_nodeMediator, tracker, zOrders)});
     m_element->trap.Init();
+    // A spawned bomb starts falling on the step that spawns it, before its node is made, and
+    // the element's first state is taken as already shown: start that fall here.
+    if (bomb->GetIntervalTrapState()->state == Zaro::EIntervalTrapState::Start) {
+        m_visual->PlayStateAnimation(static_cast<unsigned>(Zaro::EIntervalTrapState::Off),
+                                     static_cast<unsigned>(Zaro::EIntervalTrapState::Start));
+    }
     const int row = record->gridPosition.y;
     m_nodeMediator->SetZOrder(
         Zaro::AddZOrderOffset(zOrders.GetIMEBaseZOrderFromGridY(row), record->zOrderOffset));

@@ -27,6 +27,7 @@
 #include "testsupport/elements/BossFightFloor.h"
 #include "testsupport/elements/ElementWorld.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <map>
 #include <memory>
@@ -148,8 +149,7 @@ TEST_F(BossFightOnScreenTest, EveryScenarioIsFoughtToTheEndOnScreen) {
     EXPECT_TRUE(eyesRaised);
     EXPECT_TRUE(beamPlaced) << "the cannons fired their beams";
     EXPECT_GT(bombsShown, 0);
-    // The strike steers a bomb onto a trap door; a bomb's node is made after the step that
-    // spawned it, so it takes up the fall already under way without replaying it.
+    // The strike steers a bomb onto a trap door.
     EXPECT_FALSE(fellIn.empty()) << "a bomb fell into a trap door";
     EXPECT_EQ(armStates.count(3), 1u) << "an arm slammed";
     EXPECT_EQ(mostBlocks, 3u);
@@ -162,6 +162,9 @@ TEST_F(BossFightOnScreenTest, EveryScenarioIsFoughtToTheEndOnScreen) {
         musicPlays += line.find("play sound/music/boss4.mp3 loop volume=0.75") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(musicPlays, 1);
+    // Each bomb's node is made after the step that spawned it falling; each still falls.
+    const std::vector<std::string> played = TakePlayedPaths();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sound/boss/bomb/fall.mp3"), bombsShown);
 }
 
 } // namespace

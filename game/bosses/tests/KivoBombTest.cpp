@@ -23,12 +23,14 @@ constexpr float kFrame = 1.0f / 240.0f;
 
 class KivoBombTest : public BossTest {
 protected:
-    void Make(float fall, float active) {
+    // A spawned bomb is already falling when its node is made: pass Start for it.
+    void Make(float fall, float active, EIntervalTrapState before = EIntervalTrapState::Off) {
         m_record.gridPosition = {5, 5};
         m_record.startOffset = fall;
         m_record.activeDuration = active;
         m_record.transitionDuration = 0.3f;
         m_bomb = std::make_unique<Zaro::Bomb>(&m_record, nullptr);
+        Set(before);
         m_node = KivoBomb2D::create(m_bomb.get(), m_zOrders, m_tracker);
         ASSERT_NE(m_node, nullptr);
         m_node->setScale(0.4f);
@@ -83,6 +85,18 @@ TEST_F(KivoBombTest, FallsOntoItsCellWhileTheMarkerPulsesTwice) {
         EXPECT_EQ(BombFrame(), row.lastFrame);
         m_map->removeAllChildren();
     }
+}
+
+TEST_F(KivoBombTest, ABombAlreadyFallingWhenItsNodeIsMadeFallsOnScreen) {
+    TakePlayed();
+    Make(1.0f, 1.0f, EIntervalTrapState::Start);
+    Step(2 * kFrame, kFrame);
+    EXPECT_EQ(m_picture->GetBombSprite()->getOpacity(), 255);
+    EXPECT_GT(m_picture->GetBombSprite()->getPositionY(), 110.0f + 600.0f);
+    EXPECT_EQ(TakePlayedPaths(), std::vector<std::string>{"sound/boss/bomb/fall.mp3"});
+    Step(1.0f, kFrame);
+    EXPECT_EQ(m_picture->GetBombSprite()->getPosition(), Scena::Vec2(80.0f, 110.0f));
+    EXPECT_EQ(TakePlayed().size(), 0u) << "the fall is played once";
 }
 
 TEST_F(KivoBombTest, ExplodesWhereTheFallStopsAndEndsOnABlankFrame) {
