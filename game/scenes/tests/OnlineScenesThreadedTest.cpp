@@ -3,20 +3,14 @@
 // with a second player in the same process as a bare networked client. Frames run at the
 // display's pace, since the server and the sockets keep the wall clock.
 
-#include "app/GameApplication.h"
 #include "app/MultiplayerInGameSceneInterface.h"
-#include "app/KivoCollectableSaver.h"
-#include "app/PositionAudioEngineImpl.h"
-#include "app/ZUISettings.h"
 #include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/client/InGameMessageQueue.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/session/records/PlayerInfoManager.h"
 #include "core/units/PlayerState.h"
 #include "core/units/SteerableUnitManager.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -38,10 +32,9 @@
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
 #include "testsupport/engine/RenderTestFixture.h"
-#include "testsupport/engine/SceneTestFixture.h"
+#include "game/scenes/tests/LaunchedScenesFixture.h"
 #include "testsupport/online/HostedGameServer.h"
 #include "ui/buttons/ZUICoreButton.h"
-#include "ui/layout/RLM.h"
 
 #include <algorithm>
 #include <chrono>
@@ -84,29 +77,15 @@ HostedGameServer::Options ServerOptions(const std::string& map, std::vector<uint
     return options;
 }
 
-// The scenes as the game runs them (generated assets with every sprite sheet of the launch,
-// a scratch writable folder, the settings of a second start, the default positional audio),
-// the engine's online scene director installed, the game loader of custom games, and the
-// hosted server with places for this player and one other. The multiplayer menu is a plain
-// scene that counts how often it was made.
-class OnlineScenes : public Scena::Testing::SceneTest {
+// The scenes as a launched game runs them, the engine's online scene director installed,
+// the game loader of custom games, and the hosted server with places for this player and one
+// other. The multiplayer menu is a plain scene that counts how often it was made.
+class OnlineScenes : public GameScenesTesting::LaunchedScenesTest {
 protected:
+    OnlineScenes() : LaunchedScenesTest("velmora-online-scenes") {}
+
     void SetUp() override {
-        SceneTest::SetUp();
-        g_resolutionRatio = 1.0f;
-        RLM::ClearLayoutable();
-        GlobalSettings = ZUISettings();
-        GlobalSettings.firstPlay = false;
-        Scena::FileUtils& files = Scena::FileUtils::getInstance();
-        m_oldAssetRoot = files.getAssetRoot();
-        files.setAssetRoot(VELMORA_ASSET_ROOT);
-        m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
-            "velmora-online-scenes", Scena::Testing::ScratchFolder::Role::WritableFolder);
-        for (const char* sheet : GameApplication::SpriteSheets) {
-            ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
-        }
-        PositionAudioEngineImpl::GetDefault();
-        KivoCollectableSaver::Reset();
+        LaunchedScenesTest::SetUp();
         Zaro::g_inGameMessageQueue.clear();
         ZaroLobby::g_lobbyMessageQueue.clear();
         m_director = std::make_unique<KivoOnlineSceneDirector>();
@@ -135,16 +114,16 @@ protected:
         }
         m_loader.reset();
         g_clientGameLoader.reset();
-        SceneTest::TearDown();
+        LaunchedScenesTest::TearDown();
+    }
+
+    void ReleaseAfterScenes() override {
         other.reset();
         server.reset();
         MultiplayerInGameScene::s_multiplayerMenu = nullptr;
         SessionedInGameSceneNode::s_sessionElevator = nullptr;
         Zaro::g_lvManager.Reset();
         m_director.reset();
-        RLM::ClearLayoutable();
-        Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
-        m_writable.reset();
     }
 
     // The game waits for all its players.
@@ -234,8 +213,6 @@ protected:
         return floor;
     }
 
-    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
-
     std::unique_ptr<NetworkedZaroClient> other;
     // The other player's own scene, kept off the director and updated by the frames.
     MultiplayerInGameScene* offstage = nullptr;
@@ -244,8 +221,6 @@ protected:
     int elevators = 0;
 
 private:
-    std::string m_oldAssetRoot;
-    std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
     std::unique_ptr<KivoOnlineSceneDirector> m_director;
     std::unique_ptr<KivoClientGameLoader> m_loader;
 };

@@ -1,13 +1,9 @@
-#include "app/GameApplication.h"
-#include "app/KivoCollectableSaver.h"
 #include "app/PositionAudioEngineImpl.h"
 #include "app/ZUISettings.h"
 #include "core/elements/dialogs/DialogTracker.h"
 #include "core/session/input/InputManager.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/view/camera/MapCamera.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -23,7 +19,7 @@
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
-#include "testsupport/engine/SceneTestFixture.h"
+#include "game/scenes/tests/LaunchedScenesFixture.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
 #include "ui/layout/RLM.h"
@@ -57,40 +53,17 @@ const std::vector<ScriptStep> kLobbyToExit = {{0, Vec2(352, 160)},   {40, Vec2()
                                               {50, Vec2(640, 256)},  {100, Vec2(768, 192)},
                                               {130, Vec2(768, 320)}, {160, Vec2(928, 288)}};
 
-// The play scenes as the game runs them: the generated assets as the asset root with every
-// sprite sheet of the launch in the frame cache, a scratch writable folder for the save
-// files, the settings at their defaults after a first start (no control picker, touch to
-// move), the default positional audio, and a progression of the 101 story floors with floor
-// 0 being played. The local game runs in lockstep on a stepped clock of 60 frames a second,
-// which the frames of 1/60 s follow, so a script plays the same game on every run.
-class PlayScenes : public Scena::Testing::SceneTest {
+// The play scenes as the game runs them, with a progression of the 101 story floors and
+// floor 0 being played. The local game runs in lockstep on a stepped clock of 60 frames a
+// second, which the frames of 1/60 s follow, so a script plays the same game on every run.
+class PlayScenes : public GameScenesTesting::LaunchedScenesTest {
 protected:
+    PlayScenes() : LaunchedScenesTest("velmora-scenes") {}
+
     void SetUp() override {
-        SceneTest::SetUp();
-        g_resolutionRatio = 1.0f;
-        RLM::ClearLayoutable();
-        GlobalSettings = ZUISettings();
-        GlobalSettings.firstPlay = false;
-        Scena::FileUtils& files = Scena::FileUtils::getInstance();
-        m_oldAssetRoot = files.getAssetRoot();
-        files.setAssetRoot(VELMORA_ASSET_ROOT);
-        m_writable = std::make_unique<Scena::Testing::ScratchFolder>(
-            "velmora-scenes", Scena::Testing::ScratchFolder::Role::WritableFolder);
-        for (const char* sheet : GameApplication::SpriteSheets) {
-            ASSERT_TRUE(Scena::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
-        }
-        PositionAudioEngineImpl::GetDefault();
-        KivoCollectableSaver::Reset();
+        LaunchedScenesTest::SetUp();
         progression.SetTotalLevels(101);
         progression.SetLastPlayedLevel(0);
-    }
-
-    void TearDown() override {
-        SceneTest::TearDown();
-        RLM::ClearLayoutable();
-        g_resolutionRatio = 1.0f;
-        Scena::FileUtils::getInstance().setAssetRoot(m_oldAssetRoot);
-        m_writable.reset();
     }
 
     PlayTestSceneNode* Play(const std::string& map) {
@@ -144,14 +117,8 @@ protected:
         return kinds;
     }
 
-    std::filesystem::path Saved(const std::string& name) const { return m_writable->path() / name; }
-
     Zavediduver::SteppedClock clock{60};
     Zaro::LevelProgressionManager progression;
-
-private:
-    std::string m_oldAssetRoot;
-    std::unique_ptr<Scena::Testing::ScratchFolder> m_writable;
 };
 
 int CursorsOn(const Scena::Node& map) {
