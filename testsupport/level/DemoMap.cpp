@@ -8,6 +8,7 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/FloorPieces.h"
 #include "testsupport/level/FloorRecords.h"
 #include "testsupport/level/RecordMixMap.h"
 
@@ -53,26 +54,9 @@ void AddFloorContent(MapBuilder& builder) {
     checkpoint->elementNumber = 10;
     builder.AddMapElement(AsElement(std::move(checkpoint)));
 
-    auto lever = Element<SwitchElement>(kLeverKind);
-    lever->position = Pixel(3, 9);
-    lever->elementNumber = 11;
-    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoorAction, kDoorNumber));
-    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, kDoorNumber));
-    builder.AddMapElement(AsElement(std::move(lever)));
+    AddLeverAndDoor(builder, Pixel(3, 9), 11, Pixel(kColumns / 2, kRows - 4), kDoorNumber, kTile);
 
-    auto door = Element<DoorElement>(kSideDoorKind);
-    door->position = Pixel(kColumns / 2, kRows - 4);
-    door->elementNumber = kDoorNumber;
-    door->width = kTile;
-    door->height = 3 * kTile;
-    door->closed = 1;
-    builder.AddMapElement(AsElement(std::move(door)));
-
-    auto coin = Element<CoinElement>(kCoinKind);
-    coin->position = Pixel(14, 3);
-    coin->elementNumber = 13;
-    coin->value = 10;
-    builder.AddMapElement(AsElement(std::move(coin)));
+    AddCoin(builder, Pixel(14, 3), 13, 10);
 
     auto exit = Element<ElevatorPadElement>(kExitPadKind);
     exit->gridPosition = Cell(17, 5);

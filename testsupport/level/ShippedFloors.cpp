@@ -12,6 +12,7 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/FloorPieces.h"
 #include "testsupport/level/FloorRecords.h"
 
 namespace Zaro {
@@ -162,25 +163,9 @@ MapBuilder BuildLobby() {
     builder.AddMapElement(AsElement(std::move(checkpoint)));
 
     constexpr uint32_t kDoorNumber = 12;
-    auto lever = Element<SwitchElement>(kLeverKind);
-    lever->position = Pixel(5, 2);
-    lever->elementNumber = 11;
-    lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoorAction, kDoorNumber));
-    lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, kDoorNumber));
-    builder.AddMapElement(AsElement(std::move(lever)));
-    auto door = Element<DoorElement>(kSideDoorKind);
-    door->position = Pixel(8, 3);
-    door->elementNumber = kDoorNumber;
-    door->width = kTile;
-    door->height = 3 * kTile;
-    door->closed = 1;
-    builder.AddMapElement(AsElement(std::move(door)));
+    AddLeverAndDoor(builder, Pixel(5, 2), 11, Pixel(8, 3), kDoorNumber, kTile);
 
-    auto coin = Element<CoinElement>(kCoinKind);
-    coin->position = Pixel(10, 4);
-    coin->elementNumber = 13;
-    coin->value = 10;
-    builder.AddMapElement(AsElement(std::move(coin)));
+    AddCoin(builder, Pixel(10, 4), 13, 10);
     builder.AddMapElement(
         AsElement(RoundPickUp<CircleNumberedElement>(kCakeKind, 14, Pixel(12, 5))));
     builder.AddMapElement(
