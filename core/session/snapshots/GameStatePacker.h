@@ -2,6 +2,7 @@
 
 #include "core/session/records/GameState.h"
 #include "core/session/snapshots/MapStateDiffer.h"
+#include "core/session/snapshots/RecordDeltaCache.h"
 #include "foundation/utilities/MultiClientCreator.h"
 
 #include <cstdint>
@@ -33,8 +34,9 @@ public:
     // The state to send: a delta on the acknowledged tick while the store still holds it,
     // else the complete state with base tick 0.
     GameState Pack(uint32_t clientId, const GameState& state);
-    // The map state part of Pack.
-    MapState PackMapState(uint32_t clientId, const MapState& mapState) const;
+    // The map state part of Pack. Clients sent the same tables against the same acknowledged
+    // snapshot share one delta.
+    MapState PackMapState(uint32_t clientId, const MapState& mapState);
 
     bool HasStoredTick(uint32_t clientId, uint32_t tick) const;
     std::size_t GetStoredCount(uint32_t clientId) const;
@@ -50,6 +52,8 @@ private:
     };
 
     std::map<uint32_t, ClientStore> m_clients;
+    RecordDeltaCache m_trapDeltas;
+    RecordDeltaCache m_elementDeltas;
 };
 
 } // namespace Zaro
