@@ -14,9 +14,9 @@ void GSCommandPusher::SetData(Halvo::CommandHeader& header,
         // Only the map state is packed and stored, so the rest is not copied.
         MapState complete = std::move(state.mapState);
         state.mapState = m_packer->PackMapState(header.source, complete);
-        // The score blocks are small; this leaves them room for most records.
-        constexpr unsigned int kScoreRoom = 256;
-        stream.Reserve(stream.GetBuffer().size() + state.GetReadSize() + kScoreRoom);
+        // Room for the score blocks as long as the last reply's: they grow with the clients.
+        stream.Reserve(static_cast<unsigned int>(stream.GetBuffer().size()) +
+                       state.GetReadSize() + m_scoreBytes);
         state.Serialize(stream);
         m_packer->AddMapState(m_clientId, state.tick, complete);
         state.mapState = MapState();
@@ -24,7 +24,9 @@ void GSCommandPusher::SetData(Halvo::CommandHeader& header,
         state.Serialize(stream);
     }
     if (m_scores != nullptr) {
+        const std::size_t before = stream.GetBuffer().size();
         m_scores->SerializeScores(stream);
+        m_scoreBytes = static_cast<unsigned int>(stream.GetBuffer().size() - before);
     }
 }
 
