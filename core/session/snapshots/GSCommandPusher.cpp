@@ -13,13 +13,20 @@ void GSCommandPusher::SetData(Halvo::CommandHeader& header,
     if (m_packer != nullptr) {
         // Only the map state is packed and stored, so the rest is not copied.
         MapState complete = std::move(state.mapState);
-        state.mapState = m_packer->PackMapState(header.source, complete);
+        state.mapState = MapState();
+        const MapState packed = m_packer->PackMapState(header.source, complete);
+        const RecordBytesCache::Entries entries = m_packer->WrittenEntries(packed);
         // Room for the score blocks as long as the last reply's: they grow with the clients.
         stream.Reserve(static_cast<unsigned int>(stream.GetBuffer().size()) +
-                       state.GetReadSize() + m_scoreBytes);
-        state.Serialize(stream);
+                       state.GetReadSizeBeforeMapState() +
+                       packed.GetReadSize(entries.traps, entries.elements) + m_scoreBytes);
+        // GameState::Serialize, with the entries' bytes of the tables this step's replies share.
+        state.SerializeHeader(stream);
+        state.SerializeClientStates(stream);
+        state.SerializeInputStates(stream);
+        state.SerializeAckedInputTicks(stream);
+        packed.Serialize(stream, entries.traps, entries.elements);
         m_packer->AddMapState(m_clientId, state.tick, complete);
-        state.mapState = MapState();
     } else {
         state.Serialize(stream);
     }

@@ -2,6 +2,7 @@
 
 #include "core/session/records/GameState.h"
 #include "core/session/snapshots/MapStateDiffer.h"
+#include "core/session/snapshots/RecordBytesCache.h"
 #include "core/session/snapshots/RecordDeltaCache.h"
 #include "foundation/utilities/MultiClientCreator.h"
 
@@ -38,6 +39,10 @@ public:
     // snapshot share one delta.
     MapState PackMapState(uint32_t clientId, const MapState& mapState);
 
+    // What the entries of a packed map state write, shared by the replies that send the same
+    // tables; valid until the next call.
+    RecordBytesCache::Entries WrittenEntries(const MapState& packed) { return m_written.Of(packed); }
+
     bool HasStoredTick(uint32_t clientId, uint32_t tick) const;
     std::size_t GetStoredCount(uint32_t clientId) const;
 
@@ -54,6 +59,7 @@ private:
     std::map<uint32_t, ClientStore> m_clients;
     RecordDeltaCache m_trapDeltas;
     RecordDeltaCache m_elementDeltas;
+    RecordBytesCache m_written;
 };
 
 } // namespace Zaro

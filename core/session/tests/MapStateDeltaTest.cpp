@@ -5,7 +5,9 @@
 #include "core/session/snapshots/MapStateDiffer.h"
 #include "core/session/snapshots/MapStateGenerator.h"
 #include "core/session/snapshots/MapStateMerger.h"
+#include "core/session/snapshots/RecordBytesCache.h"
 #include "core/session/snapshots/RecordDeltaCache.h"
+#include "foundation/utilities/BinaryStream.h"
 #include "testsupport/session/KnownNumbers.h"
 #include "testsupport/session/StateHolder.h"
 
@@ -127,6 +129,34 @@ TEST(MapStateDiffer, SharedDeltasAreThoseOfEachPairOfTablesAsTheyStandNow) {
     current.trapStates.at(3) = OnOff(Off);
     EXPECT_EQ(Numbers(onOlder.Diff(current, shared).trapStates), std::vector<uint32_t>{1});
     EXPECT_TRUE(onNewer.Diff(current, shared).trapStates.empty());
+}
+
+TEST(RecordBytesCache, HandsOutEachTablesOwnBytesAsItsSlotsAreWrittenOver) {
+    const auto written = [](const MapState::States& states) {
+        Zavediduver::BinaryStream stream;
+        MapState::SerializeEntries(stream, states);
+        return stream.GetBuffer();
+    };
+    RecordBytesCache cache;
+    const auto check = [&](const MapState& state) {
+        const RecordBytesCache::Entries entries = cache.Of(state);
+        EXPECT_EQ(entries.traps, written(state.trapStates));
+        EXPECT_EQ(entries.elements, written(state.elementStates));
+    };
+    // Two tables a state: these fill every slot, and the first one's trap table is in the
+    // slot to be written over next.
+    std::vector<MapState> states;
+    for (uint32_t i = 0; i < RecordBytesCache::Capacity / 2; ++i) {
+        states.push_back(States({{i, On}}, {{i + 100, Off}}));
+        check(states.back());
+    }
+    SCOPED_TRACE("a held table and a new one");
+    MapState mixed = States({}, {{7, On}, {8, On}});
+    mixed.trapStates = states.front().trapStates;
+    check(mixed);
+    check(states.back());
+    check(States({{1, Off}}));
+    check(MapState());
 }
 
 TEST(MapStateMerger, HoldsTheLatestHundredTicks) {
