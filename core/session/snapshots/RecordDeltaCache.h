@@ -18,7 +18,8 @@ public:
     // client, and this bounds the memory held beyond them.
     static constexpr std::size_t MaxReferences = 256;
 
-    // MapStateDiffer::ChangedRecords(current, reference), computed once per pair.
+    // MapStateDiffer::ChangedRecords(current, reference), computed once per pair; valid until
+    // the next call.
     const StateRecords& Changed(const StateRecords& current, const StateRecords& reference);
 
 private:
