@@ -5,7 +5,9 @@
 // work as a share of the 30 ms step; "allocs/step" the heap allocations it made; "kbit/s per
 // client" is the snapshot traffic of one client at 33 replies a second, and "% of 64 kbit/s"
 // its share of the per-client budget. A quiet level has its traps off, so nothing changes
-// from step to step. Peak memory is the process's: run one case alone to read it.
+// from step to step. "peak heap MB" is the most heap the program held during the case, its
+// world included; "peak RSS MB" is the process's high-water mark, meaningful for a case run
+// alone.
 #include "bench/AllocationCount.h"
 #include "core/elements/secondary/SecondarySteerableUnitManager.h"
 #include "core/session/input/InputAckTracker.h"
@@ -24,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <sys/resource.h>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -38,6 +41,7 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     const auto clients = static_cast<uint32_t>(state.range(0));
     const auto traps = static_cast<uint32_t>(state.range(1));
     const bool busy = state.range(2) != 0;
+    ResetHeapPeak();
     Zaro::Testing::SessionWorld world(Zaro::Testing::BuildSessionLevel(traps).BuildBytes(),
                                       Zaro::Testing::SessionElements(100));
     if (busy) {
@@ -114,6 +118,10 @@ void BM_ServerStepWithSnapshots(benchmark::State& state) {
     const double kbitsPerClient = bytes * 8.0 / 1000.0 / (steps * clients) * kRepliesPerSecond;
     state.counters["kbit/s per client"] = kbitsPerClient;
     state.counters["% of 64 kbit/s"] = 100.0 * kbitsPerClient / kBudgetKbits;
+    state.counters["peak heap MB"] = static_cast<double>(HeapBytesPeak()) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak RSS MB"] = static_cast<double>(usage.ru_maxrss) / 1e3; // kB on Linux
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <string>
 #include <vector>
@@ -15,13 +16,32 @@
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+std::atomic<uint64_t> g_bytesHeld{0};
+std::atomic<uint64_t> g_bytesPeak{0};
+
+void CountHeld(void* memory) {
+    const std::size_t size = malloc_usable_size(memory);
+    const uint64_t held = g_bytesHeld.fetch_add(size, std::memory_order_relaxed) + size;
+    uint64_t peak = g_bytesPeak.load(std::memory_order_relaxed);
+    while (held > peak &&
+           !g_bytesPeak.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
+
+void CountReleased(void* memory) {
+    if (memory != nullptr) {
+        g_bytesHeld.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+    }
+}
 
 } // namespace
 
-// Counting replacements of the global allocation functions; one relaxed increment each.
+// Counting replacements of the global allocation functions; one relaxed increment each, and
+// the block's size added to or taken from the bytes held.
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        CountHeld(memory);
         return memory;
     }
     throw std::bad_alloc();
@@ -31,16 +51,30 @@ void* operator new(std::size_t size) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
+    CountReleased(memory);
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    CountReleased(memory);
     std::free(memory);
 }
 #pragma GCC diagnostic pop
 
 uint64_t AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
+}
+
+uint64_t HeapBytesHeld() {
+    return g_bytesHeld.load(std::memory_order_relaxed);
+}
+
+uint64_t HeapBytesPeak() {
+    return g_bytesPeak.load(std::memory_order_relaxed);
+}
+
+void ResetHeapPeak() {
+    g_bytesPeak.store(g_bytesHeld.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 namespace {

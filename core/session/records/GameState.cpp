@@ -92,8 +92,12 @@ void GameState::Serialize(Zavediduver::BinaryStream& stream) const {
 }
 
 uint32_t GameState::GetReadSize() const {
+    return GetReadSizeBeforeMapState() + mapState.GetReadSize();
+}
+
+uint32_t GameState::GetReadSizeBeforeMapState() const {
     return GameStateHeader::Size + RecordsSize(clientStates) + RecordsSize(inputStates) +
-           RecordsSize(ackedInputTicks) + mapState.GetReadSize();
+           RecordsSize(ackedInputTicks);
 }
 
 std::ostream& operator<<(std::ostream& out, const GameState& state) {

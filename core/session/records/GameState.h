@@ -26,6 +26,8 @@ public:
 
     void Serialize(Zavediduver::BinaryStream& stream) const override;
     uint32_t GetReadSize() const override;
+    // What Serialize writes before the map state, which comes last.
+    uint32_t GetReadSizeBeforeMapState() const;
 
     // The parts of Serialize, byte for byte as it writes them.
     void SerializeHeader(Zavediduver::BinaryStream& stream) const;

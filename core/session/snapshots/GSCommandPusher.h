@@ -34,6 +34,9 @@ private:
     uint32_t m_clientId = 0;
     // The record of the last reply, written over by the next so that its storage is reused.
     mutable GameState m_state;
+    // What the last reply's score blocks took, so that the next reply's buffer is made large
+    // enough at once; a guess before the first.
+    mutable unsigned int m_scoreBytes = 256;
 };
 
 } // namespace Zaro

@@ -57,7 +57,7 @@ GameState GameStatePacker::Pack(uint32_t clientId, const GameState& state) {
     return packed;
 }
 
-MapState GameStatePacker::PackMapState(uint32_t clientId, const MapState& mapState) const {
+MapState GameStatePacker::PackMapState(uint32_t clientId, const MapState& mapState) {
     const auto store = m_clients.find(clientId);
     if (store == m_clients.end() || !store->second.lastAckedTick ||
         store->second.Find(*store->second.lastAckedTick) == nullptr) {
@@ -65,7 +65,7 @@ MapState GameStatePacker::PackMapState(uint32_t clientId, const MapState& mapSta
         complete.baseTick = 0;
         return complete;
     }
-    MapState delta = store->second.differ.Diff(mapState);
+    MapState delta = store->second.differ.Diff(mapState, {&m_trapDeltas, &m_elementDeltas});
     delta.baseTick = *store->second.lastAckedTick;
     return delta;
 }

@@ -2,6 +2,8 @@
 
 #include "core/session/records/GameState.h"
 #include "core/session/snapshots/MapStateDiffer.h"
+#include "core/session/snapshots/RecordBytesCache.h"
+#include "core/session/snapshots/RecordDeltaCache.h"
 #include "foundation/utilities/MultiClientCreator.h"
 
 #include <cstdint>
@@ -33,8 +35,13 @@ public:
     // The state to send: a delta on the acknowledged tick while the store still holds it,
     // else the complete state with base tick 0.
     GameState Pack(uint32_t clientId, const GameState& state);
-    // The map state part of Pack.
-    MapState PackMapState(uint32_t clientId, const MapState& mapState) const;
+    // The map state part of Pack. Clients sent the same tables against the same acknowledged
+    // snapshot share one delta.
+    MapState PackMapState(uint32_t clientId, const MapState& mapState);
+
+    // What the entries of a packed map state write, shared by the replies that send the same
+    // tables; valid until the next call.
+    RecordBytesCache::Entries WrittenEntries(const MapState& packed) { return m_written.Of(packed); }
 
     bool HasStoredTick(uint32_t clientId, uint32_t tick) const;
     std::size_t GetStoredCount(uint32_t clientId) const;
@@ -50,6 +57,9 @@ private:
     };
 
     std::map<uint32_t, ClientStore> m_clients;
+    RecordDeltaCache m_trapDeltas;
+    RecordDeltaCache m_elementDeltas;
+    RecordBytesCache m_written;
 };
 
 } // namespace Zaro

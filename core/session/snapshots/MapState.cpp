@@ -35,13 +35,6 @@ void ReadEntries(Zavediduver::ByteReader& in, uint32_t count, Factory* factory,
     into = StateRecords::FromEntries(std::move(entries));
 }
 
-void WriteEntries(Zavediduver::BinaryStream& stream, const MapState::States& states) {
-    for (const auto& [number, record] : states) {
-        stream.WriteValue(number);
-        record->Serialize(stream);
-    }
-}
-
 uint32_t EntriesSize(const MapState::States& states) {
     uint32_t size = 0;
     for (const auto& entry : states) {
@@ -70,15 +63,36 @@ MapState MapState::Deserialize(Zavediduver::ByteReader& in, const MapStateReader
     return state;
 }
 
-void MapState::Serialize(Zavediduver::BinaryStream& stream) const {
+void MapState::SerializeEntries(Zavediduver::BinaryStream& stream, const States& states) {
+    for (const auto& [number, record] : states) {
+        stream.WriteValue(number);
+        record->Serialize(stream);
+    }
+}
+
+void MapState::SerializeHeader(Zavediduver::BinaryStream& stream) const {
     MapStateHeader header;
     header.trapCount = static_cast<uint32_t>(trapStates.size());
     header.elementCount = static_cast<uint32_t>(elementStates.size());
     header.baseTick = baseTick;
     header.dialoguePlaying = dialoguePlaying;
     header.Serialize(stream);
-    WriteEntries(stream, trapStates);
-    WriteEntries(stream, elementStates);
+}
+
+void MapState::Serialize(Zavediduver::BinaryStream& stream) const {
+    SerializeHeader(stream);
+    SerializeEntries(stream, trapStates);
+    SerializeEntries(stream, elementStates);
+    if (IsPlayingDialogue()) {
+        stream.WriteValue(dialogueNumber);
+    }
+}
+
+void MapState::Serialize(Zavediduver::BinaryStream& stream, const Zavediduver::Buffer& trapEntries,
+                         const Zavediduver::Buffer& elementEntries) const {
+    SerializeHeader(stream);
+    stream.Write(trapEntries.data(), static_cast<unsigned int>(trapEntries.size()));
+    stream.Write(elementEntries.data(), static_cast<unsigned int>(elementEntries.size()));
     if (IsPlayingDialogue()) {
         stream.WriteValue(dialogueNumber);
     }
@@ -86,6 +100,12 @@ void MapState::Serialize(Zavediduver::BinaryStream& stream) const {
 
 uint32_t MapState::GetReadSize() const {
     return MapStateHeader::Size + EntriesSize(trapStates) + EntriesSize(elementStates) +
+           (IsPlayingDialogue() ? 4 : 0);
+}
+
+uint32_t MapState::GetReadSize(const Zavediduver::Buffer& trapEntries,
+                               const Zavediduver::Buffer& elementEntries) const {
+    return MapStateHeader::Size + static_cast<uint32_t>(trapEntries.size() + elementEntries.size()) +
            (IsPlayingDialogue() ? 4 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/elements/states/InteractiveMapElementState.h"
 #include "core/session/snapshots/MapStateReaders.h"
 #include "core/session/snapshots/StateRecords.h"
+#include "foundation/utilities/Buffer.h"
 #include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/Serializable.h"
 
@@ -27,6 +28,14 @@ public:
 
     void Serialize(Zavediduver::BinaryStream& stream) const override;
     uint32_t GetReadSize() const override;
+    // The same bytes, with what the entries of each table write given: `trapEntries` and
+    // `elementEntries` as SerializeEntries wrote them for this state's tables.
+    void Serialize(Zavediduver::BinaryStream& stream, const Zavediduver::Buffer& trapEntries,
+                   const Zavediduver::Buffer& elementEntries) const;
+    uint32_t GetReadSize(const Zavediduver::Buffer& trapEntries,
+                         const Zavediduver::Buffer& elementEntries) const;
+    // Each entry's number and record, in number order.
+    static void SerializeEntries(Zavediduver::BinaryStream& stream, const States& states);
 
     // Same dialogue fields and base tick, and the same numbers holding equal records.
     bool operator==(const MapState& other) const;
@@ -39,6 +48,9 @@ public:
     uint32_t baseTick = 0;
     States trapStates;
     States elementStates;
+
+private:
+    void SerializeHeader(Zavediduver::BinaryStream& stream) const;
 };
 
 // For logs: "Trap numbers: " and each trap number followed by a space.

@@ -12,6 +12,40 @@
 
 namespace Zaro {
 
+bool MapStateGenerator::PartCache::Slot::Holds(uint32_t wanted, const InteractiveMapElementState& now,
+                                               const Zavediduver::Buffer& bytes) const {
+    // The visual state is never sent, but a record kept must be the state as it is in all.
+    if (record == nullptr || number != wanted || size != bytes.size() ||
+        visualState != now.visualState || *type != typeid(now)) {
+        return false;
+    }
+    if (size > kInlineBytes) {
+        return std::memcmp(large.data(), bytes.data(), size) == 0;
+    }
+    // Records mostly write a few bytes, fewer than a call to memcmp costs.
+    for (std::size_t i = 0; i < size; ++i) {
+        if (small[i] != bytes[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MapStateGenerator::PartCache::Slot::Keep(uint32_t kept, const InteractiveMapElementState& now,
+                                              const Zavediduver::Buffer& bytes) {
+    record = now.Clone();
+    type = &typeid(now);
+    number = kept;
+    size = static_cast<uint32_t>(bytes.size());
+    visualState = now.visualState;
+    if (size > kInlineBytes) {
+        large.assign(bytes.begin(), bytes.end());
+    } else {
+        std::memcpy(small, bytes.data(), size);
+        large = Zavediduver::Buffer();
+    }
+}
+
 void MapStateGenerator::PartCache::Add(uint32_t number, const InteractiveMapElementState& now,
                                        Zavediduver::BinaryStream& scratch) {
     scratch.Clear();
@@ -21,19 +55,11 @@ void MapStateGenerator::PartCache::Add(uint32_t number, const InteractiveMapElem
         m_slots.emplace_back();
     }
     Slot& slot = m_slots[m_position++];
-    // The visual state is never sent, but a record kept must be the state as it is in all.
-    const InteractiveMapElementState* kept = slot.record.get();
-    const bool same = kept != nullptr && slot.number == number && typeid(*kept) == typeid(now) &&
-                      kept->visualState == now.visualState &&
-                      slot.bytes.size() == bytes.size() &&
-                      std::memcmp(slot.bytes.data(), bytes.data(), bytes.size()) == 0;
-    if (same) {
+    if (slot.Holds(number, now, bytes)) {
         return;
     }
     m_changed = true;
-    slot.number = number;
-    slot.record = now.Clone();
-    slot.bytes.assign(bytes.begin(), bytes.end());
+    slot.Keep(number, now, bytes);
 }
 
 StateRecords MapStateGenerator::PartCache::Finish() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,10 +52,24 @@ private:
         StateRecords Finish();
 
     private:
+        // What the check of an unchanged record reads is kept here, in the slots, so that a
+        // pass over many records reads one array and the live states, and not the records.
         struct Slot {
-            uint32_t number = 0;
+            static constexpr std::size_t kInlineBytes = 24;
+
+            bool Holds(uint32_t number, const InteractiveMapElementState& now,
+                       const Zavediduver::Buffer& bytes) const;
+            void Keep(uint32_t number, const InteractiveMapElementState& now,
+                      const Zavediduver::Buffer& bytes);
+
             StateRecords::Record record;
-            Zavediduver::Buffer bytes; // what the record writes
+            const std::type_info* type = nullptr; // the record's class
+            uint32_t number = 0;
+            uint32_t size = 0; // of what the record writes
+            uint8_t visualState = 0;
+            // What the record writes: inline up to kInlineBytes, else in `large`.
+            unsigned char small[kInlineBytes] = {};
+            Zavediduver::Buffer large;
         };
         std::vector<Slot> m_slots;
         std::shared_ptr<StateRecords::Entries> m_published; // never changed once handed out

@@ -5,6 +5,9 @@
 #include "core/session/snapshots/MapStateDiffer.h"
 #include "core/session/snapshots/MapStateGenerator.h"
 #include "core/session/snapshots/MapStateMerger.h"
+#include "core/session/snapshots/RecordBytesCache.h"
+#include "core/session/snapshots/RecordDeltaCache.h"
+#include "foundation/utilities/BinaryStream.h"
 #include "testsupport/session/KnownNumbers.h"
 #include "testsupport/session/StateHolder.h"
 
@@ -99,6 +102,61 @@ TEST(MapStateDiffer, TheReferenceIsACopy) {
     differ.SetOriginalState(reference);
     reference.trapStates.at(5) = OnOff(On);
     EXPECT_EQ(Numbers(differ.Diff(reference).trapStates), std::vector<uint32_t>{5});
+}
+
+TEST(MapStateDiffer, SharedDeltasAreThoseOfEachPairOfTablesAsTheyStandNow) {
+    RecordDeltaCache traps;
+    RecordDeltaCache elements;
+    const SharedRecordDeltas shared{&traps, &elements};
+    MapState current = States({{1, On}, {2, Off}, {3, On}}, {{7, On}});
+    MapStateDiffer onOlder;
+    onOlder.SetOriginalState(States({{1, Off}, {2, Off}, {3, Off}}, {{7, On}}));
+    MapStateDiffer onNewer;
+    onNewer.SetOriginalState(States({{1, On}, {2, Off}, {3, Off}}, {{7, Off}}));
+    // Clients on different references are sent the same tables: each gets its own delta,
+    // the second time from the caches.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const MapState older = onOlder.Diff(current, shared);
+        EXPECT_EQ(Numbers(older.trapStates), (std::vector<uint32_t>{1, 3}));
+        EXPECT_TRUE(older.elementStates.empty());
+        const MapState newer = onNewer.Diff(current, shared);
+        EXPECT_EQ(Numbers(newer.trapStates), std::vector<uint32_t>{3});
+        EXPECT_EQ(Numbers(newer.elementStates), std::vector<uint32_t>{7});
+    }
+    // Replacing an entry of a table the caches hold leaves their copy as it was and makes
+    // the state's table another, so the next deltas are of the new entries.
+    current.trapStates.at(3) = OnOff(Off);
+    EXPECT_EQ(Numbers(onOlder.Diff(current, shared).trapStates), std::vector<uint32_t>{1});
+    EXPECT_TRUE(onNewer.Diff(current, shared).trapStates.empty());
+}
+
+TEST(RecordBytesCache, HandsOutEachTablesOwnBytesAsItsSlotsAreWrittenOver) {
+    const auto written = [](const MapState::States& states) {
+        Zavediduver::BinaryStream stream;
+        MapState::SerializeEntries(stream, states);
+        return stream.GetBuffer();
+    };
+    RecordBytesCache cache;
+    const auto check = [&](const MapState& state) {
+        const RecordBytesCache::Entries entries = cache.Of(state);
+        EXPECT_EQ(entries.traps, written(state.trapStates));
+        EXPECT_EQ(entries.elements, written(state.elementStates));
+    };
+    // Two tables a state: these fill every slot, and the first one's trap table is in the
+    // slot to be written over next.
+    std::vector<MapState> states;
+    for (uint32_t i = 0; i < RecordBytesCache::Capacity / 2; ++i) {
+        states.push_back(States({{i, On}}, {{i + 100, Off}}));
+        check(states.back());
+    }
+    SCOPED_TRACE("a held table and a new one");
+    MapState mixed = States({}, {{7, On}, {8, On}});
+    mixed.trapStates = states.front().trapStates;
+    check(mixed);
+    check(states.back());
+    check(States({{1, Off}}));
+    check(MapState());
 }
 
 TEST(MapStateMerger, HoldsTheLatestHundredTicks) {

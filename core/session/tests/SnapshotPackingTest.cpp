@@ -10,6 +10,7 @@
 #include "core/session/snapshots/GSCommandPusher.h"
 #include "core/session/snapshots/GameStateGenerator.h"
 #include "core/session/snapshots/GameStatePacker.h"
+#include "core/session/snapshots/MapStateMerger.h"
 #include "core/session/snapshots/MultiClientCommandPusher.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "foundation/utilities/Exceptions.h"
@@ -17,6 +18,7 @@
 #include "testsupport/session/SessionWorld.h"
 
 #include <cstdint>
+#include <map>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -46,13 +48,14 @@ struct Server {
     }
 
     // The reply to one request of the client that acknowledged `ackedTick`.
-    GameState Reply(uint32_t ackedTick) {
-        packer.SetLastAckedTick(Client, ackedTick);
-        Halvo::CommandHeader header(Client, static_cast<uint32_t>(CommandID::StateSyncResponse), 0,
+    GameState Reply(uint32_t ackedTick) { return Reply(Client, ackedTick); }
+    GameState Reply(uint32_t client, uint32_t ackedTick) {
+        packer.SetLastAckedTick(client, ackedTick);
+        Halvo::CommandHeader header(client, static_cast<uint32_t>(CommandID::StateSyncResponse), 0,
                                     0, 0);
         header.routeSource = 0;
-        header.routeDestination = Client;
-        pushers.GetPusher(Client).Push(header);
+        header.routeDestination = client;
+        pushers.GetPusher(client).Push(header);
         EXPECT_EQ(outgoing.read_available(), 1u);
         const Zavediduver::ClientData message = outgoing.front();
         outgoing.pop();
@@ -120,6 +123,65 @@ TEST(SnapshotPacking, RepliesAreCompleteUntilAnAcknowledgementAndAfterItLeavesTh
     const GameState complete = server.Reply(40);
     EXPECT_EQ(complete.mapState.baseTick, 0u);
     EXPECT_EQ(complete.mapState.trapStates.size(), traps);
+}
+
+// Every client's replies, laid over what that client holds, give the server's state, and
+// carry just the entries that changed since the acknowledged base: for clients that share a
+// base, one on a base left far behind, and one that joins mid-game.
+TEST(SnapshotPacking, ClientsOnAnyAcknowledgementMergeTheServersState) {
+    Server server;
+    constexpr uint32_t Behind = Client + 1;
+    constexpr uint32_t Late = Client + 2;
+    struct Receiver {
+        MapStateMerger merger;
+        std::vector<uint32_t> ticks; // received, in order
+    };
+    std::map<uint32_t, Receiver> receivers;
+    receivers[Client];
+    receivers[Behind];
+    server.pushers.Create(Behind);
+    std::map<uint32_t, MapState> complete; // the server's, by tick
+    std::size_t deltas = 0;
+    while (server.Tick() < 60) {
+        server.world.GetServer().Step();
+        if (server.Tick() == 30) {
+            server.pushers.Create(Late);
+            receivers[Late];
+        }
+        complete[server.Tick()] = server.world.GetGenerator().Generate(Client);
+        for (auto& [client, receiver] : receivers) {
+            SCOPED_TRACE(testing::Message() << "client " << client << ", tick " << server.Tick());
+            const std::vector<uint32_t>& ticks = receiver.ticks;
+            // Acknowledgements three replies late; the one behind stays on its second reply.
+            uint32_t acked = 0;
+            if (client == Behind && ticks.size() >= 2) {
+                acked = ticks[1];
+            } else if (client != Behind && ticks.size() >= 3) {
+                acked = ticks[ticks.size() - 3];
+            }
+            const GameState reply = server.Reply(client, acked);
+            ASSERT_EQ(reply.tick, server.Tick());
+            const MapState& now = complete.at(reply.tick);
+            ASSERT_EQ(reply.mapState.baseTick, acked);
+            if (acked != 0) {
+                ++deltas;
+                const MapState& base = complete.at(acked);
+                std::size_t changed = 0;
+                for (const auto& [number, record] : now.trapStates) {
+                    changed += *record != *base.trapStates.at(number) ? 1 : 0;
+                }
+                EXPECT_EQ(reply.mapState.trapStates.size(), changed);
+            }
+            const MapState merged = receiver.merger.Merge(acked, reply.mapState);
+            ASSERT_EQ(merged.trapStates.size(), now.trapStates.size());
+            for (const auto& [number, record] : now.trapStates) {
+                EXPECT_TRUE(*record == *merged.trapStates.at(number)) << "trap " << number;
+            }
+            receiver.merger.AddMapState(reply.tick, merged);
+            receiver.ticks.push_back(reply.tick);
+        }
+    }
+    EXPECT_GT(deltas, 100u);
 }
 
 TEST(SnapshotPacking, TheStoreKeepsTheFirstStateOfATickAndTakesOnlyStoredAcknowledgements) {
