@@ -14,8 +14,7 @@
 
 namespace Nerio {
 
-UDPSender::UDPSender(boost::asio::ip::udp::socket* socket)
-    : m_socket(socket), m_context(nullptr) {
+UDPSender::UDPSender(boost::asio::ip::udp::socket* socket) : m_socket(socket), m_context(nullptr) {
     if (socket == nullptr) {
         throw InvalidUDPSenderConstruction();
     }
@@ -67,9 +66,9 @@ bool UDPSender::SendNow(const Zavediduver::Buffer& bytes,
     // The descriptor itself, not the socket object, which belongs to the network thread; it
     // stays the same while the socket is open. MSG_DONTWAIT keeps the calling thread from
     // waiting, whatever mode the socket was left in.
-    const ssize_t sent = ::sendto(m_socket->native_handle(), bytes.data(), bytes.size(),
-                                  MSG_DONTWAIT | MSG_NOSIGNAL, destination.data(),
-                                  static_cast<socklen_t>(destination.size()));
+    const ssize_t sent =
+        ::sendto(m_socket->native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
+                 destination.data(), static_cast<socklen_t>(destination.size()));
     if (sent >= 0) {
         return true;
     }

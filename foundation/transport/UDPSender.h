@@ -32,8 +32,7 @@ public:
     static boost::asio::ip::udp::endpoint EndPointFromString(const std::string& text);
 
 private:
-    bool ParseDestination(const std::string& endpoint,
-                          boost::asio::ip::udp::endpoint& destination);
+    bool ParseDestination(const std::string& endpoint, boost::asio::ip::udp::endpoint& destination);
     // False when the socket would have to wait for room; an error is logged and counts as sent.
     bool SendNow(const Zavediduver::Buffer& bytes,
                  const boost::asio::ip::udp::endpoint& destination);
