@@ -27,8 +27,11 @@ void TCPSender::Send(Zavediduver::Buffer& bytes, const std::string& endpoint) {
         queue = found->second;
     }
     auto message = std::make_shared<Zavediduver::Buffer>(std::move(bytes));
-    boost::asio::post(queue->socket->get_executor(),
-                      [this, queue, message] { Enqueue(queue, std::move(*message)); });
+    m_waiting.fetch_add(1, std::memory_order_relaxed);
+    boost::asio::post(queue->socket->get_executor(), [this, queue, message] {
+        Enqueue(queue, std::move(*message)); // its write starts here, when none is in flight
+        m_waiting.fetch_sub(1, std::memory_order_release);
+    });
 }
 
 void TCPSender::Enqueue(const std::shared_ptr<WriteQueue>& queue, Zavediduver::Buffer bytes) {

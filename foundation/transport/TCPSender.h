@@ -33,6 +33,9 @@ public:
     // write queue was full; the network clients give it the receiver's handler.
     void SetDisconnectHandler(DisconnectHandler* handler) { m_disconnectHandler = handler; }
     boost::asio::ip::tcp::socket* GetSocket(const std::string& endpoint) const;
+    // Whether a message handed over by Send still waits for the network thread to start its
+    // write; a datagram sent meanwhile would overtake it.
+    bool HasWaitingMessages() const { return m_waiting.load(std::memory_order_acquire) != 0; }
     void RemoveConnection(const std::string& endpoint);
 
 private:
@@ -53,6 +56,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<WriteQueue>> m_connections;
     mutable std::mutex m_mutex; // the connections map
     std::atomic<DisconnectHandler*> m_disconnectHandler{nullptr};
+    std::atomic<int> m_waiting{0}; // messages posted to the network thread, not yet enqueued
     Zavediduver::Logger m_logger;
 };
 

@@ -14,8 +14,14 @@ public:
     void AddTCPConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket) {
         m_tcp.AddConnection(endpoint, socket);
     }
+    // A datagram goes out behind the stream messages sent before it, as both channels pass
+    // through the network thread then.
     void Send(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
-        m_udp.Send(bytes, endpoint);
+        if (m_tcp.HasWaitingMessages()) {
+            m_udp.HandOver(bytes, endpoint);
+        } else {
+            m_udp.Send(bytes, endpoint);
+        }
     }
     void SendReliable(Zavediduver::Buffer& bytes, const std::string& endpoint) override {
         m_tcp.Send(bytes, endpoint);

@@ -59,9 +59,13 @@ void UDPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
     m_errorsInARow = 0;
     // An empty datagram carries no packet; it must not end the loop either.
     if (bytes > 0) {
-        m_buffer.resize(bytes);
+        // Copied out rather than cut down in place: the receive buffer keeps its size, so the
+        // next receive does not clear tens of kilobytes to grow it back.
+        const auto first = m_buffer.begin();
+        m_datagram.assign(first,
+                          first + static_cast<std::ptrdiff_t>(std::min(bytes, m_buffer.size())));
         try {
-            m_reciever->RecieveDatagram(m_buffer, EndpointText(m_senderEndpoint));
+            m_reciever->RecieveDatagram(m_datagram, EndpointText(m_senderEndpoint));
         } catch (const std::exception& failure) { // an escape would end the network thread
             m_logger.Log(Zavediduver::Logger::ERROR,
                          std::string("Error handling a UDP packet: ") + failure.what());

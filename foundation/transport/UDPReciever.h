@@ -32,7 +32,8 @@ private:
 
     Zavediduver::Reciever* m_reciever;
     boost::asio::ip::udp::socket* m_socket;
-    Zavediduver::Buffer m_buffer; // used by the network thread only
+    Zavediduver::Buffer m_buffer;   // used by the network thread only
+    Zavediduver::Buffer m_datagram; // the last datagram's bytes; network thread only
     std::atomic<int> m_bufferSize{kDefaultBufferSize};
     boost::asio::ip::udp::endpoint m_senderEndpoint;
     int m_errorsInARow = 0;
