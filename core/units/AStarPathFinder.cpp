@@ -84,17 +84,17 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* reachedGoal) const {
+    // The node that reached the goal's cell is filed under the goal itself.
+    const std::size_t goalIndex =
+        reachedGoal == nullptr ? m_recordCount : RecordIndexOf(reachedGoal->cell);
     CameFromMap cameFrom;
-    cameFrom.reserve(m_reached.InOrder().size());
+    cameFrom.Reserve(m_reached.InOrder().size());
     for (const int32_t index : m_reached.InOrder()) {
         const NodeRecord& record = m_records[static_cast<std::size_t>(index)];
-        cameFrom.emplace(GeometryLib::Point(record.x, record.y), PointOf(record.parent));
-    }
-    if (reachedGoal != nullptr) {
-        const GeometryLib::Point reached = reachedGoal->GetPoint();
-        const GeometryLib::Point parent = cameFrom.at(reached);
-        cameFrom.erase(reached);
-        cameFrom[m_goal] = parent;
+        const GeometryLib::Point node = static_cast<std::size_t>(index) == goalIndex
+                                            ? m_goal
+                                            : GeometryLib::Point(record.x, record.y);
+        cameFrom.Insert(node, PointOf(record.parent));
     }
     return cameFrom;
 }

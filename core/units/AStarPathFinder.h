@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/grid/GridMap.h"
+#include "core/units/CameFromMap.h"
 #include "core/units/CellMarks.h"
 #include "core/units/OpenListHeap.h"
 #include "core/units/PathStep.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Zaro {
@@ -23,7 +23,7 @@ namespace Zaro {
 class AStarPathFinder {
 public:
     // Node to the node it was reached from; the search's start maps to itself.
-    using CameFromMap = std::unordered_map<GeometryLib::Point, GeometryLib::Point>;
+    using CameFromMap = Zaro::CameFromMap;
 
     explicit AStarPathFinder(const GridMap& grid);
     AStarPathFinder(const AStarPathFinder&) = delete;
