@@ -37,12 +37,8 @@ std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::
 
 void AStarJPSPathFinder::AppendSuccessors(const PathNode& node, const GeometryLib::Point& parent,
                                           std::vector<PathNode>& successors) {
-    const std::size_t first = successors.size();
-    m_jumpPointsFinder.AppendJumpPoints(node, GetParentDirection(parent, node.GetPoint()),
-                                        successors);
-    for (std::size_t i = first; i < successors.size(); ++i) {
-        m_jumpPointsFinder.AddJumpPoint(successors[i].cell);
-    }
+    m_jumpPointsFinder.HandOutJumpPoints(node, GetParentDirection(parent, node.GetPoint()),
+                                         successors);
 }
 
 GeometryLib::Point AStarJPSPathFinder::ParentOf(const PathNode& node) const {

@@ -100,35 +100,85 @@ std::vector<GeometryLib::Point> JumpPointsFinder::Find(GeometryLib::Point node,
 
 void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
                                         std::vector<PathNode>& jumpPoints) const {
-    if (IsInGoalCell(node.GetPoint())) {
-        jumpPoints.push_back(node);
-        return;
+    TableCell places[8];
+    AppendFound(node, direction, jumpPoints, places);
+}
+
+void JumpPointsFinder::HandOutJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                                         std::vector<PathNode>& jumpPoints) {
+    FitToGrid();
+    TableCell places[8];
+    const int found = AppendFound(node, direction, jumpPoints, places);
+    for (int i = 0; i < found; ++i) {
+        if (places[i].cell != PathNode::kOutsideCell &&
+            m_handedOut.Insert(places[i].column, places[i].row)) {
+            m_handedOutCells.emplace_back(places[i].column, places[i].row);
+        }
     }
-    const std::size_t first = jumpPoints.size();
-    const Candidates& candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
+}
+
+int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point& direction,
+                                  std::vector<PathNode>& jumpPoints, TableCell* places) const {
     const TableCell place = node.cell == PathNode::kOutsideCell
                                 ? TableCell{PathNode::kOutsideCell, -1, -1}
                                 : TableCellOf(node.cell);
-    for (int i = 0; i < candidates.count; ++i) {
-        const StepSigns step = candidates.steps[i];
-        if (!IsExpandable(node, step)) {
-            continue;
-        }
-        int32_t jumpCell = 0;
-        const int steps = JumpSteps(node, place, step, jumpCell);
-        if (steps == 0) {
-            continue;
-        }
+    if (IsInGoalCell(node.GetPoint())) {
+        jumpPoints.push_back(node);
+        places[0] = place;
+        return 1;
+    }
+    const std::size_t first = jumpPoints.size();
+    const StepSigns travel{Sign(direction.x), Sign(direction.y)};
+    const Candidates& candidates = CandidatesOf(travel);
+    const auto append = [&](StepSigns step, int steps, const TableCell& at) {
         const GeometryLib::Point offset = StepOf(step);
-        const PathNode jumpPoint{jumpCell, static_cast<int16_t>(node.x + steps * offset.x),
+        const PathNode jumpPoint{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
                                  static_cast<int16_t>(node.y + steps * offset.y)};
         const bool repeated =
             std::any_of(jumpPoints.begin() + static_cast<std::ptrdiff_t>(first), jumpPoints.end(),
                         [&](const PathNode& known) { return known.cell == jumpPoint.cell; });
         if (!repeated) {
+            places[jumpPoints.size() - first] = at;
             jumpPoints.push_back(jumpPoint);
         }
+    };
+    if (node.cell == PathNode::kOutsideCell) {
+        for (int i = 0; i < candidates.count; ++i) {
+            const StepSigns step = candidates.steps[i];
+            TableCell at{};
+            const int steps = IsExpandable(node, step) ? JumpSteps(node, place, step, at) : 0;
+            if (steps != 0) {
+                append(step, steps, at);
+            }
+        }
+    } else {
+        // The candidates whose first step the cell's neighbourhood allows, as a set of bits,
+        // so that the search does not branch on each test.
+        const int32_t stride = m_grid.GetCellStride();
+        for (uint32_t open = FirstStepsOf(travel, NeighbourhoodOf(node.cell)); open != 0;
+             open &= open - 1) {
+            const StepSigns step = candidates.steps[std::countr_zero(open)];
+            TableCell at{node.cell + step.x + step.y * stride, place.column + step.x,
+                         place.row + step.y};
+            const int steps = RaySteps(at, step);
+            if (steps != 0) {
+                append(step, steps, at);
+            }
+        }
     }
+    return static_cast<int>(jumpPoints.size() - first);
+}
+
+uint32_t JumpPointsFinder::NeighbourhoodOf(int32_t cell) const {
+    const int32_t stride = m_grid.GetCellStride();
+    uint32_t free = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            free |= static_cast<uint32_t>(m_grid.IsFreeCell(cell + dx + dy * stride))
+                    << NeighbourIndex(dx, dy);
+        }
+    }
+    return free;
 }
 
 constexpr JumpPointsFinder::Candidates JumpPointsFinder::MakeCandidates(StepSigns direction) {
@@ -159,6 +209,65 @@ const JumpPointsFinder::Candidates& JumpPointsFinder::CandidatesOf(StepSigns dir
         return table;
     }();
     return kTable[static_cast<std::size_t>((direction.x + 1) * 3 + direction.y + 1)];
+}
+
+uint32_t JumpPointsFinder::FirstStepsOf(StepSigns direction, uint32_t neighbourhood) {
+    // By direction as in CandidatesOf, then by neighbourhood.
+    static constexpr std::array<std::array<uint8_t, 512>, 9> kTable = [] {
+        std::array<std::array<uint8_t, 512>, 9> table{};
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                const Candidates candidates = MakeCandidates({x, y});
+                auto& row = table[static_cast<std::size_t>((x + 1) * 3 + y + 1)];
+                for (uint32_t free = 0; free < 512; ++free) {
+                    const auto isFree = [free](int dx, int dy) {
+                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                    };
+                    for (int i = 0; i < candidates.count; ++i) {
+                        const StepSigns step = candidates.steps[i];
+                        // IsExpandable, then the grid's IsCellStepReachable.
+                        const bool expandable = isFree(step.x, 0) || isFree(0, step.y);
+                        const bool reachable =
+                            isFree(step.x, step.y) &&
+                            (step.x == 0 || step.y == 0 || isFree(step.x, 0) || isFree(0, step.y));
+                        if (expandable && reachable) {
+                            row[free] = static_cast<uint8_t>(row[free] | 1u << i);
+                        }
+                    }
+                }
+            }
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>((direction.x + 1) * 3 + direction.y + 1)][neighbourhood];
+}
+
+uint32_t JumpPointsFinder::DiagonalTestsOf(StepSigns step, uint32_t neighbourhood) {
+    // By (x > 0) + 2 * (y > 0), then by neighbourhood.
+    static constexpr std::array<std::array<uint8_t, 512>, 4> kTable = [] {
+        std::array<std::array<uint8_t, 512>, 4> table{};
+        for (int x = -1; x <= 1; x += 2) {
+            for (int y = -1; y <= 1; y += 2) {
+                auto& row = table[static_cast<std::size_t>((x > 0) + 2 * (y > 0))];
+                for (uint32_t free = 0; free < 512; ++free) {
+                    const auto isFree = [free](int dx, int dy) {
+                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                    };
+                    // The four forced-neighbour tests of a diagonal cell.
+                    const bool forced = (!isFree(x, 0) && isFree(x, y)) ||
+                                        (!isFree(-x, 0) && isFree(-x, y)) ||
+                                        (!isFree(0, y) && isFree(x, y)) ||
+                                        (!isFree(0, -y) && isFree(x, -y));
+                    const bool reachable = isFree(x, y) && (isFree(x, 0) || isFree(0, y));
+                    row[free] = static_cast<uint8_t>(
+                        (forced ? kForced : 0) | (isFree(x, 0) ? kFreeAlongX : 0) |
+                        (isFree(0, y) ? kFreeAlongY : 0) | (reachable ? kNextReachable : 0));
+                }
+            }
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>((step.x > 0) + 2 * (step.y > 0))][neighbourhood];
 }
 
 GeometryLib::Point JumpPointsFinder::StepOf(StepSigns signs) const {
@@ -202,8 +311,8 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     const TableCell place = from.cell == PathNode::kOutsideCell
                                 ? TableCell{PathNode::kOutsideCell, -1, -1}
                                 : TableCellOf(from.cell);
-    int32_t jumpCell = 0;
-    const int steps = JumpSteps(from, place, {Sign(step.x), Sign(step.y)}, jumpCell);
+    TableCell at{};
+    const int steps = JumpSteps(from, place, {Sign(step.x), Sign(step.y)}, at);
     if (steps == 0) {
         return false;
     }
@@ -213,11 +322,7 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
 }
 
 int JumpPointsFinder::JumpSteps(const PathNode& node, const TableCell& place, StepSigns step,
-                                int32_t& jumpCell) const {
-    const int32_t moveX = step.x;
-    const int32_t moveY = step.y * m_grid.GetCellStride();
-    // The ray's cell, which ends on the jump point.
-    TableCell at{};
+                                TableCell& at) const {
     if (node.cell == PathNode::kOutsideCell) {
         // Only the search's start lies outside the map; its first step is the grid's own test.
         const GeometryLib::Point offset = StepOf(step);
@@ -226,45 +331,49 @@ int JumpPointsFinder::JumpSteps(const PathNode& node, const TableCell& place, St
         }
         at = TableCellOf(m_grid.FindCellIndex(AddStep(node.GetPoint(), offset)));
     } else {
-        if (!m_grid.IsCellStepReachable(node.cell, moveX, moveY)) {
+        const int32_t moveY = step.y * m_grid.GetCellStride();
+        if (!m_grid.IsCellStepReachable(node.cell, step.x, moveY)) {
             return 0;
         }
-        at = TableCell{node.cell + moveX + moveY, place.column + step.x, place.row + step.y};
+        at = TableCell{node.cell + step.x + moveY, place.column + step.x, place.row + step.y};
     }
-    if (moveX != 0 && moveY != 0) {
-        const int steps = DiagonalSteps(at, step);
-        jumpCell = at.cell;
-        return steps;
+    return RaySteps(at, step);
+}
+
+int JumpPointsFinder::RaySteps(TableCell& at, StepSigns step) const {
+    if (step.x != 0 && step.y != 0) {
+        return DiagonalSteps(at, step);
     }
-    const int steps = moveX == 0 ? LineSteps(Axis::Column, at.column, at.row, step.y)
-                                 : LineSteps(Axis::Row, at.row, at.column, step.x);
-    jumpCell = at.cell + (steps - 1) * (moveX + moveY);
+    const int steps = step.x == 0 ? LineSteps(Axis::Column, at.column, at.row, step.y)
+                                  : LineSteps(Axis::Row, at.row, at.column, step.x);
+    if (steps != 0) {
+        at = TableCell{at.cell + (steps - 1) * (step.x + step.y * m_grid.GetCellStride()),
+                       at.column + (steps - 1) * step.x, at.row + (steps - 1) * step.y};
+    }
     return steps;
 }
 
 int JumpPointsFinder::DiagonalSteps(TableCell& at, StepSigns step) const {
-    const int32_t moveX = step.x;
-    const int32_t moveY = step.y * m_grid.GetCellStride();
+    const int32_t move = step.x + step.y * m_grid.GetCellStride();
     TableCell cell = at;
     for (int steps = 1;; ++steps) {
         if (IsJumpPoint(cell)) {
             return 0;
         }
-        if (cell.cell == m_goalCell || IsForcedBeside(cell.cell, moveX, moveY) ||
-            IsForcedBeside(cell.cell, -moveX, moveY) || IsForcedBeside(cell.cell, moveY, moveX) ||
-            IsForcedBeside(cell.cell, -moveY, moveX) ||
+        const uint32_t tests = DiagonalTestsOf(step, NeighbourhoodOf(cell.cell));
+        if (cell.cell == m_goalCell || (tests & kForced) != 0 ||
             // A straight ray that finds a jump point makes this diagonal cell the jump point.
-            (m_grid.IsFreeCell(cell.cell + moveX) &&
+            ((tests & kFreeAlongX) != 0 &&
              LineSteps(Axis::Row, cell.row, cell.column + step.x, step.x) != 0) ||
-            (m_grid.IsFreeCell(cell.cell + moveY) &&
+            ((tests & kFreeAlongY) != 0 &&
              LineSteps(Axis::Column, cell.column, cell.row + step.y, step.y) != 0)) {
             at = cell;
             return steps;
         }
-        if (!m_grid.IsCellStepReachable(cell.cell, moveX, moveY)) {
+        if ((tests & kNextReachable) == 0) {
             return 0;
         }
-        cell = TableCell{cell.cell + moveX + moveY, cell.column + step.x, cell.row + step.y};
+        cell = TableCell{cell.cell + move, cell.column + step.x, cell.row + step.y};
     }
 }
 

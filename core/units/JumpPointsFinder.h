@@ -41,6 +41,9 @@ public:
     // The same for a node of the search, appended to jumpPoints.
     void AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
                           std::vector<PathNode>& jumpPoints) const;
+    // AppendJumpPoints, then every point found is handed out.
+    void HandOutJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                           std::vector<PathNode>& jumpPoints);
 
     // The first argument is not used: the candidates depend on the direction alone.
     std::vector<GeometryLib::Point> GetNeighbourDirections(const GeometryLib::Point& node,
@@ -95,13 +98,31 @@ private:
         return MarksFitGrid() && m_handedOut.Contains(at.column, at.row);
     }
     bool IsExpandable(const PathNode& node, StepSigns step) const;
+    // AppendJumpPoints; places receives the table cell of each point appended (up to 8), and
+    // the count appended is returned.
+    int AppendFound(const PathNode& node, const GeometryLib::Point& direction,
+                    std::vector<PathNode>& jumpPoints, TableCell* places) const;
+    // Bit NeighbourIndex(dx, dy) is set for each free cell of the 3 x 3 around a cell inside
+    // the map, the cell itself included.
+    static constexpr int NeighbourIndex(int dx, int dy) { return (dx + 1) + 3 * (dy + 1); }
+    uint32_t NeighbourhoodOf(int32_t cell) const;
+    // The candidates (bit i for candidate i of the direction) that IsExpandable and the grid's
+    // first step allow from a cell with that neighbourhood.
+    static uint32_t FirstStepsOf(StepSigns direction, uint32_t neighbourhood);
+    // What a diagonal ray learns at a cell from its neighbourhood.
+    static constexpr uint32_t kForced = 1;        // one of its four forced-neighbour tests holds
+    static constexpr uint32_t kFreeAlongX = 2;    // the straight ray along x may start
+    static constexpr uint32_t kFreeAlongY = 4;    // the straight ray along y may start
+    static constexpr uint32_t kNextReachable = 8; // the next diagonal step is allowed
+    static uint32_t DiagonalTestsOf(StepSigns step, uint32_t neighbourhood);
     // Steps from the node to the jump point in the step's direction, or 0 when there is none;
-    // jumpCell receives the jump point's cell. The node's place in the table is given unless
-    // it lies outside the map.
+    // `at` receives the jump point's cell. The node's place in the table is given unless it
+    // lies outside the map.
     int JumpSteps(const PathNode& node, const TableCell& place, StepSigns step,
-                  int32_t& jumpCell) const;
-    // From the cell that the ray has just stepped onto; the count includes that step, and the
-    // cell becomes the jump point's.
+                  TableCell& at) const;
+    // From the cell that the ray has just stepped onto, which `at` holds; the count includes
+    // that step, and `at` becomes the jump point's cell.
+    int RaySteps(TableCell& at, StepSigns step) const;
     int DiagonalSteps(TableCell& at, StepSigns step) const;
     enum class Axis { Row, Column };
     // A straight ray from the free cell `from` of a row (a column), one cell per step in the
@@ -109,10 +130,6 @@ private:
     int LineSteps(Axis axis, int32_t line, int32_t from, int direction) const;
     // The same on the line's bits, toward higher (1) or lower (-1) places.
     template <int kDirection> static int Scan(const Line& line, int32_t from);
-    // A blocked cell beside the ray with a free cell one step ahead of it.
-    bool IsForcedBeside(int32_t cell, int32_t side, int32_t move) const {
-        return !m_grid.IsFreeCell(cell + side) && m_grid.IsFreeCell(cell + side + move);
-    }
 
     const GridMap& m_grid;
     std::vector<GeometryLib::Point> m_allDirections;
