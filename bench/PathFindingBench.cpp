@@ -27,6 +27,8 @@ using GeometryLib::Point;
 
 constexpr unsigned kTile = 16;
 constexpr int kQueries = 32;
+// The server's fixed step, which a tap's search runs inside.
+constexpr double kStepMicroseconds = 30000.0;
 
 // Textbook A* over cells with the grid's own moves (no squeezing between two walls), on the
 // grid's cell table as the jump-point search reads it; returns whether the goal was reached.
@@ -133,16 +135,35 @@ const Scenario& ScenarioOf(MapKind kind) {
     return scenarios[static_cast<std::size_t>(kind)];
 }
 
+// The thread's processor time in microseconds, which time spent waiting for a busy machine's
+// processors does not count.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Each query is timed on its own, so that the slowest tap shows beside the mean:
+// worst_query_us is the largest of the queries' mean times over the iterations, and
+// worst_query_pct_of_step that time as a share of the server's 30 ms step.
 template <typename Search>
 void RunQueries(benchmark::State& state, const Scenario& scenario, Search&& search) {
+    std::vector<double> queryTimes(scenario.queries.size(), 0.0);
     for (auto _ : state) {
-        for (const auto& [tap, unit] : scenario.queries) {
+        for (std::size_t i = 0; i < scenario.queries.size(); ++i) {
+            const auto& [tap, unit] = scenario.queries[i];
+            const double begin = ThreadMicroseconds();
             benchmark::DoNotOptimize(search(tap, unit));
+            queryTimes[i] += ThreadMicroseconds() - begin;
         }
     }
     state.counters["per_query"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kQueries,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double worst = *std::max_element(queryTimes.begin(), queryTimes.end()) /
+                         static_cast<double>(state.iterations());
+    state.counters["worst_query_us"] = worst;
+    state.counters["worst_query_pct_of_step"] = worst / kStepMicroseconds * 100.0;
 }
 
 void JumpPoints(benchmark::State& state, MapKind kind) {
@@ -172,14 +193,6 @@ void Reference(benchmark::State& state, MapKind kind) {
     ReferenceAStar reference(scenario.grid);
     RunQueries(state, scenario,
                [&](const Point& tap, const Point& unit) { return reference.Solve(tap, unit); });
-}
-
-// The thread's processor time in microseconds, which time spent waiting for a busy machine's
-// processors does not count.
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 // Microseconds for one pass of the search over every query of the scenario.

@@ -26,7 +26,8 @@ std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::
     // Asked between searches, the grid may have been resized since the last one.
     m_jumpPointsFinder.FitToGrid();
     m_found.clear();
-    AppendSuccessors(NodeOf(node), m_found);
+    const PathNode from = NodeOf(node);
+    AppendSuccessors(from, ParentOf(from), m_found);
     std::vector<GeometryLib::Point> points;
     for (const PathNode& jumpPoint : m_found) {
         points.push_back(jumpPoint.GetPoint());
@@ -34,22 +35,17 @@ std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::
     return points;
 }
 
-void AStarJPSPathFinder::AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) {
-    const std::size_t first = successors.size();
-    m_jumpPointsFinder.AppendJumpPoints(node, DirectionOfTravel(node), successors);
-    for (std::size_t i = first; i < successors.size(); ++i) {
-        m_jumpPointsFinder.AddJumpPoint(successors[i].cell);
-    }
+void AStarJPSPathFinder::AppendSuccessors(const PathNode& node, const GeometryLib::Point& parent,
+                                          std::vector<PathNode>& successors) {
+    m_jumpPointsFinder.HandOutJumpPoints(node, GetParentDirection(parent, node.GetPoint()),
+                                         successors);
 }
 
-GeometryLib::Point AStarJPSPathFinder::DirectionOfTravel(const PathNode& node) const {
+GeometryLib::Point AStarJPSPathFinder::ParentOf(const PathNode& node) const {
     // The start is its own predecessor; a node not reached in this search has none.
     const bool known =
         IsReached(node.cell) && (node.cell != PathNode::kOutsideCell || node.GetPoint() == m_start);
-    if (!known) {
-        return GeometryLib::Point();
-    }
-    return GetParentDirection(ParentPointOf(node.cell), node.GetPoint());
+    return known ? ParentPointOf(node.cell) : node.GetPoint();
 }
 
 GeometryLib::Point AStarJPSPathFinder::GetParentDirection(const GeometryLib::Point& from,

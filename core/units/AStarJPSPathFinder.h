@@ -23,10 +23,12 @@ public:
                                           const GeometryLib::Point& to) const;
 
 protected:
-    void AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) override;
+    void AppendSuccessors(const PathNode& node, const GeometryLib::Point& parent,
+                          std::vector<PathNode>& successors) override;
 
 private:
-    GeometryLib::Point DirectionOfTravel(const PathNode& node) const;
+    // The point the node was reached from in this search, or its own point.
+    GeometryLib::Point ParentOf(const PathNode& node) const;
 
     JumpPointsFinder m_jumpPointsFinder;
     std::vector<PathNode> m_found;

@@ -64,12 +64,12 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
         if (IsInGoalCell(current.node)) {
             return BuildCameFromMap(&current.node);
         }
-        const int currentCost = m_records[RecordIndexOf(current.node.cell)].cost;
+        const NodeRecord& currentRecord = m_records[RecordIndexOf(current.node.cell)];
+        const int currentCost = currentRecord.cost;
         m_successors.clear();
-        AppendSuccessors(current.node, m_successors);
+        AppendSuccessors(current.node, PointOf(currentRecord.parent), m_successors);
         for (const PathNode& next : m_successors) {
-            const int cost =
-                currentCost + TruncatedDistance(next.x - current.node.x, next.y - current.node.y);
+            const int cost = currentCost + StepCost(next.x - current.node.x, next.y - current.node.y);
             // Successors lie inside the map, so their cells index their records.
             NodeRecord& record = m_records[static_cast<std::size_t>(next.cell)];
             if (!m_reached.Insert(next.cell) && cost >= record.cost) {
@@ -84,17 +84,17 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* reachedGoal) const {
+    // The node that reached the goal's cell is filed under the goal itself.
+    const std::size_t goalIndex =
+        reachedGoal == nullptr ? m_recordCount : RecordIndexOf(reachedGoal->cell);
     CameFromMap cameFrom;
-    cameFrom.reserve(m_reached.InOrder().size());
+    cameFrom.Reserve(m_reached.InOrder().size());
     for (const int32_t index : m_reached.InOrder()) {
         const NodeRecord& record = m_records[static_cast<std::size_t>(index)];
-        cameFrom.emplace(GeometryLib::Point(record.x, record.y), PointOf(record.parent));
-    }
-    if (reachedGoal != nullptr) {
-        const GeometryLib::Point reached = reachedGoal->GetPoint();
-        const GeometryLib::Point parent = cameFrom.at(reached);
-        cameFrom.erase(reached);
-        cameFrom[m_goal] = parent;
+        const GeometryLib::Point node = static_cast<std::size_t>(index) == goalIndex
+                                            ? m_goal
+                                            : GeometryLib::Point(record.x, record.y);
+        cameFrom.Insert(node, PointOf(record.parent));
     }
     return cameFrom;
 }
@@ -109,7 +109,23 @@ std::vector<GeometryLib::Point> AStarPathFinder::GetNextNodeSet(GeometryLib::Poi
     return next;
 }
 
-void AStarPathFinder::AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors) {
+int AStarPathFinder::StepCost(int dx, int dy) {
+    if (dx == 0 || dy == 0) {
+        return TruncatedDistance(dx, dy);
+    }
+    const int length = std::abs(dx);
+    if (length != std::abs(dy)) {
+        return TruncatedDistance(dx, dy);
+    }
+    DiagonalCost& known = m_diagonalCosts[static_cast<std::size_t>(length) % 64];
+    if (known.length != length) {
+        known = DiagonalCost{length, TruncatedDistance(dx, dy)};
+    }
+    return known.cost;
+}
+
+void AStarPathFinder::AppendSuccessors(const PathNode& node, const GeometryLib::Point&,
+                                       std::vector<PathNode>& successors) {
     const int32_t stride = m_grid.GetCellStride();
     for (std::size_t i = 0; i < m_directions.size(); ++i) {
         const GeometryLib::Point& step = m_directions[i];

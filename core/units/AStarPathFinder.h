@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/grid/GridMap.h"
+#include "core/units/CameFromMap.h"
 #include "core/units/CellMarks.h"
 #include "core/units/OpenListHeap.h"
 #include "core/units/PathStep.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Zaro {
@@ -23,7 +23,7 @@ namespace Zaro {
 class AStarPathFinder {
 public:
     // Node to the node it was reached from; the search's start maps to itself.
-    using CameFromMap = std::unordered_map<GeometryLib::Point, GeometryLib::Point>;
+    using CameFromMap = Zaro::CameFromMap;
 
     explicit AStarPathFinder(const GridMap& grid);
     AStarPathFinder(const AStarPathFinder&) = delete;
@@ -46,8 +46,11 @@ public:
     int Heuristic(const GeometryLib::Point& from, const GeometryLib::Point& to) const;
 
 protected:
-    // Appends the successors of a node in the order the search takes them.
-    virtual void AppendSuccessors(const PathNode& node, std::vector<PathNode>& successors);
+    // Appends the successors of a node in the order the search takes them; parent is the
+    // point the node was reached from in this search, or the node's own point when it has none
+    // (the start, or a node not reached).
+    virtual void AppendSuccessors(const PathNode& node, const GeometryLib::Point& parent,
+                                  std::vector<PathNode>& successors);
     // The node of a point of the current search.
     PathNode NodeOf(const GeometryLib::Point& point) const;
     // The point the node of a cell was last reached from in this search; the start's own
@@ -82,6 +85,8 @@ private:
     // The point of a reached cell's node.
     GeometryLib::Point PointOf(int32_t cell) const;
     bool IsInGoalCell(const PathNode& node) const;
+    // The cost of a move between two nodes of the search, as CalcPathCost.
+    int StepCost(int dx, int dy);
     CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
 
     // One per cell of the grid's table and, last, one for a start outside the map.
@@ -95,6 +100,13 @@ private:
     bool m_startInGoalCell = false;
     // The cell table's moves for the directions, in their order.
     int32_t m_cellSteps[8] = {};
+    // Costs of diagonal moves by their length in map units, which repeat all through a
+    // search; a length of 0 marks an unused entry.
+    struct DiagonalCost {
+        int length = 0;
+        int cost = 0;
+    };
+    DiagonalCost m_diagonalCosts[64];
 };
 
 } // namespace Zaro

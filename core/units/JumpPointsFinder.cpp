@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Zaro {
 
@@ -9,6 +10,11 @@ namespace {
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
+}
+
+// The goal's bit in a word of a line; none for a goal elsewhere (-1).
+uint64_t GoalBit(int32_t goal, int32_t word) {
+    return goal >= 0 && goal / 64 == word ? uint64_t{1} << (goal % 64) : 0;
 }
 
 } // namespace
@@ -28,29 +34,51 @@ void JumpPointsFinder::SetGoal(GeometryLib::Point goal) {
     m_goalCellX = cell.x * m_tileSize;
     m_goalCellY = cell.y * m_tileSize;
     m_goalCell = m_grid.FindCellIndex(goal);
+    m_goalColumn = -1;
+    m_goalRow = -1;
+    if (m_goalCell != PathNode::kOutsideCell) {
+        const TableCell at = TableCellOf(m_goalCell);
+        m_goalColumn = at.column;
+        m_goalRow = at.row;
+    }
 }
 
 void JumpPointsFinder::ClearJumpPoints() {
-    // The grid may have been resized since the last search.
-    m_handedOut.Resize(static_cast<std::size_t>(m_grid.GetCellCount()));
+    if (MarksFitGrid()) {
+        for (const auto& [column, row] : m_handedOutCells) {
+            m_handedOut.Erase(column, row);
+        }
+    } else {
+        // The grid was resized since the last search.
+        m_handedOut.Resize(m_grid.GetCellStride(), m_grid.GetGridHeight() + 2);
+    }
+    m_handedOutCells.clear();
 }
 
 void JumpPointsFinder::FitToGrid() {
-    if (m_handedOut.Count() != static_cast<std::size_t>(m_grid.GetCellCount())) {
+    if (!MarksFitGrid()) {
         ClearJumpPoints();
     }
 }
 
 void JumpPointsFinder::AddJumpPoint(const GeometryLib::Point& point) {
-    FitToGrid();
     AddJumpPoint(m_grid.FindCellIndex(point));
 }
 
 void JumpPointsFinder::AddJumpPoint(int32_t cell) {
+    FitToGrid();
     // No ray reaches a point outside the map, so there is nothing to mark for one.
     if (cell != PathNode::kOutsideCell) {
-        m_handedOut.Insert(cell);
+        const TableCell at = TableCellOf(cell);
+        if (m_handedOut.Insert(at.column, at.row)) {
+            m_handedOutCells.emplace_back(at.column, at.row);
+        }
     }
+}
+
+JumpPointsFinder::TableCell JumpPointsFinder::TableCellOf(int32_t cell) const {
+    const int32_t stride = m_grid.GetCellStride();
+    return TableCell{cell, cell % stride, cell / stride};
 }
 
 bool JumpPointsFinder::IsInGoalCell(const GeometryLib::Point& point) const {
@@ -72,32 +100,85 @@ std::vector<GeometryLib::Point> JumpPointsFinder::Find(GeometryLib::Point node,
 
 void JumpPointsFinder::AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
                                         std::vector<PathNode>& jumpPoints) const {
+    TableCell places[8];
+    AppendFound(node, direction, jumpPoints, places);
+}
+
+void JumpPointsFinder::HandOutJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                                         std::vector<PathNode>& jumpPoints) {
+    FitToGrid();
+    TableCell places[8];
+    const int found = AppendFound(node, direction, jumpPoints, places);
+    for (int i = 0; i < found; ++i) {
+        if (places[i].cell != PathNode::kOutsideCell &&
+            m_handedOut.Insert(places[i].column, places[i].row)) {
+            m_handedOutCells.emplace_back(places[i].column, places[i].row);
+        }
+    }
+}
+
+int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point& direction,
+                                  std::vector<PathNode>& jumpPoints, TableCell* places) const {
+    const TableCell place = node.cell == PathNode::kOutsideCell
+                                ? TableCell{PathNode::kOutsideCell, -1, -1}
+                                : TableCellOf(node.cell);
     if (IsInGoalCell(node.GetPoint())) {
         jumpPoints.push_back(node);
-        return;
+        places[0] = place;
+        return 1;
     }
     const std::size_t first = jumpPoints.size();
-    const Candidates& candidates = CandidatesOf({Sign(direction.x), Sign(direction.y)});
-    for (int i = 0; i < candidates.count; ++i) {
-        const StepSigns step = candidates.steps[i];
-        if (!IsExpandable(node, step)) {
-            continue;
-        }
-        int32_t jumpCell = 0;
-        const int steps = JumpSteps(node, step, jumpCell);
-        if (steps == 0) {
-            continue;
-        }
+    const StepSigns travel{Sign(direction.x), Sign(direction.y)};
+    const Candidates& candidates = CandidatesOf(travel);
+    const auto append = [&](StepSigns step, int steps, const TableCell& at) {
         const GeometryLib::Point offset = StepOf(step);
-        const PathNode jumpPoint{jumpCell, static_cast<int16_t>(node.x + steps * offset.x),
+        const PathNode jumpPoint{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
                                  static_cast<int16_t>(node.y + steps * offset.y)};
         const bool repeated =
             std::any_of(jumpPoints.begin() + static_cast<std::ptrdiff_t>(first), jumpPoints.end(),
                         [&](const PathNode& known) { return known.cell == jumpPoint.cell; });
         if (!repeated) {
+            places[jumpPoints.size() - first] = at;
             jumpPoints.push_back(jumpPoint);
         }
+    };
+    if (node.cell == PathNode::kOutsideCell) {
+        for (int i = 0; i < candidates.count; ++i) {
+            const StepSigns step = candidates.steps[i];
+            TableCell at{};
+            const int steps = IsExpandable(node, step) ? JumpSteps(node, place, step, at) : 0;
+            if (steps != 0) {
+                append(step, steps, at);
+            }
+        }
+    } else {
+        // The candidates whose first step the cell's neighbourhood allows, as a set of bits,
+        // so that the search does not branch on each test.
+        const int32_t stride = m_grid.GetCellStride();
+        for (uint32_t open = FirstStepsOf(travel, NeighbourhoodOf(node.cell)); open != 0;
+             open &= open - 1) {
+            const StepSigns step = candidates.steps[std::countr_zero(open)];
+            TableCell at{node.cell + step.x + step.y * stride, place.column + step.x,
+                         place.row + step.y};
+            const int steps = RaySteps(at, step);
+            if (steps != 0) {
+                append(step, steps, at);
+            }
+        }
     }
+    return static_cast<int>(jumpPoints.size() - first);
+}
+
+uint32_t JumpPointsFinder::NeighbourhoodOf(int32_t cell) const {
+    const int32_t stride = m_grid.GetCellStride();
+    uint32_t free = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            free |= static_cast<uint32_t>(m_grid.IsFreeCell(cell + dx + dy * stride))
+                    << NeighbourIndex(dx, dy);
+        }
+    }
+    return free;
 }
 
 constexpr JumpPointsFinder::Candidates JumpPointsFinder::MakeCandidates(StepSigns direction) {
@@ -128,6 +209,65 @@ const JumpPointsFinder::Candidates& JumpPointsFinder::CandidatesOf(StepSigns dir
         return table;
     }();
     return kTable[static_cast<std::size_t>((direction.x + 1) * 3 + direction.y + 1)];
+}
+
+uint32_t JumpPointsFinder::FirstStepsOf(StepSigns direction, uint32_t neighbourhood) {
+    // By direction as in CandidatesOf, then by neighbourhood.
+    static constexpr std::array<std::array<uint8_t, 512>, 9> kTable = [] {
+        std::array<std::array<uint8_t, 512>, 9> table{};
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                const Candidates candidates = MakeCandidates({x, y});
+                auto& row = table[static_cast<std::size_t>((x + 1) * 3 + y + 1)];
+                for (uint32_t free = 0; free < 512; ++free) {
+                    const auto isFree = [free](int dx, int dy) {
+                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                    };
+                    for (int i = 0; i < candidates.count; ++i) {
+                        const StepSigns step = candidates.steps[i];
+                        // IsExpandable, then the grid's IsCellStepReachable.
+                        const bool expandable = isFree(step.x, 0) || isFree(0, step.y);
+                        const bool reachable =
+                            isFree(step.x, step.y) &&
+                            (step.x == 0 || step.y == 0 || isFree(step.x, 0) || isFree(0, step.y));
+                        if (expandable && reachable) {
+                            row[free] = static_cast<uint8_t>(row[free] | 1u << i);
+                        }
+                    }
+                }
+            }
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>((direction.x + 1) * 3 + direction.y + 1)][neighbourhood];
+}
+
+uint32_t JumpPointsFinder::DiagonalTestsOf(StepSigns step, uint32_t neighbourhood) {
+    // By (x > 0) + 2 * (y > 0), then by neighbourhood.
+    static constexpr std::array<std::array<uint8_t, 512>, 4> kTable = [] {
+        std::array<std::array<uint8_t, 512>, 4> table{};
+        for (int x = -1; x <= 1; x += 2) {
+            for (int y = -1; y <= 1; y += 2) {
+                auto& row = table[static_cast<std::size_t>((x > 0) + 2 * (y > 0))];
+                for (uint32_t free = 0; free < 512; ++free) {
+                    const auto isFree = [free](int dx, int dy) {
+                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                    };
+                    // The four forced-neighbour tests of a diagonal cell.
+                    const bool forced = (!isFree(x, 0) && isFree(x, y)) ||
+                                        (!isFree(-x, 0) && isFree(-x, y)) ||
+                                        (!isFree(0, y) && isFree(x, y)) ||
+                                        (!isFree(0, -y) && isFree(x, -y));
+                    const bool reachable = isFree(x, y) && (isFree(x, 0) || isFree(0, y));
+                    row[free] = static_cast<uint8_t>(
+                        (forced ? kForced : 0) | (isFree(x, 0) ? kFreeAlongX : 0) |
+                        (isFree(0, y) ? kFreeAlongY : 0) | (reachable ? kNextReachable : 0));
+                }
+            }
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>((step.x > 0) + 2 * (step.y > 0))][neighbourhood];
 }
 
 GeometryLib::Point JumpPointsFinder::StepOf(StepSigns signs) const {
@@ -167,9 +307,12 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     if (step.x == 0 && step.y == 0) {
         return false;
     }
-    int32_t jumpCell = 0;
-    const int steps = JumpSteps(PathNode{m_grid.FindCellIndex(node), node.x, node.y},
-                                {Sign(step.x), Sign(step.y)}, jumpCell);
+    const PathNode from{m_grid.FindCellIndex(node), node.x, node.y};
+    const TableCell place = from.cell == PathNode::kOutsideCell
+                                ? TableCell{PathNode::kOutsideCell, -1, -1}
+                                : TableCellOf(from.cell);
+    TableCell at{};
+    const int steps = JumpSteps(from, place, {Sign(step.x), Sign(step.y)}, at);
     if (steps == 0) {
         return false;
     }
@@ -178,76 +321,103 @@ bool JumpPointsFinder::FindJumpPointSuccessful(const GeometryLib::Point& node,
     return true;
 }
 
-int JumpPointsFinder::JumpSteps(const PathNode& node, StepSigns step, int32_t& jumpCell) const {
-    const int32_t moveX = step.x;
-    const int32_t moveY = step.y * m_grid.GetCellStride();
-    // The ray's cell, which ends on the jump point.
-    int32_t& cell = jumpCell;
+int JumpPointsFinder::JumpSteps(const PathNode& node, const TableCell& place, StepSigns step,
+                                TableCell& at) const {
     if (node.cell == PathNode::kOutsideCell) {
         // Only the search's start lies outside the map; its first step is the grid's own test.
         const GeometryLib::Point offset = StepOf(step);
         if (!m_grid.IsNeighbourReachable(offset, node.GetPoint())) {
             return 0;
         }
-        cell = m_grid.FindCellIndex(AddStep(node.GetPoint(), offset));
+        at = TableCellOf(m_grid.FindCellIndex(AddStep(node.GetPoint(), offset)));
     } else {
-        if (!m_grid.IsCellStepReachable(node.cell, moveX, moveY)) {
+        const int32_t moveY = step.y * m_grid.GetCellStride();
+        if (!m_grid.IsCellStepReachable(node.cell, step.x, moveY)) {
             return 0;
         }
-        cell = node.cell + moveX + moveY;
+        at = TableCell{node.cell + step.x + moveY, place.column + step.x, place.row + step.y};
     }
-    if (moveX == 0) {
-        return StraightSteps(cell, moveY, 1);
-    }
-    if (moveY == 0) {
-        return StraightSteps(cell, moveX, m_grid.GetCellStride());
-    }
-    return DiagonalSteps(cell, moveX, moveY);
+    return RaySteps(at, step);
 }
 
-int JumpPointsFinder::StraightSteps(int32_t& jumpCell, int32_t move, int32_t side) const {
-    int32_t cell = jumpCell;
+int JumpPointsFinder::RaySteps(TableCell& at, StepSigns step) const {
+    if (step.x != 0 && step.y != 0) {
+        return DiagonalSteps(at, step);
+    }
+    const int steps = step.x == 0 ? LineSteps(Axis::Column, at.column, at.row, step.y)
+                                  : LineSteps(Axis::Row, at.row, at.column, step.x);
+    if (steps != 0) {
+        at = TableCell{at.cell + (steps - 1) * (step.x + step.y * m_grid.GetCellStride()),
+                       at.column + (steps - 1) * step.x, at.row + (steps - 1) * step.y};
+    }
+    return steps;
+}
+
+int JumpPointsFinder::DiagonalSteps(TableCell& at, StepSigns step) const {
+    const int32_t move = step.x + step.y * m_grid.GetCellStride();
+    TableCell cell = at;
     for (int steps = 1;; ++steps) {
         if (IsJumpPoint(cell)) {
             return 0;
         }
-        if (cell == m_goalCell || IsForcedBeside(cell, side, move) ||
-            IsForcedBeside(cell, -side, move)) {
-            jumpCell = cell;
-            return steps;
-        }
-        cell += move;
-        if (!m_grid.IsFreeCell(cell)) {
-            return 0;
-        }
-    }
-}
-
-int JumpPointsFinder::DiagonalSteps(int32_t& jumpCell, int32_t moveX, int32_t moveY) const {
-    const int32_t stride = m_grid.GetCellStride();
-    int32_t cell = jumpCell;
-    for (int steps = 1;; ++steps) {
-        if (IsJumpPoint(cell)) {
-            return 0;
-        }
-        if (cell == m_goalCell || IsForcedBeside(cell, moveX, moveY) ||
-            IsForcedBeside(cell, -moveX, moveY) || IsForcedBeside(cell, moveY, moveX) ||
-            IsForcedBeside(cell, -moveY, moveX) ||
+        const uint32_t tests = DiagonalTestsOf(step, NeighbourhoodOf(cell.cell));
+        if (cell.cell == m_goalCell || (tests & kForced) != 0 ||
             // A straight ray that finds a jump point makes this diagonal cell the jump point.
-            HasStraightJumpPoint(cell, moveX, stride) || HasStraightJumpPoint(cell, moveY, 1)) {
-            jumpCell = cell;
+            ((tests & kFreeAlongX) != 0 &&
+             LineSteps(Axis::Row, cell.row, cell.column + step.x, step.x) != 0) ||
+            ((tests & kFreeAlongY) != 0 &&
+             LineSteps(Axis::Column, cell.column, cell.row + step.y, step.y) != 0)) {
+            at = cell;
             return steps;
         }
-        if (!m_grid.IsCellStepReachable(cell, moveX, moveY)) {
+        if ((tests & kNextReachable) == 0) {
             return 0;
         }
-        cell += moveX + moveY;
+        cell = TableCell{cell.cell + move, cell.column + step.x, cell.row + step.y};
     }
 }
 
-bool JumpPointsFinder::HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const {
-    cell += move;
-    return m_grid.IsFreeCell(cell) && StraightSteps(cell, move, side) != 0;
+int JumpPointsFinder::LineSteps(Axis axis, int32_t line, int32_t from, int direction) const {
+    const auto lineOf = [axis](const CellBitLines& bits, int32_t index) {
+        return axis == Axis::Row ? bits.Row(index) : bits.Column(index);
+    };
+    const CellBitLines& free = m_grid.GetFreeCellBits();
+    const bool goalOnLine = axis == Axis::Row ? line == m_goalRow : line == m_goalColumn;
+    const Line scan{lineOf(free, line), lineOf(free, line - 1), lineOf(free, line + 1),
+                    MarksFitGrid() ? lineOf(m_handedOut, line) : nullptr,
+                    !goalOnLine ? -1 : axis == Axis::Row ? m_goalColumn : m_goalRow};
+    return direction > 0 ? Scan<1>(scan, from) : Scan<-1>(scan, from);
+}
+
+// Cell by cell the ray would, from its first cell on: stop without a jump point at a handed-out
+// cell; stop on the cell if it is the goal's or has a forced neighbour (a blocked side cell
+// with a free cell one step ahead of it); stop without one if the next cell is blocked. A word
+// holds those tests for 64 cells: the first cell where any holds ends the ray, and the tests
+// are read there in that order. The line's ring of blocked cells ends every scan inside it.
+template <int kDirection> int JumpPointsFinder::Scan(const Line& line, int32_t from) {
+    int32_t word = from / 64;
+    // The cells from `from` on, in the ray's direction.
+    uint64_t fromBit =
+        kDirection > 0 ? ~uint64_t{0} << (from % 64) : ~uint64_t{0} >> (63 - from % 64);
+    for (;; word += kDirection, fromBit = ~uint64_t{0}) {
+        // Bit i of the result: the cell one step further than cell i.
+        const auto next = [word](const uint64_t* bits) {
+            return kDirection > 0 ? bits[word] >> 1 | bits[word + 1] << 63
+                                  : bits[word] << 1 | bits[word - 1] >> 63;
+        };
+        const uint64_t forced = (~line.sideA[word] & next(line.sideA)) |
+                                (~line.sideB[word] & next(line.sideB)) | GoalBit(line.goal, word);
+        const uint64_t marks = line.marks != nullptr ? line.marks[word] : 0;
+        const uint64_t stops = (marks | forced | ~next(line.free)) & fromBit;
+        if (stops != 0) {
+            const int bit = kDirection > 0 ? std::countr_zero(stops) : 63 - std::countl_zero(stops);
+            const uint64_t first = uint64_t{1} << bit;
+            if ((marks & first) != 0 || (forced & first) == 0) {
+                return 0;
+            }
+            return (word * 64 + bit - from) * kDirection + 1;
+        }
+    }
 }
 
 bool JumpPointsFinder::ReachedJumpPoint(GeometryLib::Point cell,

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/level/grid/CellBitLines.h"
 #include "core/level/grid/GridMap.h"
-#include "core/units/CellMarks.h"
 #include "core/units/PathStep.h"
 #include "foundation/geometry/Point.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Zaro {
@@ -16,8 +17,10 @@ namespace Zaro {
 // straight ray that finds one. A ray ends at any point already handed out in this search.
 //
 // Rays walk the grid's cell table, whose ring of blocked cells stands for everything outside
-// the map; only a start outside the map is tested point by point. The handed-out points of
-// one search share the start's offset inside their cells, so they are marked by cell.
+// the map; only a start outside the map is tested point by point. Straight rays, and those a
+// diagonal ray sends out at every cell, test 64 cells at a time on the grid's bit rows and
+// columns of free cells. The handed-out points of one search share the start's offset inside
+// their cells, so they are marked by cell, in bit rows and columns of the same shape.
 class JumpPointsFinder {
 public:
     explicit JumpPointsFinder(const GridMap& grid);
@@ -38,6 +41,9 @@ public:
     // The same for a node of the search, appended to jumpPoints.
     void AppendJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
                           std::vector<PathNode>& jumpPoints) const;
+    // AppendJumpPoints, then every point found is handed out.
+    void HandOutJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
+                           std::vector<PathNode>& jumpPoints);
 
     // The first argument is not used: the candidates depend on the direction alone.
     std::vector<GeometryLib::Point> GetNeighbourDirections(const GeometryLib::Point& node,
@@ -59,30 +65,71 @@ private:
         StepSigns steps[8];
         int count = 0;
     };
+    // A cell inside the map: its index in the cell table and its column and row there.
+    struct TableCell {
+        int32_t cell;
+        int32_t column;
+        int32_t row;
+    };
+    // One row or column of the table as a ray reads it: the free cells of the line and of the
+    // lines on either side, the handed-out marks of the line (none when null), and the goal's
+    // place on the line (-1 when it lies elsewhere).
+    struct Line {
+        const uint64_t* free;
+        const uint64_t* sideA;
+        const uint64_t* sideB;
+        const uint64_t* marks;
+        int32_t goal;
+    };
 
     // The rule, applied once per direction into a table.
     static constexpr Candidates MakeCandidates(StepSigns direction);
     static const Candidates& CandidatesOf(StepSigns direction);
     GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    // The marks may be those of the grid before a resize when a const query runs between
-    // searches.
-    bool IsJumpPoint(int32_t cell) const {
-        return static_cast<std::size_t>(cell) < m_handedOut.Count() && m_handedOut.Contains(cell);
+    TableCell TableCellOf(int32_t cell) const;
+    // The marks count only while they have the shape of the grid: a const query between
+    // searches may find them made for the grid before a resize, and then none are known.
+    bool MarksFitGrid() const {
+        return m_handedOut.Columns() == m_grid.GetCellStride() &&
+               m_handedOut.Rows() == m_grid.GetGridHeight() + 2;
+    }
+    bool IsJumpPoint(const TableCell& at) const {
+        return MarksFitGrid() && m_handedOut.Contains(at.column, at.row);
     }
     bool IsExpandable(const PathNode& node, StepSigns step) const;
+    // AppendJumpPoints; places receives the table cell of each point appended (up to 8), and
+    // the count appended is returned.
+    int AppendFound(const PathNode& node, const GeometryLib::Point& direction,
+                    std::vector<PathNode>& jumpPoints, TableCell* places) const;
+    // Bit NeighbourIndex(dx, dy) is set for each free cell of the 3 x 3 around a cell inside
+    // the map, the cell itself included.
+    static constexpr int NeighbourIndex(int dx, int dy) { return (dx + 1) + 3 * (dy + 1); }
+    uint32_t NeighbourhoodOf(int32_t cell) const;
+    // The candidates (bit i for candidate i of the direction) that IsExpandable and the grid's
+    // first step allow from a cell with that neighbourhood.
+    static uint32_t FirstStepsOf(StepSigns direction, uint32_t neighbourhood);
+    // What a diagonal ray learns at a cell from its neighbourhood.
+    static constexpr uint32_t kForced = 1;        // one of its four forced-neighbour tests holds
+    static constexpr uint32_t kFreeAlongX = 2;    // the straight ray along x may start
+    static constexpr uint32_t kFreeAlongY = 4;    // the straight ray along y may start
+    static constexpr uint32_t kNextReachable = 8; // the next diagonal step is allowed
+    static uint32_t DiagonalTestsOf(StepSigns step, uint32_t neighbourhood);
     // Steps from the node to the jump point in the step's direction, or 0 when there is none;
-    // jumpCell receives the jump point's cell.
-    int JumpSteps(const PathNode& node, StepSigns step, int32_t& jumpCell) const;
-    // From the cell that the ray has just stepped onto; the count includes that step, and the
-    // cell becomes the jump point's.
-    int StraightSteps(int32_t& jumpCell, int32_t move, int32_t side) const;
-    int DiagonalSteps(int32_t& jumpCell, int32_t moveX, int32_t moveY) const;
-    bool HasStraightJumpPoint(int32_t cell, int32_t move, int32_t side) const;
-    // A blocked cell beside the ray with a free cell one step ahead of it.
-    bool IsForcedBeside(int32_t cell, int32_t side, int32_t move) const {
-        return !m_grid.IsFreeCell(cell + side) && m_grid.IsFreeCell(cell + side + move);
-    }
+    // `at` receives the jump point's cell. The node's place in the table is given unless it
+    // lies outside the map.
+    int JumpSteps(const PathNode& node, const TableCell& place, StepSigns step,
+                  TableCell& at) const;
+    // From the cell that the ray has just stepped onto, which `at` holds; the count includes
+    // that step, and `at` becomes the jump point's cell.
+    int RaySteps(TableCell& at, StepSigns step) const;
+    int DiagonalSteps(TableCell& at, StepSigns step) const;
+    enum class Axis { Row, Column };
+    // A straight ray from the free cell `from` of a row (a column), one cell per step in the
+    // direction's sign; the count includes the first cell.
+    int LineSteps(Axis axis, int32_t line, int32_t from, int direction) const;
+    // The same on the line's bits, toward higher (1) or lower (-1) places.
+    template <int kDirection> static int Scan(const Line& line, int32_t from);
 
     const GridMap& m_grid;
     std::vector<GeometryLib::Point> m_allDirections;
@@ -91,8 +138,13 @@ private:
     int m_goalCellX = 0;
     int m_goalCellY = 0;
     int32_t m_goalCell = PathNode::kOutsideCell;
+    // The goal's place in the table; -1 for a goal outside the map.
+    int32_t m_goalColumn = -1;
+    int32_t m_goalRow = -1;
     int m_tileSize;
-    CellMarks m_handedOut;
+    CellBitLines m_handedOut;
+    // Column and row of every mark, so that a new search forgets them one by one.
+    std::vector<std::pair<int32_t, int32_t>> m_handedOutCells;
 };
 
 } // namespace Zaro

@@ -52,8 +52,11 @@ public:
             if (child >= size) {
                 break;
             }
-            if (child + 1 < size && m_entries[child + 1].priority < m_entries[child].priority) {
-                ++child;
+            // Added rather than branched on: which child is smaller is a coin toss for the
+            // processor's predictor.
+            if (child + 1 < size) {
+                child += static_cast<std::size_t>(m_entries[child + 1].priority <
+                                                  m_entries[child].priority);
             }
             if (m_entries[child].priority > last.priority) {
                 break;

@@ -120,7 +120,7 @@ GeometryLib::FPoint PathFindingSteerer::KeepOffWalls(const GeometryLib::FPoint& 
 }
 
 std::vector<GeometryLib::FPoint> PathFindingSteerer::GetMovePath(
-    const std::unordered_map<GeometryLib::Point, GeometryLib::Point>& cameFrom,
+    const CameFromMap& cameFrom,
     const GeometryLib::Point& start, const GeometryLib::Point& target) const {
     std::vector<GeometryLib::FPoint> path;
     GeometryLib::Point current = start;

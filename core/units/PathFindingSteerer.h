@@ -3,13 +3,13 @@
 #include "core/level/grid/BlockableManager.h"
 #include "core/level/grid/GridMapComponents.h"
 #include "core/units/AStarJPSPathFinder.h"
+#include "core/units/CameFromMap.h"
 #include "core/units/SteerableUnit.h"
 #include "core/units/Steering.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Zaro {
@@ -39,7 +39,7 @@ public:
     // The waypoints from the start (excluded) along the came-from links to the target; the walk
     // ends early at a point without a link or one that is blocked or outside the map.
     std::vector<GeometryLib::FPoint>
-    GetMovePath(const std::unordered_map<GeometryLib::Point, GeometryLib::Point>& cameFrom,
+    GetMovePath(const CameFromMap& cameFrom,
                 const GeometryLib::Point& start, const GeometryLib::Point& target) const;
 
 private:

@@ -22,6 +22,7 @@ int32_t FloorDivide(int32_t value, int32_t divisor) {
 
 GridMap::GridMap() : m_cells(4, TileStatus::Blocked), m_properties(3, 3, 1) {
     BuildDirections();
+    BuildFreeCellBits();
 }
 
 GridMap::GridMap(const MapProperties& properties) {
@@ -53,6 +54,19 @@ void GridMap::InitializeGrid() {
         }
     }
     BuildDirections();
+    BuildFreeCellBits();
+}
+
+void GridMap::BuildFreeCellBits() {
+    const int32_t stride = GetCellStride();
+    m_freeBits.Resize(stride, m_gridHeight + 2);
+    for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
+        for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
+            if (IsFreeCell(GetCellIndex(cx, cy))) {
+                m_freeBits.Insert(cx + 1, cy + 1);
+            }
+        }
+    }
 }
 
 void GridMap::BuildDirections() {
@@ -71,6 +85,11 @@ void GridMap::ForAllTilesDo(const std::function<void(const GeometryLib::Point&, 
     if (!fn) {
         throw std::bad_function_call();
     }
+    // The visitor may change any tile, and may throw half way.
+    struct RebuildAfter {
+        GridMap& grid;
+        ~RebuildAfter() { grid.BuildFreeCellBits(); }
+    } rebuild{*this};
     const auto tile = static_cast<int32_t>(m_properties.tileSize);
     for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
         for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
@@ -107,13 +126,22 @@ TileStatus GridMap::GetTileStatus(const GeometryLib::Point& point) const {
 }
 
 void GridMap::SetTileStatus(const GeometryLib::Point& point, TileStatus status) {
-    m_cells[TileIndexOf(point)] = status;
+    const std::size_t index = TileIndexOf(point);
+    m_cells[index] = status;
+    const auto column = static_cast<int32_t>(index % static_cast<std::size_t>(GetCellStride()));
+    const auto row = static_cast<int32_t>(index / static_cast<std::size_t>(GetCellStride()));
+    if (status == TileStatus::Free) {
+        m_freeBits.Insert(column, row);
+    } else {
+        m_freeBits.Erase(column, row);
+    }
 }
 
 void GridMap::Clear() {
     for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
         std::fill_n(m_cells.begin() + GetCellIndex(0, cy), m_gridWidth, TileStatus::Free);
     }
+    BuildFreeCellBits();
 }
 
 GeometryLib::Point GridMap::GetGridFromPosition(GeometryLib::Point point) const {

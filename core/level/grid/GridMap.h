@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/format/MapProperties.h"
+#include "core/level/grid/CellBitLines.h"
 #include "core/level/grid/TileStatus.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"
@@ -36,7 +37,7 @@ public:
     void InitializeGrid();
 
     // Visits every tile row by row (row 0 first, column 0 first within a row) with the tile's
-    // origin in map pixels and its writable status.
+    // origin in map pixels and its writable status; the free cells' bits are made anew after.
     void ForAllTilesDo(const std::function<void(const GeometryLib::Point&, TileStatus&)>& fn);
 
     bool IsCordinateValid(const GeometryLib::Point& point) const;
@@ -89,6 +90,9 @@ public:
         return IsFreeCell(index + dx + dy) &&
                (dx == 0 || dy == 0 || IsFreeCell(index + dx) || IsFreeCell(index + dy));
     }
+    // The free cells of the table as bit rows and columns (table columns and rows, ring
+    // included), kept up to date with every change of a tile.
+    const CellBitLines& GetFreeCellBits() const { return m_freeBits; }
 
 private:
     void BuildDirections();
@@ -96,9 +100,11 @@ private:
     // The entry of the tile that holds a valid point; throws std::out_of_range for a point of
     // a grid that has no tile there (a default-constructed one).
     std::size_t TileIndexOf(const GeometryLib::Point& point) const;
+    void BuildFreeCellBits();
 
     // Row-major, with the ring of blocked cells around the map.
     std::vector<TileStatus> m_cells;
+    CellBitLines m_freeBits;
     MapProperties m_properties;
     int32_t m_gridWidth = 0;
     int32_t m_gridHeight = 0;
