@@ -1,5 +1,6 @@
 #include "game/scenes/story/PlainPanels.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -55,6 +56,12 @@ bool PlainPanel::init(const std::string& title, const std::vector<std::string>& 
         m_buttons.push_back(button);
         m_actions.push_back(choices[i].action);
     }
+    // The panel is modal: a touch its buttons do not take stops here instead of walking the
+    // player on the map below (after a pause, such a tap was a walk waiting for the resume).
+    auto* modal = Scena::EventListenerTouchOneByOne::create();
+    modal->setSwallowTouches(true);
+    modal->onTouchBegan = [](Scena::Touch*) { return true; };
+    getEventDispatcher().addEventListenerWithSceneGraphPriority(modal, this);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
+#include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
 #include "ui/layout/RLM.h"
@@ -212,8 +213,18 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     Scena::Node* menu = scene->GetPauseMenu();
     director().getEventDispatcher().keyReleased(KeyCode::Escape);
     EXPECT_EQ(scene->GetPauseMenu(), menu) << "a second Escape opens nothing";
+    runFor(0.3f, kFrame);
+    const std::vector<uint8_t> before = PendingInputs(*scene);
+    TapMap(*scene, Vec2(352.0f, 160.0f));
+    // The panel's middle, above its row of buttons.
+    director().getEventDispatcher().tap(0, menu->convertToWorldSpace(Vec2(260.0f, 200.0f)));
+    EXPECT_EQ(PendingInputs(*scene), before) << "the panel takes the taps beside its buttons";
+    EXPECT_EQ(CursorsOn(*scene->GetPlayScene()->GetMapNode()), 0);
 
-    dynamic_cast<PlainPanel&>(*menu).Choose(0);
+    // Its buttons still take their taps: the first resumes.
+    ZUICoreButton* resume = dynamic_cast<PlainPanel&>(*menu).GetButtons().at(0);
+    director().getEventDispatcher().tap(
+        0, resume->getParent()->convertToWorldSpace(resume->getPosition()));
     runFor(0.3f, kFrame);
     EXPECT_EQ(scene->GetPauseMenu(), nullptr);
     EXPECT_FALSE(scene->IsPauseLocked());
