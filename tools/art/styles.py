@@ -488,15 +488,28 @@ def elevator(pen, name, w, h):
         pen.line([(w / 2, 10), (w / 2, h - 10)], width=3)
 
 
+# The note tile's light ring: its radius, and for each light the point where the tile puts the
+# light's lower-left corner and the middle of its arc, in degrees anticlockwise from the right.
+NOTE_RING_RADIUS = 50
+NOTE_LIGHTS = {0: (81.328, 94.694, 54), 1: (105.224, 32.269, 342), 2: (48.606, 21.213, 270),
+               3: (25.085, 34.969, 198), 4: (28.005, 93.918, 126)}
+
+
 def musical(pen, name, w, h):
     if name.startswith("musical_note"):
         glyph(pen, "note", w / 2, h / 2, min(w, h) * 0.45, (250, 250, 250))
     elif name.startswith("musical_light_ring"):
-        pen.circle(w / 2, h / 2, min(w, h) / 2 - 6, None, width=8, outline=(250, 250, 250, 255))
+        # The tile places the ring's lower-left corner at (17.38, 15.562), so the ring's centre
+        # is the tile's.
+        cx, cy = 80 - 17.38, h - (80 - 15.562)
+        pen.circle(cx, cy, NOTE_RING_RADIUS, None, width=4, outline=(250, 250, 250, 255))
     elif name.startswith("musical_light"):
-        i = number(name, 0)
-        alpha = 60 + i * 45
-        pen.circle(w / 2, h / 2, min(w, h) / 2 - 6 - i * 4, (255, 250, 200, alpha), outline=None)
+        # Each light is a fifth of the ring, drawn where the tile places its lower-left corner.
+        x, y, middle = NOTE_LIGHTS[number(name, 0)]
+        cx, cy = 80 - x, h - (80 - y)
+        r = NOTE_RING_RADIUS
+        pen.arc((cx - r, cy - r, cx + r, cy + r), -(middle + 30), -(middle - 30),
+                (250, 250, 250), width=9)
     elif name.startswith("musical_outline"):
         pen.rect((4, 4, w - 4, h - 4), None, width=6, radius=12)
     else:

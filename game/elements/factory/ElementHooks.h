@@ -26,7 +26,7 @@ class MultiplayerInGameBaseHUD;
 class MultiplayerSecondaryScoreManager;
 
 // The creators that other presentation libraries lend the map element factory: set pieces,
-// musical-note tiles and achievement plaques (kinds keyed here by the library that draws
+// achievement plaques and the like (kinds keyed here by the library that draws
 // them), the dust puffs of doors and the elevator, and the HUDs of the in-map modes. Each table
 // is filled once, before a level is built, and read only afterwards. A kind without a creator
 // is drawn as plain decor (free kinds) or a plain tile (tile kinds); a missing dust maker gives a

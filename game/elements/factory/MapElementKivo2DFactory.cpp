@@ -8,6 +8,7 @@
 #include "core/elements/floors/ElevatorPad.h"
 #include "core/elements/floors/Floor.h"
 #include "core/elements/levers/Lever.h"
+#include "core/elements/notes/MusicalNote.h"
 #include "core/elements/secondary/SteerableIME.h"
 #include "core/elements/states/IMEStates.h"
 #include "core/level/elements/CoinElement.h"
@@ -42,6 +43,8 @@
 #include "game/elements/levers/LeverKivo2D.h"
 #include "game/elements/pads/ElevatorPadKivo2D.h"
 #include "game/elements/tiles/RandomSpriteGetter.h"
+#include "game/elements/traps/MusicalNoteKivo2D.h"
+#include "game/elements/traps/MusicalNoteVisualMediator.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 
 #include <new>
@@ -103,6 +106,10 @@ MapElementKivo2DFactory::DoCreateWholeTileElement(const Zaro::TileElementPropert
     const auto& lent = LentTileElementCreators();
     if (const auto creator = lent.find(kind); creator != lent.end() && creator->second) {
         return creator->second(*this, row, element);
+    }
+    // 10046 to 10048 are note tiles as 10045 is (the reader takes them so).
+    if (kind == 10041 || Within(kind, 10045, 10048)) {
+        return CreateMusicalNote(row, element);
     }
     if (Within(kind, 20011, 20018)) {
         return CreateCheckpoint(row, element);
@@ -235,6 +242,34 @@ MapElementKivo2DFactory::CreateConveyor(const Zaro::TileElementProperties& row,
     tile->setContentSize(size);
     conveyor->SetDirection(record->direction);
     conveyor->Play();
+    ScaleToAsset(tile);
+    return tile->GetMediator();
+}
+
+Zaro::SpriteMediator*
+MapElementKivo2DFactory::CreateMusicalNote(const Zaro::TileElementProperties& row,
+                                           Zaro::WholeTileMapElement* element) {
+    auto* record = Narrow<Zaro::MusicalNoteElement>(element);
+    auto* note = m_elements.GetElement<Zaro::MusicalNote>(record->elementNumber);
+    MusicalNoteKivo2D* picture = MusicalNoteKivo2D::create();
+    auto* tile = Scena::createConstructed<SimpleTiledIMEKivo2D<Zaro::MusicalNoteState>>(
+        std::string(), note, CreateShowHideAnim(), m_tracker, m_zOrders);
+    if (picture == nullptr || tile == nullptr) {
+        return EmptyInPlaceOf(row);
+    }
+    // Only the controller tile shows its corner pieces.
+    if (row.mapElementID != 10041) {
+        picture->HideCorners();
+    }
+    tile->setStretchEnabled(false);
+    tile->setContentSize(Scena::Size(160.0f, 160.0f));
+    auto visual = std::make_unique<MusicalNoteVisualMediator>(nullptr, picture, record);
+    MusicalNoteVisualMediator* notes = visual.get();
+    tile->ReplaceVisualMediator(std::move(visual));
+    notes->SetNode(tile);
+    tile->addChild(picture);
+    picture->setPosition(80.0f, 80.0f);
+    notes->CreateAnimations();
     ScaleToAsset(tile);
     return tile->GetMediator();
 }

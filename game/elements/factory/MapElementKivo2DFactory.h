@@ -17,7 +17,7 @@ class Node;
 
 // Turns every map element of a level into an engine node at the asset scale, wired to the
 // core element it shows, and hands back the node's mediator; the core places and parents it.
-// Tiles, decor, props and the interactive elements are built here; set pieces, note tiles and
+// Tiles, decor, props, note tiles and the interactive elements are built here; set pieces and
 // achievement plaques by the creators other libraries lend it (ElementHooks.h). Main thread
 // only.
 class MapElementKivo2DFactory : public Zaro::MapElement2DFactory {
@@ -65,6 +65,8 @@ private:
                                             Zaro::WholeTileMapElement* element);
     Zaro::SpriteMediator* CreateConveyor(const Zaro::TileElementProperties& row,
                                          Zaro::WholeTileMapElement* element);
+    Zaro::SpriteMediator* CreateMusicalNote(const Zaro::TileElementProperties& row,
+                                            Zaro::WholeTileMapElement* element);
 
     Zaro::SpriteMediator* CreateNonInteractiveMapElement(const Zaro::FreeElementProperties& row,
                                                          Zaro::FreeMapElement* element);

@@ -22,7 +22,11 @@
 #include "game/elements/checkpoints/CheckpointKivo2D.h"
 #include "game/elements/checkpoints/LitCheckpoint.h"
 #include "game/elements/collectables/CollectableVisualMediator.h"
+#include "core/level/elements/MusicalNoteControllerElement.h"
 #include "game/elements/conveyors/DynamicConveyor.h"
+#include "game/elements/factory/SimpleTiledIMEKivo2D.h"
+#include "game/elements/traps/MusicalNoteKivo2D.h"
+#include "game/elements/traps/MusicalNoteVisualMediator.h"
 #include "game/elements/dareva/Dareva.h"
 #include "game/elements/decor/BigWindow.h"
 #include "game/elements/decor/CatKivo2D.h"
@@ -92,6 +96,11 @@ Zavediduver::Buffer EveryInteractiveKind() {
     conveyor->direction = 2;
     conveyor->speed = 64.0f;
     map.AddMapElement(std::move(conveyor));
+    auto controller = Tile<Zaro::MusicalNoteControllerElement>(10041, 5, {5, 1});
+    controller->sequences = {{6, 7}};
+    map.AddMapElement(std::move(controller));
+    map.AddMapElement(Tile<Zaro::MusicalNoteElement>(10045, 6, {6, 1}));
+    map.AddMapElement(Tile<Zaro::MusicalNoteElement>(10046, 7, {7, 1}));
     map.AddMapElement(Free<Zaro::SwitchElement>(20006, 10, {80, 80}));
     auto door = Free<Zaro::DoorElement>(20008, 11, {100, 40});
     door->width = 16;
@@ -238,6 +247,28 @@ TEST_F(MapElementKivo2DFactoryTest, ConveyorTileTakesTheConveyorsSizeSpeedAndDir
     EXPECT_TRUE(conveyor->IsPlaying());
     runFrames(1, 0.5f);
     EXPECT_NEAR(conveyor->GetOffset(), 80.0f, 0.01f);
+}
+
+// The controller shows its corner pieces, the notes do not; each tile is a 160 x 160 sprite
+// with the note picture at its centre and the note mediator in charge of its states.
+TEST_F(MapElementKivo2DFactoryTest, NoteTilesCarryTheirPictureAndMediator) {
+    for (const auto& [kind, corners] : {std::pair{10041u, true}, std::pair{10045u, false},
+                                        std::pair{10046u, false}}) {
+        SCOPED_TRACE(kind);
+        auto* tile = dynamic_cast<SimpleTiledIMEKivo2D<Zaro::MusicalNoteState>*>(Make(kind));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_FLOAT_EQ(tile->getScale(), 0.4f);
+        EXPECT_EQ(tile->getContentSize(), Scena::Size(160, 160));
+        EXPECT_FALSE(tile->isStretchEnabled());
+        ASSERT_EQ(tile->getChildrenCount(), 1u);
+        auto* picture = dynamic_cast<MusicalNoteKivo2D*>(tile->getChildren()[0]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getPosition(), Scena::Vec2(80, 80));
+        EXPECT_EQ(picture->GetCorners()[0]->isVisible(), corners);
+        auto* visual = dynamic_cast<MusicalNoteVisualMediator*>(tile->GetVisualMediator());
+        ASSERT_NE(visual, nullptr);
+        EXPECT_EQ(visual->GetNode(), tile);
+    }
 }
 
 TEST_F(MapElementKivo2DFactoryTest, PickUpsAreAnchoredAtTheirTopRightCorner) {
