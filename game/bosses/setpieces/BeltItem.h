@@ -4,7 +4,7 @@ namespace Scena {
 class Node;
 }
 
-// One item the phase 3 machine moves: its sprite, its speed (100 on the lower belt, -100 on
+// One item the factory machine moves: its sprite, its speed (100 on the lower belt, -100 on
 // the upper one, 0 while an arm holds it) and the pixels it has travelled.
 struct BeltItem {
     Scena::Node* node = nullptr;

@@ -12,7 +12,7 @@ class Animate;
 // The 23 frames a dispenser can send, three of them twice (twice as likely).
 extern const std::vector<std::string> g_dispensableSprites;
 
-// The phase 3 machine's junk dispenser: a back picture, the items it sends (drawn between
+// The factory machine's junk dispenser: a back picture, the items it sends (drawn between
 // back and front) and a flap that swings as each item comes out.
 class ConveyorDispenser : public Scena::Sprite {
 public:

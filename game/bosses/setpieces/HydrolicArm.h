@@ -7,7 +7,7 @@
 
 struct BeltItem;
 
-// The two-joint arm of the phase 3 machine: a base, an upper arm turning about the shoulder,
+// The two-joint arm of the factory machine: a base, an upper arm turning about the shoulder,
 // a forearm turning about the elbow and a tip fixed to the forearm. Both arm pictures turn
 // about a point near their right end and reach to the left at rotation 0; rotations are
 // degrees, clockwise. Driven only by its machine, on the main thread.
@@ -23,7 +23,7 @@ public:
     // The tip becomes a child of the forearm; the machine anchors it beforehand.
     void SetAttachment(Scena::Sprite* tip);
     // The (upper arm, forearm) rotations that put the arm's end on a world point. A point out
-    // of reach (at L1 + L2 or beyond) stretches the arm straight towards it; a point the joints
+    // of reach (as far as both arm lengths together, or farther) stretches the arm straight towards it; a point the joints
     // cannot bend to (on the shoulder, too close to it) or a non-finite one keeps the pose.
     std::pair<float, float> GetAngles(const Scena::Vec2& worldPoint) const;
     void SetEndPosition(const Scena::Vec2& worldPoint);

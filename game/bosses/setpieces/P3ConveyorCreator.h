@@ -7,7 +7,7 @@
 
 class P3Conveyor;
 
-// The machines' part numbers: 0 to 11 are belt pieces, the rest the phase 3 machine's other
+// The machines' part numbers: 0 to 11 are belt pieces, the rest the factory machine's other
 // parts.
 enum class ConveyorComponent : uint8_t {
     MiddlePositive = 0,

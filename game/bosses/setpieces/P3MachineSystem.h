@@ -20,7 +20,7 @@ struct P3ConveyorTypePos {
     GeometryLib::Point position;
 };
 
-// The self-running factory of the phase 3 floors: dispensers drop junk on the lower belt,
+// The self-running factory of the third chapter's floors: dispensers drop junk on the lower belt,
 // torch and welding arms poke at it, claw arms lift it onto the upper belt, and items that
 // reach a belt's end tumble off and go. Decor only: it reads no game state. From `Run` on it
 // steps every frame on the main thread.

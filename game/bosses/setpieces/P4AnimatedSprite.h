@@ -9,7 +9,7 @@ class Action;
 class FiniteTimeAction;
 } // namespace Scena
 
-// A person or animal of phase 4: a sprite with up to two endless loop animations, which it
+// A person or animal of the fourth chapter: a sprite with up to two endless loop animations, which it
 // keeps for its lifetime but does not start by itself; a roomba can carry it. Main thread only.
 class P4AnimatedSprite : public TrackableSprite {
 public:

@@ -7,7 +7,7 @@ class P4AnimatedSprite;
 enum class P4People : uint8_t { Teen = 0, Girl = 1, Man = 2, Woman = 3, Grandma = 4, Baby = 5 };
 enum class P4Animals : uint8_t { Fish = 0, Chicken = 1, Hamsters = 2, Turtle = 3, Monkey = 4, Rabbit = 5 };
 
-// Builds the six people and six animals of phase 4 (and the small monkey) with their
+// Builds the six people and six animals of the fourth chapter (and the small monkey) with their
 // pictures and loop animations, not yet playing. Main thread only.
 class P4Assets {
 public:

@@ -31,7 +31,7 @@ private:
     Scena::DrawNode* m_glass = nullptr;
 };
 
-// The phase 4 floors' machine that turns people into animals: a clamp lowers a random person
+// The fourth chapter's machine that turns people into animals: a clamp lowers a random person
 // onto the right belt, the belt carries it into the booth, the booth flashes and zaps, and a
 // random animal comes out on the left belt and drops off its end. Decor only: it reads no game
 // state. From `Run` on it steps every frame on the main thread.

@@ -17,7 +17,7 @@
 // Main thread only.
 namespace SetPieces {
 
-// The phase 3 factory's pieces on its 6 x 3 grid of 160-pixel cells: the dispenser and the
+// The factory machine's pieces on its 6 x 3 grid of 160-pixel cells: the dispenser and the
 // lower belt running right, the upper belt running left, and a welding and two claw arms
 // between them.
 extern const std::vector<P3ConveyorTypePos> kP3FactoryLayout;

@@ -1,4 +1,4 @@
-// The phase 3 machine's arm: its two-joint reach, what it does with out-of-reach and
+// The factory machine's arm: its two-joint reach, what it does with out-of-reach and
 // degenerate targets, and taking and putting down a belt item.
 #include "engine/nodes/Sprite.h"
 #include "game/bosses/setpieces/BeltItem.h"
@@ -86,8 +86,8 @@ TEST_F(HydrolicArmTest, TargetsOutOfReachStretchTheArmAndDegenerateOnesKeepThePo
         float forearm;
     };
     const Row rows[] = {
-        {"exactly L1 + L2 to the right", {reach, 0.0f}, false, false, 180.0f, 0.0f},
-        {"exactly L1 + L2 above", {0.0f, reach}, false, false, 90.0f, 0.0f},
+        {"exactly both lengths to the right", {reach, 0.0f}, false, false, 180.0f, 0.0f},
+        {"exactly both lengths above", {0.0f, reach}, false, false, 90.0f, 0.0f},
         {"far to the left", {-3.0f * reach, 0.0f}, false, false, 0.0f, 0.0f},
         {"on the shoulder", {0.0f, 0.0f}, true, true, 0.0f, 0.0f},
         {"closer than the folded arm reaches", {gap * 0.5f, 0.0f}, true, true, 0.0f, 0.0f},

@@ -1,4 +1,4 @@
-// The phase 3 factory run as the map element factory builds it: the dispenser's rhythm, the
+// The factory machine run as the map element factory builds it: the dispenser's rhythm, the
 // belts' reach and ends, the arms' cycles, the falls and their clean-up, and what a layout may
 // hold.
 #include "game/bosses/setpieces/ConveyorDispenser.h"

@@ -1,4 +1,4 @@
-// The people and animals of phase 4: each one's picture and loops, the loops' start within
+// The people and animals of the fourth chapter: each one's picture and loops, the loops' start within
 // the first second, the self-repeating idles with their fresh draws, and the refused kinds.
 #include "engine/actions/Action.h"
 #include "engine/assets/SpriteFrame.h"

@@ -1,4 +1,4 @@
-// The phase 4 transform machine as the map element factory builds it: its glass tubes, the
+// The transform machine as the map element factory builds it: its glass tubes, the
 // shuffled bags of people and animals, the machine standing still while it turns one, and a
 // minute of its cycle.
 #include "engine/nodes/DrawNode.h"

@@ -88,7 +88,7 @@ TEST_F(SetPieceCreatorsTest, EachKindGetsItsSetPieceInAContainerAtTheAssetScale)
     auto jar = [](const Scena::Node* n) { return dynamic_cast<const PeopleJar*>(n) != nullptr; };
     auto figure = [](const Scena::Node* n) { return dynamic_cast<const P4AnimatedSprite*>(n) != nullptr; };
     const Row rows[] = {
-        {30042, "the phase 3 factory", machine}, {30211, "the fountain", fountain},
+        {30042, "the factory machine", machine}, {30211, "the fountain", fountain},
         {30163, "a big cage", cage},             {30164, "a small cage", cage},
         {30167, "a big cage", cage},             {30168, "a small cage", cage},
         {30231, "the jar", jar},                 {40023, "a turtle", figure},

@@ -32,7 +32,7 @@ bool IsBeltSurface(const Scena::Color4B& pixel) {
     return near(pixel, {108, 125, 132, 255}, 12) || near(pixel, {250, 200, 50, 255}, 40);
 }
 
-TEST_F(SetPiecePictureTest, ThePhase3FactoryShowsItsBeltsArmsAndItems) {
+TEST_F(SetPiecePictureTest, TheFactoryMachineShowsItsBeltsArmsAndItems) {
     P3MachineSystem* machine = P3MachineSystem::create(160.0f, {6, 3}, SetPieces::kP3FactoryLayout);
     Scena::Sprite* container = SetPieces::WrapInContainer(machine);
     SetPieces::ScaledContainerMediator(container);
@@ -147,7 +147,7 @@ TEST_F(SetPiecePictureTest, CagesJarsAndPeopleStandOnTheFloor) {
     EXPECT_TRUE(Drawn(frame, girl->convertToWorldSpace(person->getPosition())));
 }
 
-TEST_F(SetPiecePictureTest, ThePhase4MachineTurnsAPersonInItsBooth) {
+TEST_F(SetPiecePictureTest, TheTransformMachineTurnsAPersonInItsBooth) {
     Zaro::FreeElementProperties row;
     row.mapElementID = 30047;
     auto* mediator = static_cast<KivoNode1Mediator*>(SetPieces::SetPieceCreators().at(30047)(m_factory, row, nullptr));
