@@ -22,6 +22,57 @@ void AStarJPSPathFinder::InitializeSolve(const GeometryLib::Point& start,
     m_jumpPointsFinder.ClearJumpPoints();
 }
 
+AStarJPSPathFinder::CameFromMap AStarJPSPathFinder::Solve(const GeometryLib::Point& start,
+                                                          const GeometryLib::Point& goal) {
+    InitializeSolve(start, goal);
+    m_openPlaces.Clear();
+    const PathNode startNode = NodeOf(start);
+    // A start outside the map has no place; only it is taken by the general successors.
+    const JumpPointsFinder::TableCell startPlace =
+        startNode.cell == PathNode::kOutsideCell
+            ? JumpPointsFinder::TableCell{PathNode::kOutsideCell, 0, 0}
+            : m_jumpPointsFinder.TableCellOf(startNode.cell);
+    m_openPlaces.Push(OpenPlace{start.priority, startNode.cell,
+                                static_cast<uint16_t>(startPlace.column),
+                                static_cast<uint16_t>(startPlace.row)});
+    JumpPointsFinder::JumpPoint found[8];
+    while (!m_openPlaces.Empty()) {
+        const OpenPlace current = m_openPlaces.Top();
+        m_openPlaces.Pop();
+        const NodeRecord& record = RecordOf(current.cell);
+        const PathNode node{current.cell, record.x, record.y};
+        if (IsInGoalCell(node)) {
+            return BuildCameFromMap(&node);
+        }
+        const int cost = record.cost;
+        if (node.cell == PathNode::kOutsideCell) {
+            m_found.clear();
+            AppendSuccessors(node, node.GetPoint(), m_found);
+            for (const PathNode& next : m_found) {
+                const JumpPointsFinder::TableCell at = m_jumpPointsFinder.TableCellOf(next.cell);
+                ReachFrom(node, cost, next, at.column, at.row);
+            }
+            continue;
+        }
+        const int count = m_jumpPointsFinder.FindFrom(
+            node, {node.cell, current.column, current.row}, record.travelX, record.travelY, found);
+        m_jumpPointsFinder.HandOut(found, count);
+        for (int i = 0; i < count; ++i) {
+            ReachFrom(node, cost, found[i].node, found[i].column, found[i].row);
+        }
+    }
+    return BuildCameFromMap(nullptr);
+}
+
+void AStarJPSPathFinder::ReachFrom(const PathNode& from, int fromCost, const PathNode& next,
+                                   int32_t column, int32_t row) {
+    int32_t priority = 0;
+    if (Reach(from, fromCost, next, priority)) {
+        m_openPlaces.Push(OpenPlace{priority, next.cell, static_cast<uint16_t>(column),
+                                    static_cast<uint16_t>(row)});
+    }
+}
+
 std::vector<GeometryLib::Point> AStarJPSPathFinder::GetNextNodeSet(GeometryLib::Point node) {
     // Asked between searches, the grid may have been resized since the last one.
     m_jumpPointsFinder.FitToGrid();

@@ -50,7 +50,7 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
 
     const PathNode startNode = NodeOf(start);
     m_reached.Insert(static_cast<int32_t>(RecordIndexOf(startNode.cell)));
-    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell, start.x, start.y};
+    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell, start.x, start.y, 0, 0};
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
@@ -69,18 +69,30 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
         m_successors.clear();
         AppendSuccessors(current.node, PointOf(currentRecord.parent), m_successors);
         for (const PathNode& next : m_successors) {
-            const int cost = currentCost + StepCost(next.x - current.node.x, next.y - current.node.y);
-            // Successors lie inside the map, so their cells index their records.
-            NodeRecord& record = m_records[static_cast<std::size_t>(next.cell)];
-            if (!m_reached.Insert(next.cell) && cost >= record.cost) {
-                continue;
+            int32_t priority = 0;
+            if (Reach(current.node, currentCost, next, priority)) {
+                m_open.Push(OpenNode{priority, next});
             }
-            record = NodeRecord{cost, current.node.cell, next.x, next.y};
-            const int heuristic = std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
-            m_open.Push(OpenNode{cost + heuristic, next});
         }
     }
     return BuildCameFromMap(nullptr);
+}
+
+bool AStarPathFinder::Reach(const PathNode& from, int fromCost, const PathNode& next,
+                            int32_t& priority) {
+    const int dx = next.x - from.x;
+    const int dy = next.y - from.y;
+    const int cost = fromCost + StepCost(dx, dy);
+    // Successors lie inside the map, so their cells index their records.
+    NodeRecord& record = m_records[static_cast<std::size_t>(next.cell)];
+    if (!m_reached.Insert(next.cell) && cost >= record.cost) {
+        return false;
+    }
+    record = NodeRecord{cost,   from.cell,
+                        next.x, next.y,
+                        static_cast<int8_t>(Sign(dx)), static_cast<int8_t>(Sign(dy))};
+    priority = cost + std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
+    return true;
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* reachedGoal) const {

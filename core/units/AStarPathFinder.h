@@ -35,7 +35,7 @@ public:
     // goal itself, or until the open list runs empty. Never raises: points outside the map
     // count as blocked, and every node but the start lies inside the map, so the search is
     // bounded by the grid.
-    CameFromMap Solve(const GeometryLib::Point& start, const GeometryLib::Point& goal);
+    virtual CameFromMap Solve(const GeometryLib::Point& start, const GeometryLib::Point& goal);
     // The successors of a node as Solve takes them, given as points.
     virtual std::vector<GeometryLib::Point> GetNextNodeSet(GeometryLib::Point node);
 
@@ -59,20 +59,33 @@ protected:
     // Whether the cell's node was reached in this search.
     bool IsReached(int32_t cell) const;
 
-    const GridMap& m_grid;
-    std::vector<GeometryLib::Point> m_directions;
-    GeometryLib::Point m_start;
-    GeometryLib::Point m_goal;
-
-private:
-    // Written whenever its cell is reached, so never cleared.
+    // The pieces of Solve, for searches that find their successors their own way.
+    //
+    // The record of a node reached in this search.
     struct NodeRecord {
         int32_t cost;
         int32_t parent;
         // The node's point.
         int16_t x;
         int16_t y;
+        // Signs of the last move, from the parent to the node; 0 and 0 for the start.
+        int8_t travelX;
+        int8_t travelY;
     };
+    const NodeRecord& RecordOf(int32_t cell) const { return m_records[RecordIndexOf(cell)]; }
+    bool IsInGoalCell(const PathNode& node) const;
+    // Files the node reached from `from` when it is new to the search or reached more cheaply
+    // than before, and then gives the priority it enters the open list with. `next` lies
+    // inside the map.
+    bool Reach(const PathNode& from, int fromCost, const PathNode& next, int32_t& priority);
+    CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
+
+    const GridMap& m_grid;
+    std::vector<GeometryLib::Point> m_directions;
+    GeometryLib::Point m_start;
+    GeometryLib::Point m_goal;
+
+private:
     struct OpenNode {
         int32_t priority;
         PathNode node;
@@ -84,12 +97,11 @@ private:
     }
     // The point of a reached cell's node.
     GeometryLib::Point PointOf(int32_t cell) const;
-    bool IsInGoalCell(const PathNode& node) const;
     // The cost of a move between two nodes of the search, as CalcPathCost.
     int StepCost(int dx, int dy);
-    CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
 
-    // One per cell of the grid's table and, last, one for a start outside the map.
+    // One per cell of the grid's table and, last, one for a start outside the map. Written
+    // whenever its cell is reached, so never cleared.
     std::unique_ptr<NodeRecord[]> m_records;
     std::size_t m_recordCount = 0;
     // By record index, in the order first reached; they make up the came-from map.

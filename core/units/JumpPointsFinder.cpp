@@ -1,6 +1,5 @@
 #include "core/units/JumpPointsFinder.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -117,6 +116,40 @@ void JumpPointsFinder::HandOutJumpPoints(const PathNode& node, const GeometryLib
     }
 }
 
+void JumpPointsFinder::HandOut(const JumpPoint* found, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (m_handedOut.Insert(found[i].column, found[i].row)) {
+            m_handedOutCells.emplace_back(found[i].column, found[i].row);
+        }
+    }
+}
+
+int JumpPointsFinder::FindFrom(const PathNode& node, const TableCell& place, int travelX,
+                               int travelY, JumpPoint* found) const {
+    // The candidates whose first step the cell's neighbourhood allows, as a set of bits, so
+    // that the search does not branch on each test.
+    const StepSigns travel{travelX, travelY};
+    const Candidates& candidates = CandidatesOf(travel);
+    const CellBitLines* marks = MarksIfFitting();
+    const int32_t stride = m_grid.GetCellStride();
+    int count = 0;
+    for (uint32_t open = FirstStepsOf(travel, m_grid.GetFreeNeighbourhood(place.cell)); open != 0;
+         open &= open - 1) {
+        const StepSigns step = candidates.steps[std::countr_zero(open)];
+        TableCell at{place.cell + step.x + step.y * stride, place.column + step.x,
+                     place.row + step.y};
+        const int steps = RaySteps(at, step, marks);
+        if (steps != 0) {
+            const GeometryLib::Point offset = StepOf(step);
+            found[count++] = JumpPoint{PathNode{at.cell,
+                                                static_cast<int16_t>(node.x + steps * offset.x),
+                                                static_cast<int16_t>(node.y + steps * offset.y)},
+                                       at.column, at.row};
+        }
+    }
+    return count;
+}
+
 int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point& direction,
                                   std::vector<PathNode>& jumpPoints, TableCell* places) const {
     const TableCell place = node.cell == PathNode::kOutsideCell
@@ -127,58 +160,33 @@ int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point
         places[0] = place;
         return 1;
     }
+    // Rays in different directions end on different points, all of them whole tiles from the
+    // node, so no point is found twice.
     const std::size_t first = jumpPoints.size();
     const StepSigns travel{Sign(direction.x), Sign(direction.y)};
     const Candidates& candidates = CandidatesOf(travel);
-    const auto append = [&](StepSigns step, int steps, const TableCell& at) {
-        const GeometryLib::Point offset = StepOf(step);
-        const PathNode jumpPoint{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
-                                 static_cast<int16_t>(node.y + steps * offset.y)};
-        const bool repeated =
-            std::any_of(jumpPoints.begin() + static_cast<std::ptrdiff_t>(first), jumpPoints.end(),
-                        [&](const PathNode& known) { return known.cell == jumpPoint.cell; });
-        if (!repeated) {
-            places[jumpPoints.size() - first] = at;
-            jumpPoints.push_back(jumpPoint);
-        }
-    };
     if (node.cell == PathNode::kOutsideCell) {
         for (int i = 0; i < candidates.count; ++i) {
             const StepSigns step = candidates.steps[i];
             TableCell at{};
             const int steps = IsExpandable(node, step) ? JumpSteps(node, place, step, at) : 0;
             if (steps != 0) {
-                append(step, steps, at);
+                const GeometryLib::Point offset = StepOf(step);
+                places[jumpPoints.size() - first] = at;
+                jumpPoints.push_back(PathNode{at.cell,
+                                              static_cast<int16_t>(node.x + steps * offset.x),
+                                              static_cast<int16_t>(node.y + steps * offset.y)});
             }
         }
     } else {
-        // The candidates whose first step the cell's neighbourhood allows, as a set of bits,
-        // so that the search does not branch on each test.
-        const int32_t stride = m_grid.GetCellStride();
-        for (uint32_t open = FirstStepsOf(travel, NeighbourhoodOf(node.cell)); open != 0;
-             open &= open - 1) {
-            const StepSigns step = candidates.steps[std::countr_zero(open)];
-            TableCell at{node.cell + step.x + step.y * stride, place.column + step.x,
-                         place.row + step.y};
-            const int steps = RaySteps(at, step);
-            if (steps != 0) {
-                append(step, steps, at);
-            }
+        JumpPoint found[8];
+        const int count = FindFrom(node, place, travel.x, travel.y, found);
+        for (int i = 0; i < count; ++i) {
+            places[i] = TableCell{found[i].node.cell, found[i].column, found[i].row};
+            jumpPoints.push_back(found[i].node);
         }
     }
     return static_cast<int>(jumpPoints.size() - first);
-}
-
-uint32_t JumpPointsFinder::NeighbourhoodOf(int32_t cell) const {
-    const int32_t stride = m_grid.GetCellStride();
-    uint32_t free = 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            free |= static_cast<uint32_t>(m_grid.IsFreeCell(cell + dx + dy * stride))
-                    << NeighbourIndex(dx, dy);
-        }
-    }
-    return free;
 }
 
 constexpr JumpPointsFinder::Candidates JumpPointsFinder::MakeCandidates(StepSigns direction) {
@@ -337,56 +345,77 @@ int JumpPointsFinder::JumpSteps(const PathNode& node, const TableCell& place, St
         }
         at = TableCell{node.cell + step.x + moveY, place.column + step.x, place.row + step.y};
     }
-    return RaySteps(at, step);
+    return RaySteps(at, step, MarksIfFitting());
 }
 
-int JumpPointsFinder::RaySteps(TableCell& at, StepSigns step) const {
-    if (step.x != 0 && step.y != 0) {
-        return DiagonalSteps(at, step);
+int JumpPointsFinder::RaySteps(TableCell& at, StepSigns step, const CellBitLines* marks) const {
+    // Each direction has a ray of its own, so that its steps and lines are constants.
+    const auto straight = [&](int steps, int dx, int dy) {
+        if (steps != 0) {
+            at = TableCell{at.cell + (steps - 1) * (dx + dy * m_grid.GetCellStride()),
+                           at.column + (steps - 1) * dx, at.row + (steps - 1) * dy};
+        }
+        return steps;
+    };
+    switch ((step.x + 1) * 3 + step.y + 1) {
+    case 0:
+        return DiagonalSteps<-1, -1>(at, marks);
+    case 1:
+        return straight(LineSteps<true, -1>(at.column, at.row, marks), -1, 0);
+    case 2:
+        return DiagonalSteps<-1, 1>(at, marks);
+    case 3:
+        return straight(LineSteps<false, -1>(at.column, at.row, marks), 0, -1);
+    case 5:
+        return straight(LineSteps<false, 1>(at.column, at.row, marks), 0, 1);
+    case 6:
+        return DiagonalSteps<1, -1>(at, marks);
+    case 7:
+        return straight(LineSteps<true, 1>(at.column, at.row, marks), 1, 0);
+    case 8:
+        return DiagonalSteps<1, 1>(at, marks);
+    default: // a zero step never leaves the cell
+        return 0;
     }
-    const int steps = step.x == 0 ? LineSteps(Axis::Column, at.column, at.row, step.y)
-                                  : LineSteps(Axis::Row, at.row, at.column, step.x);
-    if (steps != 0) {
-        at = TableCell{at.cell + (steps - 1) * (step.x + step.y * m_grid.GetCellStride()),
-                       at.column + (steps - 1) * step.x, at.row + (steps - 1) * step.y};
-    }
-    return steps;
 }
 
-int JumpPointsFinder::DiagonalSteps(TableCell& at, StepSigns step) const {
-    const int32_t move = step.x + step.y * m_grid.GetCellStride();
+template <int kX, int kY>
+int JumpPointsFinder::DiagonalSteps(TableCell& at, const CellBitLines* marks) const {
+    const int32_t move = kX + kY * m_grid.GetCellStride();
     TableCell cell = at;
     for (int steps = 1;; ++steps) {
-        if (IsJumpPoint(cell)) {
+        if (marks != nullptr && marks->Contains(cell.column, cell.row)) {
             return 0;
         }
-        const uint32_t tests = DiagonalTestsOf(step, NeighbourhoodOf(cell.cell));
+        const uint32_t tests = DiagonalTestsOf({kX, kY}, m_grid.GetFreeNeighbourhood(cell.cell));
         if (cell.cell == m_goalCell || (tests & kForced) != 0 ||
             // A straight ray that finds a jump point makes this diagonal cell the jump point.
             ((tests & kFreeAlongX) != 0 &&
-             LineSteps(Axis::Row, cell.row, cell.column + step.x, step.x) != 0) ||
+             LineSteps<true, kX>(cell.column + kX, cell.row, marks) != 0) ||
             ((tests & kFreeAlongY) != 0 &&
-             LineSteps(Axis::Column, cell.column, cell.row + step.y, step.y) != 0)) {
+             LineSteps<false, kY>(cell.column, cell.row + kY, marks) != 0)) {
             at = cell;
             return steps;
         }
         if ((tests & kNextReachable) == 0) {
             return 0;
         }
-        cell = TableCell{cell.cell + move, cell.column + step.x, cell.row + step.y};
+        cell = TableCell{cell.cell + move, cell.column + kX, cell.row + kY};
     }
 }
 
-int JumpPointsFinder::LineSteps(Axis axis, int32_t line, int32_t from, int direction) const {
-    const auto lineOf = [axis](const CellBitLines& bits, int32_t index) {
-        return axis == Axis::Row ? bits.Row(index) : bits.Column(index);
+template <bool kAlongRow, int kDirection>
+int JumpPointsFinder::LineSteps(int32_t column, int32_t row, const CellBitLines* marks) const {
+    const auto lineOf = [](const CellBitLines& bits, int32_t index) {
+        return kAlongRow ? bits.Row(index) : bits.Column(index);
     };
     const CellBitLines& free = m_grid.GetFreeCellBits();
-    const bool goalOnLine = axis == Axis::Row ? line == m_goalRow : line == m_goalColumn;
+    const int32_t line = kAlongRow ? row : column;
+    const bool goalOnLine = kAlongRow ? line == m_goalRow : line == m_goalColumn;
     const Line scan{lineOf(free, line), lineOf(free, line - 1), lineOf(free, line + 1),
-                    MarksFitGrid() ? lineOf(m_handedOut, line) : nullptr,
-                    !goalOnLine ? -1 : axis == Axis::Row ? m_goalColumn : m_goalRow};
-    return direction > 0 ? Scan<1>(scan, from) : Scan<-1>(scan, from);
+                    marks != nullptr ? lineOf(*marks, line) : nullptr,
+                    !goalOnLine ? -1 : kAlongRow ? m_goalColumn : m_goalRow};
+    return Scan<kDirection>(scan, kAlongRow ? column : row);
 }
 
 // Cell by cell the ray would, from its first cell on: stop without a jump point at a handed-out

@@ -45,6 +45,27 @@ public:
     void HandOutJumpPoints(const PathNode& node, const GeometryLib::Point& direction,
                            std::vector<PathNode>& jumpPoints);
 
+    // A cell inside the map: its index in the cell table and its column and row there.
+    struct TableCell {
+        int32_t cell;
+        int32_t column;
+        int32_t row;
+    };
+    // A jump point found from a node, with its place in the table.
+    struct JumpPoint {
+        PathNode node;
+        int32_t column;
+        int32_t row;
+    };
+    TableCell TableCellOf(int32_t cell) const;
+    // The search's own form of AppendJumpPoints, for a node inside the map that is not in the
+    // goal's cell, at that place, entered in the direction (travelX, travelY) of signs: up to
+    // 8 points are written to found, in candidate order, and their count is returned.
+    int FindFrom(const PathNode& node, const TableCell& place, int travelX, int travelY,
+                 JumpPoint* found) const;
+    // Hands out points that FindFrom found.
+    void HandOut(const JumpPoint* found, int count);
+
     // The first argument is not used: the candidates depend on the direction alone.
     std::vector<GeometryLib::Point> GetNeighbourDirections(const GeometryLib::Point& node,
                                                            const GeometryLib::Point& direction);
@@ -65,12 +86,6 @@ private:
         StepSigns steps[8];
         int count = 0;
     };
-    // A cell inside the map: its index in the cell table and its column and row there.
-    struct TableCell {
-        int32_t cell;
-        int32_t column;
-        int32_t row;
-    };
     // One row or column of the table as a ray reads it: the free cells of the line and of the
     // lines on either side, the handed-out marks of the line (none when null), and the goal's
     // place on the line (-1 when it lies elsewhere).
@@ -87,15 +102,11 @@ private:
     static const Candidates& CandidatesOf(StepSigns direction);
     GeometryLib::Point StepOf(StepSigns signs) const;
     bool IsInGoalCell(const GeometryLib::Point& point) const;
-    TableCell TableCellOf(int32_t cell) const;
     // The marks count only while they have the shape of the grid: a const query between
     // searches may find them made for the grid before a resize, and then none are known.
     bool MarksFitGrid() const {
         return m_handedOut.Columns() == m_grid.GetCellStride() &&
                m_handedOut.Rows() == m_grid.GetGridHeight() + 2;
-    }
-    bool IsJumpPoint(const TableCell& at) const {
-        return MarksFitGrid() && m_handedOut.Contains(at.column, at.row);
     }
     bool IsExpandable(const PathNode& node, StepSigns step) const;
     // AppendJumpPoints; places receives the table cell of each point appended (up to 8), and
@@ -105,7 +116,6 @@ private:
     // Bit NeighbourIndex(dx, dy) is set for each free cell of the 3 x 3 around a cell inside
     // the map, the cell itself included.
     static constexpr int NeighbourIndex(int dx, int dy) { return (dx + 1) + 3 * (dy + 1); }
-    uint32_t NeighbourhoodOf(int32_t cell) const;
     // The candidates (bit i for candidate i of the direction) that IsExpandable and the grid's
     // first step allow from a cell with that neighbourhood.
     static uint32_t FirstStepsOf(StepSigns direction, uint32_t neighbourhood);
@@ -121,15 +131,17 @@ private:
     int JumpSteps(const PathNode& node, const TableCell& place, StepSigns step,
                   TableCell& at) const;
     // From the cell that the ray has just stepped onto, which `at` holds; the count includes
-    // that step, and `at` becomes the jump point's cell.
-    int RaySteps(TableCell& at, StepSigns step) const;
-    int DiagonalSteps(TableCell& at, StepSigns step) const;
-    enum class Axis { Row, Column };
-    // A straight ray from the free cell `from` of a row (a column), one cell per step in the
-    // direction's sign; the count includes the first cell.
-    int LineSteps(Axis axis, int32_t line, int32_t from, int direction) const;
-    // The same on the line's bits, toward higher (1) or lower (-1) places.
+    // that step, and `at` becomes the jump point's cell. The marks are null when none count.
+    int RaySteps(TableCell& at, StepSigns step, const CellBitLines* marks) const;
+    template <int kX, int kY> int DiagonalSteps(TableCell& at, const CellBitLines* marks) const;
+    // A straight ray along a row (kAlongRow) or a column from the free cell at (column, row),
+    // one cell per step toward higher (kDirection 1) or lower (-1) places; the count includes
+    // the first cell.
+    template <bool kAlongRow, int kDirection>
+    int LineSteps(int32_t column, int32_t row, const CellBitLines* marks) const;
+    // The same on the line's bits, from the line's place `from`.
     template <int kDirection> static int Scan(const Line& line, int32_t from);
+    const CellBitLines* MarksIfFitting() const { return MarksFitGrid() ? &m_handedOut : nullptr; }
 
     const GridMap& m_grid;
     std::vector<GeometryLib::Point> m_allDirections;

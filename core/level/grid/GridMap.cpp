@@ -60,13 +60,28 @@ void GridMap::InitializeGrid() {
 void GridMap::BuildFreeCellBits() {
     const int32_t stride = GetCellStride();
     m_freeBits.Resize(stride, m_gridHeight + 2);
+    m_neighbourhoods.assign(m_cells.size(), 0);
     for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
         for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
-            if (IsFreeCell(GetCellIndex(cx, cy))) {
+            const int32_t index = GetCellIndex(cx, cy);
+            if (IsFreeCell(index)) {
                 m_freeBits.Insert(cx + 1, cy + 1);
             }
+            m_neighbourhoods[static_cast<std::size_t>(index)] = NeighbourhoodAt(index);
         }
     }
+}
+
+uint16_t GridMap::NeighbourhoodAt(int32_t index) const {
+    const int32_t stride = GetCellStride();
+    uint32_t free = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            free |= static_cast<uint32_t>(IsFreeCell(index + dx + dy * stride))
+                    << ((dx + 1) + 3 * (dy + 1));
+        }
+    }
+    return static_cast<uint16_t>(free);
 }
 
 void GridMap::BuildDirections() {
@@ -134,6 +149,17 @@ void GridMap::SetTileStatus(const GeometryLib::Point& point, TileStatus status) 
         m_freeBits.Insert(column, row);
     } else {
         m_freeBits.Erase(column, row);
+    }
+    // The blocks of the cell and of its neighbours inside the map.
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t x = column + dx;
+            const int32_t y = row + dy;
+            if (x >= 1 && x <= m_gridWidth && y >= 1 && y <= m_gridHeight) {
+                const int32_t neighbour = y * GetCellStride() + x;
+                m_neighbourhoods[static_cast<std::size_t>(neighbour)] = NeighbourhoodAt(neighbour);
+            }
+        }
     }
 }
 

@@ -93,6 +93,12 @@ public:
     // The free cells of the table as bit rows and columns (table columns and rows, ring
     // included), kept up to date with every change of a tile.
     const CellBitLines& GetFreeCellBits() const { return m_freeBits; }
+    // The free cells of the 3 x 3 block around a cell inside the map, the cell itself
+    // included: bit (dx + 1) + 3 * (dy + 1) for the cell dx columns and dy rows away. Kept up
+    // to date with every change of a tile, as the bits are.
+    uint32_t GetFreeNeighbourhood(int32_t index) const {
+        return m_neighbourhoods[static_cast<std::size_t>(index)];
+    }
 
 private:
     void BuildDirections();
@@ -101,10 +107,13 @@ private:
     // a grid that has no tile there (a default-constructed one).
     std::size_t TileIndexOf(const GeometryLib::Point& point) const;
     void BuildFreeCellBits();
+    uint16_t NeighbourhoodAt(int32_t index) const;
 
     // Row-major, with the ring of blocked cells around the map.
     std::vector<TileStatus> m_cells;
     CellBitLines m_freeBits;
+    // By cell of the table; the ring's entries stay 0.
+    std::vector<uint16_t> m_neighbourhoods;
     MapProperties m_properties;
     int32_t m_gridWidth = 0;
     int32_t m_gridHeight = 0;
