@@ -50,7 +50,7 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
 
     const PathNode startNode = NodeOf(start);
     m_reached.Insert(static_cast<int32_t>(RecordIndexOf(startNode.cell)));
-    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, startNode.cell, start.x, start.y, 0, 0};
+    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, start.x, start.y, start.x, start.y, 0, 0};
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
@@ -67,7 +67,7 @@ AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& st
         const NodeRecord& currentRecord = m_records[RecordIndexOf(current.node.cell)];
         const int currentCost = currentRecord.cost;
         m_successors.clear();
-        AppendSuccessors(current.node, PointOf(currentRecord.parent), m_successors);
+        AppendSuccessors(current.node, currentRecord.Parent(), m_successors);
         for (const PathNode& next : m_successors) {
             int32_t priority = 0;
             if (Reach(current.node, currentCost, next, priority)) {
@@ -88,9 +88,8 @@ bool AStarPathFinder::Reach(const PathNode& from, int fromCost, const PathNode& 
     if (!m_reached.Insert(next.cell) && cost >= record.cost) {
         return false;
     }
-    record = NodeRecord{cost,   from.cell,
-                        next.x, next.y,
-                        static_cast<int8_t>(Sign(dx)), static_cast<int8_t>(Sign(dy))};
+    record = NodeRecord{cost,   next.x, next.y, from.x, from.y, static_cast<int8_t>(Sign(dx)),
+                        static_cast<int8_t>(Sign(dy))};
     priority = cost + std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
     return true;
 }
@@ -106,7 +105,7 @@ AStarPathFinder::CameFromMap AStarPathFinder::BuildCameFromMap(const PathNode* r
         const GeometryLib::Point node = static_cast<std::size_t>(index) == goalIndex
                                             ? m_goal
                                             : GeometryLib::Point(record.x, record.y);
-        cameFrom.Insert(node, PointOf(record.parent));
+        cameFrom.Insert(node, record.Parent());
     }
     return cameFrom;
 }
@@ -167,13 +166,8 @@ PathNode AStarPathFinder::NodeOf(const GeometryLib::Point& point) const {
     return PathNode{m_grid.FindCellIndex(point), point.x, point.y};
 }
 
-GeometryLib::Point AStarPathFinder::PointOf(int32_t cell) const {
-    const NodeRecord& record = m_records[RecordIndexOf(cell)];
-    return GeometryLib::Point(record.x, record.y);
-}
-
 GeometryLib::Point AStarPathFinder::ParentPointOf(int32_t cell) const {
-    return PointOf(m_records[RecordIndexOf(cell)].parent);
+    return m_records[RecordIndexOf(cell)].Parent();
 }
 
 bool AStarPathFinder::IsReached(int32_t cell) const {

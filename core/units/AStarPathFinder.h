@@ -64,13 +64,16 @@ protected:
     // The record of a node reached in this search.
     struct NodeRecord {
         int32_t cost;
-        int32_t parent;
-        // The node's point.
+        // The node's point and the point it was reached from (its own for the start).
         int16_t x;
         int16_t y;
+        int16_t parentX;
+        int16_t parentY;
         // Signs of the last move, from the parent to the node; 0 and 0 for the start.
         int8_t travelX;
         int8_t travelY;
+
+        GeometryLib::Point Parent() const { return GeometryLib::Point(parentX, parentY); }
     };
     const NodeRecord& RecordOf(int32_t cell) const { return m_records[RecordIndexOf(cell)]; }
     bool IsInGoalCell(const PathNode& node) const;
@@ -95,8 +98,6 @@ private:
     std::size_t RecordIndexOf(int32_t cell) const {
         return cell == PathNode::kOutsideCell ? m_recordCount - 1 : static_cast<std::size_t>(cell);
     }
-    // The point of a reached cell's node.
-    GeometryLib::Point PointOf(int32_t cell) const;
     // The cost of a move between two nodes of the search, as CalcPathCost.
     int StepCost(int dx, int dy);
 

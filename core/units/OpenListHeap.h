@@ -46,25 +46,58 @@ public:
         if (size == 0) {
             return;
         }
+        Entry* entries = m_entries.data();
+        const auto priority = last.priority;
         std::size_t index = 0;
+        // Two levels a step while the four grandchildren exist: their priorities are read
+        // while the children are compared, which halves the chain of dependent reads that a
+        // pop waits on. The choices are those of the level-by-level rule below.
+        while (4 * index + 6 < size) {
+            const std::size_t left = 2 * index + 1;
+            const std::size_t grandchildren = 4 * index + 3;
+            const auto leftPriority = entries[left].priority;
+            const auto rightPriority = entries[left + 1].priority;
+            const auto g0 = entries[grandchildren].priority;
+            const auto g1 = entries[grandchildren + 1].priority;
+            const auto g2 = entries[grandchildren + 2].priority;
+            const auto g3 = entries[grandchildren + 3].priority;
+            // Added rather than branched on: which child is smaller is a coin toss for the
+            // processor's predictor.
+            const std::size_t right = static_cast<std::size_t>(rightPriority < leftPriority);
+            const std::size_t child = left + right;
+            if ((right != 0 ? rightPriority : leftPriority) > priority) {
+                entries[index] = last;
+                return;
+            }
+            entries[index] = entries[child];
+            index = child;
+            const auto first = right != 0 ? g2 : g0;
+            const auto second = right != 0 ? g3 : g1;
+            const std::size_t grandchild =
+                grandchildren + 2 * right + static_cast<std::size_t>(second < first);
+            if ((second < first ? second : first) > priority) {
+                entries[index] = last;
+                return;
+            }
+            entries[index] = entries[grandchild];
+            index = grandchild;
+        }
         for (;;) {
             std::size_t child = 2 * index + 1;
             if (child >= size) {
                 break;
             }
-            // Added rather than branched on: which child is smaller is a coin toss for the
-            // processor's predictor.
             if (child + 1 < size) {
-                child += static_cast<std::size_t>(m_entries[child + 1].priority <
-                                                  m_entries[child].priority);
+                child += static_cast<std::size_t>(entries[child + 1].priority <
+                                                  entries[child].priority);
             }
-            if (m_entries[child].priority > last.priority) {
+            if (entries[child].priority > priority) {
                 break;
             }
-            m_entries[index] = m_entries[child];
+            entries[index] = entries[child];
             index = child;
         }
-        m_entries[index] = last;
+        entries[index] = last;
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +153,73 @@ TEST(OpenListHeap, PopsByPriorityWithTheFixedTieOrder) {
             heap.Pop();
         }
         EXPECT_EQ(popped, row.popped);
+    }
+}
+
+// The sift rule one level at a time, as the heap's rule reads.
+class LevelByLevelHeap {
+public:
+    bool Empty() const { return m_entries.empty(); }
+    const Point& Top() const { return m_entries.front(); }
+    void Push(const Point& entry) {
+        m_entries.push_back(entry);
+        for (std::size_t index = m_entries.size() - 1; index > 0;) {
+            const std::size_t parent = (index - 1) / 2;
+            if (m_entries[parent].priority <= entry.priority) {
+                break;
+            }
+            std::swap(m_entries[parent], m_entries[index]);
+            index = parent;
+        }
+    }
+    void Pop() {
+        m_entries.front() = m_entries.back();
+        m_entries.pop_back();
+        for (std::size_t index = 0;;) {
+            std::size_t child = 2 * index + 1;
+            if (child >= m_entries.size()) {
+                break;
+            }
+            if (child + 1 < m_entries.size() &&
+                m_entries[child + 1].priority < m_entries[child].priority) {
+                ++child;
+            }
+            if (m_entries[child].priority > m_entries[index].priority) {
+                break;
+            }
+            std::swap(m_entries[child], m_entries[index]);
+            index = child;
+        }
+    }
+
+private:
+    std::vector<Point> m_entries;
+};
+
+TEST(OpenListHeap, PopsAsTheLevelByLevelRuleOverLongRunsOfTies) {
+    // Few distinct priorities make ties at every depth; the sizes pass through the depths
+    // where a pop sinks two levels a step and where it ends level by level.
+    for (const int distinct : {2, 5, 40}) {
+        SCOPED_TRACE(distinct);
+        std::mt19937 random(static_cast<unsigned>(distinct));
+        std::uniform_int_distribution<int> priorityOf(0, distinct - 1);
+        std::uniform_int_distribution<int> action(0, 9);
+        Zaro::OpenListHeap heap;
+        LevelByLevelHeap reference;
+        int pushed = 0;
+        for (int step = 0; step < 20000; ++step) {
+            // More pushes than pops while the heap is small, so that it grows to hundreds.
+            if (reference.Empty() || action(random) < (step < 10000 ? 6 : 4)) {
+                Point point(static_cast<int16_t>(pushed++ % 30000), 0);
+                point.priority = priorityOf(random);
+                heap.Push(point);
+                reference.Push(point);
+            } else {
+                ASSERT_EQ(heap.Top().x, reference.Top().x) << "at step " << step;
+                heap.Pop();
+                reference.Pop();
+            }
+        }
     }
 }
 
