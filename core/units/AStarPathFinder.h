@@ -59,9 +59,9 @@ protected:
     // Whether the cell's node was reached in this search.
     bool IsReached(int32_t cell) const;
 
-    // The pieces of Solve, for searches that find their successors their own way.
-    //
-    // The record of a node reached in this search.
+    // What Solve is made of, for a search that finds its successors its own way: the record
+    // of each node reached in this search, the goal test, the step that reaches a successor,
+    // and the came-from map built from the records.
     struct NodeRecord {
         int32_t cost;
         // The node's point and the point it was reached from (its own for the start).
@@ -81,6 +81,7 @@ protected:
     // than before, and then gives the priority it enters the open list with. `next` lies
     // inside the map.
     bool Reach(const PathNode& from, int fromCost, const PathNode& next, int32_t& priority);
+    // reachedGoal is the node that reached the goal's cell, or null when none did.
     CameFromMap BuildCameFromMap(const PathNode* reachedGoal) const;
 
     const GridMap& m_grid;
