@@ -62,12 +62,22 @@ void GridMap::BuildFreeCellBits() {
     m_freeBits.Resize(stride, m_gridHeight + 2);
     m_neighbourhoods.assign(m_cells.size(), 0);
     for (int32_t cy = 0; cy < m_gridHeight; ++cy) {
-        for (int32_t cx = 0; cx < m_gridWidth; ++cx) {
-            const int32_t index = GetCellIndex(cx, cy);
+        // The three cells of each of the rows below, at and above the cell, slid along the
+        // row: a step reads one new cell per row.
+        // Before the first cell the block holds the ring's column (blocked) and column 0.
+        int32_t index = GetCellIndex(0, cy);
+        uint32_t block = (static_cast<uint32_t>(IsFreeCell(index - stride)) << 2) |
+                         (static_cast<uint32_t>(IsFreeCell(index)) << 5) |
+                         (static_cast<uint32_t>(IsFreeCell(index + stride)) << 8);
+        for (int32_t cx = 0; cx < m_gridWidth; ++cx, ++index) {
             if (IsFreeCell(index)) {
                 m_freeBits.Insert(cx + 1, cy + 1);
             }
-            m_neighbourhoods[static_cast<std::size_t>(index)] = NeighbourhoodAt(index);
+            block = ((block >> 1) & 0b011'011'011u) |
+                    (static_cast<uint32_t>(IsFreeCell(index + 1 - stride)) << 2) |
+                    (static_cast<uint32_t>(IsFreeCell(index + 1)) << 5) |
+                    (static_cast<uint32_t>(IsFreeCell(index + 1 + stride)) << 8);
+            m_neighbourhoods[static_cast<std::size_t>(index)] = static_cast<uint16_t>(block);
         }
     }
 }

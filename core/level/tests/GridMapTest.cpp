@@ -1,6 +1,7 @@
 #include "core/level/grid/GridMap.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -97,6 +98,46 @@ TEST(GridMap, CellTableMirrorsTheTilesInsideABlockedRing) {
     EXPECT_TRUE(isFree(1, 1));
     EXPECT_FALSE(isFree(2, 1));
     EXPECT_FALSE(isFree(-1, -1));
+}
+
+// The 3 x 3 blocks of free cells must follow the tiles however they change: built with the
+// table, per tile, from a visit of all tiles, and after a resize.
+TEST(GridMap, FreeNeighbourhoodsFollowEveryChangeOfTheTiles) {
+    GridMap grid(MapProperties(7 * 16, 5 * 16, 16));
+    std::mt19937 random(7);
+    std::bernoulli_distribution blocked(0.35);
+    const auto expectNeighbourhoods = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int32_t cy = 0; cy < grid.GetGridHeight(); ++cy) {
+            for (int32_t cx = 0; cx < grid.GetGridWidth(); ++cx) {
+                uint32_t expected = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        expected |= static_cast<uint32_t>(
+                                        grid.IsFreeCell(grid.GetCellIndex(cx + dx, cy + dy)))
+                                    << ((dx + 1) + 3 * (dy + 1));
+                    }
+                }
+                ASSERT_EQ(grid.GetFreeNeighbourhood(grid.GetCellIndex(cx, cy)), expected)
+                    << "cell (" << cx << ", " << cy << ")";
+            }
+        }
+    };
+    expectNeighbourhoods("construction");
+    for (int i = 0; i < 40; ++i) {
+        const auto x = static_cast<int16_t>(random() % 7 * 16);
+        const auto y = static_cast<int16_t>(random() % 5 * 16);
+        grid.SetTileStatus(Point(x, y), blocked(random) ? TileStatus::Blocked : TileStatus::Free);
+    }
+    expectNeighbourhoods("tiles set one by one");
+    grid.ForAllTilesDo([&](const Point&, TileStatus& status) {
+        status = blocked(random) ? TileStatus::Blocked : TileStatus::Free;
+    });
+    expectNeighbourhoods("a visit of every tile");
+    grid.New(MapProperties(9 * 16, 3 * 16, 16));
+    expectNeighbourhoods("a resize");
+    grid.Clear();
+    expectNeighbourhoods("clearing");
 }
 
 TEST(GridMap, ForAllTilesDoVisitsRowByRowWithTileOrigins) {
