@@ -50,7 +50,8 @@ void AStarPathFinder::InitializeSolve(const GeometryLib::Point& start,
 
     const PathNode startNode = NodeOf(start);
     m_reached.Insert(static_cast<int32_t>(RecordIndexOf(startNode.cell)));
-    m_records[RecordIndexOf(startNode.cell)] = NodeRecord{0, start.x, start.y, start.x, start.y, 0, 0};
+    m_records[RecordIndexOf(startNode.cell)] =
+        NodeRecord{0, start.x, start.y, start.x, start.y, 0, 0};
 }
 
 AStarPathFinder::CameFromMap AStarPathFinder::Solve(const GeometryLib::Point& start,
@@ -88,7 +89,12 @@ bool AStarPathFinder::Reach(const PathNode& from, int fromCost, const PathNode& 
     if (!m_reached.Insert(next.cell) && cost >= record.cost) {
         return false;
     }
-    record = NodeRecord{cost,   next.x, next.y, from.x, from.y, static_cast<int8_t>(Sign(dx)),
+    record = NodeRecord{cost,
+                        next.x,
+                        next.y,
+                        from.x,
+                        from.y,
+                        static_cast<int8_t>(Sign(dx)),
                         static_cast<int8_t>(Sign(dy))};
     priority = cost + std::abs(m_goal.x - next.x) + std::abs(m_goal.y - next.y);
     return true;

@@ -69,9 +69,7 @@ void JumpPointsFinder::AddJumpPoint(int32_t cell) {
     // No ray reaches a point outside the map, so there is nothing to mark for one.
     if (cell != PathNode::kOutsideCell) {
         const TableCell at = TableCellOf(cell);
-        if (m_handedOut.Insert(at.column, at.row)) {
-            m_handedOutCells.emplace_back(at.column, at.row);
-        }
+        MarkHandedOut(at.column, at.row);
     }
 }
 
@@ -109,18 +107,21 @@ void JumpPointsFinder::HandOutJumpPoints(const PathNode& node, const GeometryLib
     TableCell places[8];
     const int found = AppendFound(node, direction, jumpPoints, places);
     for (int i = 0; i < found; ++i) {
-        if (places[i].cell != PathNode::kOutsideCell &&
-            m_handedOut.Insert(places[i].column, places[i].row)) {
-            m_handedOutCells.emplace_back(places[i].column, places[i].row);
+        if (places[i].cell != PathNode::kOutsideCell) {
+            MarkHandedOut(places[i].column, places[i].row);
         }
     }
 }
 
 void JumpPointsFinder::HandOut(const JumpPoint* found, int count) {
     for (int i = 0; i < count; ++i) {
-        if (m_handedOut.Insert(found[i].column, found[i].row)) {
-            m_handedOutCells.emplace_back(found[i].column, found[i].row);
-        }
+        MarkHandedOut(found[i].column, found[i].row);
+    }
+}
+
+void JumpPointsFinder::MarkHandedOut(int32_t column, int32_t row) {
+    if (m_handedOut.Insert(column, row)) {
+        m_handedOutCells.emplace_back(column, row);
     }
 }
 
@@ -141,10 +142,10 @@ int JumpPointsFinder::FindFrom(const PathNode& node, const TableCell& place, int
         const int steps = RaySteps(at, step, marks);
         if (steps != 0) {
             const GeometryLib::Point offset = StepOf(step);
-            found[count++] = JumpPoint{PathNode{at.cell,
-                                                static_cast<int16_t>(node.x + steps * offset.x),
-                                                static_cast<int16_t>(node.y + steps * offset.y)},
-                                       at.column, at.row};
+            found[count++] =
+                JumpPoint{PathNode{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
+                                   static_cast<int16_t>(node.y + steps * offset.y)},
+                          at.column, at.row};
         }
     }
     return count;
@@ -229,7 +230,7 @@ uint32_t JumpPointsFinder::FirstStepsOf(StepSigns direction, uint32_t neighbourh
                 auto& row = table[static_cast<std::size_t>((x + 1) * 3 + y + 1)];
                 for (uint32_t free = 0; free < 512; ++free) {
                     const auto isFree = [free](int dx, int dy) {
-                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                        return (free >> GridMap::NeighbourBit(dx, dy) & 1) != 0;
                     };
                     for (int i = 0; i < candidates.count; ++i) {
                         const StepSigns step = candidates.steps[i];
@@ -259,13 +260,12 @@ uint32_t JumpPointsFinder::DiagonalTestsOf(StepSigns step, uint32_t neighbourhoo
                 auto& row = table[static_cast<std::size_t>((x > 0) + 2 * (y > 0))];
                 for (uint32_t free = 0; free < 512; ++free) {
                     const auto isFree = [free](int dx, int dy) {
-                        return (free >> NeighbourIndex(dx, dy) & 1) != 0;
+                        return (free >> GridMap::NeighbourBit(dx, dy) & 1) != 0;
                     };
                     // The four forced-neighbour tests of a diagonal cell.
-                    const bool forced = (!isFree(x, 0) && isFree(x, y)) ||
-                                        (!isFree(-x, 0) && isFree(-x, y)) ||
-                                        (!isFree(0, y) && isFree(x, y)) ||
-                                        (!isFree(0, -y) && isFree(x, -y));
+                    const bool forced =
+                        (!isFree(x, 0) && isFree(x, y)) || (!isFree(-x, 0) && isFree(-x, y)) ||
+                        (!isFree(0, y) && isFree(x, y)) || (!isFree(0, -y) && isFree(x, -y));
                     const bool reachable = isFree(x, y) && (isFree(x, 0) || isFree(0, y));
                     row[free] = static_cast<uint8_t>(
                         (forced ? kForced : 0) | (isFree(x, 0) ? kFreeAlongX : 0) |
@@ -412,9 +412,9 @@ int JumpPointsFinder::LineSteps(int32_t column, int32_t row, const CellBitLines*
     const CellBitLines& free = m_grid.GetFreeCellBits();
     const int32_t line = kAlongRow ? row : column;
     const bool goalOnLine = kAlongRow ? line == m_goalRow : line == m_goalColumn;
+    const int32_t goalPlace = kAlongRow ? m_goalColumn : m_goalRow;
     const Line scan{lineOf(free, line), lineOf(free, line - 1), lineOf(free, line + 1),
-                    marks != nullptr ? lineOf(*marks, line) : nullptr,
-                    !goalOnLine ? -1 : kAlongRow ? m_goalColumn : m_goalRow};
+                    marks != nullptr ? lineOf(*marks, line) : nullptr, goalOnLine ? goalPlace : -1};
     return Scan<kDirection>(scan, kAlongRow ? column : row);
 }
 

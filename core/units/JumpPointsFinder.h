@@ -113,9 +113,8 @@ private:
     // the count appended is returned.
     int AppendFound(const PathNode& node, const GeometryLib::Point& direction,
                     std::vector<PathNode>& jumpPoints, TableCell* places) const;
-    // Bit NeighbourIndex(dx, dy) is set for each free cell of the 3 x 3 around a cell inside
-    // the map, the cell itself included.
-    static constexpr int NeighbourIndex(int dx, int dy) { return (dx + 1) + 3 * (dy + 1); }
+    // Marks a cell as handed out, remembering it for the next search's clearing.
+    void MarkHandedOut(int32_t column, int32_t row);
     // The candidates (bit i for candidate i of the direction) that IsExpandable and the grid's
     // first step allow from a cell with that neighbourhood.
     static uint32_t FirstStepsOf(StepSigns direction, uint32_t neighbourhood);

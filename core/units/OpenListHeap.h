@@ -88,8 +88,8 @@ public:
                 break;
             }
             if (child + 1 < size) {
-                child += static_cast<std::size_t>(entries[child + 1].priority <
-                                                  entries[child].priority);
+                child +=
+                    static_cast<std::size_t>(entries[child + 1].priority < entries[child].priority);
             }
             if (entries[child].priority > priority) {
                 break;

@@ -66,17 +66,20 @@ void GridMap::BuildFreeCellBits() {
         // row: a step reads one new cell per row.
         // Before the first cell the block holds the ring's column (blocked) and column 0.
         int32_t index = GetCellIndex(0, cy);
-        uint32_t block = (static_cast<uint32_t>(IsFreeCell(index - stride)) << 2) |
-                         (static_cast<uint32_t>(IsFreeCell(index)) << 5) |
-                         (static_cast<uint32_t>(IsFreeCell(index + stride)) << 8);
+        uint32_t block =
+            (static_cast<uint32_t>(IsFreeCell(index - stride)) << NeighbourBit(1, -1)) |
+            (static_cast<uint32_t>(IsFreeCell(index)) << NeighbourBit(1, 0)) |
+            (static_cast<uint32_t>(IsFreeCell(index + stride)) << NeighbourBit(1, 1));
         for (int32_t cx = 0; cx < m_gridWidth; ++cx, ++index) {
             if (IsFreeCell(index)) {
                 m_freeBits.Insert(cx + 1, cy + 1);
             }
+            // Shifting by one moves each row's cells one column toward dx = -1; the column
+            // that was at dx = -1 leaves.
             block = ((block >> 1) & 0b011'011'011u) |
-                    (static_cast<uint32_t>(IsFreeCell(index + 1 - stride)) << 2) |
-                    (static_cast<uint32_t>(IsFreeCell(index + 1)) << 5) |
-                    (static_cast<uint32_t>(IsFreeCell(index + 1 + stride)) << 8);
+                    (static_cast<uint32_t>(IsFreeCell(index + 1 - stride)) << NeighbourBit(1, -1)) |
+                    (static_cast<uint32_t>(IsFreeCell(index + 1)) << NeighbourBit(1, 0)) |
+                    (static_cast<uint32_t>(IsFreeCell(index + 1 + stride)) << NeighbourBit(1, 1));
             m_neighbourhoods[static_cast<std::size_t>(index)] = static_cast<uint16_t>(block);
         }
     }
@@ -88,7 +91,7 @@ uint16_t GridMap::NeighbourhoodAt(int32_t index) const {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             free |= static_cast<uint32_t>(IsFreeCell(index + dx + dy * stride))
-                    << ((dx + 1) + 3 * (dy + 1));
+                    << NeighbourBit(dx, dy);
         }
     }
     return static_cast<uint16_t>(free);

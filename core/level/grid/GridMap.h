@@ -94,8 +94,9 @@ public:
     // included), kept up to date with every change of a tile.
     const CellBitLines& GetFreeCellBits() const { return m_freeBits; }
     // The free cells of the 3 x 3 block around a cell inside the map, the cell itself
-    // included: bit (dx + 1) + 3 * (dy + 1) for the cell dx columns and dy rows away. Kept up
-    // to date with every change of a tile, as the bits are.
+    // included: bit NeighbourBit(dx, dy) for the cell dx columns and dy rows away. Kept up to
+    // date with every change of a tile, as the bits are.
+    static constexpr int NeighbourBit(int dx, int dy) { return (dx + 1) + 3 * (dy + 1); }
     uint32_t GetFreeNeighbourhood(int32_t index) const {
         return m_neighbourhoods[static_cast<std::size_t>(index)];
     }
