@@ -141,14 +141,18 @@ int JumpPointsFinder::FindFrom(const PathNode& node, const TableCell& place, int
                      place.row + step.y};
         const int steps = RaySteps(at, step, marks);
         if (steps != 0) {
-            const GeometryLib::Point offset = StepOf(step);
-            found[count++] =
-                JumpPoint{PathNode{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
-                                   static_cast<int16_t>(node.y + steps * offset.y)},
-                          at.column, at.row};
+            found[count++] = JumpPointAt(node, step, steps, at);
         }
     }
     return count;
+}
+
+JumpPointsFinder::JumpPoint JumpPointsFinder::JumpPointAt(const PathNode& node, StepSigns step,
+                                                          int steps, const TableCell& at) const {
+    const GeometryLib::Point offset = StepOf(step);
+    return JumpPoint{PathNode{at.cell, static_cast<int16_t>(node.x + steps * offset.x),
+                              static_cast<int16_t>(node.y + steps * offset.y)},
+                     at.column, at.row};
 }
 
 int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point& direction,
@@ -172,11 +176,8 @@ int JumpPointsFinder::AppendFound(const PathNode& node, const GeometryLib::Point
             TableCell at{};
             const int steps = IsExpandable(node, step) ? JumpSteps(node, place, step, at) : 0;
             if (steps != 0) {
-                const GeometryLib::Point offset = StepOf(step);
                 places[jumpPoints.size() - first] = at;
-                jumpPoints.push_back(PathNode{at.cell,
-                                              static_cast<int16_t>(node.x + steps * offset.x),
-                                              static_cast<int16_t>(node.y + steps * offset.y)});
+                jumpPoints.push_back(JumpPointAt(node, step, steps, at).node);
             }
         }
     } else {

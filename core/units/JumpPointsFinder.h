@@ -113,6 +113,9 @@ private:
     // the count appended is returned.
     int AppendFound(const PathNode& node, const GeometryLib::Point& direction,
                     std::vector<PathNode>& jumpPoints, TableCell* places) const;
+    // The jump point a ray from the node found that many steps away, at the cell `at`.
+    JumpPoint JumpPointAt(const PathNode& node, StepSigns step, int steps,
+                          const TableCell& at) const;
     // Marks a cell as handed out, remembering it for the next search's clearing.
     void MarkHandedOut(int32_t column, int32_t row);
     // The candidates (bit i for candidate i of the direction) that IsExpandable and the grid's
