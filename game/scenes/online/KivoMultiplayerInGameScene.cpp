@@ -44,11 +44,9 @@ KivoMultiplayerInGameScene::KivoMultiplayerInGameScene(Zaro::NodeMediator* root,
     : KivoInGameScene(root, engineScene, client, std::move(mapFileName)) {}
 
 KivoMultiplayerInGameScene::~KivoMultiplayerInGameScene() {
-    if (m_achievementsAdded) {
-        Zaro::AchievementManager::RemoveActiveAchievementGlobal(kJoinAchievement);
-        Zaro::AchievementManager::RemoveActiveAchievementGlobal(kPlayedAchievement);
-    }
-    // The overlay reads the logic every frame; it must not outlive it on screen.
+    // The two counters go with this game's other achievements, in the base (by game, not by
+    // name, so a newer game's stay). The overlay reads the logic every frame; it must not outlive
+    // it on screen.
     if (m_markers != nullptr) {
         m_markers->removeFromParentAndCleanup(true);
         m_markers = nullptr;
@@ -60,7 +58,6 @@ void KivoMultiplayerInGameScene::Init() {
     KivoInGameScene::Init();
     Zaro::AchievementManager::AddActiveAchievementGlobal(kJoinAchievement, nullptr);
     Zaro::AchievementManager::AddActiveAchievementGlobal(kPlayedAchievement, nullptr);
-    m_achievementsAdded = true;
 }
 
 void KivoMultiplayerInGameScene::SetExitCallback(const std::function<void()>& callback) {
