@@ -1,13 +1,9 @@
 #include "app/PositionAudioEngineImpl.h"
 #include "app/ZUISettings.h"
 #include "core/elements/dialogs/DialogTracker.h"
-#include "core/level/catalogue/BestScoreEntry.h"
-#include "core/session/achievements/AchievementManager.h"
-#include "core/session/achievements/ActiveAchievementFactoryImpl.h"
 #include "core/session/input/InputManager.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/view/camera/MapCamera.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -23,8 +19,9 @@
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
-#include "testsupport/session/ScriptedAchievements.h"
+#include "game/scenes/tests/StoryFloorMaps.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -491,26 +488,13 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
     EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
 }
 
-std::string MapFileOf(uint32_t floor) {
-    return Zaro::BestScoreEntries().at(floor).mapPath + ".map";
-}
-
-// The first story floor after floor 0 whose map the build does not ship, if any.
-std::optional<uint32_t> FirstMissingFloor() {
-    const auto& entries = Zaro::BestScoreEntries();
-    for (uint32_t floor = 1; floor < entries.size() - 1; ++floor) {
-        if (!Scena::FileUtils::getInstance().isFileExist("maps/" + MapFileOf(floor))) {
-            return floor;
-        }
-    }
-    return std::nullopt;
-}
-
-const std::vector<std::string> kDeathAchievements = {"DIE_100", "DIE_1337", "DIE_WITH_OTHERS"};
+using GameScenesTesting::FirstUnshippedFloor;
+using GameScenesTesting::InstalledAchievements;
+using GameScenesTesting::MapFileOf;
 
 // Story floors as the level select starts them: the level select is a plain scene that counts
-// how often it was made, and the achievement manager stands over a signed-in platform, so
-// that the floors register their achievements as in the game.
+// how often it was made, and the achievement manager is installed, so that the floors register
+// their achievements as in the game.
 class StoryFlow : public PlayScenes {
 protected:
     void SetUp() override {
@@ -520,15 +504,12 @@ protected:
             levelSelect = Scena::Scene::create();
             return levelSelect;
         };
-        m_platform.CompleteFetch();
-        Zaro::g_achievementManager = std::make_unique<Zaro::AchievementManager>(m_platform);
-        Zaro::g_achievementManager->SetActiveAchFactory(&Zaro::g_activeAchievementFactoryImpl);
-        Zaro::g_achievementManager->Update(0.0f);
+        m_achievements = std::make_unique<InstalledAchievements>();
     }
+    // The floors' games point at the manager, so it goes after them.
     void ReleaseAfterScenes() override {
         PlayTestSceneNode::s_levelSelect = nullptr;
-        Zaro::g_achievementManager.reset();
-        Zaro::g_activeAchievementData = Zaro::ActiveAchievementData{};
+        m_achievements.reset();
     }
 
     // `map` played as story floor `floor`, with `lives` limited lives when given; it replaces
@@ -571,21 +552,14 @@ protected:
     }
 
     static bool WatchesTheDeaths(PlayTestSceneNode& scene) {
-        for (const std::string& name : kDeathAchievements) {
-            if (!Zaro::g_achievementManager->HasActiveAchievement(name)) {
-                return false;
-            }
-        }
-        return Zaro::g_activeAchievementFactoryImpl.GetZaroClient() ==
-               static_cast<Zaro::ZaroClientInterface*>(&scene.GetLocalGame());
+        return InstalledAchievements::WatchDeathsOf(scene.GetLocalGame());
     }
 
     int levelSelects = 0;
     Scena::Scene* levelSelect = nullptr;
 
 private:
-    Zaro::testing::ScriptedAchievements m_platform{
-        Zaro::testing::ScriptedAchievements::Listed(kDeathAchievements)};
+    std::unique_ptr<InstalledAchievements> m_achievements;
 };
 
 // Every button of a story floor's panels, tapped as a player taps it: the pause menu's resume,
@@ -747,7 +721,7 @@ TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
 // A next floor that cannot be made leaves the save on the floor just played: the panel stays,
 // and its retry plays that floor again as itself.
 TEST_F(StoryFlow, ANextFloorThatCannotBeMadeLeavesTheSaveOnThisFloor) {
-    const std::optional<uint32_t> missing = FirstMissingFloor();
+    const std::optional<uint32_t> missing = FirstUnshippedFloor();
     if (!missing) {
         GTEST_SKIP() << "every story floor is shipped";
     }
