@@ -44,9 +44,9 @@ KivoMultiplayerInGameScene::KivoMultiplayerInGameScene(Zaro::NodeMediator* root,
     : KivoInGameScene(root, engineScene, client, std::move(mapFileName)) {}
 
 KivoMultiplayerInGameScene::~KivoMultiplayerInGameScene() {
-    // The two counters go with this game's other achievements, in the base (by game, not by
-    // name, so a newer game's stay). The overlay reads the logic every frame; it must not outlive
-    // it on screen.
+    // The two online counters leave with this game's other achievements in the base's
+    // destructor: by game, not by name, so a newer game's stay.
+    // The overlay reads the logic every frame; it must not outlive it on screen.
     if (m_markers != nullptr) {
         m_markers->removeFromParentAndCleanup(true);
         m_markers = nullptr;
