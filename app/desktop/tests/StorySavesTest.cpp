@@ -18,9 +18,13 @@
 #include "core/units/PlayerStateManager.h"
 #include "core/units/SteerableUnitManager.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
+#include "game/scenes/hud/InGameHUD.h"
+#include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "game/scenes/story/StoryFloorTitle.h"
 #include "testsupport/app/AppTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
@@ -316,6 +320,59 @@ TEST_F(StorySaves, EachWayOntoAFloorPaysItsCoinOnceAndKeepsTheRecord) {
                       (std::set<uint32_t>{777}));
         }
     }
+}
+
+// Every label's text under a node, depth first.
+std::vector<std::string> TextsUnder(const Scena::Node& node) {
+    std::vector<std::string> texts;
+    for (const Scena::Node* child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const Scena::Label*>(child)) {
+            texts.push_back(label->getString());
+        }
+        for (std::string& text : TextsUnder(*child)) {
+            texts.push_back(std::move(text));
+        }
+    }
+    return texts;
+}
+
+TEST(StoryFloorTitle, TheStorysOwnMapIsTitledByTheFloorAnotherByItsFile) {
+    struct Row {
+        const char* name;
+        uint32_t floor;
+        std::string mapFile;
+        std::string title;
+    };
+    const std::vector<Row> rows{
+        {"floor 0 on its own map", 0, "p1/p1_Lobby.map", "Lobby"},
+        {"floor 24 on its own map", 24, "p1/p1_BossSinglePhase.map", "Floor 24"},
+        {"the demo floor played as floor 0", 0, "demo.map", "demo"},
+        {"the lobby's map played as floor 3", 3, "p1/p1_Lobby.map", "p1_Lobby"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(StoryFloorTitle(row.floor, row.mapFile), row.title);
+    }
+}
+
+// The desktop program plays its chosen floor as story floor 0: its HUD (with the timer
+// challenge on) and its medal panel give the floor's own name, not the lobby's.
+TEST_F(StorySaves, AChosenFloorIsTitledByItsOwnNameInTheHUDAndTheMedalPanel) {
+    Zaro::LevelProgressionManager timed;
+    timed.SetTotalLevels(static_cast<uint32_t>(Zaro::g_bestScoreEntries.size()));
+    timed.Reset();
+    timed.TurnOnScoreKeeper(Zaro::ScoreKeeperID::Timer);
+    std::ostringstream bytes(std::ios::binary);
+    timed.WriteToStream(bytes);
+    writeFile("singleplayer.bin", bytes.str());
+    Launch();
+    const InGameHUD* hud = Running()->GetPlayScene()->GetHUD();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_THAT(TextsUnder(*hud), ::testing::Contains("demo"));
+    EXPECT_THAT(TextsUnder(*hud), Not(::testing::Contains("Lobby")));
+    Win();
+    ASSERT_NE(Running()->GetResultPanel(), nullptr);
+    EXPECT_EQ(TextsUnder(*Running()->GetResultPanel()).front(), "demo");
 }
 
 } // namespace
