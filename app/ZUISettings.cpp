@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <charconv>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -73,14 +72,10 @@ template <typename Field> const char* ParseSettingValue(std::string_view value, 
         return nullptr;
     } else {
         // Decimal only, within the field's range: a negative number is no unsigned value.
-        Field parsed{};
-        const char* end = value.data() + value.size();
-        const auto result = std::from_chars(value.data(), end, parsed);
-        if (value.empty() || result.ec != std::errc() || result.ptr != end) {
+        if (!Zavediduver::ParseWhole(value, field)) {
             return std::is_signed_v<Field> ? "not a whole number within 32 bits"
                                            : "not a whole number from 0 to 4294967295";
         }
-        field = parsed;
         return nullptr;
     }
 }

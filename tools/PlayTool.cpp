@@ -2,12 +2,12 @@
 // what happens, down to the final score and medal.
 #include "core/level/format/MapHeader.h"
 #include "core/session/saves/SaveFolder.h"
+#include "foundation/utilities/TextConversions.h"
 #include "tools/HeadlessGame.h"
 #include "tools/InputScript.h"
 #include "tools/MapFile.h"
 #include "tools/PlayProgress.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -60,13 +60,6 @@ std::optional<std::filesystem::path> SaveFolder(std::string_view given) {
     return Zaro::SaveFolder::FromEnvironment();
 }
 
-// Decimal digits only, within 32 bits.
-bool ParseSeed(std::string_view text, uint32_t& seed) {
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, seed);
-    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
-}
-
 std::string MapRefusal(const std::exception& error) {
     if (dynamic_cast<const Zaro::NotAMapFile*>(&error) != nullptr) {
         return error.what();
@@ -93,7 +86,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             folderGiven = true;
             arguments.saveFolder = argv[++i];
         } else if (word == "--seed" && !seedGiven && i + 1 < argc &&
-                   ParseSeed(argv[i + 1], arguments.game.seed)) {
+                   Zavediduver::ParseWhole(argv[i + 1], arguments.game.seed)) {
             seedGiven = true;
             ++i;
         } else if (word == "--realtime" && !realtimeGiven) {

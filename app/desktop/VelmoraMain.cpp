@@ -13,9 +13,9 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "foundation/utilities/TextConversions.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -85,16 +85,7 @@ int Fail(const std::string& message, int status = 1) {
 }
 
 bool ParseFrames(std::string_view text, int& frames) {
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, frames);
-    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end && frames >= 0;
-}
-
-// Decimal digits only, within 32 bits, as the play tool takes it.
-bool ParseSeed(std::string_view text, uint32_t& seed) {
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, seed);
-    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+    return Zavediduver::ParseWhole(text, frames) && frames >= 0;
 }
 
 bool Refuse(const std::string& why) {
@@ -139,7 +130,7 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             arguments.pictures = value;
         } else {
             uint32_t seed = 0;
-            if (!ParseSeed(value, seed)) {
+            if (!Zavediduver::ParseWhole(value, seed)) {
                 return Refuse("--seed takes a whole number from 0 to 4294967295");
             }
             arguments.seed = seed;
