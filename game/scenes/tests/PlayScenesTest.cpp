@@ -9,10 +9,10 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
 #include "game/scenes/hud/InGameHUD.h"
-#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/hud/ScoreCounters.h"
 #include "game/scenes/ingame/ClickCursor.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -319,7 +319,8 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     PlayTestSceneNode* scene = Play(kDemo);
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
-    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
+    // The demo map plays floor 0's part: it goes by its own name, not the lobby's.
+    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "demo");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
     ASSERT_GE(PlayScript(
                   *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
