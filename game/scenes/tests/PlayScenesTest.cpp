@@ -19,6 +19,7 @@
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
@@ -323,7 +324,8 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     PlayTestSceneNode* scene = Play(kDemo);
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
-    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
+    // The demo map plays floor 0's part: it goes by its own name, not the lobby's.
+    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "demo");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
     ASSERT_GE(PlayScript(
                   *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
@@ -490,7 +492,6 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
 
 using GameScenesTesting::FirstUnshippedFloor;
 using GameScenesTesting::InstalledAchievements;
-using GameScenesTesting::MapFileOf;
 
 // Story floors as the level select starts them: the level select is a plain scene that counts
 // how often it was made, and the achievement manager is installed, so that the floors register
@@ -589,7 +590,7 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const bool limited = row.panel == Panel::GameOver;
-        PlayTestSceneNode* scene = PlayFloor(row.floor, MapFileOf(row.floor),
+        PlayTestSceneNode* scene = PlayFloor(row.floor, StoryFloorMapFile(row.floor),
                                              limited ? std::optional<uint32_t>(1) : std::nullopt);
         ASSERT_NE(scene, nullptr);
         switch (row.panel) {
@@ -626,7 +627,7 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
             PlayTestSceneNode* next = Running();
             ASSERT_NE(next, nullptr);
             EXPECT_NE(next, scene);
-            EXPECT_EQ(next->GetMapFile(), MapFileOf(row.floorAfter));
+            EXPECT_EQ(next->GetMapFile(), StoryFloorMapFile(row.floorAfter));
             EXPECT_EQ(next->GetPlayScene()->GetFloor(), row.floorAfter);
             if (limited) {
                 EXPECT_EQ(progression.GetSinglePlayerData().lives, 3u);
@@ -703,7 +704,7 @@ TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PlayTestSceneNode* scene = PlayFloor(1, MapFileOf(1), 1u);
+        PlayTestSceneNode* scene = PlayFloor(1, StoryFloorMapFile(1), 1u);
         ASSERT_NE(scene, nullptr);
         LoseTheLastLife(*scene);
         runFor(row.panelUp ? 2.1f : 0.1f, kFrame);

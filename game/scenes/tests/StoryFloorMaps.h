@@ -2,12 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace GameScenesTesting {
 
-// The map file of a story floor, below the assets' "maps/" folder.
-std::string MapFileOf(uint32_t floor);
 // The first story floor after floor 0 whose map the build does not ship (every floor before
 // it is shipped); none when all are. The last floor, which no next floor follows, is not asked.
 std::optional<uint32_t> FirstUnshippedFloor();
