@@ -13,6 +13,8 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
+#include "frontend/screens/road/ZUISceneCreator.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 
 #include <charconv>
@@ -34,11 +36,13 @@ constexpr const char* kUsage =
                [--inputs INPUT_FILE --pictures FOLDER [--seed N]]
 
 Starts the game at 1024 x 576: the launch (platform services, settings, save files,
-sprite sheets), then the first scene, which plays the floor as story floor 0 on the
-local game: arrow keys or WASD walk, a click or tap walks to that point, Space, J or
-Enter turn a dialogue's page, Escape pauses, R restarts the floor.
+sprite sheets), then the first scene: the intro, the title splash (any key or a click
+goes on) and the main menu, whose exit button ends the game. With --floor or --inputs
+the first scene plays the floor as story floor 0 on the local game instead: arrow keys
+or WASD walk, a click or tap walks to that point, Space, J or Enter turn a dialogue's
+page, Escape pauses, R restarts the floor.
   --floor MAP_FILE      the floor to play, a map file under the asset root's maps/
-                        folder (maps/p1/p1_Lobby.map by default)
+                        folder (maps/p1/p1_Lobby.map with --inputs)
   --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
                         or else under ~/.local/share, by default; made when missing)
   --assets FOLDER       the asset root (the build's generated assets by default)
@@ -67,6 +71,8 @@ struct Arguments {
     std::filesystem::path inputs;
     std::filesystem::path pictures;
     std::optional<uint32_t> seed;
+    // A floor was asked for (--floor or --inputs): it is the first scene, not the intro.
+    bool playFloor = false;
 };
 
 int Fail(const std::string& message) {
@@ -123,6 +129,7 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
     if (!arguments.inputs.empty() && !arguments.seed) {
         arguments.seed = 1;
     }
+    arguments.playFloor = !arguments.floor.empty() || !arguments.inputs.empty();
     if (arguments.floor.empty()) {
         arguments.floor = arguments.assets / "maps" / "p1" / "p1_Lobby.map";
     }
@@ -172,7 +179,18 @@ int Play(const Arguments& arguments, const std::string& mapName,
     static Zavediduver::SteppedClock clock(ScriptedPlay::FramesPerSecond);
     PlayTestSceneNode::s_seed = arguments.seed;
     // The played floor counts as story floor 0 of the saved progression.
+    // The play scenes return to the menus by the screens' road; the main menu's exit button
+    // stops the frames, and the application's end follows as at any other end.
+    ZUISceneCreator::InstallSceneRoad();
+    GameApplication::SetEndHandler([&loop] { loop.stop(); });
+    // The handler goes before the loop it stops.
+    struct ForgetEndHandler {
+        ~ForgetEndHandler() { GameApplication::SetEndHandler(nullptr); }
+    } forgetEndHandler;
     GameApplication& application = CreateGameApplication([&]() -> Scena::Scene* {
+        if (!arguments.playFloor) {
+            return ZUIPreloadIntro::create();
+        }
         SinglePlayerDataKivoFileProcessor::Load(Zaro::g_lvManager);
         Zaro::g_lvManager.SetLastPlayedLevel(0);
         return PlayTestSceneNode::create(mapName, &Zaro::g_lvManager, scripted ? &clock : nullptr);

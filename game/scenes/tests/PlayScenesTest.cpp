@@ -8,11 +8,12 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scenes/Transition.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
 #include "game/scenes/hud/InGameHUD.h"
-#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/hud/ScoreCounters.h"
 #include "game/scenes/ingame/ClickCursor.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
+#include "testsupport/app/RecordingSceneRoad.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -362,6 +364,30 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
             EXPECT_EQ(restarted->GetResultPanel(), nullptr);
         }
     }
+}
+
+// Q leaves the floor by the scene road for the level select, which moves in from the top in
+// 0.35 s; a level select that cannot be made leaves the floor running.
+TEST_F(PlayScenes, QTakesTheRoadToTheLevelSelectFromTheTop) {
+    AppTesting::RecordingSceneRoad road;
+    road.makesNothing = true;
+    PlayTestSceneNode* scene = Play(kDemo);
+    ASSERT_NE(scene, nullptr);
+    scene->QPressed();
+    runFrames(2, kFrame);
+    EXPECT_EQ(Running(), scene) << "nothing to go to";
+
+    road.makesNothing = false;
+    scene->QPressed();
+    runFrames(1, kFrame);
+    auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getDuration(), 0.35f);
+    runFor(0.5f, kFrame);
+    ASSERT_EQ(road.made.size(), 1u);
+    EXPECT_EQ(director().getRunningScene(), road.made.front());
+    EXPECT_EQ(road.asked,
+              std::vector<SceneRoad::Destination>(2, SceneRoad::Destination::LevelSelect));
 }
 
 // A map that cannot be read ends the floor with the reason, before anything runs.
