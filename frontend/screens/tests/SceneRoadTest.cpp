@@ -188,6 +188,9 @@ TEST_F(SceneRoadTest, EveryScreenIsLaidOutAtEachResolutionAndItsBackReachesItsTa
             Scena::Scene* scene = screen.create();
             ASSERT_NE(scene, nullptr);
             Start(scene);
+            if (width == 1024 && height == 576) {
+                DrawAndKeep("road-screen-" + Scena::Testing::testNameOf(screen.name));
+            }
             ZUICoreButton* back = screen.backButton(*scene);
             ASSERT_NE(back, nullptr);
             const Scena::Vec2 at = WorldOf(*back);
