@@ -219,9 +219,13 @@ TEST_F(ZUIMainMenuLayerTest, FlyersSpawnAtTheirIntervalsAndCrossTheFieldFaintly)
     std::size_t seen = back->getChildrenCount();
     float now = 0.0f;
     Scena::Sprite* first = nullptr;
+    float left = -1.0f;
     for (int frame = 0; frame < 3600; ++frame) {
         runFrames(1, kFrame);
         now += kFrame;
+        if (first != nullptr && left < 0.0f && first->getParent() == nullptr) {
+            left = now;
+        }
         if (back->getChildrenCount() > seen) {
             spawns.push_back(now);
             if (first == nullptr) {
@@ -243,7 +247,9 @@ TEST_F(ZUIMainMenuLayerTest, FlyersSpawnAtTheirIntervalsAndCrossTheFieldFaintly)
         EXPECT_LE(spawns[i] - spawns[i - 1], 4.0f + 2 * kFrame) << "spawn " << i;
     }
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getParent(), nullptr) << "it left after its 6 to 12 s flight";
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_GE(left - spawns.front(), 6.0f) << "it leaves after its 6 to 12 s flight";
+    EXPECT_LE(left - spawns.front(), 12.0f + 2 * kFrame);
     EXPECT_NEAR(first->getPosition().x, -first->getContentSize().width, 1.0f)
         << "beyond the left edge by its unscaled width";
     first->release();
@@ -267,12 +273,13 @@ TEST_F(ZUIMainMenuLayerTest, TheMenuMusicStartsWhenTheSceneHasEnteredAndStopsWhe
     EXPECT_NE(layer->GetMusicId(), -1);
     EXPECT_TRUE(AudioEngineEx::Get().MusicExists(layer->GetMusicId()));
 
+    const int32_t music = layer->GetMusicId();
     director().replaceScene(Scena::Scene::create());
     runFrames(1, kFrame);
     const std::vector<std::string> left = PlaysAndStops();
     ASSERT_FALSE(left.empty());
     EXPECT_TRUE(left.front().starts_with("stop ")) << left.front();
-    EXPECT_FALSE(AudioEngineEx::Get().MusicExists(layer->GetMusicId()));
+    EXPECT_FALSE(AudioEngineEx::Get().MusicExists(music));
 }
 
 TEST_F(ZUIMainMenuLayerTest, SettingsOpenOncePanelAndClosingBuildsAFreshMainMenu) {
