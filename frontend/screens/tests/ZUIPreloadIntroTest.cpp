@@ -1,5 +1,6 @@
 #include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
 
+#include "app/GameApplicationEntry.h"
 #include "engine/actions/Action.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
@@ -57,10 +58,12 @@ protected:
 };
 
 TEST_F(ZUIPreloadIntroTest, VivavRunsToTheGrillJumpsAndTheSplashFollowsThroughAnUpwardFade) {
-    ZUIPreloadIntro* intro = ZUIPreloadIntro::create();
-    ASSERT_NE(intro, nullptr);
-    director().runWithScene(intro);
+    // Launched as the desktop program launches it: the intro is the application's first scene.
+    CreateGameApplication([] { return ZUIPreloadIntro::create(); });
+    ASSERT_TRUE(g_gameApplication->run());
     runFrames(1, 0.0f);
+    auto* intro = dynamic_cast<ZUIPreloadIntro*>(Running());
+    ASSERT_NE(intro, nullptr);
     m_hops.push_back(Running()->getTypeName());
 
     const ZUIPreloadIntroPimpl& pimpl = intro->GetPimpl();

@@ -334,6 +334,30 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     EXPECT_FALSE(scene->GetLocalGame().IsServerStarted());
 }
 
+// The game-over panel's level-select button takes the road, the level select moving in from
+// the top in 0.4 s.
+TEST_F(PlayScenes, TheGameOverPanelLeavesForTheLevelSelectFromTheTop) {
+    AppTesting::RecordingSceneRoad road;
+    progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+    progression.SetLives(1);
+    PlayTestSceneNode* scene = Play(kDemo);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+              0);
+    runFor(1.6f, kFrame);
+    ASSERT_NE(scene->GetResultPanel(), nullptr);
+    const std::vector<ZUICoreButton*>& buttons = scene->GetResultPanel()->GetButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[1]->GetCallback()();
+    runFrames(1, kFrame);
+    auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getDuration(), 0.4f);
+    EXPECT_EQ(road.asked, std::vector<SceneRoad::Destination>{SceneRoad::Destination::LevelSelect});
+}
+
 // Restarting or leaving in the middle of the game-over delay leaves nothing behind that the
 // delayed work or the server thread could still reach.
 TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
