@@ -128,7 +128,18 @@ TEST_F(ZUIMainMenuLayerTest,
     EXPECT_EQ(splash->GetVivav()->getRotation(), -5.0f);
     EXPECT_EQ(splash->GetViz()->getRotation(), 5.0f);
     EXPECT_EQ(splash->GetScreens()->getScale(), 0.95f);
+    for (int frame = 0; frame < 60 && !prompt->isVisible(); ++frame) {
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(prompt->isVisible());
     const Scena::Image frame = DrawAndKeep("splash-at-rest");
+    int orange = 0;
+    for (int y = 250; y <= 266; ++y) {
+        for (int x = 220; x <= 500; ++x) {
+            orange += Scena::Testing::near(ColourAt(frame, x, y), {232, 94, 60, 255}, 30) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(orange, 200) << "the prompt's orange letters at its place";
     EXPECT_TRUE(Scena::Testing::near(ColourAt(frame, 1000, 200), {241, 198, 153, 255}))
         << "the menu's background right of the circle";
 }
