@@ -41,42 +41,38 @@ ZUICoreButton* StandInBack(Scena::Scene& scene) {
     return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
 }
 
+using PanelOf = ZUIStandInPanel* (ZUIMainMenuLayer::*)() const;
+
+// The back button of a panel of the main-menu scene.
+std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(PanelOf panel) {
+    return [panel](Scena::Scene& scene) {
+        ZUIMainMenuLayer* layer = LayerOf(scene);
+        return layer != nullptr ? BackOf((layer->*panel)()) : nullptr;
+    };
+}
+
+Scena::Scene* MainMenuWithSettingsOpen() {
+    ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
+    if (scene != nullptr) {
+        scene->GetLayer()->GetSettingsButton()->GetCallback()();
+    }
+    return scene;
+}
+
 std::vector<RoadScreen> BuildRoadScreens() {
+    const std::string mainMenu = "ZUIMainMenuScene:MainMenu";
     return {
         {"story panel", ZUISceneCreator::CreateStoryScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetStoryPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetStoryPanel), mainMenu},
         {"multiplayer panel", ZUISceneCreator::CreateMultiplayerMenuScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetMultiplayerPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetMultiplayerPanel), mainMenu},
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetArcadePanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
-        {"settings menu",
-         []() -> Scena::Scene* {
-             ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
-             if (scene != nullptr) {
-                 scene->GetLayer()->GetSettingsButton()->GetCallback()();
-             }
-             return scene;
-         },
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetSettingsPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
+        {"settings menu", MainMenuWithSettingsOpen, PanelBack(&ZUIMainMenuLayer::GetSettingsPanel),
+         mainMenu},
         {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
          "ZUIMainMenuScene:Story"},
-        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, "ZUIMainMenuScene:MainMenu"},
+        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, mainMenu},
     };
 }
 
