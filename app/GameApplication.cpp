@@ -11,6 +11,7 @@
 #include "app/ZUISettings.h"
 #include "app/services/InitializeThirdParty.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/EngineLog.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/WindowView.h"
@@ -44,6 +45,28 @@ const std::array<const char*, 20> GameApplication::SpriteSheets{
 
 GameApplication::GameApplication(SceneFactory firstScene, ThirdParty::GameServicesFactory* services)
     : m_firstScene(std::move(firstScene)), m_services(services) {}
+
+namespace {
+
+std::function<void()>& EndHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+} // namespace
+
+void GameApplication::SetEndHandler(std::function<void()> handler) {
+    EndHandler() = std::move(handler);
+}
+
+void GameApplication::RequestEnd() {
+    if (!EndHandler()) {
+        Scena::logMessage(Scena::LogLevel::Warning,
+                          "nothing can end the application on this platform");
+        return;
+    }
+    EndHandler()();
+}
 
 GameApplication::~GameApplication() {
     if (m_settingsRead) {

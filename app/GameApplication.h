@@ -46,6 +46,12 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    // Ending the game from inside it (the main menu's exit button): the platform's handler
+    // stops its frame loop, after which the application object is destroyed as at any end,
+    // writing the settings. Without a handler the request is logged and nothing ends.
+    static void SetEndHandler(std::function<void()> handler);
+    static void RequestEnd();
+
 private:
     void StartLogging() const;
     void LoadSpriteSheets() const;

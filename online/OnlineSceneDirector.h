@@ -46,7 +46,8 @@ public:
     // Replaces the running scene by this one through a fade of that many seconds; the
     // director takes a reference of its own.
     virtual void ReplaceWithFade(OnlinePlayScene* scene, float seconds) = 0;
-    // Stops the running scene's updates and moves the multiplayer menu in (0.35 s).
+    // Stops the running scene's updates and moves the multiplayer menu in from the top
+    // (0.35 s).
     virtual void ShowMultiplayerMenu() = 0;
     // Calls `callback` every `interval` seconds under `key`, with the director as its target,
     // not paused, until unscheduled; scheduling a key again replaces its callback.

@@ -14,6 +14,8 @@
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/SteppedClock.h"
 #include "foundation/utilities/TextConversions.h"
+#include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
+#include "frontend/screens/road/ZUISceneCreator.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 
 #include <cstdlib>
@@ -34,12 +36,14 @@ constexpr const char* kUsage =
                [--inputs INPUT_FILE --pictures FOLDER [--seed N]]
 
 Starts the game at 1024 x 576: the launch (platform services, settings, save files,
-sprite sheets), then the first scene, which plays the floor as story floor 0 on the
-local game: arrow keys or WASD walk, a click or tap walks to that point, Space, J or
-Enter turn a dialogue's page, Escape pauses, R restarts the floor.
+sprite sheets), then the first scene: the intro, the title splash (any key or a click
+goes on) and the main menu, whose exit button ends the game. With --floor or --inputs
+the first scene plays the floor as story floor 0 on the local game instead: arrow keys
+or WASD walk, a click or tap walks to that point, Space, J or Enter turn a dialogue's
+page, Escape pauses, R restarts the floor.
   --floor MAP_FILE      the floor to play, a map file under the asset root's maps/
-                        folder: a path below it (p1/p1_Lobby.map by default), or an
-                        absolute path into it
+                        folder: a path below it (p1/p1_Lobby.map with --inputs
+                        alone), or an absolute path into it
   --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
                         or else under ~/.local/share, by default; made when missing,
                         and refused before the game when it cannot be written in)
@@ -74,6 +78,8 @@ struct Arguments {
     std::filesystem::path inputs;
     std::filesystem::path pictures;
     std::optional<uint32_t> seed;
+    // A floor was asked for (--floor or --inputs): it is the first scene, not the intro.
+    bool playFloor = false;
 };
 
 // The exit status of outside input refused before the game.
@@ -142,6 +148,7 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
     if (!arguments.inputs.empty() && !arguments.seed) {
         arguments.seed = 1;
     }
+    arguments.playFloor = !floor.empty() || !arguments.inputs.empty();
     if (floor.empty()) {
         floor = std::filesystem::path("p1") / "p1_Lobby.map";
     }
@@ -191,8 +198,19 @@ int Play(const Arguments& arguments, const std::string& mapName,
     // It outlives the scenes, which the director ends after Play returns.
     static Zavediduver::SteppedClock clock(ScriptedPlay::FramesPerSecond);
     PlayTestSceneNode::s_seed = arguments.seed;
-    // The played floor counts as story floor 0 of the saved progression.
+    // The play scenes return to the menus by the screens' road; the main menu's exit button
+    // stops the frames, and the application's end follows as at any other end.
+    ZUISceneCreator::InstallSceneRoad();
+    GameApplication::SetEndHandler([&loop] { loop.stop(); });
+    // The handler goes before the loop it stops.
+    struct ForgetEndHandler {
+        ~ForgetEndHandler() { GameApplication::SetEndHandler(nullptr); }
+    } forgetEndHandler;
+    // A played floor counts as story floor 0 of the saved progression.
     GameApplication& application = CreateGameApplication([&]() -> Scena::Scene* {
+        if (!arguments.playFloor) {
+            return ZUIPreloadIntro::create();
+        }
         return CreateDesktopFirstScene(mapName, scripted ? &clock : nullptr, std::cout);
     });
     if (!application.run()) {

@@ -3,6 +3,7 @@
 #include "app/AudioEngineEx.h"
 #include "app/KivoCharacterSaver.h"
 #include "app/KivoCollectableSaver.h"
+#include "app/SceneRoad.h"
 #include "app/services/Leaderboard.h"
 #include "app/services/LeaderboardRecords.h"
 #include "app/services/ServiceGlobals.h"
@@ -32,7 +33,6 @@
 #include <memory>
 #include <utility>
 
-ArcadeInGameSceneNode::SceneFactory ArcadeInGameSceneNode::s_arcadeMenu;
 Zavediduver::SteppedClock* ArcadeInGameSceneNode::s_lockstep = nullptr;
 
 namespace {
@@ -199,15 +199,9 @@ void ArcadeInGameSceneNode::QPressed() {
 }
 
 void ArcadeInGameSceneNode::ReturnToArcadeMenu(From from) {
-    Scena::Scene* menu = s_arcadeMenu ? s_arcadeMenu() : nullptr;
-    if (menu == nullptr) {
-        Log("the arcade menu is not built yet; the scene stays");
-        return;
-    }
-    Scena::Director& director = Scena::Director::getInstance();
-    director.replaceScene(
-        from == From::Top ? static_cast<Scena::Scene*>(Scena::TransitionMoveInT::create(0.4f, menu))
-                          : Scena::TransitionMoveInB::create(0.4f, menu));
+    SceneRoad::Travel(
+        SceneRoad::Destination::ArcadeMenu,
+        {from == From::Top ? SceneHop::Kind::FromTop : SceneHop::Kind::FromBottom, 0.4f});
 }
 
 void ArcadeInGameSceneNode::ReplaceWithFade(Scena::Scene* next, float seconds) {

@@ -30,10 +30,6 @@ class ZUIMonitorMenu;
 // local server thread once added.
 class ArcadeInGameSceneNode : public InGameSceneNode {
 public:
-    using SceneFactory = std::function<Scena::Scene*()>;
-    // What makes the arcade menu the modes return to; until the menus exist, leaving for it
-    // is logged and the scene stays. Process-wide, main thread only.
-    static SceneFactory s_arcadeMenu;
     // With a stepped clock (not owned; it outlives every arcade scene) the local games of the
     // arcade scenes made from then on play in lockstep: each frame waits for the server and
     // then steps the clock, so the same inputs give the same run. Null: the steady clock.

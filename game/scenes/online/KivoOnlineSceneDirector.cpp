@@ -1,5 +1,6 @@
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
 
+#include "app/SceneRoad.h"
 #include "app/ZUISettings.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
@@ -67,7 +68,9 @@ void KivoOnlineSceneDirector::ShowMultiplayerMenu() {
     if (Scena::Scene* running = Scena::Director::getInstance().getRunningScene()) {
         running->unscheduleUpdate();
     }
-    MultiplayerInGameScene::ShowMultiplayerMenu();
+    // A lost game server: the menu comes down from the top.
+    SceneRoad::Travel(SceneRoad::Destination::MultiplayerMenu,
+                      {SceneHop::Kind::FromTop, MultiplayerInGameSceneBase::kReturnSeconds});
 }
 
 void KivoOnlineSceneDirector::Schedule(const std::string& key, float interval,

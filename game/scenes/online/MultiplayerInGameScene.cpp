@@ -12,7 +12,6 @@
 
 #include <exception>
 
-MultiplayerInGameScene::SceneFactory MultiplayerInGameScene::s_multiplayerMenu;
 std::string MultiplayerInGameScene::s_lastFailure;
 
 namespace {
@@ -121,7 +120,7 @@ void MultiplayerInGameScene::ReturnToMenu() {
 }
 
 void MultiplayerInGameScene::ShowMultiplayerMenu() {
-    MoveInFromBottom(s_multiplayerMenu, "multiplayer menu");
+    SceneRoad::Travel(SceneRoad::Destination::MultiplayerMenu, kReturnHop);
 }
 
 void MultiplayerInGameScene::onExitTransitionDidStart() {

@@ -15,10 +15,6 @@ class ZUIMonitorMenu;
 // only.
 class MultiplayerInGameScene : public MultiplayerInGameSceneBase {
 public:
-    // What makes the multiplayer menu; until the menus exist, leaving for it is logged and the
-    // game's scene stays, its client disconnected. Process-wide, main thread only.
-    static SceneFactory s_multiplayerMenu;
-
     // Takes the client out of the holder. Null when the scene cannot be set up; the reason is
     // logged and kept in LastFailure.
     static MultiplayerInGameScene* create(const std::string& mapFile,

@@ -274,19 +274,6 @@ void MultiplayerInGameSceneBase::StartSpectating() {
     }
 }
 
-void MultiplayerInGameSceneBase::MoveInFromBottom(const SceneFactory& factory,
-                                                  const std::string& menuName) {
-    if (!factory) {
-        Scena::logMessage(Scena::LogLevel::Info,
-                          "the " + menuName + " is not built yet; the game's scene stays");
-        return;
-    }
-    if (Scena::Scene* menu = factory()) {
-        Scena::Director::getInstance().replaceScene(
-            Scena::TransitionMoveInB::create(kReturnSeconds, menu));
-    }
-}
-
 void MultiplayerInGameSceneBase::LeaveGame() {
     if (m_gameOver) {
         return;

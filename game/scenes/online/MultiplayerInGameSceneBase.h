@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MultiplayerInGameSceneInterface.h"
+#include "app/SceneRoad.h"
 #include "game/scenes/ingame/InGameSceneNode.h"
 #include "online/OnlineSceneDirector.h"
 
@@ -29,11 +30,9 @@ public:
     static constexpr float kMenuSlideSeconds = 0.2f;
     static constexpr float kReturnSeconds = 0.35f;
 
-    // What makes a menu scene that the online scenes return to.
-    using SceneFactory = std::function<Scena::Scene*()>;
-    // Replaces the running scene by the factory's, moving in from the bottom in 0.35 s; an
-    // unset factory (a menu not built yet) is logged and the running scene stays.
-    static void MoveInFromBottom(const SceneFactory& factory, const std::string& menuName);
+    // The return of the online scenes: the road's destination moves in from the bottom in
+    // 0.35 s.
+    static constexpr SceneHop kReturnHop{SceneHop::Kind::FromBottom, kReturnSeconds};
     static constexpr const char* kConnectionErrorText =
         "Connection error,\ncontinue to wait or\npress any key to return to menu";
 

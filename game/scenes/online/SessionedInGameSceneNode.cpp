@@ -26,7 +26,6 @@
 
 using Zaro::PlayerState;
 
-SessionedInGameSceneNode::SceneFactory SessionedInGameSceneNode::s_sessionElevator;
 std::string SessionedInGameSceneNode::s_lastFailure;
 
 namespace {
@@ -247,7 +246,7 @@ void SessionedInGameSceneNode::ReturnToMenu() {
 }
 
 void SessionedInGameSceneNode::TransitionScene() {
-    MoveInFromBottom(s_sessionElevator, "session's elevator");
+    SceneRoad::Travel(SceneRoad::Destination::SessionedStory, kReturnHop);
 }
 
 void SessionedInGameSceneNode::onExitTransitionDidStart() {

@@ -26,10 +26,6 @@ public:
     // What the server's confirmation of the own exit leads to.
     enum class EndAction : uint8_t { None, NextFloor, Menu };
 
-    // What makes the session's elevator; until the menus exist, leaving for it is logged and
-    // the floor's scene stays. Process-wide, main thread only.
-    static SceneFactory s_sessionElevator;
-
     // Takes the client out of the holder; the progression is g_lvManager. Null when the scene
     // cannot be set up; the reason is logged and kept in LastFailure.
     static SessionedInGameSceneNode* create(const std::string& mapFile,

@@ -3,6 +3,7 @@
 #include "app/AudioEngineEx.h"
 #include "app/KivoCollectableSaver.h"
 #include "app/PositionAudioEngine.h"
+#include "app/SceneRoad.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/StoryFloorSetup.h"
 #include "core/level/catalogue/BestScoreEntry.h"
@@ -36,7 +37,6 @@
 using Zaro::PlayerState;
 using Zaro::ScoreKeeperID;
 
-PlayTestSceneNode::SceneFactory PlayTestSceneNode::s_levelSelect;
 std::optional<uint32_t> PlayTestSceneNode::s_seed;
 std::string PlayTestSceneNode::s_lastFailure;
 
@@ -326,7 +326,10 @@ void PlayTestSceneNode::ShowGameOver() {
                      Scena::TransitionFade::create(1.0f, next));
              }
          }},
-        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
+        {"icon_levels.png", [] {
+             SceneRoad::Travel(SceneRoad::Destination::LevelSelect,
+                               {SceneHop::Kind::FromTop, 0.4f});
+         }}};
     ShowPanel(PlainPanel::create("Game Over", {"No lives left: the run starts again"}, choices));
 }
 
@@ -345,14 +348,7 @@ void PlayTestSceneNode::RestartScene() {
 }
 
 void PlayTestSceneNode::ReturnToSinglePlayerScene() {
-    if (!s_levelSelect) {
-        Log("the level select is not built yet; the floor stays");
-        return;
-    }
-    if (Scena::Scene* select = s_levelSelect()) {
-        Scena::Director::getInstance().replaceScene(
-            Scena::TransitionMoveInT::create(0.35f, select));
-    }
+    SceneRoad::Travel(SceneRoad::Destination::LevelSelect, {SceneHop::Kind::FromTop, 0.35f});
 }
 
 void PlayTestSceneNode::ShowPauseMenu() {

@@ -23,10 +23,6 @@ class PlainPanel;
 // Main thread only, except the lives commands, which post here from the server thread.
 class PlayTestSceneNode : public InGameSceneNode {
 public:
-    // What makes the level select; until the menus exist, leaving for it is logged and the
-    // floor stays. Process-wide, main thread only.
-    using SceneFactory = std::function<Scena::Scene*()>;
-    static SceneFactory s_levelSelect;
     // The seed every floor's server draws its random numbers from, for replays that must
     // give the same game; none seeds each floor from the random device.
     static std::optional<uint32_t> s_seed;

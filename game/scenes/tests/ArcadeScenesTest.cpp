@@ -24,6 +24,7 @@
 #include "game/scenes/online/AscendoModeHUD.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/OverlayTestFixture.h"
+#include "testsupport/app/RecordingSceneRoad.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -82,17 +83,14 @@ protected:
         PositionAudioEngineImpl::GetDefault();
         KivoCollectableSaver::Reset();
         ArcadeInGameSceneNode::s_lockstep = &m_clock;
-        ArcadeInGameSceneNode::s_arcadeMenu = [this] {
-            m_menu = Scena::Scene::create();
-            return m_menu;
-        };
+        m_road = std::make_unique<AppTesting::RecordingSceneRoad>();
         g_tpLeaderboard = &m_leaderboard;
         g_ascendoModeHUD = nullptr;
     }
     void TearDown() override {
         director().end();
         ArcadeInGameSceneNode::s_lockstep = nullptr;
-        ArcadeInGameSceneNode::s_arcadeMenu = nullptr;
+        m_road.reset();
         g_tpLeaderboard = nullptr;
         g_ascendoModeHUD = nullptr;
         OverlayTest::TearDown();
@@ -118,7 +116,13 @@ protected:
 
     Zavediduver::SteppedClock m_clock{60};
     RecordingLeaderboard m_leaderboard;
-    Scena::Scene* m_menu = nullptr;
+    // The arcade menu the road made last.
+    Scena::Scene* Menu() const {
+        return m_road->made.empty() || m_road->asked.back() != SceneRoad::Destination::ArcadeMenu
+                   ? nullptr
+                   : m_road->made.back();
+    }
+    std::unique_ptr<AppTesting::RecordingSceneRoad> m_road;
 };
 
 TEST_F(ArcadeScenes, AscendoPausesOnceResumesAndEndsWithOneResultAndOneUpload) {
@@ -158,7 +162,7 @@ TEST_F(ArcadeScenes, AscendoPausesOnceResumesAndEndsWithOneResultAndOneUpload) {
     runFor(1.0f, kFrame);
     scene->GetResultMenu()->GetBottomButton()->GetCallback()();
     runFor(0.5f, kFrame);
-    EXPECT_EQ(Running(), m_menu);
+    EXPECT_EQ(Running(), Menu());
 }
 
 TEST_F(ArcadeScenes, TheEasyClimbPlayedToItsEndScoresItsLevels) {
@@ -288,7 +292,7 @@ TEST_F(ArcadeScenes, TheSpeedRunCarriesItsClockAndDeathsAndCannotRestart) {
     EXPECT_EQ(pause->GetTopButton(), nullptr) << "no restart";
     pause->GetBottomButton()->GetCallback()();
     runFor(0.5f, kFrame);
-    EXPECT_EQ(Running(), m_menu) << "the bottom button abandons the run";
+    EXPECT_EQ(Running(), Menu()) << "the bottom button abandons the run";
     EXPECT_THAT(m_leaderboard.uploads, IsEmpty());
 }
 

@@ -32,6 +32,7 @@
 #include "online/KivoSessionClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
+#include "testsupport/app/RecordingSceneRoad.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "testsupport/online/HostedGameServer.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -89,14 +90,7 @@ protected:
         Zaro::g_inGameMessageQueue.clear();
         ZaroLobby::g_lobbyMessageQueue.clear();
         m_director = std::make_unique<KivoOnlineSceneDirector>();
-        MultiplayerInGameScene::s_multiplayerMenu = [this] {
-            ++menus;
-            return Scena::Scene::create();
-        };
-        SessionedInGameSceneNode::s_sessionElevator = [this] {
-            ++elevators;
-            return Scena::Scene::create();
-        };
+        m_road = std::make_unique<AppTesting::RecordingSceneRoad>();
         Zaro::g_lvManager.SetTotalLevels(101);
         Zaro::g_lvManager.Reset();
     }
@@ -120,8 +114,7 @@ protected:
     void ReleaseAfterScenes() override {
         other.reset();
         server.reset();
-        MultiplayerInGameScene::s_multiplayerMenu = nullptr;
-        SessionedInGameSceneNode::s_sessionElevator = nullptr;
+        m_road.reset();
         Zaro::g_lvManager.Reset();
         m_director.reset();
     }
@@ -235,8 +228,10 @@ protected:
     // The other player's own scene, kept off the director and updated by the frames.
     MultiplayerInGameScene* offstage = nullptr;
     MultiplayerInGameScene* scene = nullptr;
-    int menus = 0;
-    int elevators = 0;
+    // The returns to the multiplayer menu and to the session's level select.
+    int Menus() const { return m_road->Count(SceneRoad::Destination::MultiplayerMenu); }
+    int Elevators() const { return m_road->Count(SceneRoad::Destination::SessionedStory); }
+    std::unique_ptr<AppTesting::RecordingSceneRoad> m_road;
 
 private:
     std::unique_ptr<KivoOnlineSceneDirector> m_director;
@@ -270,7 +265,7 @@ TEST_F(OnlineScenes, PlayersJoiningAndLeavingComeAndGoInTheScene) {
         Scena::Label* line = Online().GetChatShell()->GetLastLine();
         return line != nullptr && line->getString().ends_with(" has left the game");
     }));
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(Menus(), 0);
 }
 
 // Q asks the server to let the player out; its answer (the confirmation, or the connection it
@@ -284,14 +279,14 @@ TEST_F(OnlineScenes, QSendsTheExitAndTheConfirmationReturnsToTheMenu) {
     director().getEventDispatcher().keyPressed(Scena::KeyCode::Q);
     director().getEventDispatcher().keyReleased(Scena::KeyCode::Q);
     EXPECT_TRUE(scene->IsExitRequested());
-    ASSERT_TRUE(FramesUntil([this] { return menus == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return Menus() == 1; }));
     EXPECT_LT(Clock::now() - pressed, std::chrono::seconds(2));
     auto* transition = dynamic_cast<Scena::TransitionMoveInB*>(director().getRunningScene());
     ASSERT_NE(transition, nullptr);
     EXPECT_FLOAT_EQ(transition->getDuration(), 0.35f);
     // The other player sees this one leave.
     ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 1; }));
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(Menus(), 1);
 }
 
 // A server that never answers: the popup comes 2 s after the request, once however often the
@@ -320,9 +315,9 @@ TEST_F(OnlineScenes, ASilentServerShowsTheConnectionErrorAfterTwoSeconds) {
         }
     }
     EXPECT_EQ(popups, 1);
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(Menus(), 0);
     director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
-    ASSERT_TRUE(FramesUntil([this] { return menus == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return Menus() == 1; }));
 }
 
 // The server dropping every connection runs the disconnect handler, which returns to the
@@ -331,9 +326,9 @@ TEST_F(OnlineScenes, ALostServerReturnsToTheMenuOnce) {
     StartServer();
     ASSERT_TRUE(LoadAndRun());
     server->DropConnections(HostedGameServer::Drop::Reset);
-    ASSERT_TRUE(FramesUntil([this] { return menus == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return Menus() == 1; }));
     PacedFor(0.5f);
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(Menus(), 1);
 }
 
 // The manual exit goes out through the client's own updates, once: a second call and the
@@ -364,7 +359,7 @@ TEST_F(OnlineScenes, GoingToTheBackgroundLeavesForTheMenu) {
     online->ManualExitWithReturnToMenu();
     EXPECT_TRUE(scene->IsGameOver());
     EXPECT_FALSE(scene->GetClient()->IsConnected());
-    ASSERT_TRUE(FramesUntil([this] { return menus == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return Menus() == 1; }));
     ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 1; }));
 }
 
@@ -377,7 +372,7 @@ TEST_F(OnlineScenes, DestroyingAPlayingSceneSendsTheExit) {
     director().replaceScene(Scena::Scene::create());
     scene = nullptr;
     ASSERT_TRUE(FramesUntil([this] { return other->GetPlayerInfoManager().GetCount() == 1; }));
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(Menus(), 0);
 }
 
 // The own player's exit shows the win panel once; its back button starts spectating and
@@ -497,7 +492,7 @@ TEST_F(OnlineScenes, AnEndingExitOnASessionFloorIsRecordedAndSaved) {
     EXPECT_TRUE(Zaro::g_lvManager.GetLevelStatus(40).IsBeaten());
     EXPECT_FALSE(Zaro::g_lvManager.GetLevelStatus(41).locked);
     EXPECT_TRUE(std::filesystem::exists(Saved("singleplayer.bin")));
-    EXPECT_EQ(elevators, 1);
+    EXPECT_EQ(Elevators(), 1);
 }
 
 // Q on a session floor leaves for the session's elevator once the server let the player out
@@ -509,11 +504,11 @@ TEST_F(OnlineScenes, QOnASessionFloorReturnsToTheElevator) {
     director().getEventDispatcher().keyPressed(Scena::KeyCode::Q);
     director().getEventDispatcher().keyReleased(Scena::KeyCode::Q);
     EXPECT_EQ(floor->GetEndAction(), SessionedInGameSceneNode::EndAction::Menu);
-    ASSERT_TRUE(FramesUntil([this] { return elevators == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return Elevators() == 1; }));
     EXPECT_NE(dynamic_cast<Scena::TransitionMoveInB*>(director().getRunningScene()), nullptr);
     PacedFor(1.5f);
-    EXPECT_EQ(elevators, 1);
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(Elevators(), 1);
+    EXPECT_EQ(Menus(), 0);
 }
 
 // Two players of one race, each in a scene of their own, drawn offscreen side by side (the

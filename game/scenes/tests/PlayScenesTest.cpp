@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scenes/Transition.h"
 #include "foundation/utilities/SteppedClock.h"
 #include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
@@ -22,6 +23,7 @@
 #include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
+#include "testsupport/app/RecordingSceneRoad.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
@@ -338,6 +340,30 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     EXPECT_FALSE(scene->GetLocalGame().IsServerStarted());
 }
 
+// The game-over panel's level-select button takes the road, the level select moving in from
+// the top in 0.4 s.
+TEST_F(PlayScenes, TheGameOverPanelLeavesForTheLevelSelectFromTheTop) {
+    AppTesting::RecordingSceneRoad road;
+    progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+    progression.SetLives(1);
+    PlayTestSceneNode* scene = Play(kDemo);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_GE(PlayScript(
+                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
+              0);
+    runFor(1.6f, kFrame);
+    ASSERT_NE(scene->GetResultPanel(), nullptr);
+    const std::vector<ZUICoreButton*>& buttons = scene->GetResultPanel()->GetButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[1]->GetCallback()();
+    runFrames(1, kFrame);
+    auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getDuration(), 0.4f);
+    EXPECT_EQ(road.asked, std::vector<SceneRoad::Destination>{SceneRoad::Destination::LevelSelect});
+}
+
 // Another floor or scene taking over in the middle of the game-over delay leaves nothing
 // behind that the delayed work or the server thread could still reach. (The floor's own restart
 // does nothing once the run is lost.)
@@ -370,6 +396,30 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
             EXPECT_EQ(restarted->GetResultPanel(), nullptr);
         }
     }
+}
+
+// Q leaves the floor by the scene road for the level select, which moves in from the top in
+// 0.35 s; a level select that cannot be made leaves the floor running.
+TEST_F(PlayScenes, QTakesTheRoadToTheLevelSelectFromTheTop) {
+    AppTesting::RecordingSceneRoad road;
+    road.makesNothing = true;
+    PlayTestSceneNode* scene = Play(kDemo);
+    ASSERT_NE(scene, nullptr);
+    scene->QPressed();
+    runFrames(2, kFrame);
+    EXPECT_EQ(Running(), scene) << "nothing to go to";
+
+    road.makesNothing = false;
+    scene->QPressed();
+    runFrames(1, kFrame);
+    auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getDuration(), 0.35f);
+    runFor(0.5f, kFrame);
+    ASSERT_EQ(road.made.size(), 1u);
+    EXPECT_EQ(director().getRunningScene(), road.made.front());
+    EXPECT_EQ(road.asked,
+              std::vector<SceneRoad::Destination>(2, SceneRoad::Destination::LevelSelect));
 }
 
 // A map that cannot be read ends the floor with the reason, before anything runs.
@@ -500,16 +550,12 @@ class StoryFlow : public PlayScenes {
 protected:
     void SetUp() override {
         PlayScenes::SetUp();
-        PlayTestSceneNode::s_levelSelect = [this] {
-            ++levelSelects;
-            levelSelect = Scena::Scene::create();
-            return levelSelect;
-        };
+        road = std::make_unique<AppTesting::RecordingSceneRoad>();
         m_achievements = std::make_unique<InstalledAchievements>();
     }
     // The floors' games point at the manager, so it goes after them.
     void ReleaseAfterScenes() override {
-        PlayTestSceneNode::s_levelSelect = nullptr;
+        road.reset();
         m_achievements.reset();
     }
 
@@ -556,8 +602,8 @@ protected:
         return InstalledAchievements::WatchDeathsOf(scene.GetLocalGame());
     }
 
-    int levelSelects = 0;
-    Scena::Scene* levelSelect = nullptr;
+    // The level select the panels leave for: a plain scene of the recording road.
+    std::unique_ptr<AppTesting::RecordingSceneRoad> road;
 
 private:
     std::unique_ptr<InstalledAchievements> m_achievements;
@@ -611,7 +657,7 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
             row.panel == Panel::Pause ? scene->GetPauseMenu() : scene->GetResultPanel());
         ASSERT_NE(panel, nullptr);
         ASSERT_LT(row.button, panel->GetButtons().size());
-        const int selectsBefore = levelSelects;
+        const int selectsBefore = road->Count(SceneRoad::Destination::LevelSelect);
         Press(*panel->GetButtons()[row.button]);
         runFor(1.2f, kFrame);
 
@@ -635,8 +681,9 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
             break;
         }
         case Leads::LevelSelect:
-            EXPECT_EQ(levelSelects, selectsBefore + 1);
-            EXPECT_EQ(director().getRunningScene(), levelSelect);
+            EXPECT_EQ(road->Count(SceneRoad::Destination::LevelSelect), selectsBefore + 1);
+            ASSERT_FALSE(road->made.empty());
+            EXPECT_EQ(director().getRunningScene(), road->made.back());
             break;
         }
     }

@@ -1,0 +1,94 @@
+#include "frontend/screens/road/ScreenRegistry.h"
+
+#include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
+#include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
+#include "frontend/screens/road/ZUISceneCreator.h"
+#include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/screens/road/ZUIStandInScene.h"
+#include "ui/buttons/ZUICoreButton.h"
+
+namespace {
+
+using Screen = ZUIMainMenuLayer::Screen;
+
+const char* NameOf(Screen screen) {
+    switch (screen) {
+    case Screen::Splash:
+        return "Splash";
+    case Screen::MainMenu:
+        return "MainMenu";
+    case Screen::Story:
+        return "Story";
+    case Screen::Multiplayer:
+        return "Multiplayer";
+    case Screen::Arcade:
+        return "Arcade";
+    }
+    return "?";
+}
+
+ZUIMainMenuLayer* LayerOf(Scena::Scene& scene) {
+    auto* menu = dynamic_cast<ZUIMainMenuScene*>(&scene);
+    return menu != nullptr ? menu->GetLayer() : nullptr;
+}
+
+ZUICoreButton* BackOf(const ZUIStandInPanel* panel) {
+    return panel != nullptr ? panel->GetBackButton() : nullptr;
+}
+
+ZUICoreButton* StandInBack(Scena::Scene& scene) {
+    auto* standIn = dynamic_cast<ZUIStandInScene*>(&scene);
+    return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
+}
+
+using PanelOf = ZUIStandInPanel* (ZUIMainMenuLayer::*)() const;
+
+// The back button of a panel of the main-menu scene.
+std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(PanelOf panel) {
+    return [panel](Scena::Scene& scene) {
+        ZUIMainMenuLayer* layer = LayerOf(scene);
+        return layer != nullptr ? BackOf((layer->*panel)()) : nullptr;
+    };
+}
+
+Scena::Scene* MainMenuWithSettingsOpen() {
+    ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
+    if (scene != nullptr) {
+        scene->GetLayer()->GetSettingsButton()->GetCallback()();
+    }
+    return scene;
+}
+
+std::vector<RoadScreen> BuildRoadScreens() {
+    const std::string mainMenu = "ZUIMainMenuScene:MainMenu";
+    return {
+        {"story panel", ZUISceneCreator::CreateStoryScene,
+         PanelBack(&ZUIMainMenuLayer::GetStoryPanel), mainMenu},
+        {"multiplayer panel", ZUISceneCreator::CreateMultiplayerMenuScene,
+         PanelBack(&ZUIMainMenuLayer::GetMultiplayerPanel), mainMenu},
+        {"arcade panel", ZUISceneCreator::CreateArcadeScene,
+         PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
+        {"settings menu", MainMenuWithSettingsOpen, PanelBack(&ZUIMainMenuLayer::GetSettingsPanel),
+         mainMenu},
+        {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
+         "ZUIMainMenuScene:Story"},
+        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, mainMenu},
+    };
+}
+
+} // namespace
+
+const std::vector<RoadScreen>& RoadScreens() {
+    static const std::vector<RoadScreen> screens = BuildRoadScreens();
+    return screens;
+}
+
+std::string DescribeScreen(const Scena::Scene& scene) {
+    if (const auto* menu = dynamic_cast<const ZUIMainMenuScene*>(&scene)) {
+        return std::string("ZUIMainMenuScene:") + NameOf(menu->GetLayer()->GetScreen());
+    }
+    if (const auto* standIn = dynamic_cast<const ZUIStandInScene*>(&scene)) {
+        return "ZUIStandInScene:" + standIn->GetPanel()->GetName();
+    }
+    return scene.getTypeName();
+}
