@@ -175,20 +175,45 @@ def dareva(pen, name, w, h):
                 pen.line([(cx + side * 14, h * 0.45), hand], (60, 60, 72), width=6)
 
 
+# Each phase's window opening, from the frame's lower-left corner, y upwards.
+WINDOW_OPENINGS = {
+    1: lambda w, h: [(20, 20), (w - 40, 20), (w - 40, h - 40), (20, h - 40)],
+    2: lambda w, h: [(55, 20), (w - 65, 20), (w - 65, h - 40), (55, h - 40)],
+    3: lambda w, h: [(26, 263), (26, 114), (153, 18), (1086, 18), (1186, 114), (1186, 263)],
+    4: lambda w, h: [(273.608, 19.543), (241.419, 282.805), (1376.084, 281.656),
+                     (1353.091, 22.992)],
+}
+
+
 def winbg(pen, name, w, h):
     phase = phase_of(name, 1)
     p = PHASES[phase]
     sky = {1: (150, 210, 250), 2: (170, 200, 240), 3: (250, 190, 150), 4: (30, 24, 70)}[phase]
     rng = seeded(name)
     if "big_window" in name:
+        # A frame around a clear opening: the scene is clipped to this opening behind it, and
+        # the opening's thick edge covers the clip's border.
         pen.rect((4, 4, w - 4, h - 4), tint(p["wall"], 0.2), radius=12, width=6)
-        pen.rect((30, 30, w - 30, h - 30), None, width=4)
-        pen.line([(w / 2, 30), (w / 2, h - 30)], width=6)
+        opening = [(x, h - y) for x, y in WINDOW_OPENINGS[phase](w, h)]
+        pen.poly(opening, (0, 0, 0, 0), outline=None)
+        pen.line(opening + opening[:1], width=8)
         return
-    if "layer" in name or "galaxy" in name:
-        if "layer_0" in name or "galaxy" in name:
+    if "galaxy" in name:
+        # A spiral of stars round a bright core, on the clear night of the layer behind.
+        for arm in range(2):
+            for k in range(70):
+                t = k / 70
+                a = arm * math.pi + t * 3.2 * math.pi
+                rr = t * min(w, h) * 0.46
+                x, y = w / 2 + rr * math.cos(a) * w / h, h / 2 + rr * math.sin(a) * 0.6
+                pen.circle(x, y, 2 + 5 * (1 - t), (200, 170, 250) if k % 3 else (250, 250, 220),
+                           outline=None)
+        pen.ellipse((w / 2 - 40, h / 2 - 22, w / 2 + 40, h / 2 + 22), (255, 244, 210), width=3)
+        return
+    if "layer" in name:
+        if "layer_0" in name:
             pen.rect((0, 0, w, h), sky, width=0, outline=None)
-            if phase == 4 or "galaxy" in name:
+            if phase == 4:
                 for k in range(60):
                     x, y = rng.randint(0, w), rng.randint(0, h)
                     pen.circle(x, y, rng.randint(1, 3), (250, 250, 220), outline=None)
@@ -640,12 +665,16 @@ def ui(pen, name, w, h):
 def splash(pen, part, w, h):
     cx, cy = w / 2, h / 2
     if part.startswith("screen"):
-        pen.rect((0, 0, w, h), (250, 200, 90), width=0, outline=None)
-        for k in range(12):
-            a = math.radians(k * 30)
-            pen.poly([(cx, cy), (cx + math.cos(a) * w, cy + math.sin(a) * w),
-                      (cx + math.cos(a + 0.26) * w, cy + math.sin(a + 0.26) * w)], (250, 220, 120),
-                     outline=None)
+        # A screen on the wall: a dark bezel, a lit picture with scan lines and a sign.
+        pen.rect((4, 4, w - 4, h - 4), (56, 58, 72), radius=18, width=5)
+        pen.rect((26, 26, w - 26, h - 26), (250, 200, 90), radius=8, width=4)
+        for y in range(40, int(h) - 30, 18):
+            pen.line([(30, y), (w - 30, y)], (250, 220, 120), width=4)
+        if part == "screen_small":
+            pen.poly([(cx - h * 0.16, cy - h * 0.2), (cx + h * 0.2, cy), (cx - h * 0.16, cy + h * 0.2)],
+                     UI_PINK)
+        else:
+            glyph(pen, "star", cx, cy, h * 0.28, UI_PINK)
     elif part == "ground":
         pen.rect((0, 20, w, h), (110, 180, 90), radius=20)
     elif part == "logo":

@@ -7,6 +7,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/FrameQuad.h"
 #include "testsupport/engine/SceneTestFixture.h"
 #include "tools/art/tests/AssetLists.h"
 
@@ -88,6 +89,54 @@ TEST_F(Assets, EveryFrameOfTheNamesFileIsInItsSheetWithItsSizeInsideItsAtlas) {
             const Rect rect = frame->getRect();
             EXPECT_LE(rect.maxX(), atlas->getContentSize().width) << picture.name;
             EXPECT_LE(rect.maxY(), atlas->getContentSize().height) << picture.name;
+        }
+    }
+}
+
+// The largest texture side that every GL ES 2 driver of the target machines takes, and what
+// the launch sheets may hold decoded together.
+constexpr float kLargestSheetSide = 4096.0f;
+constexpr double kSheetBudgetBytes = 128'000'000.0;
+
+TEST_F(Assets, TheSheetsFitTheLargestTextureSideAndTheMemoryBudgetTogether) {
+    double bytes = 0.0;
+    for (const PictureGroup& group : m_groups) {
+        if (!group.sheet) {
+            continue;
+        }
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        cache.removeSpriteFrames();
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(group.path)) << group.path;
+        const SpriteFrame* frame = cache.getSpriteFrameByName(group.pictures.front().name);
+        ASSERT_NE(frame, nullptr) << group.path;
+        const Size atlas =
+            TextureCache::getInstance().addImage(frame->getTextureName())->getContentSize();
+        EXPECT_LE(atlas.width, kLargestSheetSide) << group.path;
+        EXPECT_LE(atlas.height, kLargestSheetSide) << group.path;
+        bytes += double(atlas.width) * double(atlas.height) * 4.0;
+    }
+    EXPECT_LE(bytes, kSheetBudgetBytes) << "the sheets decode to " << bytes / 1e6 << " MB";
+}
+
+// Trimmed and turned frames still draw their picture inside the box of their full size.
+TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
+    LoadLaunchSheets();
+    for (const PictureGroup& group : m_groups) {
+        for (const auto& picture :
+             group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
+            const SpriteFrame* frame =
+                SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name);
+            ASSERT_NE(frame, nullptr) << picture.name;
+            const Size full(float(picture.width), float(picture.height));
+            const FrameQuad quad =
+                FrameQuad::of(*frame, Size(4096.0f, 4096.0f),
+                              Rect(0.0f, 0.0f, full.width, full.height), false, false);
+            for (const Vec2& corner : quad.corners) {
+                EXPECT_GE(corner.x, 0.0f) << picture.name;
+                EXPECT_GE(corner.y, 0.0f) << picture.name;
+                EXPECT_LE(corner.x, full.width) << picture.name;
+                EXPECT_LE(corner.y, full.height) << picture.name;
+            }
         }
     }
 }
