@@ -622,7 +622,8 @@ def ui(pen, name, w, h):
             pen.circle(cx, cy, r, (250, 250, 250, 200))
     elif base.startswith("Triangle_Button"):
         color = UI_BLUE if "Normal" in base else tint(UI_BLUE, -0.3)
-        pen.poly([(6, h - 6), (cx, 6), (w - 6, h - 6)], color)
+        # Points left: the right-hand arrows are the same picture mirrored.
+        pen.poly([(w - 6, 6), (6, cy), (w - 6, h - 6)], color)
     elif base.startswith("core_button"):
         if "outline" in base:
             pen.circle(cx, cy, r, None, width=8)

@@ -353,9 +353,11 @@ def plate(pen, w, h, color=(120, 124, 138)):
 
 def spike(pen, name, w, h):
     if name.startswith("spike_grill"):
-        pen.rect((4, h * 0.3, w - 4, h - 4), (90, 90, 100), radius=8)
-        for k in range(1, 8):
-            pen.line([(k * w / 8, h * 0.35), (k * w / 8, h - 10)], (60, 60, 70), width=4)
+        # The grill takes the place of the floor tile, so it covers the whole cell.
+        pen.rect((0, 0, w, h), (90, 90, 100), width=3)
+        for k in range(1, 6):
+            pen.line([(k * w / 6, 6), (k * w / 6, h - 6)], (60, 60, 70), width=5)
+            pen.line([(6, k * h / 6), (w - 6, k * h / 6)], (60, 60, 70), width=5)
         return
     tile_kind = name.startswith("Spike_Trap")
     i = number(name)
@@ -519,30 +521,46 @@ def musical(pen, name, w, h):
         pen.poly([(x0, y0), (x1, y0), (x0, y1)], (240, 200, 60), width=2)
 
 
+# The checkpoint's parts are tinted by the game (off and on colours), so each is drawn in
+# near-white: the tint is the colour, and light greys only shade it.
+CHECKPOINT_SHADE = (222, 222, 222)
+
+
 def checkpoint(pen, name, w, h):
     part = name[len("checkpoint_"):-4]
     cx, cy = w / 2, h / 2
+    white = (255, 255, 255)
     if part == "base":
-        pen.rect((8, 8, w - 8, h - 8), (110, 116, 132), radius=20)
+        pen.ellipse((14, h * 0.62, w - 14, h - 10), white, width=4, outline=CHECKPOINT_SHADE + (255,))
+        pen.ellipse((30, h * 0.66, w - 30, h - 22), (244, 244, 244), width=0, outline=None)
     elif part == "outline":
-        pen.rect((8, 8, w - 8, h - 8), None, width=6, radius=20)
+        pen.rect((cx - 14, 16, cx + 14, h - 22), None, width=6, radius=10, outline=white + (255,))
+        pen.ellipse((14, h * 0.62, w - 14, h - 10), None, width=6, outline=white + (255,))
     elif part == "light":
-        pen.circle(cx, cy, w * 0.32, (255, 250, 220, 160), outline=None)
+        pen.circle(cx, 34, 26, (255, 255, 255, 170), outline=None)
+        pen.circle(cx, 34, 14, white, outline=None)
     elif part == "triangle":
-        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+        pen.poly([(cx + 8, 22), (cx + 58, 40), (cx + 8, 58)], white, width=3,
+                 outline=CHECKPOINT_SHADE + (255,))
     else:
-        pen.rect((8, 8, w - 8, h - 8), (140, 150, 170), radius=20)
-        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+        pen.rect((cx - 10, 20, cx + 10, h - 26), white, width=3, radius=8,
+                 outline=CHECKPOINT_SHADE + (255,))
+        pen.rect((cx - 4, 26, cx + 1, h - 32), (238, 238, 238), width=0, outline=None)
 
 
 def lever(pen, name, w, h):
+    # The stick swings 70 degrees about its foot, short enough that the knob stays inside the
+    # frame at both ends, so a lever at rest shows which way it is thrown.
     i = number(name)
-    angle = -50 + (i - 1) * 20
+    angle = -35 + (i - 1) * 14
+    knob = 13
+    foot = (w / 2, h * 0.78)
+    length = min(h * 0.5, (w / 2 - knob - 4) / math.sin(math.radians(35)))
     pen.rect((w * 0.2, h * 0.7, w * 0.8, h - 6), (100, 100, 112), radius=8)
-    top = rotated([(w / 2, h * 0.12)], w / 2, h * 0.78, angle)[0]
-    pen.line([(w / 2, h * 0.78), top], (80, 80, 90), width=8)
+    top = rotated([(foot[0], foot[1] - length)], foot[0], foot[1], angle)[0]
+    pen.line([foot, top], (80, 80, 90), width=8)
     on = i >= 4
-    pen.circle(top[0], top[1], 13, (80, 210, 100) if on else (230, 70, 60))
+    pen.circle(top[0], top[1], knob, (80, 210, 100) if on else (230, 70, 60))
 
 
 def door(pen, name, w, h):
