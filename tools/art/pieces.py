@@ -526,8 +526,17 @@ def ui(pen, name, w, h):
             pen.rect((125, 72, w - 123, h - 103), (0, 0, 0, 0), radius=24, width=6)
             pen.circle(w / 2, h - 44, 14, (120, 230, 140))
         elif "ribbon" in base:
-            pen.poly([(4, 20), (w - 4, 20), (w - 40, h / 2 + 10), (w - 4, h - 10), (4, h - 10),
-                      (40, h / 2 + 10)], UI_PINK)
+            # The screen writes its heading above the middle (a quarter of the height up), so
+            # the band lies high with its notched tails hanging behind it.
+            dark = tint(UI_PINK, -0.3)
+            for side in (0, 1):
+                x0, x1 = (4, 64) if side == 0 else (w - 64, w - 4)
+                notch = x0 + 22 if side == 0 else x1 - 22
+                outer = x0 if side == 0 else x1
+                inner = x1 if side == 0 else x0
+                pen.poly([(outer, 36), (inner, 36), (inner, h - 6), (outer, h - 6),
+                          (notch, (36 + h - 6) / 2)], dark)
+            pen.rect((34, 4, w - 34, 84), UI_PINK, radius=6)
         else:
             pen.rect((4, 4, w - 4, h - 4), (250, 246, 236), radius=20)
     elif base.startswith("medal_") or base.startswith("LimitedLives_") and "Symbol" not in base:
