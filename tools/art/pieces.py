@@ -267,10 +267,15 @@ def part(pen, name, w, h):
     if name.startswith("medal_screen_part_face"):
         # Only a strip along the top shows above the result panel's monitor: the visor and
         # the eyes sit there.
-        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
-        pen.rect((w * 0.12, 12, w * 0.88, 58), (60, 70, 90), radius=14)
-        for dx in (-0.2, 0.2):
-            pen.circle(cx + dx * w, 35, 17, (120, 230, 250))
+        # A dome-topped head: its top peeks over the monitor and may reach the screen's edge,
+        # so the brows, the visor and the eyes sit a little below it.
+        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=min(w, h) * 0.45)
+        pen.rect((w * 0.16, 26, w * 0.84, 88), (60, 70, 90), radius=26)
+        for dx in (-0.19, 0.19):
+            pen.circle(cx + dx * w, 57, 20, (120, 230, 250))
+            pen.circle(cx + dx * w + 6, 51, 6, (250, 255, 255), outline=None)
+            pen.line([(cx + dx * w - 34, 16), (cx + dx * w + 34, 14)], (60, 50, 40), width=7)
+        pen.arc((cx - 120, 60, cx + 120, 160), 20, 160, (60, 70, 90), width=6)
     elif piece == "body":
         pen.rect((2, 2, w - 2, h - 2), PART_BODY, radius=min(w, h) * 0.15)
         pen.rect((w * 0.12, h * 0.03, w * 0.88, h * 0.42), (60, 70, 90), radius=min(w, h) * 0.1)
@@ -327,7 +332,20 @@ def part(pen, name, w, h):
     elif piece == "hover_line":
         pen.rect((1, 0, w - 1, h), (120, 200, 240, 180), radius=h / 2)
     elif name.startswith("medal_screen_part_hand"):
-        pen.circle(cx, cy, min(w, h) / 2 - 8, PART_BODY)
+        # A robot mitt gripping the monitor's edge: a palm, three curled fingers and a thumb,
+        # the fingers towards the monitor (right for the left hand).
+        towards = 1 if "left" in name else -1
+        mirror = (lambda x: x) if towards > 0 else (lambda x: w - x)
+        shade = tint(PART_BODY, -0.25)
+        pen.rect((mirror(14), 40, mirror(w * 0.62), h - 40), PART_BODY, radius=30)
+        for k in range(3):
+            top = 48 + k * (h - 96) / 3
+            pen.rect((mirror(w * 0.5), top + 4, mirror(w - 12), top + (h - 96) / 3 - 4), PART_BODY,
+                     radius=16)
+            pen.line([(mirror(w * 0.72), top + 10), (mirror(w * 0.72), top + (h - 96) / 3 - 10)],
+                     shade, width=4)
+        pen.ellipse((mirror(w * 0.22), 8, mirror(w * 0.55), 66), PART_BODY)
+        pen.rect((mirror(26), h * 0.62, mirror(w * 0.4), h - 52), (60, 70, 90), radius=8)
     else:
         pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=10)
 
