@@ -204,12 +204,67 @@ HAT_LOOKS = {
 }
 
 
+# Where the character's head lies in the frames of the hats that sit round it rather than on
+# it (their attach points put the frame over the head): the head's centre and radius, and the
+# face's box that must stay clear (eyes to chin), in frame pixels from the top left.
+HEAD_IN_HAT = {
+    "knight_helmet": ((80, 60), 31, (54, 44, 106, 84)),
+    "sombrero": ((97, 88), 31, None),
+    "gator": ((63, 41), 31, (34, 24, 96, 74)),
+}
+
+
+def hat_round_head(pen, base, back, w, h, main, second):
+    (hx, hy), r, face = HEAD_IN_HAT[base]
+    if base == "knight_helmet":
+        # A shell round the head, open over the face, with a plume.
+        if back:
+            pen.circle(hx, hy, r + 9, main)
+            return
+        pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)], second)
+        pen.rect((hx - r - 9, hy - r - 9, hx + r + 9, hy + r + 4), main, radius=r)
+        x0, y0, x1, y1 = face
+        pen.rect((x0, y0, x1, y1), (0, 0, 0, 0), radius=10, outline=None)
+        pen.rect((x0, y0, x1, y1), None, radius=10, width=3)
+        pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+    elif base == "sombrero":
+        # The crown on the head and the brim above the brows.
+        brim_y = hy - r * 0.75
+        if back:
+            pen.ellipse((2, brim_y - 16, w - 2, brim_y + 14), tint(main, -0.1))
+            return
+        pen.ellipse((hx - 30, 4, hx + 30, brim_y + 8), main)
+        pen.line([(hx - 28, brim_y - 12), (hx + 28, brim_y - 12)], second, width=5)
+        pen.ellipse((2, brim_y - 8, w - 2, brim_y + 10), tint(main, 0.15))
+    else:
+        # An alligator's head with its jaws open round the face: the upper jaw over the hair,
+        # the lower jaw under the chin, the mouth's inside behind.
+        x0, y0, x1, y1 = face
+        if back:
+            pen.rect((x0 - 10, y0 - 4, w - 6, y1 + 6), (200, 90, 100), radius=16)
+            return
+        pen.poly([(x0 - 14, y0), (x0 - 8, 8), (hx + 10, 2), (w - 4, 12), (w - 4, y0)], main)
+        for k in range(6):
+            x = x0 - 6 + k * (w - 10 - x0) / 6
+            pen.poly([(x, y0), (x + 6, y0 + 8), (x + 12, y0)], (250, 250, 250), width=1)
+        for dx in (-14, 16):
+            pen.circle(hx + dx, 10, 8, (250, 250, 240))
+            pen.circle(hx + dx + 2, 10, 3, INK[:3])
+        pen.poly([(x0 - 6, y1 + 2), (w - 4, y1 + 2), (w - 10, h - 4), (x0, h - 4)], main)
+        for k in range(5):
+            x = x0 + k * (w - 14 - x0) / 5
+            pen.poly([(x, y1 + 2), (x + 6, y1 - 6), (x + 12, y1 + 2)], (250, 250, 250), width=1)
+
+
 def hat(pen, name, w, h):
     base = re.sub(r"^hat_|(_front|_back)?\.png$", "", name)
     shape, main, second = HAT_LOOKS.get(base, ("cap", (120, 120, 120), (200, 200, 200)))
     back = name.endswith("_back.png")
     if back:
         main, second = tint(main, -0.25), tint(second, -0.25)
+    if base in HEAD_IN_HAT:
+        hat_round_head(pen, base, back, w, h, main, second)
+        return
     cx, bottom = w / 2, h - 4
     if shape == "halo":
         pen.ellipse((6, 6, w - 6, h - 6), None, width=9, outline=(200, 160, 40, 255))

@@ -222,6 +222,35 @@ TEST_F(Assets, FramesThatFillTheirNodeCoverItsBox) {
     }
 }
 
+// Hats that sit round the head (their attach points put the frame over it) leave the face
+// clear: the box from the eyes to the chin, in frame pixels from the top left, of the
+// character's standing frame under the hat's front picture.
+TEST_F(Assets, HatsRoundTheHeadLeaveTheFaceClear) {
+    struct Row {
+        const char* frame;
+        int x0, y0, x1, y1;
+    };
+    const Row rows[] = {
+        {"hat_knight_helmet_front.png", 58, 48, 102, 82},
+        {"hat_sombrero_front.png", 74, 80, 120, 110},
+        {"hat_gator_front.png", 38, 32, 92, 68},
+    };
+    LoadLaunchSheets();
+    for (const Row& row : rows) {
+        const SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(row.frame);
+        ASSERT_NE(frame, nullptr) << row.frame;
+        const Image picture = FramePicture(*frame);
+        int covered = 0;
+        for (int y = row.y0; y < row.y1; ++y) {
+            for (int x = row.x0; x < row.x1; ++x) {
+                covered += picture.pixel(x, y)[3] >= 128;
+            }
+        }
+        const int area = (row.x1 - row.x0) * (row.y1 - row.y0);
+        EXPECT_LE(covered, area / 20) << row.frame << " covers " << covered << " of " << area;
+    }
+}
+
 // A lever at rest shows which way it is thrown: the whole knob lies inside every frame.
 TEST_F(Assets, TheLeverKnobIsInsideEveryFrame) {
     LoadLaunchSheets();
