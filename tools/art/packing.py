@@ -5,7 +5,9 @@ clockwise. The result is deterministic for the same frames.
 
 from PIL import Image
 
-PADDING = 2
+# One clear pixel between frames: a bilinear sample inside a frame reads at most one texel
+# beyond its edge.
+PADDING = 1
 MAX_SIDE = 4096
 # Frames shown under a progress timer keep their whole box: the timer sweeps the box it is
 # given, so a trimmed picture would fill at another pace.

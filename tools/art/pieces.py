@@ -45,8 +45,12 @@ def boss(pen, name, w, h):
     elif name.startswith("boss_cheek"):
         pen.circle(cx, cy, min(w, h) / 2 - 6, (250, 140, 160))
     elif name.startswith("clamp_"):
+        # The two jaws of a clamp: the bolts sit on the side that faces the other jaw.
         pen.rect((3, 3, w - 3, h - 3), STEEL, radius=6)
         pen.line([(8, h / 2), (w - 8, h / 2)], tint(STEEL, -0.3), width=3)
+        y = h * (0.75 if "top" in name else 0.25)
+        for x in (w * 0.25, w * 0.75):
+            pen.circle(x, y, min(w, h) * 0.08, tint(STEEL, -0.2), width=1)
     elif name.startswith("lightning_floor_zap"):
         i = number(name)
         rng = seeded(name)
@@ -225,39 +229,151 @@ def winbg(pen, name, w, h):
                 top = h * (0.2 + 0.5 * rng.random())
                 pen.rect((x - 60, top, x + 60, h), tint(sky, -0.3), width=2)
         return
-    shape = re.sub(r"^p\d_winbg_+|_?\d*\.png$", "", name)
+    shape = re.sub(r"^p\d_winbg_|_?\d*\.png$", "", name)
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    k = number(name, 0) if re.search(r"_\d+\.png$", name) else 0
+    white = (250, 250, 252)
     if shape in ("cloud", "cloud_layer", "cloud_cat", "cloud_dog", "cloud_fish"):
-        for k in range(4):
-            pen.circle(w * (0.25 + 0.17 * k), cy + (k % 2) * 8, r * 0.55, (250, 250, 252), width=2)
-        if shape != "cloud":
-            pen.circle(w * 0.8, cy - r * 0.5, r * 0.3, (250, 250, 252), width=2)
+        # Each cloud its own heap of puffs; the animals have ears, or a tail.
+        puffs = 3 + rng.randint(0, 3)
+        for j in range(puffs):
+            x = w * (0.2 + 0.6 * j / max(1, puffs - 1))
+            pen.circle(x, cy + rng.randint(-8, 10), r * rng.uniform(0.4, 0.62), white, width=2)
+        if shape == "cloud_cat":
+            for dx in (0.62, 0.86):
+                pen.poly([(w * dx - 12, cy - r * 0.3), (w * dx, cy - r * 0.95),
+                          (w * dx + 12, cy - r * 0.3)], white, width=2)
+        elif shape == "cloud_dog":
+            for dx in (0.6, 0.9):
+                pen.ellipse((w * dx - 10, cy - r * 0.4, w * dx + 8, cy + r * 0.5), white, width=2)
+        elif shape == "cloud_fish":
+            pen.poly([(w * 0.12, cy), (4, cy - r * 0.6), (4, cy + r * 0.6)], white, width=2)
     elif shape in ("moon", "earth"):
-        pen.circle(cx, cy, r, (240, 240, 220) if shape == "moon" else (70, 140, 230))
-        if shape == "earth":
-            pen.ellipse((cx - r * 0.6, cy - r * 0.5, cx + r * 0.1, cy + r * 0.2), (80, 180, 90))
-    elif shape in ("tower", "sc", "logo", "bill", "band"):
-        pen.rect((w * 0.15, 6, w * 0.85, h - 4), (120, 124, 150), width=2)
-        for k in range(int(h / 40)):
-            pen.rect((w * 0.3, 14 + k * 40, w * 0.7, 30 + k * 40), (250, 230, 150), width=1)
-    elif shape in ("plane", "heli", "ufo", "sat", "balloon", "eagle", "car", "horse", "_car"):
-        color = (230, 80, 80) if shape in ("balloon", "car", "_car") else (200, 204, 214)
-        if shape == "balloon":
-            pen.circle(cx, cy - r * 0.2, r * 0.75, color)
-            pen.rect((cx - 8, h - 18, cx + 8, h - 4), (160, 110, 60))
-        elif shape == "ufo":
-            pen.ellipse((4, cy, w - 4, cy + r * 0.6), color)
-            pen.circle(cx, cy, r * 0.45, (150, 230, 200))
+        if shape == "moon":
+            color = (240, 236, 200) if "p3" in name else (200, 200, 210)
+            pen.circle(cx, cy, r, color)
+            for dx, dy, rr in ((-0.3, -0.2, 0.18), (0.25, 0.1, 0.12), (-0.05, 0.4, 0.1)):
+                pen.circle(cx + dx * r, cy + dy * r, rr * r, tint(color, -0.15), width=2)
         else:
-            pen.ellipse((4, cy - r * 0.3, w - 4, cy + r * 0.3), color)
-            pen.poly([(cx - 10, cy), (cx + 10, cy), (cx, cy - r * 0.9)], tint(color, -0.2))
+            pen.circle(cx, cy, r, (70, 140, 230))
+            pen.ellipse((cx - r * 0.6, cy - r * 0.5, cx + r * 0.1, cy + r * 0.2), (80, 180, 90))
+    elif shape == "tower":
+        # Towers of their own heights, widths and lights.
+        top = 6 + k * 22
+        left, right = w * (0.12 + 0.03 * k), w * (0.88 - 0.02 * k)
+        body = [(120, 124, 150), (100, 110, 140), (140, 120, 150), (110, 130, 130), (130, 130, 110)][k % 5]
+        pen.rect((left, top, right, h - 4), body, width=2)
+        for j in range(int((h - top) / 34)):
+            pen.rect((left + 10, top + 10 + j * 34, right - 10, top + 24 + j * 34),
+                     (250, 230, 150) if (j + k) % 3 else (80, 80, 100), width=1)
+        if k % 2 == 0:
+            pen.line([(cx, top), (cx, max(2, top - 14))], width=3)
+    elif shape in ("bill", "logo", "sc", "band"):
+        if shape == "sc":
+            # A small spacecraft: a capsule with a window and fins.
+            pen.poly([(cx - 20, h - 14), (cx, 8), (cx + 20, h - 14)], (230, 232, 240))
+            pen.circle(cx, h * 0.45, 9, (110, 200, 230))
+            for side in (-1, 1):
+                pen.poly([(cx + side * 18, h - 30), (cx + side * 34, h - 8), (cx + side * 16, h - 14)],
+                         (220, 80, 80))
+        elif shape == "band":
+            # A ringed planet's band: its colour and tilt per name.
+            color = (220, 160, 90) if k == 0 else (160, 120, 220)
+            pen.circle(cx, cy, r * 0.7, color)
+            pen.ellipse((8, cy - r * 0.25, w - 8, cy + r * 0.25), None, width=5,
+                        outline=tint(color, 0.4))
+        else:
+            pen.rect((10, 6, w - 10, h * 0.78), (120, 124, 150), width=2)
+            pen.line([(cx, h * 0.78), (cx, h - 4)], width=5)
+            glyph(pen, "star" if shape == "logo" else ("heart" if k == 0 else "note"), cx, h * 0.42,
+                  h * 0.26, (250, 200, 60) if shape == "logo" else (250, 120, 150))
+    elif shape == "balloon":
+        pen.circle(cx, cy - r * 0.2, r * 0.75, (230, 80, 80))
+        pen.rect((cx - 8, h - 18, cx + 8, h - 4), (160, 110, 60))
+    elif shape == "ufo":
+        dome = [(150, 230, 200), (250, 180, 90), (200, 150, 250), (250, 120, 150)][
+            k + (2 if "p4" in name else 0)]
+        pen.ellipse((4, cy, w - 4, cy + r * 0.6), (200, 204, 214))
+        pen.circle(cx, cy, r * 0.45, dome)
+    elif shape in ("car", "_car"):
+        color = (230, 80, 80) if shape == "car" else (70, 120, 230)
+        pen.rect((20, cy - 8, w - 20, cy + 22), color, radius=10)
+        pen.rect((w * 0.32, cy - 30, w * 0.68, cy - 4), tint(color, 0.4), radius=8)
+        for x in (w * 0.3, w * 0.7):
+            pen.circle(x, cy + 24, 12, (40, 40, 50))
+        if shape == "_car":
+            pen.poly([(20, cy), (4, cy - 6), (4, cy + 14), (20, cy + 10)], (250, 180, 60))
+    elif shape == "horse":
+        # A rocking horse on its rocker.
+        brown = (170, 110, 60)
+        pen.arc((20, h * 0.45, w - 20, h * 1.4), 200, 340, (120, 80, 40), width=7)
+        for x in (w * 0.35, w * 0.62):
+            pen.line([(x, h * 0.5), (x - 8, h * 0.78)], brown, width=7)
+        pen.ellipse((w * 0.28, h * 0.3, w * 0.7, h * 0.56), brown)
+        pen.poly([(w * 0.64, h * 0.4), (w * 0.7, h * 0.08), (w * 0.84, h * 0.14), (w * 0.74, h * 0.42)],
+                 brown)
+        pen.line([(w * 0.3, h * 0.38), (w * 0.18, h * 0.55)], (90, 60, 30), width=5)
+    elif shape == "eagle":
+        wing = (120, 80, 50)
+        pen.poly([(cx, cy), (8, cy - r * 0.9), (cx - 20, cy + 6)], wing)
+        pen.poly([(cx, cy), (w - 8, cy - r * 0.9), (cx + 20, cy + 6)], wing)
+        pen.ellipse((cx - 16, cy - 10, cx + 16, cy + 24), wing)
+        pen.circle(cx, cy - 16, 11, (250, 250, 245))
+        pen.poly([(cx + 6, cy - 18), (cx + 18, cy - 12), (cx + 6, cy - 10)], (250, 200, 60), width=1)
+    elif shape == "heli":
+        body = (80, 150, 90)
+        pen.line([(cx - 60, 12), (cx + 60, 12)], width=5)
+        pen.line([(cx, 12), (cx, cy - 14)], width=4)
+        pen.line([(cx - 20, cy + 4), (18, cy - 4)], body, width=8)
+        pen.circle(18, cy - 4, 8, None, width=3)
+        pen.ellipse((cx - 26, cy - 16, cx + 40, cy + 22), body)
+        pen.ellipse((cx + 8, cy - 10, cx + 34, cy + 8), (150, 210, 240))
+        pen.line([(cx - 14, cy + 32), (cx + 34, cy + 32)], width=4)
+    elif shape == "plane":
+        body = (230, 232, 240)
+        pen.ellipse((12, cy - 10, w - 12, cy + 10), body)
+        pen.poly([(cx - 6, cy), (cx - 24, cy + r * 0.9), (cx + 10, cy)], tint(body, -0.15))
+        pen.poly([(cx - 6, cy), (cx - 24, cy - r * 0.9), (cx + 10, cy)], tint(body, -0.1))
+        pen.poly([(22, cy), (12, cy - r * 0.6), (34, cy - 4)], (220, 80, 80))
+        for j in range(4):
+            pen.circle(cx + 16 + j * 10, cy - 2, 3, (110, 200, 230), width=1)
+    elif shape == "sat":
+        # Satellites: a body with solar wings, each of its own build.
+        panels = [(70, 110, 200), (60, 160, 140), (200, 150, 60)][k % 3]
+        pen.rect((cx - 14, cy - 14, cx + 14, cy + 14), (210, 210, 220))
+        spans = [(1, 0.9), (2, 0.6), (1, 0.5)][k % 3]
+        for side in (-1, 1):
+            for j in range(spans[0]):
+                x0 = cx + side * (18 + j * 34)
+                pen.rect((x0, cy - r * spans[1] * 0.5, x0 + side * 30, cy + r * spans[1] * 0.5),
+                         panels, width=2)
+        if k == 1:
+            pen.arc((cx - 16, cy - 40, cx + 16, cy - 12), 180, 360, width=3)
+        if k == 2:
+            pen.line([(cx, cy - 14), (cx, cy - 40)], width=3)
+            pen.circle(cx, cy - 42, 4, (240, 60, 60))
     elif shape in ("grass", "hump_left", "hump_right"):
-        pen.ellipse((0, h * 0.2, w, h * 1.8), (100, 180, 90))
+        green = (100, 180, 90) if shape != "hump_right" else (90, 168, 96)
+        pen.ellipse((0, h * 0.2, w, h * 1.8), green)
+        if shape.startswith("hump"):
+            x = w * (0.3 if shape == "hump_left" else 0.7)
+            for j in range(3):
+                pen.circle(x + (j - 1) * 40, h * 0.55 + (j % 2) * 12, 14, (70, 140, 70), width=2)
     else:
         pen.circle(cx, cy, r, tint(sky, -0.2))
 
 
 PART_BODY = (240, 200, 70)
+# PART's arm poses: elbow and hand, as fractions of the frame (x from the body side).
+ARM_POSES = {
+    "long": ((0.5, 0.45), (0.5, 0.86)),
+    "belly": ((0.78, 0.42), (0.22, 0.7)),
+    "micky": ((0.82, 0.5), (0.8, 0.12)),
+    "raise": ((0.5, 0.3), (0.6, 0.1)),
+    "think": ((0.8, 0.55), (0.25, 0.3)),
+    "thumbup": ((0.75, 0.55), (0.6, 0.55)),
+    "waist": ((0.85, 0.4), (0.35, 0.62)),
+}
 
 
 def part(pen, name, w, h):
@@ -286,34 +402,76 @@ def part(pen, name, w, h):
             pen.circle(cx + dx * w, cy - 4, 7, (60, 70, 90))
     elif piece.startswith("door"):
         pen.rect((1, 1, w - 1, h - 1), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=min(w, h) * 0.15)
+        if "left" in piece or "right" in piece:
+            # The hinge on the outer side, the seam where the two doors meet.
+            seam = w - 3 if "left" in piece else 3
+            pen.line([(seam, 4), (seam, h - 4)], tint(PART_BODY, -0.35), width=2)
+            hinge = 4 if "left" in piece else w - 4
+            for y in (h * 0.25, h * 0.75):
+                pen.circle(hinge, y, 2, (90, 90, 100), width=1)
     elif piece.startswith("tread"):
         i = number(piece, 0)
-        hover = i >= 4 and "front" in piece or i >= 4
+        hover = i >= 4
+        # The back tread is the far one: a shade darker than the front.
+        far = -0.25 if "back" in piece else 0.0
         if hover:
-            pen.ellipse((2, h * 0.2, w - 2, h - 2), (120, 200, 240, 200))
+            glow = 120 + (i - 4) * 50
+            pen.ellipse((2, h * 0.2, w - 2, h - 2), tint((120, 200, 240), far)[:3] + (glow,))
         else:
-            pen.rect((1, 1, w - 1, h - 1), (60, 60, 70), radius=h / 2 - 1)
+            pen.rect((1, 1, w - 1, h - 1), tint((60, 60, 70), far), radius=h / 2 - 1)
             for k in range(4):
                 x = h / 2 + ((k * (w - h) / 3) + i * 3) % (w - h)
-                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=1)
+                pen.circle(x, h / 2, h * 0.22, tint((120, 120, 130), far), width=1)
     elif piece.startswith("arm"):
-        pen.line([(w / 2, 3), (w / 2, h * 0.7)], PART_BODY, width=max(3, int(w * 0.25)))
-        pen.circle(w / 2, h * 0.78, w * 0.2, tint(PART_BODY, -0.2))
-        if "thumbup" in piece:
-            pen.rect((w / 2 + 2, h * 0.55, w / 2 + 6, h * 0.7), tint(PART_BODY, -0.2), width=1)
+        # Each pose bends the arm its own way: the elbow and the hand as fractions of the frame
+        # from the shoulder at the top middle; "_l" is the mirror of "_r".
+        pose = re.sub(r"^arm_|_[lr]$", "", piece)
+        elbow, hand = ARM_POSES.get(pose, ((0.5, 0.5), (0.5, 0.85)))
+        mirror = piece.endswith("_l")
+        def at(point):
+            x, y = point
+            return ((1 - x) if mirror else x) * w, y * h
+        thick = max(3, int(w * 0.22))
+        pen.line([at((0.5, 0.06)), at(elbow)], PART_BODY, width=thick)
+        pen.line([at(elbow), at(hand)], PART_BODY, width=thick)
+        hx, hy = at(hand)
+        pen.circle(hx, hy, w * 0.17, tint(PART_BODY, -0.2), width=1)
+        if pose == "thumbup":
+            pen.line([(hx, hy), (hx, hy - h * 0.16)], tint(PART_BODY, -0.2), width=3)
     elif piece.startswith("brow"):
-        tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(piece[5:], 0)
-        pen.poly(rotated([(1, 1), (w - 1, 1), (w - 1, h - 1), (1, h - 1)], cx, cy, tilt), (60, 50, 40))
+        kind = piece[5:]
+        if "wavy" in kind:
+            waves = 2 if "double" in kind else 1
+            pts = [(2 + x, cy + math.sin(x / (w - 4) * waves * 2 * math.pi) * h * 0.3)
+                   for x in range(0, int(w - 3), 2)]
+            pen.line(pts, (60, 50, 40), width=max(2, h * 0.35))
+        else:
+            tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(kind, 0)
+            thin = 0.3 if kind == "flat" else 0
+            pen.poly(rotated([(1, 1 + h * thin), (w - 1, 1 + h * thin), (w - 1, h - 1 - h * thin),
+                              (1, h - 1 - h * thin)], cx, cy, tilt), (60, 50, 40))
     elif piece.startswith("mouth"):
         kind = piece[6:]
         if kind in ("o",):
             pen.ellipse((w * 0.3, 1, w * 0.7, h - 1), (150, 40, 60))
-        elif "smile" in kind or kind == "v":
+        elif kind == "v":
+            pen.line([(w * 0.2, h * 0.25), (cx, h - 2), (w * 0.8, h * 0.25)], width=2)
+        elif kind == "smile_teeth":
+            pen.poly([(2, 2), (w - 2, 2), (cx, h - 1)], (250, 250, 250), width=2)
+            pen.line([(4, h * 0.3), (w - 4, h * 0.3)], width=1)
+        elif kind.startswith("small_smile"):
+            inset = w * (0.25 if kind.endswith("0") else 0.15)
+            pen.arc((inset, -h * 0.4, w - inset, h * 0.8), 30, 150, width=2)
+        elif "smile" in kind:
             pen.arc((2, -h * 0.6, w - 2, h - 1), 20, 160, width=2)
         elif kind == "sad":
             pen.arc((2, 2, w - 2, h * 1.8), 200, 340, width=2)
         else:
-            pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
+            # Neutral: frame 1 is the mouth a little open (speaking).
+            if kind.endswith("1"):
+                pen.ellipse((w * 0.25, h * 0.3, w * 0.75, h * 0.7), (150, 40, 60), width=1)
+            else:
+                pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
     elif piece.startswith("eye"):
         kind = piece[4:]
         if kind == "pupil":
@@ -326,6 +484,10 @@ def part(pen, name, w, h):
             pen.rect((3, 3, w - 3, lid), PART_BODY, width=2)
     elif piece.startswith("cheek"):
         pen.ellipse((3, 3, w - 3, h - 3), (250, 150, 160) if "glow" not in piece else (255, 180, 190, 140))
+        if piece.endswith(("_l", "_r")):
+            # The shine faces the middle of the face.
+            x = w * (0.65 if piece.endswith("_l") else 0.35)
+            pen.circle(x, h * 0.38, min(w, h) * 0.14, (255, 230, 235), outline=None)
     elif piece == "hat":
         pen.rect((w * 0.2, 1, w * 0.8, h * 0.75), (60, 60, 72), radius=2)
         pen.rect((1, h * 0.65, w - 1, h - 1), (60, 60, 72), radius=2)
@@ -462,7 +624,11 @@ def machine(pen, name, w, h):
         pen.rect((4, 4, w - 4, h - 4), (120, 90, 170) if "outer" in name else (80, 60, 120), radius=10)
     elif name.startswith("p4_sign"):
         pen.rect((6, 6, w - 6, h - 6), (250, 250, 250), radius=10)
-        glyph(pen, "person", cx, cy, min(w, h) * 0.3, (60, 120, 220) if "pee" in name else (150, 100, 60))
+        if "shock" in name:
+            glyph(pen, "bolt", cx, cy, min(w, h) * 0.3, (250, 200, 40))
+        else:
+            glyph(pen, "person", cx, cy, min(w, h) * 0.3,
+                  (60, 120, 220) if "pee" in name else (150, 100, 60))
     else:
         pen.rect((6, 6, w - 6, h - 6), (120, 90, 170), radius=12)
 
@@ -497,6 +663,12 @@ def pickup(pen, name, w, h):
             squeeze = [1.0, 0.7, 0.25, 0.7, 1.0][number(name) - 1]
         r = min(w, h) / 2 - 4
         pen.ellipse((cx - r * squeeze, cy - r, cx + r * squeeze, cy + r), (250, 200, 50))
+        if name[5:9].isdigit() and squeeze < 1.0 or number(name) == 5:
+            # The shine moves across the face as the coin turns, so the way back differs.
+            i = number(name)
+            x = cx + r * squeeze * (0.5 - 0.25 * i)
+            pen.ellipse((x - r * 0.1 * squeeze, cy - r * 0.7, x + r * 0.1 * squeeze, cy - r * 0.2),
+                        (255, 250, 210), outline=None)
         if squeeze > 0.5:
             pen.ellipse((cx - r * 0.6 * squeeze, cy - r * 0.6, cx + r * 0.6 * squeeze, cy + r * 0.6),
                         None, width=3, outline=(200, 140, 30, 255))
@@ -519,6 +691,8 @@ MODE_GLYPHS = [("death_count", "skull"), ("limited_lives_angel", "heart"), ("lim
                ("time_attack", "bolt"), ("timer", "clock"), ("star", "star")]
 SOCIAL = {"website": "globe", "android": "person", "apple": "heart", "discord": "bubble",
           "facebook": "bubble", "tumblr": "note", "twitter": "bubble"}
+# Each network's own colour, so the three speech-bubble badges tell apart.
+SOCIAL_COLORS = {"discord": (110, 120, 230), "facebook": (60, 100, 190), "twitter": (80, 170, 240)}
 UI_BLUE, UI_PINK = (70, 130, 220), (230, 90, 150)
 CHARACTER_COLORS = {"vivav": (46, 170, 190), "viz": (240, 120, 180), "part": (240, 200, 70),
                     "cat": (240, 160, 70)}
@@ -528,6 +702,26 @@ def button_face(pen, w, h, color, pressed=False, radius=None):
     r = min(w, h) * 0.2 if radius is None else radius
     pen.rect((3, 6 if pressed else 3, w - 3, h - 3), tint(color, -0.35), radius=r)
     pen.rect((3, 6 if pressed else 3, w - 3, h - 10 + (4 if pressed else 0)), color, radius=r)
+
+
+# Key caps: the letters drawn as strokes (the pictures carry no font), 14 pixels high.
+KEY_STROKES = {
+    "e": [[(1, 0), (0, 0), (0, 2), (1, 2)], [(0, 1), (0.8, 1)]],
+    "s": [[(1, 0), (0, 0), (0, 1), (1, 1), (1, 2), (0, 2)]],
+    "c": [[(1, 0), (0, 0), (0, 2), (1, 2)]],
+    "q": [[(0, 0), (1, 0), (1, 2), (0, 2), (0, 0)], [(0.55, 1.45), (1.15, 2.3)]],
+    "r": [[(0, 2), (0, 0), (1, 0), (1, 1), (0, 1), (1, 2)]],
+}
+
+
+def key_letters(pen, word, cx, cy):
+    size = 7
+    letters = word.lower()
+    left = cx - (len(letters) * 1.6 - 0.6) * size / 2
+    for j, letter in enumerate(letters):
+        for stroke in KEY_STROKES[letter]:
+            pen.line([(left + (j * 1.6 + x) * size, cy - size + y * size) for x, y in stroke],
+                     (250, 250, 250), width=3)
 
 
 def ui(pen, name, w, h):
@@ -572,16 +766,26 @@ def ui(pen, name, w, h):
         toggled = base.endswith("toggled")
         pen.circle(cx, cy, r, UI_PINK if toggled else (250, 250, 250))
         glyph(pen, kind, cx, cy, r * 0.6, (250, 250, 250) if toggled else UI_PINK)
+        if "angel" in base:
+            # The heart with its halo and wings.
+            pen.ellipse((cx - r * 0.4, cy - r * 0.9, cx + r * 0.4, cy - r * 0.65), None, width=3,
+                        outline=(230, 180, 40, 255))
+            for side in (-1, 1):
+                pen.poly([(cx + side * r * 0.45, cy - r * 0.1), (cx + side * r * 0.95, cy - r * 0.45),
+                          (cx + side * r * 0.8, cy + r * 0.2)], (250, 250, 250), width=2)
     elif base.startswith("control_"):
         pen.rect((4, 4, w - 4, h - 4), (240, 240, 245), radius=16)
         thing = base[8:]
-        if thing.endswith("_key"):
+        if thing.endswith("_key") or thing == "arrow_keys":
             keys = 4 if thing == "arrow_keys" else 1
             for k in range(keys):
                 x = cx + (k - (keys - 1) / 2) * 44
-                pen.rect((x - 20, cy - 20, x + 20, cy + 20), (90, 96, 110), radius=6)
+                half = 20 if keys > 1 else 34
+                pen.rect((x - half, cy - 20, x + half, cy + 20), (90, 96, 110), radius=6)
                 if thing == "arrow_keys":
                     glyph(pen, ["arrow_left", "arrow_up", "arrow_down", "arrow_right"][k], x, cy, 12)
+                else:
+                    key_letters(pen, thing[:-4], x, cy)
         elif thing == "mouse":
             pen.ellipse((cx - 26, cy - 40, cx + 26, cy + 40), (90, 96, 110))
             pen.line([(cx, cy - 40), (cx, cy - 6)], (240, 240, 245), width=3)
@@ -671,19 +875,40 @@ def ui(pen, name, w, h):
         else:
             pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=20)
     elif base.startswith("Tap_Click"):
+        # The finger goes down and comes back up; the ring under it spreads the whole time, so
+        # each frame of the tap is its own picture.
         i = number(base)
         press = abs(i - 5) / 4
+        ring = 8 + i * 5
+        pen.ellipse((cx - ring, h - 26 - ring * 0.3, cx + ring, h - 26 + ring * 0.3), None, width=3,
+                    outline=(250, 250, 250, max(40, 255 - i * 24)))
         pen.ellipse((cx - 20, 20 + (1 - press) * 10, cx + 20, h - 30), (250, 214, 176))
         pen.rect((cx - 8, 6 + (1 - press) * 10, cx + 8, h * 0.6), (250, 214, 176), radius=8)
     elif base.startswith("silhouette_"):
-        pen.circle(cx, h * 0.3, w * 0.22, (30, 24, 40, 200), outline=None)
-        pen.ellipse((cx - w * 0.35, h * 0.45, cx + w * 0.35, h - 4), (30, 24, 40, 200), outline=None)
+        # Each character's outline: Vivav round-headed, Viz with her ponytail, PART boxy on
+        # treads.
+        shade = (30, 24, 40, 200)
+        who = base[len("silhouette_"):]
+        if who == "part":
+            pen.rect((cx - w * 0.36, h * 0.12, cx + w * 0.36, h * 0.78), shade, radius=24, outline=None)
+            pen.rect((cx - w * 0.42, h * 0.8, cx + w * 0.42, h - 4), shade, radius=20, outline=None)
+        else:
+            pen.circle(cx, h * 0.3, w * 0.22, shade, outline=None)
+            pen.ellipse((cx - w * 0.35, h * 0.45, cx + w * 0.35, h - 4), shade, outline=None)
+            if who == "viz":
+                pen.ellipse((cx + w * 0.12, h * 0.08, cx + w * 0.46, h * 0.3), shade, outline=None)
     elif base == "cutscene_icon":
         pen.rect((6, 16, w - 6, h - 16), (60, 64, 80), radius=10)
         pen.poly([(cx - 14, cy - 18), (cx + 20, cy), (cx - 14, cy + 18)], (250, 250, 250))
     elif base in SOCIAL:
-        pen.circle(cx, cy, r, (120, 130, 150))
+        pen.circle(cx, cy, r, SOCIAL_COLORS.get(base, (120, 130, 150)))
         glyph(pen, SOCIAL[base], cx, cy, r * 0.55)
+        if base == "discord":
+            for dx in (-0.2, 0.2):
+                pen.circle(cx + dx * r, cy - r * 0.1, r * 0.08, INK[:3])
+        elif base == "twitter":
+            pen.poly([(cx + r * 0.3, cy - r * 0.45), (cx + r * 0.7, cy - r * 0.6),
+                      (cx + r * 0.5, cy - r * 0.25)], (250, 200, 60), width=1)
     elif base.startswith("ascendozaro"):
         thumb(pen, "arcade_ascendo", w, h)
     else:
@@ -710,8 +935,12 @@ def splash(pen, part, w, h):
         pen.rect((40, 40, w - 40, h - 40), (250, 240, 200), radius=40)
         glyph(pen, "star", cx, cy, h * 0.3, UI_PINK)
     elif part.startswith("camera"):
+        # A camera on its wall arm, its lens turned towards the middle of the splash.
+        inward = 1 if part.endswith("left") else -1
         pen.rect((20, h * 0.3, w - 20, h - 20), (60, 60, 72), radius=20)
-        pen.circle(cx, h * 0.62, h * 0.22, (120, 200, 240))
+        pen.circle(cx + inward * w * 0.18, h * 0.62, h * 0.2, (120, 200, 240))
+        pen.line([(cx - inward * w * 0.3, h * 0.3), (cx - inward * w * 0.3, 6)], (90, 90, 100),
+                 width=8)
     else:
         color = CHARACTER_COLORS.get(part, UI_BLUE)
         pen.circle(cx, h * 0.3, w * 0.26, (250, 214, 176) if part in ("vivav", "viz") else color)

@@ -31,16 +31,20 @@ def figure(pen, cx, feet, colors, lean=0.0, legs=(0.0, 0.0), arms=(0.0, 0.0), sq
     hip = feet - 34 * squash
     shoulder = hip - 30 * squash
     head_y = shoulder - 26 * squash
+    # The far limbs (the left ones) are a shade darker, so a stride and its mirror differ.
     for side, angle in ((-1, legs[0]), (1, legs[1])):
+        shade = -0.22 if side < 0 else 0.0
         top = (cx + side * 9, hip)
         foot = rotated([(cx + side * 9, feet - 6)], *top, angle)[0]
-        pen.line([top, foot], colors["pants"], width=11)
-        pen.ellipse((foot[0] - 10, foot[1] - 6, foot[0] + 12, foot[1] + 6), colors["shoe"])
+        pen.line([top, foot], tint(colors["pants"], shade), width=11)
+        pen.ellipse((foot[0] - 10, foot[1] - 6, foot[0] + 12, foot[1] + 6),
+                    tint(colors["shoe"], shade))
     for side, angle in ((-1, arms[0]), (1, arms[1])):
+        shade = -0.22 if side < 0 else 0.0
         top = (cx + side * 19, shoulder + 6)
         hand = rotated([(cx + side * 26, shoulder + 30)], *top, angle * side)[0]
-        pen.line([top, hand], colors["shirt"], width=9)
-        pen.circle(hand[0], hand[1], 6, skin)
+        pen.line([top, hand], tint(colors["shirt"], shade), width=9)
+        pen.circle(hand[0], hand[1], 6, tint(skin, shade))
     body = rotated([(cx - 22, shoulder), (cx + 22, shoulder), (cx + 19, hip + 4),
                     (cx - 19, hip + 4)], cx, hip, lean)
     pen.poly(body, colors["shirt"])
@@ -70,10 +74,14 @@ def vivav(pen, name, w, h):
         t = (i - 1) / 12 * 2 * math.pi
         swing = 32 * math.sin(t)
         bob = abs(math.cos(t)) * 6
-        figure(pen, cx, feet - bob, colors, lean=8, legs=(swing, -swing), arms=(-swing, swing))
+        # The lean rocks with the stride, so the two halves of the cycle are not mirror twins.
+        figure(pen, cx, feet - bob, colors, lean=8 + 3 * math.cos(t), legs=(swing, -swing),
+               arms=(-swing, swing))
     elif base.startswith(("vivav_idle", "Vivav_Idle")):
         amount = {"vivav_idle_": 1.0, "vivav_idle2": 1.6, "vivav_idleb": 0.6}.get(base[:11], 1.0)
-        t = (i - 1) / 6
+        # Frame 1 is already a step away from the standing (cool) pose; the status icon's
+        # "Vivav_Idle_0004" is the idle's fourth step seen one beat later.
+        t = i / 6 + (0.08 if base.startswith("Vivav_Idle") else 0.0)
         figure(pen, cx - 4 * t * amount, feet, colors, lean=-6 * t * amount, squash=1 - 0.04 * t,
                arms=(20 * t * amount, -10 * t * amount))
     elif base.startswith("vivav_fall"):
@@ -133,8 +141,11 @@ def giblet(pen, name, w, h):
         pen.circle(w / 2, h / 2, min(w, h) / 2 - 3, SKIN)
         pen.arc((4, 4, w - 4, h - 4), 200, 340, c["hair"], width=7)
     elif part == "sunglasses":
+        # The lenses' shine takes the costume's shirt colour.
         pen.rect((3, 6, w / 2 - 3, h - 6), (20, 20, 30), radius=4)
         pen.rect((w / 2 + 3, 6, w - 3, h - 6), (20, 20, 30), radius=4)
+        for x in (8, w / 2 + 8):
+            pen.line([(x, h - 10), (x + 8, 10)], tint(c["shirt"], 0.3), width=2)
         pen.line([(w / 2 - 3, h / 2), (w / 2 + 3, h / 2)], width=3)
     elif part in ("body", "belt", "butt"):
         color = c["shirt"] if part == "body" else c["pants"]
@@ -145,8 +156,15 @@ def giblet(pen, name, w, h):
         color = c["shirt"] if part == "arm" else c["pants"]
         pen.line([(8, h - 10), (w - 14, 10)], color, width=12)
         pen.circle(w - 12, 12, 7, SKIN if part == "arm" else color)
+    elif part == "foot":
+        # A bare foot with its sock: the shoe flew off separately.
+        pen.rect((6, 4, 22, h / 2 + 4), c["pants"], radius=4)
+        pen.ellipse((4, h / 3, w - 8, h - 4), SKIN)
+        for k in range(4):
+            pen.circle(w - 16 - k * 7, h / 3 + 8, 4, SKIN, width=1)
     else:
         pen.ellipse((4, h / 3, w - 4, h - 4), c["shoe"])
+        pen.rect((10, h / 3 + 4, w / 2, h / 3 + 10), (250, 250, 250), width=1)
 
 
 def viz(pen, name, w, h):
@@ -554,7 +572,14 @@ NOTE_LIGHTS = {0: (81.328, 94.694, 54), 1: (105.224, 32.269, 342), 2: (48.606, 2
 
 def musical(pen, name, w, h):
     if name.startswith("musical_note"):
-        glyph(pen, "note", w / 2, h / 2, min(w, h) * 0.45, (250, 250, 250))
+        # Three notes: a single note, a pair beamed together, and a note with a flag and a dot.
+        k = number(name, 0)
+        glyph(pen, "note", w / 2 - (8 if k == 1 else 0), h / 2, min(w, h) * 0.45, (250, 250, 250))
+        if k == 1:
+            pen.line([(w / 2 + 6, h * 0.28), (w / 2 + 26, h * 0.2)], (250, 250, 250), width=5)
+            pen.circle(w / 2 + 16, h * 0.7, min(w, h) * 0.12, (250, 250, 250))
+        elif k == 2:
+            pen.circle(w / 2 + min(w, h) * 0.3, h * 0.72, 4, (250, 250, 250))
     elif name.startswith("musical_light_ring"):
         # The tile places the ring's lower-left corner at (17.38, 15.562), so the ring's centre
         # is the tile's.
@@ -656,15 +681,23 @@ def explosion(pen, name, w, h):
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 * (0.25 + 0.7 * min(1, t * 1.6))
     fade = max(0, 1 - max(0, t - 0.5) * 2)
+    # Each blast its own flame: a bomb's is red-orange, an eye's violet-hot, a trap's yellow.
+    outer, inner, points = {"Bomb": ((240, 90, 40), (255, 200, 80), 9),
+                            "Eye": ((230, 90, 200), (255, 220, 250), 11),
+                            "Trap": ((250, 170, 40), (255, 240, 120), 7)}.get(
+        next((k for k in ("Bomb", "Eye", "Trap") if k in name), ""),
+        ((250, 140, 40), (255, 230, 90), 9))
     if fade > 0.05:
-        pen.poly(star_points(cx, cy, r, r * 0.6, count=9, turn=i * 7), (250, 140, 40, int(255 * fade)))
+        pen.poly(star_points(cx, cy, r, r * 0.6, count=points, turn=i * 7),
+                 outer + (int(255 * fade),))
         pen.poly(star_points(cx, cy, r * 0.65, r * 0.4, count=7, turn=i * 11),
-                 (255, 230, 90, int(255 * fade)))
+                 inner + (int(255 * fade),))
     smoke = t * 0.9
+    smoke_color = tint(outer, -0.55)[:3]
     for k in range(5):
         a = math.radians(k * 72 + i * 9)
         pen.circle(cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.8, r * 0.25 * (0.5 + t),
-                   (110, 100, 110, int(200 * smoke * (1 - t * 0.6))), width=1)
+                   smoke_color + (int(200 * smoke * (1 - t * 0.6)),), width=1)
 
 
 def fountain(pen, name, w, h):
@@ -727,16 +760,79 @@ def prop(pen, name, w, h):
         pen.rect((w * 0.2, h * 0.1, w * 0.8, h * 0.65), color, radius=14)
         pen.rect((w * 0.12, h * 0.5, w * 0.88, h * 0.8), tint(color, 0.2), radius=10)
         pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
-    elif "monitor" in name or "camera" in name or "instrument" in name or "calculator" in name:
+    elif "monitor" in name and "array" not in name:
+        # A desk monitor; each one shows its own screen.
+        k = number(name, 0)
+        screen = {2: (110, 200, 230), 3: (130, 230, 160)}[phase_of(name, 2)]
         pen.rect((6, 6, w - 6, h * 0.75), (60, 64, 76), radius=8)
-        pen.rect((16, 16, w - 16, h * 0.68), (110, 200, 230), radius=4)
+        pen.rect((16, 16, w - 16, h * 0.68), screen, radius=4)
         pen.rect((w * 0.4, h * 0.75, w * 0.6, h - 4), (60, 64, 76))
+        if k == 0:
+            for row in range(3):
+                y = 26 + row * 18
+                pen.line([(24, y), (w * (0.5 + 0.12 * row), y)], tint(screen, -0.45), width=4)
+        else:
+            pen.line([(22, h * 0.6), (w * 0.35, h * 0.35), (w * 0.55, h * 0.5), (w - 22, h * 0.2)],
+                     tint(screen, -0.45), width=4)
+    elif "monitor" in name:
+        pen.rect((6, 6, w - 6, h * 0.75), (60, 64, 76), radius=8)
+        for k in range(3):
+            x0 = 16 + k * (w - 32) / 3
+            pen.rect((x0 + 4, 16, x0 + (w - 32) / 3 - 4, h * 0.68), (110, 200, 230), radius=4)
+        pen.rect((w * 0.4, h * 0.75, w * 0.6, h - 4), (60, 64, 76))
+    elif "calculator" in name:
+        pen.rect((w * 0.2, 6, w * 0.8, h - 6), (70, 74, 88), radius=12)
+        pen.rect((w * 0.28, 16, w * 0.72, h * 0.3), (170, 210, 150), radius=4)
+        for row in range(4):
+            for col in range(3):
+                x = w * 0.3 + col * w * 0.14
+                y = h * 0.38 + row * h * 0.13
+                pen.rect((x, y, x + w * 0.1, y + h * 0.09),
+                         (240, 140, 60) if col == 2 else (220, 222, 230), radius=3, width=1)
+    elif "camera" in name:
+        # A studio camera on its tripod, seen from behind or from the lens side.
+        front = "front" in name or "wall" in name
+        body = (70, 74, 88)
+        if "wall" in name:
+            pen.rect((4, h * 0.1, w * 0.3, h * 0.5), (120, 124, 140), width=2)
+            pen.poly([(w * 0.3, h * 0.2), (w - 8, h * 0.1), (w - 8, h * 0.6), (w * 0.3, h * 0.45)],
+                     body)
+            pen.circle(w - 18, h * 0.35, h * 0.14, (30, 30, 40))
+            pen.circle(w * 0.45, h * 0.3, 5, (240, 60, 60), width=1)
+            return
+        for dx in (-0.3, 0.0, 0.3):
+            pen.line([(w / 2, h * 0.6), (w / 2 + dx * w, h - 6)], (90, 90, 100), width=5)
+        pen.rect((w * 0.2, h * 0.2, w * 0.8, h * 0.6), body, radius=8)
+        if front:
+            pen.circle(w / 2, h * 0.4, h * 0.16, (30, 30, 40))
+            pen.circle(w / 2 - 4, h * 0.36, h * 0.05, (150, 200, 240), outline=None)
+        else:
+            pen.rect((w * 0.3, h * 0.27, w * 0.7, h * 0.5), (110, 200, 230), radius=3)
+            pen.circle(w * 0.75, h * 0.25, 5, (240, 60, 60), width=1)
+    elif "instrument" in name:
+        # Measuring instruments: a dial gauge, and an oscilloscope with its trace.
+        pen.rect((8, h * 0.15, w - 8, h - 8), (200, 196, 180), radius=10)
+        if number(name, 0) == 0:
+            pen.circle(w / 2, h * 0.5, h * 0.26, (250, 250, 240))
+            pen.line([(w / 2, h * 0.5), (w * 0.66, h * 0.34)], (220, 50, 50), width=4)
+            for k in range(5):
+                a = math.radians(200 + k * 35)
+                pen.line([(w / 2 + math.cos(a) * h * 0.2, h * 0.5 + math.sin(a) * h * 0.2),
+                          (w / 2 + math.cos(a) * h * 0.25, h * 0.5 + math.sin(a) * h * 0.25)],
+                         width=2)
+        else:
+            pen.rect((18, h * 0.25, w * 0.68, h * 0.75), (30, 50, 40), radius=4)
+            pts = [(22 + k * 4, h * 0.5 + math.sin(k * 0.6) * h * 0.14)
+                   for k in range(int((w * 0.68 - 26) / 4))]
+            pen.line(pts, (110, 250, 150), width=3)
+            for k in range(3):
+                pen.circle(w * 0.82, h * (0.32 + 0.18 * k), 7, (90, 90, 100), width=2)
     elif "sign" in name:
         pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
         kind = "skull" if "skull" in name else ("bolt" if "shock" in name else "ring")
         glyph(pen, kind, w / 2, h / 2, min(w, h) * 0.3, (250, 250, 250))
     elif "chute" in name:
-        pen.rect((6, 6, w - 6, h - 6), metal, radius=10)
+        pen.rect((6, 6, w - 6, h - 6), tint(p["wall"], 0.35), radius=10)
         pen.ellipse((20, 20, w - 20, h * 0.45), (30, 24, 40))
     elif "window" in name or "whiteboard" in name or "painting" in name:
         frame = wood if "painting" in name else metal

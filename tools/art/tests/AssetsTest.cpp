@@ -20,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace Scena::Testing {
 namespace {
@@ -193,6 +194,68 @@ TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
                 EXPECT_LE(corner.x, full.width) << picture.name;
                 EXPECT_LE(corner.y, full.height) << picture.name;
             }
+        }
+    }
+}
+
+// Frames still drawn as one stand-in under several names, each group in name order; the red
+// and green sign's pieces are redrawn with the sign. A group leaves this list when its
+// pictures are drawn apart.
+const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
+    {"Arm_Idle_23.png", "Arm_Slam_1.png", "Arm_Spawn_11.png"},
+    {"CTrap_Door_4.png", "Trap_Door_4.png"},
+    {"Conveyor_5.png", "conveyor_arrows.png"},
+    {"Dareva_Idle5.png", "Dareva_Talking2.png", "Dareva_Transformation1.png",
+     "Dareva_Transformation_B7.png"},
+    {"Dareva_Talking1.png", "Dareva_Talking3.png"},
+    {"Dareva_Transformation5.png", "Dareva_Transformation_B4.png"},
+    {"Dareva_Transformation9.png", "Dareva_Transformation_B1.png"},
+    {"RedGreen_1.png", "RedGreen_6.png"},
+    {"RedGreen_3.png", "RedGreen_5.png"},
+    {"ach_boss_1.png", "ach_death_count_1.png"},
+    {"ach_boss_2.png", "ach_boss_3.png", "ach_boss_4.png"},
+    {"conveyor_item_dispenser.png", "conveyor_item_dispenser_back.png"},
+    {"delivery_drone_backarm.png", "delivery_drone_forearm.png",
+     "delivery_drone_shoulder_inner.png", "delivery_drone_shoulder_outer.png"},
+    {"door_big_right.png", "lobby_door.png"},
+    {"fp_trap_door_bottom_left.png", "fp_trap_door_bottom_right.png", "fp_trap_door_top_left.png",
+     "fp_trap_door_top_right.png"},
+    {"hutch_painting_shoulders.png", "hutch_painting_snake.png"},
+    {"lobby_table.png", "p2_desk_0.png", "p2_desk_1.png", "p2_desk_2.png", "p2_desk_3.png"},
+    {"p1_wall_horizontal_middle.png", "p1_wall_single.png", "wall_new_front_0.png"},
+    {"p1_wall_vertical_middle.png", "p1_wall_vertical_top.png"},
+    {"p2_chair_0.png", "p2_small_chair.png"},
+    {"p2_small_table_0.png", "p2_small_table_1.png", "tablet_table.png"},
+    {"p2_wall_0.png", "p2_wall_horizontal_middle.png", "p2_wall_single.png"},
+    {"p2_wall_vertical_middle.png", "p2_wall_vertical_top.png"},
+    {"p3_wall_0.png", "p3_wall_horizontal_middle.png", "p3_wall_single.png"},
+    {"p3_wall_vertical_middle.png", "p3_wall_vertical_top.png"},
+    {"p4_wall_0.png", "p4_wall_1.png", "p4_wall_horizontal_middle.png", "p4_wall_single.png"},
+    {"p4_wall_vertical_middle.png", "p4_wall_vertical_top.png"},
+};
+
+// Every name shows a picture of its own: no two frames of the sheets are the same pixels,
+// but for the stand-ins above.
+TEST_F(Assets, FramesOfDifferentNamesAreDifferentPictures) {
+    LoadLaunchSheets();
+    std::map<std::string, std::vector<std::string>> namesByPixels;
+    for (const PictureGroup& group : m_groups) {
+        for (const auto& picture :
+             group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
+            const SpriteFrame* frame =
+                SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name);
+            ASSERT_NE(frame, nullptr) << picture.name;
+            const Image image = FramePicture(*frame);
+            std::string key = std::to_string(image.width) + "x" + std::to_string(image.height);
+            key.append(image.pixels.begin(), image.pixels.end());
+            namesByPixels[key].push_back(picture.name);
+        }
+    }
+    for (auto& [pixels, names] : namesByPixels) {
+        std::sort(names.begin(), names.end());
+        if (names.size() > 1) {
+            EXPECT_TRUE(kStandInsAwaitingTheirDrawings.contains(names))
+                << "one picture under " << ::testing::PrintToString(names);
         }
     }
 }
