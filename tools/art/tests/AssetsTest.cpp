@@ -110,6 +110,20 @@ protected:
         }
     }
 
+    // Every frame of the launch sheets with its entry in the names file.
+    std::vector<std::pair<Velmora::Assets::PictureEntry, const SpriteFrame*>> SheetFrames() {
+        LoadLaunchSheets();
+        std::vector<std::pair<Velmora::Assets::PictureEntry, const SpriteFrame*>> frames;
+        for (const PictureGroup& group : m_groups) {
+            for (const auto& picture :
+                 group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
+                frames.emplace_back(
+                    picture, SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name));
+            }
+        }
+        return frames;
+    }
+
     std::vector<PictureGroup> m_groups;
     std::string m_oldRoot;
 };
@@ -177,23 +191,17 @@ TEST_F(Assets, TheSheetsFitTheLargestTextureSideAndTheMemoryBudgetTogether) {
 
 // Trimmed and turned frames still draw their picture inside the box of their full size.
 TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
-    LoadLaunchSheets();
-    for (const PictureGroup& group : m_groups) {
-        for (const auto& picture :
-             group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
-            const SpriteFrame* frame =
-                SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name);
-            ASSERT_NE(frame, nullptr) << picture.name;
-            const Size full(float(picture.width), float(picture.height));
-            const FrameQuad quad =
-                FrameQuad::of(*frame, Size(4096.0f, 4096.0f),
-                              Rect(0.0f, 0.0f, full.width, full.height), false, false);
-            for (const Vec2& corner : quad.corners) {
-                EXPECT_GE(corner.x, 0.0f) << picture.name;
-                EXPECT_GE(corner.y, 0.0f) << picture.name;
-                EXPECT_LE(corner.x, full.width) << picture.name;
-                EXPECT_LE(corner.y, full.height) << picture.name;
-            }
+    for (const auto& [picture, frame] : SheetFrames()) {
+        ASSERT_NE(frame, nullptr) << picture.name;
+        const Size full(float(picture.width), float(picture.height));
+        const FrameQuad quad =
+            FrameQuad::of(*frame, Size(4096.0f, 4096.0f), Rect(0.0f, 0.0f, full.width, full.height),
+                          false, false);
+        for (const Vec2& corner : quad.corners) {
+            EXPECT_GE(corner.x, 0.0f) << picture.name;
+            EXPECT_GE(corner.y, 0.0f) << picture.name;
+            EXPECT_LE(corner.x, full.width) << picture.name;
+            EXPECT_LE(corner.y, full.height) << picture.name;
         }
     }
 }
@@ -237,19 +245,13 @@ const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
 // Every name shows a picture of its own: no two frames of the sheets are the same pixels,
 // but for the stand-ins above.
 TEST_F(Assets, FramesOfDifferentNamesAreDifferentPictures) {
-    LoadLaunchSheets();
     std::map<std::string, std::vector<std::string>> namesByPixels;
-    for (const PictureGroup& group : m_groups) {
-        for (const auto& picture :
-             group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
-            const SpriteFrame* frame =
-                SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name);
-            ASSERT_NE(frame, nullptr) << picture.name;
-            const Image image = FramePicture(*frame);
-            std::string key = std::to_string(image.width) + "x" + std::to_string(image.height);
-            key.append(image.pixels.begin(), image.pixels.end());
-            namesByPixels[key].push_back(picture.name);
-        }
+    for (const auto& [picture, frame] : SheetFrames()) {
+        ASSERT_NE(frame, nullptr) << picture.name;
+        const Image image = FramePicture(*frame);
+        std::string key = std::to_string(image.width) + "x" + std::to_string(image.height);
+        key.append(image.pixels.begin(), image.pixels.end());
+        namesByPixels[key].push_back(picture.name);
     }
     for (auto& [pixels, names] : namesByPixels) {
         std::sort(names.begin(), names.end());
