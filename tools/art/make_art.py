@@ -8,6 +8,7 @@ usage: make_art.py FRAMES_FILE OUTPUT_FOLDER CONTACT_FOLDER FONT_FILE
 """
 
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
@@ -117,7 +118,14 @@ def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     frames_file, out_root, contact_root, font_path = sys.argv[1:]
-    for kind, path, frames in read_groups(frames_file):
+    groups = read_groups(frames_file)
+    # The window scenes' back layers are drawn for the window frames' sizes of this file.
+    for _, _, frames in groups:
+        for name, w, h, _ in frames:
+            found = re.match(r"(?:p([2-4])_)?big_window\.png$", name)
+            if found:
+                pieces.WINDOW_SIZES[int(found.group(1) or 1)] = (w, h)
+    for kind, path, frames in groups:
         images = {name: draw_frame(name, w, h, style) for name, w, h, style in frames}
         if kind == "folder":
             for name, *_ in frames:

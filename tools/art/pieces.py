@@ -179,7 +179,9 @@ def dareva(pen, name, w, h):
                 pen.line([(cx + side * 14, h * 0.45), hand], (60, 60, 72), width=6)
 
 
-# Each phase's window opening, from the frame's lower-left corner, y upwards.
+# Each phase's window frame (make_art.py sets the sizes frames.txt gives) and its opening,
+# from the frame's lower-left corner, y upwards.
+WINDOW_SIZES = {1: (1280, 300), 2: (1280, 300), 3: (1212, 300), 4: (1400, 300)}
 WINDOW_OPENINGS = {
     1: lambda w, h: [(20, 20), (w - 40, 20), (w - 40, h - 40), (20, h - 40)],
     2: lambda w, h: [(55, 20), (w - 65, 20), (w - 65, h - 40), (55, h - 40)],
@@ -222,7 +224,17 @@ def winbg(pen, name, w, h):
                     x, y = rng.randint(0, w), rng.randint(0, h)
                     pen.circle(x, y, rng.randint(1, 3), (250, 250, 220), outline=None)
             else:
-                pen.rect((0, h * 0.75, w, h), tint(p["floor"], -0.2), outline=None)
+                pen.rect((0, h * 0.68, w, h), tint(p["floor"], -0.2), outline=None)
+            # The back layer is centred in the window and clipped to its opening: only that
+            # part is ever seen, so the rest is left clear (the sheet stores the seen part).
+            fw, fh = WINDOW_SIZES[phase]
+            xs = [x for x, _ in WINDOW_OPENINGS[phase](fw, fh)]
+            ys = [y for _, y in WINDOW_OPENINGS[phase](fw, fh)]
+            left, right = (w - fw) / 2 + min(xs) - 12, (w - fw) / 2 + max(xs) + 12
+            top, bottom = (h - fh) / 2 + fh - max(ys) - 12, (h - fh) / 2 + fh - min(ys) + 12
+            for box in ((0, 0, w, top), (0, bottom, w, h), (0, 0, left, h), (right, 0, w, h)):
+                if box[2] > box[0] and box[3] > box[1]:
+                    pen.rect(box, (0, 0, 0, 0), width=0, outline=None)
         else:
             for k in range(8):
                 x = k * w / 7
@@ -384,8 +396,12 @@ def part(pen, name, w, h):
         # Only a strip along the top shows above the result panel's monitor: the visor and
         # the eyes sit there.
         # A dome-topped head: its top peeks over the monitor and may reach the screen's edge,
-        # so the brows, the visor and the eyes sit a little below it.
-        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=min(w, h) * 0.45)
+        # so the brows, the visor and the eyes sit a little below it. The panel draws the head
+        # behind the monitor and only ever moves it down, so below its upper part (the part
+        # that can show) the picture is left clear.
+        shown = min(h, 170)
+        pen.rect((4, 4, w - 4, shown + min(w, h) * 0.45), PART_BODY, radius=min(w, h) * 0.45)
+        pen.rect((0, shown, w, h), (0, 0, 0, 0), width=0, outline=None)
         pen.rect((w * 0.16, 26, w * 0.84, 88), (60, 70, 90), radius=26)
         for dx in (-0.19, 0.19):
             pen.circle(cx + dx * w, 57, 20, (120, 230, 250))

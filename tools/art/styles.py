@@ -402,8 +402,32 @@ def tile(pen, name, w, h):
             pen.line([(6, y), (w - 6, y)], tint(p["wall"], -0.3), width=3)
             off = (w / 4) if r % 2 else (w / 2)
             pen.line([(off, y - (h - front) / (rows + 1)), (off, y)], tint(p["wall"], -0.3), width=3)
-        if "vertical" in name:
-            pen.line([(w / 2, 8), (w / 2, front - 8)], tint(p["top"], -0.2), width=4)
+        # The top shows how the wall runs on: a seam along a vertical run (capped on its top
+        # piece), rims round a single block, a line along a horizontal run; the variant tiles
+        # carry their own marks (a vent, a crack), so a long wall of them does not look tiled.
+        rim = tint(p["top"], -0.2)
+        if "vertical_top" in name:
+            pen.line([(w / 2, 8), (w / 2, front - 2)], rim, width=4)
+            pen.line([(10, 10), (w - 10, 10)], rim, width=4)
+        elif "vertical" in name:
+            pen.line([(w / 2, 2), (w / 2, front - 2)], rim, width=4)
+        elif "single" in name:
+            pen.rect((10, 8, w - 10, front - 8), None, width=4, outline=rim)
+        elif "horizontal_middle" in name:
+            pen.line([(2, front / 2), (w - 2, front / 2)], rim, width=4)
+        if name.startswith("wall_new_front"):
+            pen.rect((w * 0.3, front + 10, w * 0.7, front + 34), tint(p["top"], 0.3), radius=4)
+        variant = re.search(r"_wall_(\d)\.png$", name)
+        if variant:
+            k = int(variant.group(1))
+            y = front + (h - front) * 0.45
+            if k == 0:
+                for j in range(3):
+                    pen.line([(w * 0.35, y + j * 8), (w * 0.65, y + j * 8)], tint(p["wall"], -0.4),
+                             width=3)
+            else:
+                pen.line([(w * 0.3, y - 10), (w * 0.42, y + 6), (w * 0.36, y + 20)],
+                         tint(p["wall"], -0.45), width=3)
         if "horizontal_end" in name:
             pen.rect((w - 24, 2, w - 2, h - 2), tint(p["wall"], -0.15))
         return
@@ -755,8 +779,38 @@ def prop(pen, name, w, h):
         if "ping_pong" in name:
             pen.rect((10, h * 0.27, w - 10, h * 0.48), (60, 150, 90), radius=4)
             pen.line([(w / 2, h * 0.22), (w / 2, h * 0.5)], (250, 250, 250), width=3)
+        elif "desk" in name:
+            # Office desks, each with its own clutter: papers, a mug, a lamp, a plant.
+            k = number(name, 0)
+            if k == 0:
+                pen.rect((w * 0.2, h * 0.18, w * 0.45, h * 0.3), (250, 250, 245), width=1)
+            elif k == 1:
+                pen.rect((w * 0.6, h * 0.1, w * 0.7, h * 0.27), (230, 90, 80), radius=3, width=2)
+            elif k == 2:
+                pen.line([(w * 0.3, h * 0.27), (w * 0.3, h * 0.06), (w * 0.42, h * 0.1)], width=3)
+                pen.circle(w * 0.42, h * 0.12, 6, (250, 220, 90), width=2)
+            else:
+                pen.rect((w * 0.66, h * 0.14, w * 0.76, h * 0.27), (200, 110, 70), radius=2, width=2)
+                pen.circle(w * 0.71, h * 0.1, 8, (80, 170, 80), width=2)
+        elif "small_table" in name or "tablet" in name:
+            # A small table: a cup on one, a book on the other, a tablet on the tablet's.
+            if "tablet" in name:
+                pen.rect((w * 0.35, h * 0.15, w * 0.65, h * 0.27), (40, 40, 50), radius=3, width=2)
+                pen.rect((w * 0.38, h * 0.17, w * 0.62, h * 0.25), (110, 200, 230), outline=None)
+            elif number(name, 0) == 0:
+                pen.rect((w * 0.45, h * 0.12, w * 0.58, h * 0.27), (250, 250, 245), radius=3, width=2)
+            else:
+                pen.rect((w * 0.3, h * 0.2, w * 0.62, h * 0.27), (80, 110, 200), width=2)
+        elif "lobby_table" in name:
+            pen.circle(w * 0.5, h * 0.22, min(w, h) * 0.08, (240, 180, 200), width=2)
     elif "chair" in name or "bean_bag" in name:
         color = (220, 80, 80) if "bean" in name else tint(p["wall"], 0.2)
+        if "small" in name:
+            # A stool-like small chair: no back to speak of.
+            pen.rect((w * 0.3, h * 0.35, w * 0.7, h * 0.6), color, radius=10)
+            pen.rect((w * 0.2, h * 0.5, w * 0.8, h * 0.8), tint(color, 0.2), radius=10)
+            pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
+            return
         pen.rect((w * 0.2, h * 0.1, w * 0.8, h * 0.65), color, radius=14)
         pen.rect((w * 0.12, h * 0.5, w * 0.88, h * 0.8), tint(color, 0.2), radius=10)
         pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
@@ -838,7 +892,11 @@ def prop(pen, name, w, h):
         frame = wood if "painting" in name else metal
         pen.rect((4, 4, w - 4, h - 4), frame, radius=6)
         pen.rect((18, 18, w - 18, h - 18), (250, 250, 245) if "white" in name else (150, 200, 230))
-        if "painting" in name:
+        if "snake" in name:
+            pts = [(w * 0.2 + j * w * 0.06, h / 2 + math.sin(j * 1.1) * h * 0.15) for j in range(11)]
+            pen.line(pts, (80, 170, 80), width=8)
+            pen.circle(pts[-1][0], pts[-1][1], 7, (80, 170, 80), width=2)
+        elif "painting" in name:
             glyph(pen, "person", w / 2, h / 2, min(w, h) * 0.3, (200, 120, 80))
     elif "stairs" in name:
         steps = 5

@@ -228,18 +228,6 @@ const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
     {"door_big_right.png", "lobby_door.png"},
     {"fp_trap_door_bottom_left.png", "fp_trap_door_bottom_right.png", "fp_trap_door_top_left.png",
      "fp_trap_door_top_right.png"},
-    {"hutch_painting_shoulders.png", "hutch_painting_snake.png"},
-    {"lobby_table.png", "p2_desk_0.png", "p2_desk_1.png", "p2_desk_2.png", "p2_desk_3.png"},
-    {"p1_wall_horizontal_middle.png", "p1_wall_single.png", "wall_new_front_0.png"},
-    {"p1_wall_vertical_middle.png", "p1_wall_vertical_top.png"},
-    {"p2_chair_0.png", "p2_small_chair.png"},
-    {"p2_small_table_0.png", "p2_small_table_1.png", "tablet_table.png"},
-    {"p2_wall_0.png", "p2_wall_horizontal_middle.png", "p2_wall_single.png"},
-    {"p2_wall_vertical_middle.png", "p2_wall_vertical_top.png"},
-    {"p3_wall_0.png", "p3_wall_horizontal_middle.png", "p3_wall_single.png"},
-    {"p3_wall_vertical_middle.png", "p3_wall_vertical_top.png"},
-    {"p4_wall_0.png", "p4_wall_1.png", "p4_wall_horizontal_middle.png", "p4_wall_single.png"},
-    {"p4_wall_vertical_middle.png", "p4_wall_vertical_top.png"},
 };
 
 // Every name shows a picture of its own: no two frames of the sheets are the same pixels,
