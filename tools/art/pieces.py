@@ -925,8 +925,6 @@ def ui(pen, name, w, h):
         elif base == "twitter":
             pen.poly([(cx + r * 0.3, cy - r * 0.45), (cx + r * 0.7, cy - r * 0.6),
                       (cx + r * 0.5, cy - r * 0.25)], (250, 200, 60), width=1)
-    elif base.startswith("ascendozaro"):
-        thumb(pen, "arcade_ascendo", w, h)
     else:
         button_face(pen, w, h, UI_BLUE)
 
@@ -974,7 +972,28 @@ def thumb(pen, base, w, h):
             x, y = 15 + c * cw, 15 + r * ch
             roll = rng.random()
             color = (222, 196, 150) if roll > 0.25 else ((150, 120, 90) if roll > 0.1 else (220, 80, 80))
+            if base.startswith("vintage"):
+                grey = sum(color) // 3
+                color = (grey + 30, grey + 10, max(0, grey - 30))
             pen.rect((x + 1, y + 1, x + cw - 1, y + ch - 1), color, width=1, outline=None)
+    # A map's own mark over its plan: the old map in sepia, the long race's winding track to
+    # its flag, the red-green race's two lights, the climb's stairs.
+    plan = re.sub(r"_(large|small)$", "", base)
+    if plan == "vintage_0":
+        pen.rect((9, 9, w - 9, h - 9), None, width=max(2, w // 80), outline=(230, 210, 170, 255))
+    elif plan == "seven_long_race":
+        track = [(15 + cw * (c + 0.5), 15 + ch * (1.5 if c % 4 < 2 else 5.5)) for c in range(cols)]
+        pen.line(track, (250, 246, 236), width=max(3, ch * 0.6))
+        fx, fy = track[-1]
+        pen.line([(fx, fy), (fx, fy - ch * 2)], width=3)
+        pen.rect((fx - cw * 0.8, fy - ch * 2, fx, fy - ch * 1.2), (250, 250, 250), width=2)
+    elif plan == "simple_rg_race":
+        for k, color in enumerate(((220, 60, 60), (70, 200, 90))):
+            pen.circle(w * (0.4 + 0.2 * k), h * 0.3, min(w, h) * 0.1, color)
+    elif plan == "ascendozaro":
+        steps = [(15 + cw * 2 * k, h - 15 - ch * (k + 1)) for k in range(6)]
+        for x, y in steps:
+            pen.rect((x, y, x + cw * 2, h - 15), (250, 246, 236), width=1)
     kind = {"arcade_ascendo": "stairs", "arcade_endless": "infinity", "arcade_music": "note",
             "arcade_speedrun": "clock", "Limited_Lives_Thumb": "heart"}.get(base)
     if kind:
