@@ -635,7 +635,19 @@ def machine(pen, name, w, h):
         elif "head" in name:
             pen.ellipse((4, 4, w - 4, h - 4), color)
         else:
-            pen.rect((w * 0.25, 4, w * 0.75, h - 4), STEEL, radius=8)
+            # The arm's pieces: two shoulder joints (the inner one smaller), the upper arm and
+            # the forearm with its claw.
+            if "shoulder" in name:
+                rr = min(w, h) / 2 - (4 if "outer" in name else min(w, h) * 0.18)
+                pen.circle(w / 2, h / 2, rr, STEEL)
+                pen.circle(w / 2, h / 2, rr * 0.35, tint(STEEL, -0.3))
+            else:
+                pen.rect((w * 0.25, 4, w * 0.75, h - 4), STEEL, radius=8)
+                if "forearm" in name:
+                    for side in (-1, 1):
+                        pen.line([(w / 2, h - 8), (w / 2 + side * w * 0.3, h - 2)], width=4)
+                else:
+                    pen.circle(w / 2, 10, w * 0.15, tint(STEEL, -0.3), width=2)
     elif name.startswith("p4_door"):
         pen.rect((4, 4, w - 4, h - 4), (120, 90, 170) if "outer" in name else (80, 60, 120), radius=10)
     elif name.startswith("p4_sign"):
@@ -649,7 +661,7 @@ def machine(pen, name, w, h):
         pen.rect((6, 6, w - 6, h - 6), (120, 90, 170), radius=12)
 
 
-ACH_GLYPHS = [("beat_all", "star"), ("beat_level", "stairs"), ("boss", "skull"),
+ACH_GLYPHS = [("beat_all", "star"), ("beat_level", "stairs"), ("boss", "gear"),
               ("death_count", "skull"), ("died", "heart"), ("cake", "cake"), ("limited", "heart"),
               ("time_attack", "bolt"), ("timer", "clock"), ("unknown", "lock")]
 
@@ -665,7 +677,8 @@ def ach(pen, name, w, h):
     pen.poly(hexagon, metal or color)
     glyph(pen, kind, cx, cy - 6, r * 0.45)
     level = number(name, 0)
-    pips = {1: 1, 10: 2, 50: 3, 100: 4, 1337: 5}.get(level, 0)
+    # The boss badges count the fights won (one to four pips), the others their level.
+    pips = level if "boss" in name else {1: 1, 10: 2, 50: 3, 100: 4, 1337: 5}.get(level, 0)
     for k in range(pips):
         x = cx + (k - (pips - 1) / 2) * 14
         pen.circle(x, cy + r * 0.62, 5, (250, 230, 120), width=1)

@@ -488,6 +488,9 @@ def trapdoor(pen, name, w, h):
         pen.rect((3, 3, w - 3, h - 3), color, radius=6)
         pen.line([(12, 12), (w - 12, h - 12)], tint(color, -0.3), width=3)
         pen.line([(w - 12, 12), (12, h - 12)], tint(color, -0.3), width=3)
+        # Each quarter's hinge lies on its outer corner, where the panel swings down.
+        corner = (12 if "left" in name else w - 12, 12 if "top" in name else h - 12)
+        pen.circle(corner[0], corner[1], 6, (90, 90, 100), width=2)
         return
     if name.startswith("Trap_Door_Base"):
         pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
@@ -706,6 +709,9 @@ def door(pen, name, w, h):
         knob_x = w - 30 if "left" in name else 30
         pen.circle(knob_x, h / 2, 9, (240, 210, 90))
         pen.rect((w / 2 - 30, 30, w / 2 + 30, h * 0.4), tint(color, 0.3), width=2)
+        if name.startswith("lobby_door"):
+            # The lobby's door wears its sign.
+            pen.rect((w / 2 - 40, h * 0.5, w / 2 + 40, h * 0.62), (250, 246, 236), radius=4, width=2)
 
 
 def dust(pen, name, w, h):

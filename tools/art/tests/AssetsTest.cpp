@@ -220,14 +220,7 @@ const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
     {"Dareva_Transformation9.png", "Dareva_Transformation_B1.png"},
     {"RedGreen_1.png", "RedGreen_6.png"},
     {"RedGreen_3.png", "RedGreen_5.png"},
-    {"ach_boss_1.png", "ach_death_count_1.png"},
-    {"ach_boss_2.png", "ach_boss_3.png", "ach_boss_4.png"},
     {"conveyor_item_dispenser.png", "conveyor_item_dispenser_back.png"},
-    {"delivery_drone_backarm.png", "delivery_drone_forearm.png",
-     "delivery_drone_shoulder_inner.png", "delivery_drone_shoulder_outer.png"},
-    {"door_big_right.png", "lobby_door.png"},
-    {"fp_trap_door_bottom_left.png", "fp_trap_door_bottom_right.png", "fp_trap_door_top_left.png",
-     "fp_trap_door_top_right.png"},
 };
 
 // Every name shows a picture of its own: no two frames of the sheets are the same pixels,
