@@ -616,6 +616,16 @@ def machine(pen, name, w, h):
         pen.rect((2, h * 0.78, w - 2, h - 2), (70, 74, 86), radius=6)
         if name.endswith("end.png"):
             pen.rect((w - 14, 2, w - 2, h - 2), (70, 74, 86), radius=6)
+    elif name.startswith("conveyor_item_dispenser"):
+        # The dispenser: its back half darker, its front with the chute the items drop from.
+        back = name.endswith("_back.png")
+        body = (56, 60, 70) if back else (70, 74, 86)
+        pen.rect((4, 4, w - 4, h - 4), body, radius=10)
+        if back:
+            pen.rect((20, 16, w - 20, h * 0.45), (30, 30, 38), radius=6)
+        else:
+            pen.rect((w * 0.3, h * 0.55, w * 0.7, h - 8), (30, 30, 38), radius=6)
+            pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
     elif name.startswith(("conveyor_", "p3_conveyor")):
         pen.rect((4, 4, w - 4, h - 4), (70, 74, 86), radius=10)
         pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)

@@ -498,7 +498,9 @@ def trapdoor(pen, name, w, h):
         return
     i = number(name)
     opening = {1: 0, 2: 0.3, 3: 0.65, 4: 0.95, 5: 0.9, 6: 0.7, 7: 0.45, 8: 0.2, 9: 0.05}[i]
-    pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
+    # The countdown door's frame is rimmed in its warning colour.
+    pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8,
+             outline=tint(color, 0.2) if coloured else INK)
     pen.rect((14, 14, w - 14, h - 14), (16, 12, 20), radius=4)
     half = (w - 28) / 2 * (1 - opening)
     if half > 2:

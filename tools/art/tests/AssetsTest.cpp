@@ -211,7 +211,6 @@ TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
 // pictures are drawn apart.
 const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
     {"Arm_Idle_23.png", "Arm_Slam_1.png", "Arm_Spawn_11.png"},
-    {"CTrap_Door_4.png", "Trap_Door_4.png"},
     {"Conveyor_5.png", "conveyor_arrows.png"},
     {"Dareva_Idle5.png", "Dareva_Talking2.png", "Dareva_Transformation1.png",
      "Dareva_Transformation_B7.png"},
@@ -220,7 +219,6 @@ const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
     {"Dareva_Transformation9.png", "Dareva_Transformation_B1.png"},
     {"RedGreen_1.png", "RedGreen_6.png"},
     {"RedGreen_3.png", "RedGreen_5.png"},
-    {"conveyor_item_dispenser.png", "conveyor_item_dispenser_back.png"},
 };
 
 // Every name shows a picture of its own: no two frames of the sheets are the same pixels,
