@@ -107,6 +107,7 @@ HostedGameServer::~HostedGameServer() {
         }
         m_udp.close(ignored);
         m_acceptor.close(ignored);
+        m_acceptRetry.cancel();
     });
     m_work.reset();
     if (m_ioThread.joinable()) {
@@ -125,20 +126,58 @@ void HostedGameServer::Start() {
 
 void HostedGameServer::Accept() {
     m_acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
-        if (error) {
-            return; // closed
-        }
-        boost::system::error_code ignored;
-        const std::string endpoint = Nerio::EndpointText(socket.remote_endpoint(ignored));
-        auto connection = std::make_unique<Connection>(std::move(socket), m_lossyIn);
-        connection->reciever.SetRecieveBufferSize(kBufferSize);
-        connection->reciever.SetDisconnectHandler(&m_drops);
-        m_sender.AddTCPConnection(endpoint, &connection->socket);
-        connection->reciever.StartConnection(endpoint, &connection->socket);
-        m_connections.push_back(std::move(connection));
-        ++m_accepted;
-        Accept();
+        OnAccept(error, std::move(socket));
     });
+}
+
+void HostedGameServer::OnAccept(const boost::system::error_code& error, tcp::socket socket) {
+    if (error == boost::asio::error::operation_aborted || !m_acceptor.is_open()) {
+        return; // closed
+    }
+    if (error) {
+        // Out of descriptors, say: accepting stops only while they are short.
+        ++m_failedAccepts;
+        m_acceptRetry.expires_after(kAcceptRetry);
+        m_acceptRetry.async_wait([this](const boost::system::error_code& waited) {
+            if (!waited) {
+                Accept();
+            }
+        });
+        return;
+    }
+    boost::system::error_code unknown;
+    const tcp::endpoint remote = socket.remote_endpoint(unknown);
+    if (unknown) {
+        Accept(); // gone before it could be named; the socket closes here
+        return;
+    }
+    const std::string endpoint = Nerio::EndpointText(remote);
+    auto connection = std::make_unique<Connection>(endpoint, std::move(socket), m_lossyIn);
+    connection->reciever.SetRecieveBufferSize(kBufferSize);
+    connection->reciever.SetDisconnectHandler(&m_drops);
+    m_sender.AddTCPConnection(endpoint, &connection->socket);
+    connection->reciever.StartConnection(endpoint, &connection->socket);
+    m_connections.push_back(std::move(connection));
+    ++m_accepted;
+    Accept();
+}
+
+void HostedGameServer::CloseConnection(const std::string& endpoint) {
+    const auto found = std::find_if(m_connections.begin(), m_connections.end(),
+                                    [&](const std::unique_ptr<Connection>& connection) {
+                                        return connection->endpoint == endpoint;
+                                    });
+    if (found == m_connections.end()) {
+        return; // told twice: the reader and a full write queue
+    }
+    std::unique_ptr<Connection> closing = std::move(*found);
+    m_connections.erase(found);
+    m_sender.RemoveTCPConnection(endpoint);
+    closing->reciever.RemoveConnection(endpoint);
+    boost::system::error_code ignored;
+    closing->socket.close(ignored);
+    // The close queued its cancelled read; the reader must outlive that handler.
+    boost::asio::post(m_context, [freed = std::move(closing)] {});
 }
 
 void HostedGameServer::StopSimulation() {
@@ -173,6 +212,22 @@ void HostedGameServer::DropConnections(Drop how) {
 
 std::size_t HostedGameServer::AcceptedConnections() const {
     return m_accepted;
+}
+
+std::size_t HostedGameServer::FailedAccepts() const {
+    return m_failedAccepts;
+}
+
+std::size_t HostedGameServer::OpenConnections() {
+    std::size_t open = 0;
+    RunOnIOThread([&] { open = m_connections.size(); });
+    return open;
+}
+
+std::size_t HostedGameServer::BufferedStreamBytes() {
+    std::size_t bytes = 0;
+    RunOnIOThread([&] { bytes = m_processor.GetBufferedStreamBytes(); });
+    return bytes;
 }
 
 std::vector<uint32_t> HostedGameServer::ExitsForDrops() const {
@@ -232,6 +287,9 @@ void HostedGameServer::Drops::Handle(const std::string& endpoint, Nerio::Disconn
         m_server->m_endpoints.IsPlaying(clientId)) {
         m_server->PushExitOf(clientId);
     }
+    // Not from inside the reader's own handler, which the close would free.
+    boost::asio::post(m_server->m_context,
+                      [server = m_server, endpoint] { server->CloseConnection(endpoint); });
 }
 
 } // namespace Zaro::Testing

@@ -25,6 +25,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,6 +47,9 @@ namespace Zaro::Testing {
 // wakeable, an endpoint changer over the firewall's registry, and so the kick of slow clients.
 // A client whose TCP connection drops has left: the server is handed that client's exit.
 //
+// A connection that ends (dropped, reset, or a stream that cannot be framed) is closed and
+// freed; an accept that fails (out of descriptors) is tried again a little later.
+//
 // The clients (ids 10 and up) are added before Start and hold no places beyond that. Threads:
 // construct, Start, StopSimulation, DropConnections and destroy on the test thread; the I/O,
 // sender and server threads are the fixture's own.
@@ -55,6 +60,9 @@ public:
     static constexpr unsigned long kLateDuration = 1000; // ms, as the clients use
     static constexpr std::size_t kQueueCapacity = 512;
     static constexpr float kTickSeconds = 0.03f;
+    // A failed accept leaves the connection waiting in the listen queue; this is how long the
+    // listener waits before trying it again.
+    static constexpr std::chrono::milliseconds kAcceptRetry{20};
 
     struct Options {
         // The map both sides load.
@@ -97,6 +105,11 @@ public:
     void DropConnections(Drop how);
 
     std::size_t AcceptedConnections() const;
+    std::size_t FailedAccepts() const;
+    // The connections accepted and not closed yet.
+    std::size_t OpenConnections();
+    // What the partial packets of the TCP connections hold, all together.
+    std::size_t BufferedStreamBytes();
     // The clients whose dropped connection the server turned into their exit.
     std::vector<uint32_t> ExitsForDrops() const;
     uint64_t DatagramsDropped() const;
@@ -104,8 +117,10 @@ public:
 
 private:
     struct Connection {
-        explicit Connection(boost::asio::ip::tcp::socket socket, Zavediduver::Reciever& reciever)
-            : socket(std::move(socket)), reciever(&reciever) {}
+        Connection(std::string endpoint, boost::asio::ip::tcp::socket socket,
+                   Zavediduver::Reciever& reciever)
+            : endpoint(std::move(endpoint)), socket(std::move(socket)), reciever(&reciever) {}
+        std::string endpoint;
         boost::asio::ip::tcp::socket socket;
         Nerio::TCPReciever reciever;
     };
@@ -142,6 +157,10 @@ private:
 
     void Bind();
     void Accept();
+    void OnAccept(const boost::system::error_code& error, boost::asio::ip::tcp::socket socket);
+    // On the I/O thread: closes the endpoint's connection and frees it once the handlers the
+    // close queued have run.
+    void CloseConnection(const std::string& endpoint);
     // On the I/O thread: the client's exit, as if it had sent it.
     void PushExitOf(uint32_t clientId);
     void RunOnIOThread(const std::function<void()>& work);
@@ -167,6 +186,8 @@ private:
     Nerio::UDPReciever m_udpReciever{&m_udp, &m_lossyIn};
     std::vector<std::unique_ptr<Connection>> m_connections; // I/O thread only
     std::atomic<std::size_t> m_accepted{0};
+    std::atomic<std::size_t> m_failedAccepts{0};
+    boost::asio::steady_timer m_acceptRetry{m_context};
     Nerio::TCPUDPSender m_sender{&m_udp};
     Nerio::Testing::LossySender m_lossyOut;
     Nerio::AckProcessor::UseCounts m_useCounts;
