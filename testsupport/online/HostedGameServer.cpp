@@ -1,5 +1,6 @@
 #include "testsupport/online/HostedGameServer.h"
 
+#include "core/session/protocol/AddPlayerHeader.h"
 #include "core/session/protocol/GameCommandTable.h"
 #include "foundation/transport/AckWiring.h"
 #include "foundation/transport/EndpointText.h"
@@ -24,6 +25,10 @@ using boost::asio::ip::udp;
 const boost::asio::ip::address kLoopback = boost::asio::ip::make_address("127.0.0.1");
 constexpr uint32_t kFirstRemoteClientID = 10;
 
+PlayerInfo PlayerOf(uint32_t clientId) {
+    return PlayerInfo(clientId, 5, "player" + Zavediduver::ToString(clientId));
+}
+
 } // namespace
 
 HostedGameServer::HostedGameServer(Options options)
@@ -41,7 +46,13 @@ HostedGameServer::HostedGameServer(Options options)
             throw std::invalid_argument("a remote client's id is 10 or more");
         }
         m_lobbyInstance.clientIds.insert(id);
-        served.properties.players.emplace_back(id, 5, "player" + Zavediduver::ToString(id));
+        served.properties.players.push_back(PlayerOf(id));
+    }
+    for (const uint32_t id : m_options.lateClientIds) {
+        if (id < kFirstRemoteClientID) {
+            throw std::invalid_argument("a remote client's id is 10 or more");
+        }
+        m_lobbyInstance.clientIds.insert(id);
     }
     m_server.SetGameInstance(served);
     m_server.SetTickTimeDelta(kTickSeconds);
@@ -241,6 +252,45 @@ uint64_t HostedGameServer::DatagramsDropped() const {
 
 uint64_t HostedGameServer::DatagramsReordered() const {
     return m_lossyIn.Mistreatment().Reordered() + m_lossyOut.Mistreatment().Reordered();
+}
+
+void HostedGameServer::AddClient(uint32_t clientId) {
+    if (std::find(m_options.lateClientIds.begin(), m_options.lateClientIds.end(), clientId) ==
+        m_options.lateClientIds.end()) {
+        throw std::invalid_argument("only a late client is added after the start");
+    }
+    Halvo::CommandHeader header =
+        MakeGameCommandHeader(CommandID::AddPlayer, GameEndpoint::Host, 0);
+    Zavediduver::BinaryStream payload;
+    AddPlayerHeader(static_cast<uint8_t>(AddPlayerHeader::SpawnType::DefaultSpawn), {},
+                    PlayerOf(clientId))
+        .Serialize(payload);
+    bool queued = false;
+    while (!queued) {
+        RunOnIOThread([&] { queued = PushFromHost(header, payload.GetBuffer()); });
+    }
+}
+
+void HostedGameServer::InjectDatagram(const Zavediduver::Buffer& bytes,
+                                      const std::string& endpoint) {
+    RunOnIOThread([&] { m_processor.RecieveDatagram(bytes, endpoint); });
+}
+
+std::string HostedGameServer::UnreliableEndpointOf(uint32_t clientId) const {
+    std::string endpoint;
+    return m_registry.GetUnreliableClient(clientId, endpoint) ? endpoint : std::string();
+}
+
+bool HostedGameServer::PushFromHost(Halvo::CommandHeader& header,
+                                    const Zavediduver::Buffer& payload) {
+    Zavediduver::BinaryStream bytes;
+    header.Serialize(bytes);
+    bytes.Write(payload.data(), static_cast<unsigned int>(payload.size()));
+    if (!m_incoming.push(Zavediduver::ClientData{0, 0, header.flag, bytes.MoveBuffer()})) {
+        return false;
+    }
+    m_server.Wake();
+    return true;
 }
 
 void HostedGameServer::PushExitOf(uint32_t clientId) {

@@ -69,6 +69,9 @@ public:
         Zavediduver::Buffer map;
         // 10 and up: lower ids are this process's own to the server.
         std::vector<uint32_t> clientIds;
+        // In the lobby's game like the others, but added to the server only by AddClient, as
+        // a host adds a player who joins a running game.
+        std::vector<uint32_t> lateClientIds;
         uint32_t hostId = 1;
         uint32_t instanceId = 1;
         uint32_t mapHash = 1337;
@@ -103,6 +106,13 @@ public:
     ZaroServer& GetServer() { return m_server; }
     // Drops every client's TCP connection, with a reset or an orderly close; returns when done.
     void DropConnections(Drop how);
+    // Adds one of the late clients as the host does: the add-player command, spawning at the
+    // level start. Returns once the command is queued for the server.
+    void AddClient(uint32_t clientId);
+    // The datagram as if it had come from the endpoint, past the link's mistreatment.
+    void InjectDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint);
+    // The endpoint the client's datagrams come from, once one came; empty before.
+    std::string UnreliableEndpointOf(uint32_t clientId) const;
 
     std::size_t AcceptedConnections() const;
     std::size_t FailedAccepts() const;
@@ -163,6 +173,8 @@ private:
     void CloseConnection(const std::string& endpoint);
     // On the I/O thread: the client's exit, as if it had sent it.
     void PushExitOf(uint32_t clientId);
+    // On the I/O thread: a record from the host into the server's queue. False when full.
+    bool PushFromHost(Halvo::CommandHeader& header, const Zavediduver::Buffer& payload);
     void RunOnIOThread(const std::function<void()>& work);
 
     Options m_options;
