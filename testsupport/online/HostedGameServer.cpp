@@ -259,8 +259,9 @@ void HostedGameServer::AddClient(uint32_t clientId) {
         m_options.lateClientIds.end()) {
         throw std::invalid_argument("only a late client is added after the start");
     }
-    Halvo::CommandHeader header =
-        MakeGameCommandHeader(CommandID::AddPlayer, GameEndpoint::Host, 0);
+    // No sender of this system writes the host's add, so the header is the host's own:
+    // reliable, from the host's place 0.
+    Halvo::CommandHeader header(0, static_cast<uint32_t>(CommandID::AddPlayer), 0, 0, 1);
     Zavediduver::BinaryStream payload;
     AddPlayerHeader(static_cast<uint8_t>(AddPlayerHeader::SpawnType::DefaultSpawn), {},
                     PlayerOf(clientId))
