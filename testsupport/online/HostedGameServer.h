@@ -50,9 +50,9 @@ namespace Zaro::Testing {
 // A connection that ends (dropped, reset, or a stream that cannot be framed) is closed and
 // freed; an accept that fails (out of descriptors) is tried again a little later.
 //
-// The clients (ids 10 and up) are added before Start and hold no places beyond that. Threads:
-// construct, Start, StopSimulation, DropConnections and destroy on the test thread; the I/O,
-// sender and server threads are the fixture's own.
+// The clients (ids 10 and up) are added before Start, the late ones when the test says, and
+// hold no places beyond that. Threads: everything public on the test thread; the I/O, sender
+// and server threads are the fixture's own.
 class HostedGameServer {
 public:
     static constexpr uint32_t kProtocol = 4919;
