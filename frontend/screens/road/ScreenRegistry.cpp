@@ -1,5 +1,6 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 
+#include "frontend/screens/arcade/ZUIArcadePanel.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
@@ -58,7 +59,8 @@ std::vector<RoadScreen> BuildRoadScreens() {
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
          [](Scena::Scene& scene) {
              ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetArcadePanel()) : nullptr;
+             ZUIArcadePanel* panel = layer != nullptr ? layer->GetArcadePanel() : nullptr;
+             return panel != nullptr ? panel->GetBackButton() : nullptr;
          },
          "ZUIMainMenuScene:MainMenu"},
         {"settings menu",
