@@ -33,7 +33,8 @@ ZUIMainMenuLayer* LayerOf(Scena::Scene& scene) {
     return menu != nullptr ? menu->GetLayer() : nullptr;
 }
 
-ZUICoreButton* BackOf(const ZUIStandInPanel* panel) {
+// A stand-in or a built panel.
+template <typename Panel> ZUICoreButton* BackOf(const Panel* panel) {
     return panel != nullptr ? panel->GetBackButton() : nullptr;
 }
 
@@ -42,43 +43,37 @@ ZUICoreButton* StandInBack(Scena::Scene& scene) {
     return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
 }
 
+// The back button of a panel of the main-menu scene.
+template <typename Panel>
+std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(Panel* (ZUIMainMenuLayer::*panel)() const) {
+    return [panel](Scena::Scene& scene) {
+        ZUIMainMenuLayer* layer = LayerOf(scene);
+        return layer != nullptr ? BackOf((layer->*panel)()) : nullptr;
+    };
+}
+
+Scena::Scene* MainMenuWithSettingsOpen() {
+    ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
+    if (scene != nullptr) {
+        scene->GetLayer()->GetSettingsButton()->GetCallback()();
+    }
+    return scene;
+}
+
 std::vector<RoadScreen> BuildRoadScreens() {
+    const std::string mainMenu = "ZUIMainMenuScene:MainMenu";
     return {
         {"story panel", ZUISceneCreator::CreateStoryScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetStoryPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetStoryPanel), mainMenu},
         {"multiplayer panel", ZUISceneCreator::CreateMultiplayerMenuScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetMultiplayerPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetMultiplayerPanel), mainMenu},
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             ZUIArcadePanel* panel = layer != nullptr ? layer->GetArcadePanel() : nullptr;
-             return panel != nullptr ? panel->GetBackButton() : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
-        {"settings menu",
-         []() -> Scena::Scene* {
-             ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
-             if (scene != nullptr) {
-                 scene->GetLayer()->GetSettingsButton()->GetCallback()();
-             }
-             return scene;
-         },
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetSettingsPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
+        {"settings menu", MainMenuWithSettingsOpen, PanelBack(&ZUIMainMenuLayer::GetSettingsPanel),
+         mainMenu},
         {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
          "ZUIMainMenuScene:Story"},
-        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, "ZUIMainMenuScene:MainMenu"},
+        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, mainMenu},
     };
 }
 
