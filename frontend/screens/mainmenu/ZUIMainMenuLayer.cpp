@@ -10,6 +10,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Scene.h"
+#include "frontend/screens/arcade/ZUIArcadePanel.h"
+#include "frontend/screens/arcade/ZUIRotateButtonMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuFlyers.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
@@ -360,7 +362,28 @@ void ZUIMainMenuLayer::CreateMultiplayer() {
 }
 
 void ZUIMainMenuLayer::CreateArcade() {
-    CreatePanel(m_arcadePanel, Screen::Arcade);
+    if (m_arcadePanel != nullptr) {
+        return;
+    }
+    ZUIArcadePanel* panel = ZUIArcadePanel::create();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->setPosition(Scaled(LookOf(Screen::Arcade).panelSpot, m_visibleSize));
+    m_container->addChild(panel);
+    panel->SetBackCallback([this, panel] {
+        // The carousel folds up before the slide starts.
+        if (ZUIRotateButtonMenu* carousel = panel->GetRotateMenu()) {
+            carousel->Collapse();
+        }
+        PlayMainMenu();
+        panel->runAction(Scena::Sequence::create(
+            {Scena::DelayTime::create(kPanelRemovalSeconds), Scena::RemoveSelf::create(true)}));
+        if (m_arcadePanel == panel) {
+            m_arcadePanel = nullptr;
+        }
+    });
+    m_arcadePanel = panel;
 }
 
 void ZUIMainMenuLayer::CreatePanel(ZUIStandInPanel*& slot, Screen screen) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DrawNodeEx;
+class ZUIArcadePanel;
 class ZUICoreButton;
 class ZUIMainMenu;
 class ZUIMainMenuFlyers;
@@ -84,7 +85,7 @@ public:
     ZUIMainMenuFlyers* GetBackFlyers() const { return m_backFlyers; }
     ZUIMainMenuSplash* GetSplash() const { return m_splash; }
     ZUIStandInPanel* GetMultiplayerPanel() const { return m_multiplayerPanel; }
-    ZUIStandInPanel* GetArcadePanel() const { return m_arcadePanel; }
+    ZUIArcadePanel* GetArcadePanel() const { return m_arcadePanel; }
     ZUIStandInPanel* GetStoryPanel() const { return m_storyPanel; }
     Scena::LayerColor* GetBackground() const { return m_background; }
     int32_t GetMusicId() const { return m_musicId; }
@@ -116,7 +117,7 @@ private:
     ZUIMainMenuFlyers* m_backFlyers = nullptr;
     ZUIMainMenuSplash* m_splash = nullptr;
     ZUIStandInPanel* m_multiplayerPanel = nullptr;
-    ZUIStandInPanel* m_arcadePanel = nullptr;
+    ZUIArcadePanel* m_arcadePanel = nullptr;
     ZUIStandInPanel* m_storyPanel = nullptr;
     Scena::LayerColor* m_background = nullptr;
     int32_t m_musicId = -1;

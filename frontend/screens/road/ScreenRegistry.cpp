@@ -1,5 +1,6 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 
+#include "frontend/screens/arcade/ZUIArcadePanel.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
@@ -32,7 +33,8 @@ ZUIMainMenuLayer* LayerOf(Scena::Scene& scene) {
     return menu != nullptr ? menu->GetLayer() : nullptr;
 }
 
-ZUICoreButton* BackOf(const ZUIStandInPanel* panel) {
+// A stand-in or a built panel.
+template <typename Panel> ZUICoreButton* BackOf(const Panel* panel) {
     return panel != nullptr ? panel->GetBackButton() : nullptr;
 }
 
@@ -41,10 +43,9 @@ ZUICoreButton* StandInBack(Scena::Scene& scene) {
     return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
 }
 
-using PanelOf = ZUIStandInPanel* (ZUIMainMenuLayer::*)() const;
-
 // The back button of a panel of the main-menu scene.
-std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(PanelOf panel) {
+template <typename Panel>
+std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(Panel* (ZUIMainMenuLayer::*panel)() const) {
     return [panel](Scena::Scene& scene) {
         ZUIMainMenuLayer* layer = LayerOf(scene);
         return layer != nullptr ? BackOf((layer->*panel)()) : nullptr;
