@@ -5,10 +5,17 @@
 #include "engine/base/EngineLog.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace Scena {
 
 namespace {
+
+// Each decode holds a picture two or three times over while it converts; more at once would
+// raise the peak memory more than they shorten the start.
+constexpr std::size_t kMaxDecoders = 4;
 
 DecodedPicture loadFromFile(const std::string& path) {
     FileUtils& files = FileUtils::getInstance();
@@ -42,7 +49,50 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* cached = getTextureForKey(path)) {
         return cached;
     }
-    DecodedPicture decoded = m_loader(path);
+    return addDecoded(path, m_loader(path));
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& paths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) {
+        if (getTextureForKey(path) == nullptr &&
+            std::find(wanted.begin(), wanted.end(), path) == wanted.end()) {
+            wanted.push_back(path);
+        }
+    }
+    // Each worker takes the next picture not yet taken; every slot is written by one worker
+    // and read here only after all have been joined.
+    std::vector<DecodedPicture> decoded(wanted.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t at = next++; at < wanted.size(); at = next++) {
+            try {
+                decoded[at] = m_loader(wanted[at]);
+            } catch (const std::exception& error) {
+                decoded[at] = {Image(), error.what()};
+            }
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {wanted.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxDecoders});
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < threads; ++i) {
+            workers.emplace_back(work);
+        }
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        addDecoded(wanted[i], std::move(decoded[i]));
+    }
+}
+
+Texture2D* TextureCache::addDecoded(const std::string& path, DecodedPicture decoded) {
+    const Image& image = decoded.image;
+    if (decoded.error.empty() && (image.width > m_largestSide || image.height > m_largestSide)) {
+        decoded.error = std::to_string(image.width) + " x " + std::to_string(image.height) +
+                        " pixels, larger than the GPU's largest texture of " +
+                        std::to_string(m_largestSide) + " x " + std::to_string(m_largestSide);
+    }
     Texture2D* texture = nullptr;
     if (decoded.error.empty()) {
         texture = Texture2D::create(path, std::move(decoded.image));
