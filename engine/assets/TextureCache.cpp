@@ -4,9 +4,12 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/base/EngineLog.h"
 
+#include <SDL_thread.h>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace Scena {
@@ -60,30 +63,62 @@ void TextureCache::preloadImages(const std::vector<std::string>& paths) {
             wanted.push_back(path);
         }
     }
-    // Each worker takes the next picture not yet taken; every slot is written by one worker
-    // and read here only after all have been joined.
+    // Each worker takes the next picture not yet taken and marks its slot done; this thread
+    // takes the slots in order, each once it is done.
     std::vector<DecodedPicture> decoded(wanted.size());
+    std::vector<bool> done(wanted.size(), false);
+    std::mutex mutex;
+    std::condition_variable finished;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t at = next++; at < wanted.size(); at = next++) {
+            DecodedPicture picture;
             try {
-                decoded[at] = m_loader(wanted[at]);
+                picture = m_loader(wanted[at]);
             } catch (const std::exception& error) {
-                decoded[at] = {Image(), error.what()};
+                picture = {Image(), error.what()};
             }
+            std::lock_guard lock(mutex);
+            decoded[at] = std::move(picture);
+            done[at] = true;
+            finished.notify_all();
         }
+        // The decoder's error texts live in SDL's per-thread storage, which SDL frees by
+        // itself only on threads it made.
+        SDL_TLSCleanup();
     };
     const std::size_t threads = std::min<std::size_t>(
         {wanted.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxDecoders});
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 0; i < threads; ++i) {
-            workers.emplace_back(work);
-        }
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i < threads; ++i) {
+        workers.emplace_back(work);
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        addDecoded(wanted[i], std::move(decoded[i]));
+        DecodedPicture picture;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return done[i]; });
+            picture = std::move(decoded[i]);
+        }
+        Texture2D* texture = addDecoded(wanted[i], std::move(picture));
+        if (m_uploader) {
+            m_uploader(*texture);
+        }
     }
+}
+
+void TextureCache::restorePixels(Texture2D& texture) {
+    DecodedPicture decoded = m_loader(texture.getPath());
+    const Size& size = texture.getContentSize();
+    if (decoded.error.empty() &&
+        (float(decoded.image.width) != size.width || float(decoded.image.height) != size.height)) {
+        decoded.error = "changed its size since it was loaded";
+    }
+    if (!decoded.error.empty()) {
+        logMessage(LogLevel::Error, "picture " + texture.getPath() + ": " + decoded.error);
+        decoded.image = PictureDecoder::placeholder();
+    }
+    texture.restorePixels(std::move(decoded.image));
 }
 
 Texture2D* TextureCache::addDecoded(const std::string& path, DecodedPicture decoded) {

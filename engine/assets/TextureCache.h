@@ -23,6 +23,8 @@ public:
     // Reads and decodes a picture.
     using Loader = std::function<DecodedPicture(const std::string& path)>;
     using Reply = std::function<void(Texture2D*)>;
+    // Hands a picture's pixels to the GPU.
+    using Uploader = std::function<void(Texture2D&)>;
 
     static TextureCache& getInstance();
 
@@ -31,9 +33,16 @@ public:
 
     // Never null: a placeholder when the picture cannot be read.
     Texture2D* addImage(const std::string& path);
-    // Decodes the pictures not yet cached on worker threads, then adds them on this thread
-    // in the given order, as `addImage` one after another would (errors said in that order).
+    // Decodes the pictures not yet cached on worker threads and adds them on this thread in
+    // the given order, as `addImage` one after another would (errors said in that order),
+    // each as soon as it and those before it are decoded; with an uploader, each goes to the
+    // GPU as it is added.
     void preloadImages(const std::vector<std::string>& paths);
+    // The renderer's, while it lives; none by default.
+    void setUploader(Uploader uploader) { m_uploader = std::move(uploader); }
+    // Reads a picture whose pixels were released again; one that can no longer be read
+    // gets the placeholder's pixels, and the reason is logged.
+    void restorePixels(Texture2D& texture);
     void addImageAsync(const std::string& path, Reply reply, const void* receiver = nullptr);
     // Drops the pending replies of a receiver; they never arrive.
     void unbindImageAsync(const void* receiver);
@@ -76,6 +85,7 @@ private:
     std::map<std::string, Texture2D*> m_textures;
     std::vector<Pending> m_pending;
     Loader m_loader;
+    Uploader m_uploader;
     bool m_hold = false;
     int m_largestSide = int(PictureDecoder::kMaxSide);
 };

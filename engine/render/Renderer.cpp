@@ -84,9 +84,14 @@ Renderer::Renderer()
     if (largest > 0) {
         TextureCache::getInstance().setLargestSide(largest);
     }
+    // Preloaded pictures go to the GPU as they join the cache, so that their pixels are not
+    // held twice.
+    TextureCache::getInstance().setUploader(
+        [this](Texture2D& texture) { m_textures.get(texture); });
 }
 
 Renderer::~Renderer() {
+    TextureCache::getInstance().setUploader(nullptr);
     glDeleteTextures(1, &m_atlasTexture);
 }
 

@@ -94,8 +94,12 @@ TEST_F(TexturePreload, PicturesJoinTheCacheInTheOrderAskedEachDecodedOnce) {
     TextureCache& cache = TextureCache::getInstance();
     cache.setLoader([&](const std::string& path) { return loader.load(path); });
     Texture2D* cached = cache.addImage("good.png");
+    std::vector<std::string> uploaded;
+    cache.setUploader([&](Texture2D& texture) { uploaded.push_back(texture.getPath()); });
     cache.preloadImages({"late.png", "good.png", "quick.png", "late.png", "other.png"});
+    cache.setUploader(nullptr);
     EXPECT_TRUE(loader.metOthers()) << "the first picture did not end last";
+    EXPECT_THAT(uploaded, ElementsAre("late.png", "quick.png", "other.png"));
     EXPECT_THAT(m_log, ElementsAre("picture late.png: broken late.png",
                                    "picture quick.png: broken quick.png",
                                    "picture other.png: broken other.png"));
