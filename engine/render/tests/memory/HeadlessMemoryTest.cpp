@@ -8,6 +8,7 @@
 #include "engine/render/sample/SampleAssets.h"
 #include "testsupport/engine/SceneTestFixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@ std::size_t residentBytes() {
 using HeadlessMemory = SceneTest;
 
 TEST_F(HeadlessMemory, FramesOfThousandsOfSpritesHoldNoMoreMemoryAsTheyGoOn) {
+    // Two rasteriser threads, before the process's first context: each thread the allocator
+    // meets gets an arena of its own, whose pages would come in over many frames.
+    ::setenv("LP_NUM_THREADS", "2", 1);
     ScratchAssetRoot assets("scena-memory");
     ASSERT_EQ(Sample::SampleAssets::write(assets.path()), "");
     ASSERT_TRUE(
@@ -43,12 +47,12 @@ TEST_F(HeadlessMemory, FramesOfThousandsOfSpritesHoldNoMoreMemoryAsTheyGoOn) {
         sprite->setScale(0.5f);
         scene->addChild(sprite);
     }
-    loop.run(100);
+    loop.run(300);
     const std::size_t settled = residentBytes();
-    loop.run(800);
+    loop.run(400);
     const double grown = (double(residentBytes()) - double(settled)) / double(1 << 20);
-    // Without the frames' work submitted it grows by about 0.09 MB a frame here.
-    EXPECT_LT(grown, 16.0) << "MB over 800 frames";
+    // Without the frames' work submitted it grows by about 0.6 MB a frame here.
+    EXPECT_LT(grown, 16.0) << "MB over 400 frames";
     director().end();
 }
 
