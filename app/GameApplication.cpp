@@ -11,6 +11,8 @@
 #include "app/ZUISettings.h"
 #include "app/services/InitializeThirdParty.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/EngineLog.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
@@ -21,6 +23,7 @@
 #include "online/NetworkedZaroLobbyClient.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,12 +149,29 @@ void GameApplication::StartLogging() const {
 void GameApplication::LoadSpriteSheets() const {
     Scena::SpriteFrameCache& cache = Scena::SpriteFrameCache::getInstance();
     unsigned int loaded = 0;
+    std::vector<std::string> pictures;
     for (const char* sheet : SpriteSheets) {
         if (cache.addSpriteFramesWithFile(sheet)) {
             ++loaded;
+            if (std::string picture = cache.getTextureOfSheet(sheet); !picture.empty()) {
+                pictures.push_back(std::move(picture));
+            }
         } else {
             Log(Zavediduver::Logger::ERROR,
                 std::string("launch: sprite sheet ") + sheet + " is missing or unreadable");
+        }
+    }
+    // The pictures decode side by side on worker threads and join the texture cache here in
+    // the sheets' order; the first frames then draw without decoding.
+    Scena::TextureCache& textures = Scena::TextureCache::getInstance();
+    textures.preloadImages(pictures);
+    for (const char* sheet : SpriteSheets) {
+        const std::string picture = cache.getTextureOfSheet(sheet);
+        const Scena::Texture2D* texture = textures.getTextureForKey(picture);
+        if (texture != nullptr && texture->isPlaceholder()) {
+            Log(Zavediduver::Logger::ERROR, std::string("launch: sprite sheet ") + sheet +
+                                                ": picture " + picture + ": " +
+                                                texture->getError());
         }
     }
     Log(Zavediduver::Logger::INFO, "launch: " + Zavediduver::ToString(loaded) +

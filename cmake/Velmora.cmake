@@ -16,14 +16,25 @@ if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()
 
-if(VELMORA_SANITIZE)
-    add_compile_options(-fsanitize=${VELMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${VELMORA_SANITIZE})
-endif()
-
+# The fuzz targets run under AddressSanitizer and UndefinedBehaviorSanitizer; the same build
+# runs the whole suite with them.
+set(sanitizers ${VELMORA_SANITIZE})
 if(VELMORA_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g)
-    add_link_options(-fsanitize=address,undefined)
+    if(NOT sanitizers)
+        set(sanitizers address,undefined)
+    elseif(NOT sanitizers MATCHES "address")
+        message(FATAL_ERROR "VELMORA_FUZZ needs AddressSanitizer, not ${sanitizers}")
+    endif()
+endif()
+if(sanitizers)
+    add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${sanitizers})
+endif()
+# Coverage for the fuzzer in every object: a target's inputs mostly reach library code. It
+# costs the tests little, and links without the fuzzer (the sanitizer runtime has the hooks);
+# only the fuzz targets link the fuzzer itself, with its main.
+if(VELMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # velmora_library(name SOURCES ... DEPS ...): one static library of an area.
@@ -33,15 +44,16 @@ function(velmora_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${name})
+    # Built only where a threaded test links it.
+    if(VELMORA_THREADED_ONLY)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
 endfunction()
 
 # velmora_tests(name SOURCES ... DEPS ... [THREADED]): a GoogleTest executable registered with
 # CTest. THREADED tests also run in the ThreadSanitizer build and carry the label "threaded".
 function(velmora_tests name)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;DEPS" ${ARGN})
-    if(VELMORA_FUZZ)
-        return()
-    endif()
     if(VELMORA_THREADED_ONLY AND NOT ARG_THREADED)
         return()
     endif()

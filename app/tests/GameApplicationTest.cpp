@@ -15,6 +15,8 @@
 #include "app/services/ServiceGlobals.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/WindowView.h"
@@ -129,6 +131,12 @@ TEST_F(Application, ALaunchBuildsTheGameInOrder) {
     EXPECT_EQ(director().getRunningScene(), m_firstScene);
     const Scena::SpriteFrameCache& frames = Scena::SpriteFrameCache::getInstance();
     EXPECT_EQ(frames.size(), m_state.frames) << "every sheet before the first scene";
+    for (const char* sheet : GameApplication::SpriteSheets) {
+        const Scena::Texture2D* picture =
+            Scena::TextureCache::getInstance().getTextureForKey(frames.getTextureOfSheet(sheet));
+        ASSERT_NE(picture, nullptr) << sheet << "'s picture is decoded at launch";
+        EXPECT_FALSE(picture->isPlaceholder()) << picture->getError();
+    }
 
     const std::vector<std::string> log = launchLog();
     ASSERT_EQ(log.size(), 6u);
@@ -195,6 +203,34 @@ TEST_F(Application, ALaunchWithoutTheSheetsGoesOnAndSaysWhichAreMissing) {
     EXPECT_EQ(log[3], "launch: sprite sheet 2D/vivav.plist is missing or unreadable");
     EXPECT_EQ(log[22], "launch: sprite sheet 2D/hats.plist is missing or unreadable");
     EXPECT_EQ(log[23], "launch: 0 sprite sheets loaded, 0 frames");
+}
+
+// Every sheet's picture is decoded at launch; on a GPU too small for them each sheet is named
+// in the log, in the launch's order, and the launch goes on.
+TEST_F(Application, ALaunchDecodesEverySheetAndNamesTheOnesTheGpuCannotTake) {
+    Scena::TextureCache& textures = Scena::TextureCache::getInstance();
+    const int largest = textures.getLargestSide();
+    textures.setLargestSide(1);
+    const bool launched = CreateGameApplication(recordingFirstScene()).run();
+    textures.setLargestSide(largest);
+    ASSERT_TRUE(launched);
+    const std::vector<std::string> log = launchLog();
+    ASSERT_EQ(log.size(), 26u);
+    const Scena::SpriteFrameCache& frames = Scena::SpriteFrameCache::getInstance();
+    for (std::size_t i = 0; i < GameApplication::SpriteSheets.size(); ++i) {
+        const std::string sheet = GameApplication::SpriteSheets[i];
+        const std::string picture = frames.getTextureOfSheet(sheet);
+        EXPECT_EQ(picture.substr(0, 3), "2D/") << sheet;
+        EXPECT_THAT(log[3 + i],
+                    HasSubstr("launch: sprite sheet " + sheet + ": picture " + picture + ": "));
+        EXPECT_THAT(log[3 + i], HasSubstr("pixels, larger than the GPU's largest texture of "
+                                          "1 x 1"));
+        const Scena::Texture2D* texture = textures.getTextureForKey(picture);
+        ASSERT_NE(texture, nullptr) << picture;
+        EXPECT_TRUE(texture->isPlaceholder());
+    }
+    EXPECT_EQ(log[23],
+              "launch: 20 sprite sheets loaded, " + std::to_string(m_state.frames) + " frames");
 }
 
 TEST_F(Application, ServicesThatCannotStartEndTheLaunchBeforeAnythingElse) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace Scena {
 
@@ -92,6 +93,10 @@ DecodedPicture PictureDecoder::decode(std::span<const uint8_t> bytes) {
     if (!chunksFit(bytes, out.error)) {
         return out;
     }
+    // The PNG reader starts its library on every call; started once here first, later calls
+    // on other threads only see it started.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
     // Only the PNG reader is asked, never the guessing loader: other formats have headers
     // that no checksum guards.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -111,8 +116,15 @@ DecodedPicture PictureDecoder::decode(std::span<const uint8_t> bytes) {
         out.error = "decoded size differs from the header";
         return out;
     }
-    SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    decoded.reset();
+    // A picture with an alpha channel decodes in the order wanted already; only others are
+    // converted, which would hold the picture once more.
+    SurfacePointer rgba;
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        rgba = std::move(decoded);
+    } else {
+        rgba.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        decoded.reset();
+    }
     if (!rgba) {
         out.error = std::string("cannot convert the pixels: ") + SDL_GetError();
         return out;

@@ -18,8 +18,8 @@ struct DecodedPicture {
 
 // Reads PNG files with SDL2_image into premultiplied pixels. The bytes come from outside: the
 // size the header claims is checked before anything of that size is allocated, and anything
-// that is not a whole, readable PNG is an error, never a crash. Main thread only (the
-// decoder's error text is the calling thread's).
+// that is not a whole, readable PNG is an error, never a crash. Any thread may decode, several
+// at once.
 class PictureDecoder {
 public:
     // The largest side a picture may have, in pixels.

@@ -150,7 +150,13 @@ bool SpriteFrameCache::addSpriteFramesWithContents(const std::string& contents,
         put(read, name, frame);
     }
     addAll(read);
+    m_sheetTextures[sheet] = texture;
     return true;
+}
+
+std::string SpriteFrameCache::getTextureOfSheet(const std::string& sheet) const {
+    auto it = m_sheetTextures.find(sheet);
+    return it == m_sheetTextures.end() ? std::string() : it->second;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithManifest(const std::string& manifest,
@@ -204,6 +210,7 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
 
 void SpriteFrameCache::removeSpriteFrames() {
     releaseAll(m_frames);
+    m_sheetTextures.clear();
 }
 
 } // namespace Scena

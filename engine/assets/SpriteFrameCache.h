@@ -22,6 +22,8 @@ public:
     // (nothing of it is added then).
     bool addSpriteFramesWithFile(const std::string& sheet);
     bool addSpriteFramesWithContents(const std::string& contents, const std::string& sheet);
+    // The picture a loaded sheet's frames are cut from; empty for a sheet not loaded.
+    std::string getTextureOfSheet(const std::string& sheet) const;
     // Lines "name width height"; blank lines and lines starting with '#' are skipped. False
     // on a malformed line (nothing is added then).
     bool addSpriteFramesWithManifest(const std::string& manifest, const std::string& texture);
@@ -41,6 +43,7 @@ private:
     void addAll(std::map<std::string, SpriteFrame*>& frames);
 
     std::map<std::string, SpriteFrame*> m_frames;
+    std::map<std::string, std::string> m_sheetTextures;
     bool m_strict = false;
 };
 

@@ -15,6 +15,16 @@ Texture2D* Texture2D::createPlaceholder(const std::string& path, const std::stri
     });
 }
 
+void Texture2D::releasePixels() {
+    if (!isPlaceholder()) {
+        m_image = Image();
+    }
+}
+
+void Texture2D::restorePixels(Image image) {
+    m_image = std::move(image);
+}
+
 bool Texture2D::init(const std::string& path, Image image, const std::string& error) {
     if (image.width <= 0 || image.height <= 0) {
         return false;

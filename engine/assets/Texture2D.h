@@ -21,6 +21,12 @@ public:
     // In pixels.
     const Size& getContentSize() const { return m_pixels; }
     const Image& getImage() const { return m_image; }
+    // Once the GPU holds a picture its pixels need not stay here too; where another context
+    // needs them they are read again (TextureCache::restorePixels). A placeholder keeps its
+    // few pixels.
+    void releasePixels();
+    bool hasPixels() const { return !m_image.pixels.empty(); }
+    void restorePixels(Image image);
     bool isPlaceholder() const { return !m_error.empty(); }
     const std::string& getError() const { return m_error; }
 

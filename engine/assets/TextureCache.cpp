@@ -4,11 +4,21 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/base/EngineLog.h"
 
+#include <SDL_thread.h>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace Scena {
 
 namespace {
+
+// Each decode holds a picture two or three times over while it converts; more at once would
+// raise the peak memory more than they shorten the start.
+constexpr std::size_t kMaxDecoders = 4;
 
 DecodedPicture loadFromFile(const std::string& path) {
     FileUtils& files = FileUtils::getInstance();
@@ -42,7 +52,82 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* cached = getTextureForKey(path)) {
         return cached;
     }
-    DecodedPicture decoded = m_loader(path);
+    return addDecoded(path, m_loader(path));
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& paths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) {
+        if (getTextureForKey(path) == nullptr &&
+            std::find(wanted.begin(), wanted.end(), path) == wanted.end()) {
+            wanted.push_back(path);
+        }
+    }
+    // Each worker takes the next picture not yet taken and marks its slot done; this thread
+    // takes the slots in order, each once it is done.
+    std::vector<DecodedPicture> decoded(wanted.size());
+    std::vector<bool> done(wanted.size(), false);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t at = next++; at < wanted.size(); at = next++) {
+            DecodedPicture picture;
+            try {
+                picture = m_loader(wanted[at]);
+            } catch (const std::exception& error) {
+                picture = {Image(), error.what()};
+            }
+            std::lock_guard lock(mutex);
+            decoded[at] = std::move(picture);
+            done[at] = true;
+            finished.notify_all();
+        }
+        // The decoder's error texts live in SDL's per-thread storage, which SDL frees by
+        // itself only on threads it made.
+        SDL_TLSCleanup();
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {wanted.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxDecoders});
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i < threads; ++i) {
+        workers.emplace_back(work);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        DecodedPicture picture;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return done[i]; });
+            picture = std::move(decoded[i]);
+        }
+        Texture2D* texture = addDecoded(wanted[i], std::move(picture));
+        if (m_uploader) {
+            m_uploader(*texture);
+        }
+    }
+}
+
+void TextureCache::restorePixels(Texture2D& texture) {
+    DecodedPicture decoded = m_loader(texture.getPath());
+    const Size& size = texture.getContentSize();
+    if (decoded.error.empty() &&
+        (float(decoded.image.width) != size.width || float(decoded.image.height) != size.height)) {
+        decoded.error = "changed its size since it was loaded";
+    }
+    if (!decoded.error.empty()) {
+        logMessage(LogLevel::Error, "picture " + texture.getPath() + ": " + decoded.error);
+        decoded.image = PictureDecoder::placeholder();
+    }
+    texture.restorePixels(std::move(decoded.image));
+}
+
+Texture2D* TextureCache::addDecoded(const std::string& path, DecodedPicture decoded) {
+    const Image& image = decoded.image;
+    if (decoded.error.empty() && (image.width > m_largestSide || image.height > m_largestSide)) {
+        decoded.error = std::to_string(image.width) + " x " + std::to_string(image.height) +
+                        " pixels, larger than the GPU's largest texture of " +
+                        std::to_string(m_largestSide) + " x " + std::to_string(m_largestSide);
+    }
     Texture2D* texture = nullptr;
     if (decoded.error.empty()) {
         texture = Texture2D::create(path, std::move(decoded.image));

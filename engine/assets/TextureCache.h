@@ -16,12 +16,15 @@ class Texture2D;
 // answers on the main thread in the main-thread step of a later frame (an already cached
 // picture answers at once). A picture that cannot be read (missing, not a PNG, truncated,
 // too large) is logged once as an error and answered with a placeholder texture that says
-// why, so it shows on screen. Main thread only.
+// why, so it shows on screen; so is a picture larger than the GPU takes. Main thread only,
+// except the loader, which `preloadImages` runs on worker threads.
 class TextureCache {
 public:
     // Reads and decodes a picture.
     using Loader = std::function<DecodedPicture(const std::string& path)>;
     using Reply = std::function<void(Texture2D*)>;
+    // Hands a picture's pixels to the GPU.
+    using Uploader = std::function<void(Texture2D&)>;
 
     static TextureCache& getInstance();
 
@@ -30,15 +33,30 @@ public:
 
     // Never null: a placeholder when the picture cannot be read.
     Texture2D* addImage(const std::string& path);
+    // Decodes the pictures not yet cached on worker threads and adds them on this thread in
+    // the given order, as `addImage` one after another would (errors said in that order),
+    // each as soon as it and those before it are decoded; with an uploader, each goes to the
+    // GPU as it is added.
+    void preloadImages(const std::vector<std::string>& paths);
+    // The renderer's, while it lives; none by default.
+    void setUploader(Uploader uploader) { m_uploader = std::move(uploader); }
+    // Reads a picture whose pixels were released again; one that can no longer be read
+    // gets the placeholder's pixels, and the reason is logged.
+    void restorePixels(Texture2D& texture);
     void addImageAsync(const std::string& path, Reply reply, const void* receiver = nullptr);
     // Drops the pending replies of a receiver; they never arrive.
     void unbindImageAsync(const void* receiver);
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeAllTextures();
 
-    // The loader reads PNG files through FileUtils by default; tests give their own.
-    // Files above kMaxFileBytes are refused unread.
+    // The loader reads PNG files through FileUtils by default; tests give their own. It must
+    // be safe to call from several threads at once. Files above kMaxFileBytes are refused
+    // unread.
     void setLoader(Loader loader);
+    // The largest side of a texture the GPU takes, in pixels; a larger picture becomes the
+    // placeholder. The renderer sets it from its context; without one it is kMaxSide.
+    void setLargestSide(int pixels) { m_largestSide = pixels; }
+    int getLargestSide() const { return m_largestSide; }
     // Held replies wait until `releaseReplies` lets the ones for a path through, so that a
     // test decides in which frame a reply arrives.
     void setHoldReplies(bool hold) { m_hold = hold; }
@@ -62,10 +80,14 @@ private:
         bool released = false;
     };
 
+    Texture2D* addDecoded(const std::string& path, DecodedPicture decoded);
+
     std::map<std::string, Texture2D*> m_textures;
     std::vector<Pending> m_pending;
     Loader m_loader;
+    Uploader m_uploader;
     bool m_hold = false;
+    int m_largestSide = int(PictureDecoder::kMaxSide);
 };
 
 } // namespace Scena

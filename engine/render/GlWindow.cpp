@@ -2,6 +2,7 @@
 
 #include "engine/scenes/Application.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <stdexcept>
 #include <string_view>
@@ -92,6 +93,12 @@ Size GlWindow::getDrawableSize() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(m_window);
+    // An offscreen surface is a pixel buffer, whose swap does nothing: the frame's commands
+    // would wait unsubmitted, and the driver would keep every frame's vertex buffers with
+    // them. Submitting them lets it free each frame's buffers once drawn.
+    if (m_headless) {
+        glFlush();
+    }
 }
 
 } // namespace Scena

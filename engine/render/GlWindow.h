@@ -45,7 +45,8 @@ public:
     Size getWindowSize() const;
     Size getDrawableSize() const;
     SDL_Window* getSdlWindow() const { return m_window; }
-    // Shows the frame drawn; with vsync on it waits for the display.
+    // Shows the frame drawn; with vsync on it waits for the display. Headless it submits the
+    // frame's GL work, so the driver holds no more than a frame or two of it.
     void swap();
 
 private:

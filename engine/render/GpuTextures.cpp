@@ -1,6 +1,7 @@
 #include "engine/render/GpuTextures.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 
 namespace Scena {
 
@@ -46,9 +47,14 @@ GLuint GpuTextures::get(Texture2D& texture) {
     if (known != m_uploaded.end()) {
         return known->second;
     }
+    if (!texture.hasPixels()) {
+        TextureCache::getInstance().restorePixels(texture);
+    }
     // The placeholder tiles over whatever frame rectangle asked for the missing sheet.
     const GLuint id = upload(texture.getImage(),
                              texture.isPlaceholder() ? Sampling::SharpTiles : Sampling::Smooth);
+    // The GPU holds them now.
+    texture.releasePixels();
     texture.retain();
     m_uploaded.emplace(&texture, id);
     return id;

@@ -8,9 +8,10 @@ namespace Scena {
 class Texture2D;
 struct Image;
 
-// The GL textures of the texture cache's pictures, uploaded on first use. Each uploaded
-// picture is retained, so its address stays its own; once nothing but this holds it (the
-// cache let it go), `sweep` frees both. Needs a current context.
+// The GL textures of the texture cache's pictures, uploaded on first use, after which the
+// picture lets its pixels go. Each uploaded picture is retained, so its address stays its
+// own; once nothing but this holds it (the cache let it go), `sweep` frees both. Needs a
+// current context.
 class GpuTextures {
 public:
     GpuTextures();

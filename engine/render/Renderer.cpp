@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/TextureCache.h"
 #include "engine/base/EngineLog.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Node.h"
@@ -75,9 +76,22 @@ Renderer::Renderer()
       m_plainProjection(m_plain.uniform("u_projection")),
       m_alphaTestProjection(m_alphaTest.uniform("u_projection")),
       m_alphaThreshold(m_alphaTest.uniform("u_alphaThreshold")),
-      m_tessellator(m_textures, m_atlas) {}
+      m_tessellator(m_textures, m_atlas) {
+    // A picture above the GPU's limit would upload as nothing and draw as garbage; the cache
+    // turns it into the placeholder and says which picture it was.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0) {
+        TextureCache::getInstance().setLargestSide(largest);
+    }
+    // Preloaded pictures go to the GPU as they join the cache, so that their pixels are not
+    // held twice.
+    TextureCache::getInstance().setUploader(
+        [this](Texture2D& texture) { m_textures.get(texture); });
+}
 
 Renderer::~Renderer() {
+    TextureCache::getInstance().setUploader(nullptr);
     glDeleteTextures(1, &m_atlasTexture);
 }
 

@@ -29,9 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kMostResidentKb = 100'000'000 / 1024;
+// Both go unused under AddressSanitizer, whose shadow memory no such limit allows for.
+[[maybe_unused]] constexpr long kMostResidentKb = 100'000'000 / 1024;
 // A reader without a bound runs into this long before it could fill the machine.
-constexpr rlim_t kAddressSpace = rlim_t{1} << 30;
+[[maybe_unused]] constexpr rlim_t kAddressSpace = rlim_t{1} << 30;
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

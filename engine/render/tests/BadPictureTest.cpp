@@ -3,8 +3,10 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/sample/SampleAssets.h"
 #include "testsupport/engine/RenderTestFixture.h"
 
+#include <GLES2/gl2.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -171,6 +173,69 @@ TEST_P(BadPictures, GiveTheirErrorAndAVisiblePlaceholder) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadPictures, ::testing::ValuesIn(kBadPictures),
                          [](const auto& info) { return testNameOf(info.param.name); });
+
+// A GPU that takes smaller textures than a sheet needs: the sheet is said by name at its load
+// and its frames draw as the placeholder, not as whatever a failed upload leaves.
+class SmallGpu : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        offscreen();
+        m_largest = TextureCache::getInstance().getLargestSide();
+    }
+    void TearDown() override {
+        TextureCache::getInstance().setLargestSide(m_largest);
+        RenderTest::TearDown();
+    }
+    int m_largest = 0;
+};
+
+TEST_F(SmallGpu, TheRendererTellsTheCacheTheContextsLimit) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    EXPECT_GE(largest, 2048);
+    EXPECT_EQ(m_largest, largest);
+}
+
+TEST_F(SmallGpu, ASheetLargerThanTheGpuTakesIsNamedAndDrawsAsThePlaceholder) {
+    // The sample sheet is 128 x 80.
+    TextureCache::getInstance().setLargestSide(100);
+    Scene* root = runScene();
+    Sprite* sprite = Sprite::createWithSpriteFrameName("panel.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(128, 128);
+    sprite->setScale(2);
+    root->addChild(sprite);
+    const Image frame = draw(*root);
+    EXPECT_THAT(m_log,
+                ::testing::ElementsAre("picture sample/sheet.png: 128 x 80 pixels, "
+                                       "larger than the GPU's largest texture of 100 x 100"));
+    // Under the frame only the placeholder's magenta and black squares show.
+    int magenta = 0, black = 0, other = 0;
+    for (float x = 2; x < 64; x += 4) {
+        for (float y = 2; y < 32; y += 4) {
+            const Color4B pixel =
+                pixelAt(frame, sprite->getNodeToWorldTransform().apply(Vec2(x, y)));
+            if (near(pixel, Color4B{255, 0, 255, 255})) {
+                ++magenta;
+            } else if (near(pixel, Color4B{0, 0, 0, 255})) {
+                ++black;
+            } else {
+                ++other;
+            }
+        }
+    }
+    EXPECT_GT(magenta, 0);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(other, 0);
+
+    TextureCache::getInstance().removeAllTextures();
+    TextureCache::getInstance().setLargestSide(128);
+    const Image fits = draw(*root);
+    const Color3B panel = Sample::SampleAssets::kPanel;
+    EXPECT_TRUE(near(pixelAt(fits, Vec2(128, 128)), Color4B{panel.r, panel.g, panel.b, 255}))
+        << "a sheet of exactly the limit fits";
+}
 
 TEST(PictureDecoding, PixelsWrittenAndReadBackStayPremultiplied) {
     Image premultiplied(3, 1);
