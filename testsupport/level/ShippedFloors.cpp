@@ -10,6 +10,7 @@
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/events/ActionData.h"
 #include "core/level/events/MapEventData.h"
+#include "core/level/traps/GroupedTrapElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/level/ElementRecord.h"
 #include "testsupport/level/FloorPieces.h"
@@ -27,6 +28,7 @@ constexpr uint32_t kWallKind = 15;
 constexpr uint32_t kTrapDoorKind = 10003;
 constexpr uint32_t kSpikeKind = 10006;
 constexpr uint32_t kVortexKind = 10014;
+constexpr uint32_t kTrapGroupKind = 10012;
 constexpr uint32_t kRedGreenKind = 10015;
 constexpr uint32_t kBossKind = 10028;
 constexpr uint32_t kConveyorUpKind = 20002;
@@ -113,12 +115,39 @@ std::unique_ptr<Record> CyclingTrap(uint32_t kind, uint32_t number,
     return trap;
 }
 
+// One trap on each cell, numbered from `firstNumber`, all on one timing so that they open and
+// close as one: each is drawn as one pit on its own cell. A non-zero `groupNumber` makes them
+// members of that group, which then runs them; the group's record is the caller's to add.
+template <typename Record>
+std::vector<uint32_t> TrapOnEachCell(MapBuilder& builder, uint32_t kind, uint32_t firstNumber,
+                                     const std::vector<GeometryLib::Point>& cells, float offset,
+                                     bool initiallyOn = true, uint32_t groupNumber = 0) {
+    std::vector<uint32_t> numbers;
+    for (const GeometryLib::Point& cell : cells) {
+        const uint32_t number = firstNumber + static_cast<uint32_t>(numbers.size());
+        auto trap = CyclingTrap<Record>(kind, number, {cell}, offset, initiallyOn);
+        trap->groupNumber = groupNumber;
+        builder.AddTrap(std::move(trap));
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 std::vector<GeometryLib::Point> Row(uint32_t row, uint32_t first, uint32_t last) {
     std::vector<GeometryLib::Point> cells;
     for (uint32_t column = first; column <= last; ++column) {
         cells.push_back(Cell(column, row));
     }
     return cells;
+}
+
+// A group of traps run as one, addressed by its number.
+std::unique_ptr<GroupedTrapElement> TrapGroupRecord(uint32_t number,
+                                                    std::vector<uint32_t> members) {
+    auto group = Element<GroupedTrapElement>(kTrapGroupKind);
+    group->trapNumber = number;
+    group->memberNumbers = std::move(members);
+    return group;
 }
 
 template <typename Record>
@@ -143,10 +172,13 @@ MapBuilder BuildLobby() {
     builder.AddDialog(
         DialogEntry("Pull the lever to open the door.", "DAREVA", 1, CellCentre(5, 2)));
 
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, Row(7, 2, 4), 0.0f));
+    // Trap doors 1, 5 and 6 open and close together on row 7.
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, {Cell(2, 7)}, 0.0f));
+    TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, 5, Row(7, 3, 4), 0.0f);
     builder.AddTrap(CyclingTrap<DelayedTrapElement>(kSpikeKind, 2, {Cell(6, 7)}, 0.5f));
     auto vortex = CyclingTrap<RadialTrapElement>(kVortexKind, 3, {Cell(13, 7)}, 0.0f);
-    vortex->radius = 40;
+    // Its reach stays inside its cell, under its picture.
+    vortex->radius = 30;
     vortex->centerPull = 60;
     vortex->edgePull = 20;
     builder.AddTrap(std::move(vortex));
@@ -205,8 +237,14 @@ MapBuilder BuildBossFloor() {
 // right in the second); reaching the goal row passes the level and both pass the mode.
 MapBuilder BuildAscendo() {
     MapBuilder builder = BuildRoom("ascendo_easy", {10, 12, {}, Cell(4, 1), Cell(8, 1)});
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, Row(5, 3, 8), 0.0f, false));
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 2, Row(7, 1, 6), 0.0f, false));
+    // Each level is a group of trap doors, one on each cell of its row, which the mode shows
+    // and sets going.
+    const std::vector<GeometryLib::Point> rows[] = {Row(5, 3, 8), Row(7, 1, 6)};
+    for (uint32_t level = 1; level <= 2; ++level) {
+        builder.AddGroupedTrap(TrapGroupRecord(
+            level, TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, level * 100,
+                                                       rows[level - 1], 0.0f, false, level)));
+    }
     auto mode = Element<AscendoModeElement>(kAscendoKind);
     mode->elementNumber = 20;
     mode->startDelay = 1.0f;
@@ -250,8 +288,8 @@ MapBuilder BuildDance() {
     MapBuilder builder = BuildRoom("russian_dance", {14, 9, {}, Cell(1, 4), Cell(12, 4)});
     const uint32_t rows[] = {1, 2, 6, 7};
     for (uint32_t i = 0; i < 4; ++i) {
-        builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, i + 1, Row(rows[i], 2, 11),
-                                                         0.35f * float(i)));
+        TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, (i + 1) * 100,
+                                            Row(rows[i], 2, 11), 0.35f * float(i));
     }
     return builder;
 }
@@ -273,8 +311,10 @@ const std::vector<ShippedFloor>& ShippedFloors() {
         {"p1/p1_Lobby.map", BuildLobby},
         {"p1/p1_EmptyRoomWithWalls_Keyboard.map", BuildRoomWithWalls},
         {"p1/p1_BossSinglePhase.map", BuildBossFloor},
-        {"arcade/ascendo_easy.map", BuildAscendo}, {"multi/simple_rg_race.map", BuildRace},
-        {"arcade/russian_dance.map", BuildDance},  {"BlankRoom.map", BuildBlankRoom},
+        {"arcade/ascendo_easy.map", BuildAscendo},
+        {"multi/simple_rg_race.map", BuildRace},
+        {"arcade/russian_dance.map", BuildDance},
+        {"BlankRoom.map", BuildBlankRoom},
     };
     return floors;
 }

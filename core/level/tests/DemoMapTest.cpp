@@ -30,7 +30,7 @@ TEST(DemoMap, ShippedFileIsWhatTheGeneratorWrites) {
     EXPECT_TRUE(map.gridMapComponents.gridMap.IsUnoccupied(map.header.spawnPoint));
     EXPECT_EQ(map.trapElements.size(), 1u);
     EXPECT_EQ(map.mapEvents.size(), 2u);
-    EXPECT_EQ(map.mapElements.size(), 12u);
+    EXPECT_EQ(map.mapElements.size(), 9u);
     EXPECT_EQ(map.dialogs.size(), 2u);
     EXPECT_EQ(map.cameraRegions.regions.size(), 2u);
 }

@@ -9,10 +9,10 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
 #include "game/scenes/hud/InGameHUD.h"
-#include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/hud/ScoreCounters.h"
 #include "game/scenes/ingame/ClickCursor.h"
 #include "game/scenes/nodes/MediatedSprite.h"
@@ -322,7 +322,7 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
     ASSERT_GE(PlayScript(
-                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  *scene, {{0, Vec2(224, 224)}, {30, Vec2(), true}},
                   [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
               0);
     runFor(1.4f, kFrame);
@@ -346,7 +346,7 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
         runFrames(1, kFrame);
         ASSERT_EQ(Running(), scene);
         ASSERT_GE(PlayScript(
-                      *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                      *scene, {{0, Vec2(224, 224)}, {30, Vec2(), true}},
                       [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
                   0);
         runFor(0.5f, kFrame);
