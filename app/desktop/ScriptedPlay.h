@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/session/records/InputData.h"
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 
 #include "testsupport/level/MapLoading.h"
-#include "testsupport/level/MaximalRectangles.h"
+#include "content/floors/MaximalRectangles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(DemoMap, ShippedFileIsWhatTheGeneratorWrites) {
                               std::istreambuf_iterator<char>()};
     const Zavediduver::Buffer built = BuildDemoMap().BuildBytes();
     EXPECT_EQ(shipped, std::string(built.begin(), built.end()))
-        << "regenerate it with: demomap assets/maps/demo.map";
+        << "regenerate it with: floorbuilder --demo assets/maps/demo.map";
 
     MapComponents map;
     ImportMap(built, map);

@@ -10,7 +10,7 @@
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/SteppedClock.h"
 #include "testsupport/level/BossFloor.h"
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <chrono>

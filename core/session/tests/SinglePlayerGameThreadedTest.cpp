@@ -3,7 +3,7 @@
 #include "core/session/local/SinglePlayerKeepers.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "testsupport/elements/ErrorText.h"
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

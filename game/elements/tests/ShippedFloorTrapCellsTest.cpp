@@ -6,8 +6,8 @@
 #include "core/level/traps/TrapElement.h"
 #include "engine/nodes/Node.h"
 #include "game/elements/tests/TrapTestFixture.h"
-#include "testsupport/level/DemoMap.h"
-#include "testsupport/level/ShippedFloors.h"
+#include "content/floors/DemoFloor.h"
+#include "content/floors/FloorRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct Floor {
 
 std::vector<Floor> FloorsWeShip() {
     std::vector<Floor> floors;
-    for (const Zaro::ShippedFloor& floor : Zaro::ShippedFloors()) {
+    for (const Zaro::FloorEntry& floor : Zaro::FloorRegistry()) {
         floors.push_back({floor.path, floor.build().BuildBytes()});
     }
     floors.push_back({"demo.map", Zaro::BuildDemoMap().BuildBytes()});

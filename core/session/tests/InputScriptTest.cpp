@@ -1,4 +1,4 @@
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

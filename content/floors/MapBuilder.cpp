@@ -1,6 +1,6 @@
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 
-#include "testsupport/level/MaximalRectangles.h"
+#include "content/floors/MaximalRectangles.h"
 
 #include <stdexcept>
 

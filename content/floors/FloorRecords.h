@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/events/MapEventData.h"
 #include "core/level/format/RecordFields.h"
 #include "foundation/geometry/Point.h"
@@ -11,12 +12,9 @@ namespace Zaro {
 
 // Small helpers of the floors built for the game and its tests.
 
-// Element kinds and action ids that the floors share.
-inline constexpr uint32_t kCheckpointKind = 20011;
-inline constexpr uint32_t kLeverKind = 20006;
-inline constexpr uint32_t kSideDoorKind = 20009;
-inline constexpr uint32_t kExitPadKind = 20021;
-inline constexpr uint32_t kCoinKind = 30178;
+// The trigger of an event that fires once as the floor starts.
+inline constexpr uint32_t kAtStartTrigger = 1;
+// Action ids that the floors share.
 inline constexpr uint32_t kEnableTrapAction = 0;
 inline constexpr uint32_t kPlayDialogAction = 4;
 inline constexpr uint32_t kOpenDoorAction = 10;
@@ -29,6 +27,11 @@ inline GeometryLib::Point Cell(uint32_t column, uint32_t row) {
 // The map point of a cell's corner, for tiles of `tile` map units.
 inline GeometryLib::Point CellCorner(uint32_t column, uint32_t row, uint32_t tile) {
     return Cell(column * tile, row * tile);
+}
+
+// The map point of a cell's centre, for tiles of `tile` map units.
+inline GeometryLib::Point CellCentre(uint32_t column, uint32_t row, uint32_t tile) {
+    return Cell(column * tile + tile / 2, row * tile + tile / 2);
 }
 
 // The cells of `width` columns and `height` rows from `corner`, the block's low x and low y.

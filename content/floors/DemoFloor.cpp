@@ -1,5 +1,8 @@
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 
+#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorKit.h"
+#include "content/floors/FloorRecords.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/SwitchElement.h"
@@ -7,10 +10,6 @@
 #include "core/level/events/ActionData.h"
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/FloorPieces.h"
-#include "testsupport/level/FloorRecords.h"
-#include "testsupport/level/RecordMixMap.h"
 
 namespace Zaro {
 
@@ -28,10 +27,6 @@ constexpr uint32_t kDoorNumber = 12;
 
 GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
     return CellCorner(column, row, kTile);
-}
-
-GeometryLib::Point CellCentre(uint32_t column, uint32_t row) {
-    return Cell(column * kTile + kTile / 2, row * kTile + kTile / 2);
 }
 
 // The wall down the middle, with the door's gap in its lowest three rows.
@@ -58,7 +53,7 @@ void AddFloorContent(MapBuilder& builder) {
     trap->transitionDuration = 0.4f;
     builder.AddTrap(std::move(trap));
 
-    auto checkpoint = Element<TileNumberedMapElement>(kCheckpointKind);
+    auto checkpoint = Element<TileNumberedMapElement>(ElementKind::Checkpoint);
     checkpoint->gridPosition = Cell(5, 6);
     checkpoint->elementNumber = 10;
     builder.AddMapElement(AsElement(std::move(checkpoint)));
@@ -67,7 +62,7 @@ void AddFloorContent(MapBuilder& builder) {
 
     AddCoin(builder, Pixel(10, 2), 13, 10);
 
-    auto exit = Element<ElevatorPadElement>(kExitPadKind);
+    auto exit = Element<ElevatorPadElement>(ElementKind::ExitPad);
     exit->gridPosition = Cell(12, 3);
     exit->elementNumber = 14;
     exit->enabled = 1;
@@ -87,7 +82,7 @@ void AddFloorContent(MapBuilder& builder) {
 
 MapBuilder BuildDemoMap() {
     MapBuilder builder;
-    builder.SetName("demo").SetSpawnPoint(CellCentre(1, 1));
+    builder.SetName("demo").SetSpawnPoint(CellCentre(1, 1, kTile));
     builder.SetGrid(MapProperties(kColumns * kTile, kRows * kTile, kTile));
     for (uint32_t column = 0; column < kColumns; ++column) {
         builder.Block(column, 0).Block(column, kRows - 1);
@@ -99,9 +94,9 @@ MapBuilder BuildDemoMap() {
         builder.Block(kWallColumn, row);
     }
     builder.ComputeFreeRectangles();
-    builder.AddDialog(DialogEntry("Welcome to the demo floor.", "", 1, CellCentre(2, 2)));
-    builder.AddDialog(
-        DialogEntry("The way on is through the gap.", "DAREVA", 2, CellCentre(kWallColumn, 4)));
+    builder.AddDialog(DialogEntry("Welcome to the demo floor.", "", 1, CellCentre(2, 2, kTile)));
+    builder.AddDialog(DialogEntry("The way on is through the gap.", "DAREVA", 2,
+                                  CellCentre(kWallColumn, 4, kTile)));
     builder.AddZOrder(ZOrder(0, "floor", 0, 1));
     AddFloorContent(builder);
     const auto height = kRows * kTile;
@@ -114,25 +109,6 @@ MapBuilder BuildDemoMap() {
         GeometryLib::Rect(half, height, GeometryLib::Point(half, height)),
         {TransitionRegion(0, GeometryLib::Rect(kTile, height, GeometryLib::Point(half, height)))});
     return builder;
-}
-
-std::vector<BuiltMap> BuildSeedMaps() {
-    std::vector<BuiltMap> maps;
-    maps.push_back(BuildDemoMap().Build());
-    maps.push_back(MapBuilder().SetName("header only").StopAfter(MapSection::Header).Build());
-    maps.push_back(MapBuilder().SetGrid(MapProperties(64, 32, 32)).Block(1, 0).Build());
-    maps.push_back(BuildDemoMap().StopAfter(MapSection::Dialogs).Build());
-    maps.push_back(
-        BuildDemoMap().AppendTrailingBytes(Zavediduver::Buffer{0xFF, 0xFF, 0xFF, 0xFF}).Build());
-    MapBuilder small;
-    small.SetGrid(MapProperties(48, 48, 16)).Block(1, 1).ComputeFreeRectangles();
-    small.AddDialog(DialogEntry("a", "b", 5, GeometryLib::Point(1, 1)));
-    small.AddDialog(DialogEntry("c", "", 5, GeometryLib::Point(2, 2)));
-    small.AddZOrder(ZOrder(1, "z", 2, 3));
-    small.AddCameraRegion(GeometryLib::Rect(48, 48, GeometryLib::Point(0, 48)));
-    maps.push_back(small.Build());
-    maps.push_back(BuildRecordMixMap(8, 8, 66).Build());
-    return maps;
 }
 
 } // namespace Zaro

@@ -1,5 +1,8 @@
-#include "testsupport/level/ShippedFloors.h"
+#include "content/floors/ShippedFloors.h"
 
+#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorKit.h"
+#include "content/floors/FloorRecords.h"
 #include "core/level/elements/AscendoModeElement.h"
 #include "core/level/elements/BossElement.h"
 #include "core/level/elements/CoinElement.h"
@@ -12,9 +15,6 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/GroupedTrapElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/FloorPieces.h"
-#include "testsupport/level/FloorRecords.h"
 
 namespace Zaro {
 
@@ -43,10 +43,6 @@ GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
     return CellCorner(column, row, kTile);
 }
 
-GeometryLib::Point CellCentre(uint32_t column, uint32_t row) {
-    return Cell(column * kTile + kTile / 2, row * kTile + kTile / 2);
-}
-
 // A room of `columns` x `rows` tiles walled on every side, with the given inner wall cells,
 // a floor sprite on every free cell and a wall sprite on every wall, the spawn at the centre
 // of a cell and the exit pad on another.
@@ -60,7 +56,7 @@ struct Room {
 
 MapBuilder BuildRoom(const std::string& name, const Room& room) {
     MapBuilder builder;
-    builder.SetName(name).SetSpawnPoint(CellCentre(room.spawn.x, room.spawn.y));
+    builder.SetName(name).SetSpawnPoint(CellCentre(room.spawn.x, room.spawn.y, kTile));
     builder.SetGrid(MapProperties(room.columns * kTile, room.rows * kTile, kTile));
     std::vector<uint8_t> walls(room.columns * room.rows, 0);
     auto wall = [&](uint32_t column, uint32_t row) { walls[row * room.columns + column] = 1; };
@@ -90,7 +86,7 @@ MapBuilder BuildRoom(const std::string& name, const Room& room) {
     builder.AddZOrder(ZOrder(0, "floor", 0, 1));
     builder.AddCameraRegion(GeometryLib::Rect(room.columns * kTile, room.rows * kTile,
                                               GeometryLib::Point(0, room.rows * kTile)));
-    auto exit = Element<ElevatorPadElement>(kExitPadKind);
+    auto exit = Element<ElevatorPadElement>(ElementKind::ExitPad);
     exit->gridPosition = room.exit;
     exit->elementNumber = 1;
     exit->enabled = 1;
@@ -159,6 +155,8 @@ std::unique_ptr<Record> RoundPickUp(uint32_t kind, uint32_t number, GeometryLib:
     return pickUp;
 }
 
+} // namespace
+
 // 16 x 9 tiles: a wall down column 8 with a door in it that the lever opens; the traps sit
 // beside the way from the spawn through the door to the exit, the pick-ups on it.
 MapBuilder BuildLobby() {
@@ -170,7 +168,7 @@ MapBuilder BuildLobby() {
     }
     MapBuilder builder = BuildRoom("p1_Lobby", room);
     builder.AddDialog(
-        DialogEntry("Pull the lever to open the door.", "DAREVA", 1, CellCentre(5, 2)));
+        DialogEntry("Pull the lever to open the door.", "DAREVA", 1, CellCentre(5, 2, kTile)));
 
     // Trap doors 1, 5 and 6 open and close together on row 7.
     builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, {Cell(2, 7)}, 0.0f));
@@ -189,7 +187,7 @@ MapBuilder BuildLobby() {
         conveyor->gridPosition = Cell(13, row);
         builder.AddMapElement(AsElement(std::move(conveyor)));
     }
-    auto checkpoint = Element<TileNumberedMapElement>(kCheckpointKind);
+    auto checkpoint = Element<TileNumberedMapElement>(ElementKind::Checkpoint);
     checkpoint->gridPosition = Cell(3, 4);
     checkpoint->elementNumber = 10;
     builder.AddMapElement(AsElement(std::move(checkpoint)));
@@ -216,7 +214,7 @@ MapBuilder BuildLobby() {
 
 // 12 x 10 tiles: the boss fills the middle of the room's top half; the way to the exit runs
 // below it.
-MapBuilder BuildBossFloor() {
+MapBuilder BuildBossSinglePhase() {
     MapBuilder builder = BuildRoom("p1_BossSinglePhase", {12, 10, {}, Cell(2, 2), Cell(9, 2)});
     auto boss = Element<BossElement>(kBossKind);
     boss->trapNumber = 1;
@@ -249,7 +247,7 @@ MapBuilder BuildAscendo() {
     mode->elementNumber = 20;
     mode->startDelay = 1.0f;
     mode->levelDelay = 1.0f;
-    mode->resetPosition = CellCentre(4, 1);
+    mode->resetPosition = CellCentre(4, 1, kTile);
     const std::vector<GeometryLib::Point> goal = Row(10, 1, 8);
     mode->goalGrids = PointSet(goal.begin(), goal.end());
     mode->levelNumbers = {1, 2};
@@ -302,21 +300,6 @@ MapBuilder BuildRoomWithWalls() {
 
 MapBuilder BuildBlankRoom() {
     return BuildRoom("BlankRoom", {8, 6, {}, Cell(2, 3), Cell(5, 3)});
-}
-
-} // namespace
-
-const std::vector<ShippedFloor>& ShippedFloors() {
-    static const std::vector<ShippedFloor> floors{
-        {"p1/p1_Lobby.map", BuildLobby},
-        {"p1/p1_EmptyRoomWithWalls_Keyboard.map", BuildRoomWithWalls},
-        {"p1/p1_BossSinglePhase.map", BuildBossFloor},
-        {"arcade/ascendo_easy.map", BuildAscendo},
-        {"multi/simple_rg_race.map", BuildRace},
-        {"arcade/russian_dance.map", BuildDance},
-        {"BlankRoom.map", BuildBlankRoom},
-    };
-    return floors;
 }
 
 } // namespace Zaro

@@ -1,4 +1,4 @@
-#include "testsupport/level/MaximalRectangles.h"
+#include "content/floors/MaximalRectangles.h"
 
 namespace Zaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/floors/MapBuilder.h"
 #include "core/level/elements/MapElement.h"
-#include "testsupport/level/MapBuilder.h"
 
 #include <memory>
 

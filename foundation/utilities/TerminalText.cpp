@@ -1,9 +1,9 @@
-#include "tools/TerminalText.h"
+#include "foundation/utilities/TerminalText.h"
 
 #include <iomanip>
 #include <sstream>
 
-namespace Zaro {
+namespace Zavediduver {
 
 std::string Escaped(const std::string& text) {
     std::ostringstream out;
@@ -26,4 +26,4 @@ std::string Quoted(const std::string& text) {
     return quoted;
 }
 
-} // namespace Zaro
+} // namespace Zavediduver

@@ -1,6 +1,6 @@
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
-#include "tools/TerminalText.h"
+#include "foundation/utilities/TerminalText.h"
 
 #include <charconv>
 #include <cmath>
@@ -45,7 +45,7 @@ template <typename Number> bool Parse(const std::string& word, Number& value) {
 // Refuses the words of a line beyond the `count` its input takes.
 void NoMoreWords(const std::vector<std::string>& words, std::size_t count) {
     if (words.size() > count) {
-        throw std::invalid_argument("unexpected word '" + Escaped(words[count]) + "'");
+        throw std::invalid_argument("unexpected word '" + Zavediduver::Escaped(words[count]) + "'");
     }
 }
 
@@ -74,7 +74,7 @@ InputData ReadInput(const std::vector<std::string>& words) {
         NoMoreWords(words, 2);
         return InputData(InputID::ContinueDialog, GeometryLib::FPoint());
     }
-    throw std::invalid_argument("unknown input " + Quoted(what));
+    throw std::invalid_argument("unknown input " + Zavediduver::Quoted(what));
 }
 
 // One line without its break, read no further than one character past the longest line, so
@@ -126,7 +126,7 @@ std::vector<ScriptedInput> InputScript::Read(std::istream& in) {
         }
         ScriptedInput scripted;
         if (!Parse(words[0], scripted.tick)) {
-            throw InputScriptError(where + Quoted(words[0]) + " is not a tick");
+            throw InputScriptError(where + Zavediduver::Quoted(words[0]) + " is not a tick");
         }
         if (scripted.tick > MaxTick) {
             throw InputScriptError(where + "tick " + std::to_string(scripted.tick) +

@@ -1,25 +1,25 @@
-#include "testsupport/level/FloorPieces.h"
+#include "content/floors/FloorKit.h"
 
+#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorRecords.h"
+#include "content/floors/MapBuilder.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/events/ActionData.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/FloorRecords.h"
-#include "testsupport/level/MapBuilder.h"
 
 namespace Zaro {
 
 void AddLeverAndDoor(MapBuilder& builder, GeometryLib::Point leverPosition, uint32_t leverNumber,
                      GeometryLib::Point doorPosition, uint32_t doorNumber, uint32_t tile) {
-    auto lever = Element<SwitchElement>(kLeverKind);
+    auto lever = Element<SwitchElement>(ElementKind::Lever);
     lever->position = leverPosition;
     lever->elementNumber = leverNumber;
     lever->onActions.push_back(std::make_unique<NumberActionData>(kOpenDoorAction, doorNumber));
     lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, doorNumber));
     builder.AddMapElement(AsElement(std::move(lever)));
 
-    auto door = Element<DoorElement>(kSideDoorKind);
+    auto door = Element<DoorElement>(ElementKind::SideDoor);
     door->position = doorPosition;
     door->elementNumber = doorNumber;
     door->width = tile;
@@ -29,7 +29,7 @@ void AddLeverAndDoor(MapBuilder& builder, GeometryLib::Point leverPosition, uint
 }
 
 void AddCoin(MapBuilder& builder, GeometryLib::Point position, uint32_t number, uint32_t value) {
-    auto coin = Element<CoinElement>(kCoinKind);
+    auto coin = Element<CoinElement>(ElementKind::Coin);
     coin->position = position;
     coin->elementNumber = number;
     coin->value = value;
