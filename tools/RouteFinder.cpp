@@ -127,23 +127,28 @@ std::vector<Cell> FindWay(const FloorCells& cells, Cell from, Cell to, bool door
     return {};
 }
 
-// Where the search stops to choose a wait: every corner, every safe cell before a trap, and
-// the way's end.
-std::vector<Cell> Stops(const FloorCells& cells, const std::vector<Cell>& way) {
-    std::vector<Cell> stops;
+// Where the search may stop to choose a wait: every corner, every safe cell before a trap and
+// the way's end, where it must stop, and every trap cell, where it may.
+struct Stop {
+    Cell cell;
+    bool onTrap;
+};
+
+std::vector<Stop> Stops(const FloorCells& cells, const std::vector<Cell>& way) {
+    std::vector<Stop> stops;
     for (std::size_t i = 1; i < way.size(); ++i) {
         const bool last = i + 1 == way.size();
-        bool stop = last;
+        const bool onTrap = cells.traps.count(way[i]) != 0;
+        bool stop = last || onTrap;
         if (!last) {
             const Cell in{way[i].first - way[i - 1].first, way[i].second - way[i - 1].second};
             const Cell out{way[i + 1].first - way[i].first, way[i + 1].second - way[i].second};
             const bool turns = in != out;
-            const bool beforeTrap =
-                cells.traps.count(way[i]) == 0 && cells.traps.count(way[i + 1]) != 0;
-            stop = turns || beforeTrap;
+            const bool beforeTrap = !onTrap && cells.traps.count(way[i + 1]) != 0;
+            stop = stop || turns || beforeTrap;
         }
         if (stop) {
-            stops.push_back(way[i]);
+            stops.push_back({way[i], onTrap && !last});
         }
     }
     return stops;
@@ -199,37 +204,42 @@ std::optional<uint32_t> PlayUntilArrival(const Zavediduver::Buffer& map,
 constexpr uint32_t kFirstTapTick = 12;
 // Waits tried before each run, in ticks, shortest first.
 constexpr uint32_t kWaitStep = 3;
-constexpr uint32_t kLongestWait = 120;
+constexpr uint32_t kLongestWait = 200;
 // Games the search may play before it gives up.
-constexpr uint32_t kBudget = 4000;
+constexpr uint32_t kBudget = 6000;
 
 struct Search {
     const Zavediduver::Buffer& map;
     uint32_t seed;
     int tile;
-    std::vector<Cell> stops;
+    std::vector<Stop> stops;
     std::ostream& log;
     uint32_t games = 0;
 
-    // Reaches stops[index] onward from `arrivedAt` with `inputs` played so far.
+    // Reaches the last stop from stops[index - 1], where the player arrived at `arrivedAt`,
+    // with `inputs` played so far. The next leg ends at the next stop off the traps after the
+    // shortest wait that gets the player there; when none does, on a trap cell before it,
+    // farthest first.
     bool From(std::size_t index, uint32_t arrivedAt, std::vector<ScriptedInput>& inputs) {
         if (index == stops.size()) {
             return true;
         }
-        const GeometryLib::FPoint target = CentreOf(stops[index], tile);
-        for (uint32_t wait = 0; wait <= kLongestWait && games < kBudget; wait += kWaitStep) {
-            const uint32_t tick = std::max(arrivedAt + wait, kFirstTapTick);
-            inputs.push_back(TapAt(tick, target));
-            ++games;
-            const std::optional<uint32_t> arrived =
-                PlayUntilArrival(map, inputs, target, tick + 400, seed);
-            if (arrived && From(index + 1, *arrived, inputs)) {
-                return true;
-            }
-            inputs.pop_back();
-            if (arrived && wait == 0) {
-                log << "  stop " << index << " (" << stops[index].first << ", "
-                    << stops[index].second << ") reached, the way on not; waiting\n";
+        std::size_t firm = index;
+        while (firm + 1 < stops.size() && stops[firm].onTrap) {
+            ++firm;
+        }
+        for (std::size_t end = firm + 1; end-- > index;) {
+            for (uint32_t wait = 0; wait <= kLongestWait && games < kBudget; wait += kWaitStep) {
+                const uint32_t tick = std::max(arrivedAt + wait, kFirstTapTick);
+                const GeometryLib::FPoint target = CentreOf(stops[end].cell, tile);
+                inputs.push_back(TapAt(tick, target));
+                ++games;
+                const std::optional<uint32_t> arrived =
+                    PlayUntilArrival(map, inputs, target, tick + 400, seed);
+                if (arrived && From(end + 1, *arrived, inputs)) {
+                    return true;
+                }
+                inputs.pop_back();
             }
         }
         return false;
@@ -283,7 +293,7 @@ std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t se
     std::vector<Cell> goals = cells.levers;
     goals.insert(goals.end(), cells.coins.begin(), cells.coins.end());
     goals.push_back(cells.exit);
-    std::vector<Cell> stops;
+    std::vector<Stop> stops;
     Cell at = cells.spawn;
     std::size_t leversPulled = 0;
     for (const Cell& goal : goals) {
@@ -294,7 +304,7 @@ std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t se
                 << ", " << goal.second << ")\n";
             return {};
         }
-        const std::vector<Cell> legStops = Stops(cells, way);
+        const std::vector<Stop> legStops = Stops(cells, way);
         stops.insert(stops.end(), legStops.begin(), legStops.end());
         if (leversPulled < cells.levers.size()) {
             ++leversPulled;

@@ -9,6 +9,8 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 namespace Zaro {
@@ -105,6 +107,66 @@ bool FloorPlan::IsWall(Spot cell) const {
     return m_walls.at(cell.row * m_columns + cell.column) != 0;
 }
 
+bool FloorPlan::IsHole(Spot cell) const {
+    return std::any_of(m_holes.begin(), m_holes.end(), [cell](Spot hole) {
+        return hole.column == cell.column && hole.row == cell.row;
+    });
+}
+
+bool FloorPlan::HasWayToExit() const {
+    std::vector<uint8_t> seen(m_walls.size(), 0);
+    std::deque<Spot> open{m_spawn};
+    seen[m_spawn.row * m_columns + m_spawn.column] = 1;
+    while (!open.empty()) {
+        const Spot at = open.front();
+        open.pop_front();
+        if (at.column == m_exit.column && at.row == m_exit.row) {
+            return true;
+        }
+        const Spot next[] = {{at.column + 1, at.row},
+                             {at.column - 1, at.row},
+                             {at.column, at.row + 1},
+                             {at.column, at.row - 1}};
+        for (Spot step : next) {
+            const std::size_t index = step.row * m_columns + step.column;
+            if (step.column < m_columns && step.row < m_rows && seen[index] == 0 && !IsWall(step) &&
+                !IsHole(step)) {
+                seen[index] = 1;
+                open.push_back(step);
+            }
+        }
+    }
+    return false;
+}
+
+FloorPlan& FloorPlan::RandomHoles(uint32_t seed, uint32_t count) {
+    // A small generator of our own, so a floor is the same on every platform.
+    uint32_t state = seed * 2654435761u + 1u;
+    const auto next = [&state](uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (uint32_t tries = 0; count > 0 && tries < 50 * (count + 1); ++tries) {
+        const Spot cell{1 + next(m_columns - 2), 1 + next(m_rows - 2)};
+        const bool reserved =
+            (cell.column == m_spawn.column && cell.row == m_spawn.row) ||
+            (cell.column == m_exit.column && cell.row == m_exit.row) ||
+            std::any_of(m_signs.begin(), m_signs.end(), [cell](const SignText& sign) {
+                return sign.cell.column == cell.column && sign.cell.row == cell.row;
+            });
+        if (reserved || IsWall(cell) || IsHole(cell)) {
+            continue;
+        }
+        m_holes.push_back(cell);
+        if (HasWayToExit()) {
+            --count;
+        } else {
+            m_holes.pop_back();
+        }
+    }
+    return *this;
+}
+
 FloorPlan& FloorPlan::Spawn(Spot cell) {
     m_spawn = cell;
     return *this;
@@ -145,12 +207,10 @@ FloorPlan& FloorPlan::TrapDoorsInTurn(const std::vector<std::vector<Spot>>& grou
     // Every group runs the whole round as one cycle: open once, closed for the others' turns.
     const float turn = timing.open + timing.closed;
     const float round = turn * static_cast<float>(groups.size());
+    // Group i's clock starts `turn` after group i - 1's, so it opens `turn` after it; until
+    // its clock starts a group's doors stand open.
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const float start = timing.offset + turn * static_cast<float>(i) -
-                            (round - timing.open - timing.closed) / 2.0f;
-        // A trap's clock cannot start before the floor does: a late group waits a whole round
-        // less instead.
-        PlaceTraps(ElementKind::TrapDoor, groups[i], start < 0.0f ? start + round : start,
+        PlaceTraps(ElementKind::TrapDoor, groups[i], timing.offset + turn * static_cast<float>(i),
                    timing.open, round - timing.open);
     }
     return *this;
@@ -240,7 +300,7 @@ MapBuilder FloorPlan::Build() const {
         AddCoin(builder, Corner(coin.cell), coin.number, coin.value);
     }
 
-    // Every trap is set going as the floor starts; until its offset has passed it rests closed.
+    // Every trap is set going as the floor starts; until its offset has passed it stands open.
     auto start = std::make_unique<MapEventData>();
     auto atStart = std::make_unique<TriggerData>();
     atStart->triggerID = kAtStartTrigger;
@@ -255,6 +315,7 @@ MapBuilder FloorPlan::Build() const {
         trap->trapNumber = placed.number;
         trap->gridPosition = AsCell(placed.cell);
         trap->coveredGrids = {AsCell(placed.cell)};
+        trap->initiallyOn = 1;
         trap->startOffset = placed.startOffset;
         trap->activeDuration = placed.activeDuration;
         trap->transitionDuration = placed.transitionDuration;

@@ -20,7 +20,7 @@ std::vector<Spot> Line(Spot first, Spot last);
 // The cells of a rectangle from its low corner, `columns` wide and `rows` high.
 std::vector<Spot> Block(Spot low, uint32_t columns, uint32_t rows);
 
-// When a trap of the floor kills. A trap rests closed until `offset` seconds into the floor,
+// When a trap of the floor kills. A trap stands open until `offset` seconds into the floor,
 // then cycles: closed for `closed` seconds (half at the end of a cycle, half at its start),
 // open and deadly for `open` seconds in the middle.
 struct TrapTiming {
@@ -49,9 +49,13 @@ public:
     // Holes are always open: a fall.
     FloorPlan& Holes(const std::vector<Spot>& cells);
     // Trap doors on one timing: they open and close together.
+    // `count` holes on cells drawn from `seed`, each kept only while a way still runs from the
+    // spawn to the exit round the holes and walls, and never on the spawn, the exit or a sign.
+    FloorPlan& RandomHoles(uint32_t seed, uint32_t count);
     FloorPlan& TrapDoors(const std::vector<Spot>& cells, TrapTiming timing);
-    // Trap doors that take turns: each group opens for one cycle of `timing` in order, the
-    // next group after it, round and round.
+    // Trap doors that take turns: each group opens for `open` seconds and closes for `closed`
+    // in order, the next group after it, round and round; until a group's first turn comes
+    // its doors stand open.
     FloorPlan& TrapDoorsInTurn(const std::vector<std::vector<Spot>>& groups, TrapTiming timing);
     FloorPlan& Spikes(const std::vector<Spot>& cells, TrapTiming timing);
     FloorPlan& Conveyors(const std::vector<Spot>& cells, Push push);
@@ -72,6 +76,8 @@ private:
     uint32_t NextTrapNumber() { return m_nextTrap++; }
     uint32_t NextElementNumber() { return m_nextElement++; }
     bool IsWall(Spot cell) const;
+    bool IsHole(Spot cell) const;
+    bool HasWayToExit() const;
 
     std::string m_name;
     uint32_t m_columns;

@@ -23,7 +23,8 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
             missing.insert(floor);
         }
-        for (uint32_t built : {0u, 1u, 2u, 24u}) {
+        // The whole first phase.
+        for (uint32_t built = 0; built <= 24; ++built) {
             missing.erase(built);
         }
         return missing;
