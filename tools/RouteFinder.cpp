@@ -4,6 +4,7 @@
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/events/ActionData.h"
 #include "core/level/format/MapComponents.h"
 #include "core/level/format/MapComponentsImporter.h"
 #include "core/session/scores/MedalHelper.h"
@@ -23,6 +24,9 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
+// The action of a lever that opens a door.
+constexpr uint32_t kOpenDoor = 10;
+
 // The cells of the floor as the search walks them.
 struct FloorCells {
     int columns = 0;
@@ -30,8 +34,14 @@ struct FloorCells {
     int tile = 64;
     std::set<Cell> blocked;
     std::set<Cell> traps;
-    std::set<Cell> doors;
-    std::vector<Cell> levers;
+    // The cells of each door, by its number.
+    std::map<uint32_t, std::set<Cell>> doors;
+    struct Lever {
+        Cell cell;
+        // The doors pulling it on opens.
+        std::vector<uint32_t> opens;
+    };
+    std::vector<Lever> levers;
     std::vector<Cell> coins;
     Cell spawn;
     Cell exit{-1, -1};
@@ -77,7 +87,14 @@ FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
             cells.blocked.insert({hole.gridPosition.x, hole.gridPosition.y});
         } else if (kind == ElementKind::Lever) {
             const auto& lever = dynamic_cast<const SwitchElement&>(*element);
-            cells.levers.push_back(CellOf(lever.position, cells.tile));
+            FloorCells::Lever pulled{CellOf(lever.position, cells.tile), {}};
+            for (const auto& action : lever.onActions) {
+                if (const auto* open = dynamic_cast<const NumberActionData*>(action.get());
+                    open != nullptr && open->type == kOpenDoor) {
+                    pulled.opens.push_back(open->number);
+                }
+            }
+            cells.levers.push_back(pulled);
         } else if (kind == ElementKind::Coin) {
             const auto& coin = dynamic_cast<const FreeMapElement&>(*element);
             cells.coins.push_back(CellOf(coin.position, cells.tile));
@@ -87,7 +104,7 @@ FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
             const int high = std::max(1, static_cast<int>(door->height) / cells.tile);
             for (int x = 0; x < wide; ++x) {
                 for (int y = 0; y < high; ++y) {
-                    cells.doors.insert({low.first + x, low.second + y});
+                    cells.doors[door->elementNumber].insert({low.first + x, low.second + y});
                 }
             }
         }
@@ -95,12 +112,23 @@ FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
     return cells;
 }
 
-// The shortest way over free cells, four ways round; empty when there is none. Levers other
-// than the goal are walked round, so the way pulls none of them by the way.
-std::vector<Cell> FindWay(const FloorCells& cells, Cell from, Cell to, bool doorsOpen) {
+// The shortest way over free cells, four ways round, through the open doors only; empty when
+// there is none. Levers other than the goal are walked round, so the way pulls none of them by
+// the way.
+std::vector<Cell> FindWay(const FloorCells& cells, Cell from, Cell to,
+                          const std::set<uint32_t>& openDoors) {
     std::map<Cell, Cell> cameFrom{{from, from}};
     std::deque<Cell> open{from};
-    const std::set<Cell> levers(cells.levers.begin(), cells.levers.end());
+    std::set<Cell> levers;
+    for (const FloorCells::Lever& lever : cells.levers) {
+        levers.insert(lever.cell);
+    }
+    std::set<Cell> closed;
+    for (const auto& [number, doorCells] : cells.doors) {
+        if (openDoors.count(number) == 0) {
+            closed.insert(doorCells.begin(), doorCells.end());
+        }
+    }
     while (!open.empty()) {
         const Cell at = open.front();
         open.pop_front();
@@ -116,7 +144,7 @@ std::vector<Cell> FindWay(const FloorCells& cells, Cell from, Cell to, bool door
             const Cell next{at.first + step.first, at.second + step.second};
             if (next.first < 0 || next.second < 0 || next.first >= cells.columns ||
                 next.second >= cells.rows || cells.blocked.count(next) != 0 ||
-                cameFrom.count(next) != 0 || (!doorsOpen && cells.doors.count(next) != 0) ||
+                cameFrom.count(next) != 0 || closed.count(next) != 0 ||
                 (next != to && levers.count(next) != 0)) {
                 continue;
             }
@@ -163,7 +191,7 @@ ScriptedInput TapAt(uint32_t tick, GeometryLib::FPoint point) {
     return {tick, InputData(InputID::MoveTo, point)};
 }
 
-// Plays the inputs until the player stands on `target` (within a few units) or dies, or
+// Plays the inputs until the player stands on `target` (near its centre) or dies, or
 // until `giveUp` ticks: the tick it arrived on, or none.
 std::optional<uint32_t> PlayUntilArrival(const Zavediduver::Buffer& map,
                                          const std::vector<ScriptedInput>& inputs,
@@ -183,7 +211,8 @@ std::optional<uint32_t> PlayUntilArrival(const Zavediduver::Buffer& map,
         }
         const float dx = frame.player.x - target.x;
         const float dy = frame.player.y - target.y;
-        if (frame.tick >= inputs.back().tick && dx * dx + dy * dy < 36.0f) {
+        // A unit carried by a conveyor brakes early; a third of a tile off is still on the cell.
+        if (frame.tick >= inputs.back().tick && dx * dx + dy * dy < 400.0f) {
             arrived = frame.tick;
             return false;
         }
@@ -289,27 +318,30 @@ std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t se
         log << "no exit pad\n";
         return {};
     }
-    // Every lever first, then every coin, then the exit: each leg the shortest way.
-    std::vector<Cell> goals = cells.levers;
+    // Every lever first, then every coin, then the exit: each leg the shortest way through the
+    // doors the levers pulled so far opened.
+    std::vector<Cell> goals;
+    for (const FloorCells::Lever& lever : cells.levers) {
+        goals.push_back(lever.cell);
+    }
     goals.insert(goals.end(), cells.coins.begin(), cells.coins.end());
     goals.push_back(cells.exit);
     std::vector<Stop> stops;
     Cell at = cells.spawn;
-    std::size_t leversPulled = 0;
-    for (const Cell& goal : goals) {
-        const bool doorsOpen = leversPulled == cells.levers.size();
-        const std::vector<Cell> way = FindWay(cells, at, goal, doorsOpen);
+    std::set<uint32_t> openDoors;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const std::vector<Cell> way = FindWay(cells, at, goals[i], openDoors);
         if (way.empty()) {
-            log << "no way from (" << at.first << ", " << at.second << ") to (" << goal.first
-                << ", " << goal.second << ")\n";
+            log << "no way from (" << at.first << ", " << at.second << ") to (" << goals[i].first
+                << ", " << goals[i].second << ")\n";
             return {};
         }
         const std::vector<Stop> legStops = Stops(cells, way);
         stops.insert(stops.end(), legStops.begin(), legStops.end());
-        if (leversPulled < cells.levers.size()) {
-            ++leversPulled;
+        if (i < cells.levers.size()) {
+            openDoors.insert(cells.levers[i].opens.begin(), cells.levers[i].opens.end());
         }
-        at = goal;
+        at = goals[i];
     }
     log << stops.size() << " stops on the way\n";
     Search search{map, seed, cells.tile, stops, log};

@@ -190,10 +190,10 @@ FloorPlan& FloorPlan::Holes(const std::vector<Spot>& cells) {
 }
 
 void FloorPlan::PlaceTraps(uint32_t kind, const std::vector<Spot>& cells, float startOffset,
-                           float activeDuration, float transitionDuration) {
+                           float activeDuration, float transitionDuration, bool initiallyOn) {
     for (Spot cell : cells) {
-        m_traps.push_back(
-            {kind, cell, NextTrapNumber(), startOffset, activeDuration, transitionDuration});
+        m_traps.push_back({kind, cell, NextTrapNumber(), startOffset, activeDuration,
+                           transitionDuration, initiallyOn});
     }
 }
 
@@ -216,8 +216,35 @@ FloorPlan& FloorPlan::TrapDoorsInTurn(const std::vector<std::vector<Spot>>& grou
     return *this;
 }
 
-FloorPlan& FloorPlan::Spikes(const std::vector<Spot>& cells, TrapTiming timing) {
-    PlaceTraps(ElementKind::Spikes, cells, timing.offset, timing.open, timing.closed);
+FloorPlan& FloorPlan::FloatingPlatform(const std::vector<Spot>& cells, float step) {
+    // Each cell is closed for one step of the round; its clock starts half a step into its
+    // turn, so the closed halves at either end of its cycle meet round the platform's visit.
+    const float round = step * static_cast<float>(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        PlaceTraps(ElementKind::TrapDoor, {cells[i]}, step * (static_cast<float>(i) + 0.5f),
+                   round - step, step);
+    }
+    return *this;
+}
+
+FloorPlan& FloorPlan::MerryGoRound(Spot low, uint32_t columns, uint32_t rows) {
+    Walls(Block(low, columns, rows));
+    const uint32_t left = low.column - 1;
+    const uint32_t right = low.column + columns;
+    const uint32_t bottom = low.row - 1;
+    const uint32_t top = low.row + rows;
+    // Clockwise with y up: right along the top, down the right side, left along the bottom
+    // and up the left side.
+    Conveyors(Line({left, top}, {right - 1, top}), Push::Right);
+    Conveyors(Line({right, top}, {right, bottom + 1}), Push::Down);
+    Conveyors(Line({right, bottom}, {left + 1, bottom}), Push::Left);
+    Conveyors(Line({left, bottom}, {left, top - 1}), Push::Up);
+    return *this;
+}
+
+FloorPlan& FloorPlan::Spikes(const std::vector<Spot>& cells, float delay, float up, float rest) {
+    // A set-off trap's start offset is its delay; it rests down.
+    PlaceTraps(ElementKind::Spikes, cells, delay, up, rest, false);
     return *this;
 }
 
@@ -297,10 +324,11 @@ MapBuilder FloorPlan::Build() const {
                         lever.doorNumber, kTile);
     }
     for (const Pickup& coin : m_coins) {
-        AddCoin(builder, Corner(coin.cell), coin.number, coin.value);
+        AddCoin(builder, Centre(coin.cell), coin.number, coin.value);
     }
 
-    // Every trap is set going as the floor starts; until its offset has passed it stands open.
+    // Every trap is set going as the floor starts; until its offset has passed a trap door
+    // stands open.
     auto start = std::make_unique<MapEventData>();
     auto atStart = std::make_unique<TriggerData>();
     atStart->triggerID = kAtStartTrigger;
@@ -315,7 +343,7 @@ MapBuilder FloorPlan::Build() const {
         trap->trapNumber = placed.number;
         trap->gridPosition = AsCell(placed.cell);
         trap->coveredGrids = {AsCell(placed.cell)};
-        trap->initiallyOn = 1;
+        trap->initiallyOn = placed.initiallyOn ? 1 : 0;
         trap->startOffset = placed.startOffset;
         trap->activeDuration = placed.activeDuration;
         trap->transitionDuration = placed.transitionDuration;

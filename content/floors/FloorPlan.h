@@ -57,7 +57,16 @@ public:
     // in order, the next group after it, round and round; until a group's first turn comes
     // its doors stand open.
     FloorPlan& TrapDoorsInTurn(const std::vector<std::vector<Spot>>& groups, TrapTiming timing);
-    FloorPlan& Spikes(const std::vector<Spot>& cells, TrapTiming timing);
+    // A platform floating along `cells` over a strip of trap doors, `step` seconds on each
+    // cell, round and round: only the cell under it is closed.
+    FloorPlan& FloatingPlatform(const std::vector<Spot>& cells, float step);
+    // A merry-go-round: conveyors in a ring round the block from `low`, `columns` x `rows`
+    // cells of wall, pushing the way a clock's hands turn.
+    FloorPlan& MerryGoRound(Spot low, uint32_t columns, uint32_t rows);
+    // Spikes that a step on their cell sets off: `delay` seconds later they stand up for `up`
+    // seconds, then rest `rest` seconds before they can be set off again. Keep walking.
+    FloorPlan& Spikes(const std::vector<Spot>& cells, float delay = 0.45f, float up = 0.8f,
+                      float rest = 0.6f);
     FloorPlan& Conveyors(const std::vector<Spot>& cells, Push push);
     // A side door over three cells of a wall column, from `doorFoot` up, which the lever opens
     // when pulled on and closes when pulled off. The door's cells must be left free of walls.
@@ -95,9 +104,10 @@ private:
         float startOffset;
         float activeDuration;
         float transitionDuration;
+        bool initiallyOn;
     };
     void PlaceTraps(uint32_t kind, const std::vector<Spot>& cells, float startOffset,
-                    float activeDuration, float transitionDuration);
+                    float activeDuration, float transitionDuration, bool initiallyOn = true);
     std::vector<PlacedTrap> m_traps;
     std::vector<std::pair<Spot, Push>> m_conveyors;
     struct LeverDoor {

@@ -306,9 +306,8 @@ FloorPlan RunWithBend(const char* name) {
     return plan;
 }
 
-// 11 x 10 tiles: the run's doors open in a wave along the bottom and up the side.
-MapBuilder BuildLongRunWithBend() {
-    FloorPlan plan = RunWithBend("p1_LongRunWithBend");
+// The run's doors in a wave: column by column along the bottom, row by row up the side.
+std::vector<std::vector<Spot>> BendWave() {
     std::vector<std::vector<Spot>> wave;
     for (uint32_t column = 2; column <= 6; ++column) {
         wave.push_back(Column(column));
@@ -316,21 +315,20 @@ MapBuilder BuildLongRunWithBend() {
     for (uint32_t row = 4; row <= 7; ++row) {
         wave.push_back(Line({7, row}, {9, row}));
     }
-    plan.TrapDoorsInTurn(wave, {0.0f, 0.3f, 0.1f});
+    return wave;
+}
+
+// 11 x 10 tiles: the run's doors open in a wave along the bottom and up the side.
+MapBuilder BuildLongRunWithBend() {
+    FloorPlan plan = RunWithBend("p1_LongRunWithBend");
+    plan.TrapDoorsInTurn(BendWave(), {0.0f, 0.3f, 0.1f});
     return plan.Build();
 }
 
 // 11 x 10 tiles: the same run, and an extra door at the bend on a beat of its own.
 MapBuilder BuildLongRunWithBendExtraTrap() {
     FloorPlan plan = RunWithBend("p1_LongRunWithBendExtraTrap");
-    std::vector<std::vector<Spot>> wave;
-    for (uint32_t column = 2; column <= 6; ++column) {
-        wave.push_back(Column(column));
-    }
-    for (uint32_t row = 4; row <= 7; ++row) {
-        wave.push_back(Line({7, row}, {9, row}));
-    }
-    plan.TrapDoorsInTurn(wave, {0.0f, 0.3f, 0.1f});
+    plan.TrapDoorsInTurn(BendWave(), {0.0f, 0.3f, 0.1f});
     plan.TrapDoors(Line({7, 1}, {9, 1}), {0.5f, 0.8f, 0.8f});
     plan.TrapDoors(Line({7, 3}, {9, 3}), {0.9f, 0.8f, 0.8f});
     return plan.Build();

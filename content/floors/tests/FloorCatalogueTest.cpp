@@ -23,9 +23,13 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
             missing.insert(floor);
         }
-        // The whole first phase.
-        for (uint32_t built = 0; built <= 24; ++built) {
+        // The whole first phase and the second but for its merry-go-rounds, its conveyor
+        // forks and crossings and its boss.
+        for (uint32_t built = 0; built <= 45; ++built) {
             missing.erase(built);
+        }
+        for (uint32_t notYet : {42u, 44u}) {
+            missing.insert(notYet);
         }
         return missing;
     }();
