@@ -190,10 +190,10 @@ FloorPlan& FloorPlan::Holes(const std::vector<Spot>& cells) {
 }
 
 void FloorPlan::PlaceTraps(uint32_t kind, const std::vector<Spot>& cells, float startOffset,
-                           float activeDuration, float transitionDuration, bool initiallyOn) {
+                           float activeDuration, float transitionDuration) {
     for (Spot cell : cells) {
-        m_traps.push_back({kind, cell, NextTrapNumber(), startOffset, activeDuration,
-                           transitionDuration, initiallyOn});
+        m_traps.push_back(
+            {kind, cell, NextTrapNumber(), startOffset, activeDuration, transitionDuration});
     }
 }
 
@@ -208,7 +208,7 @@ FloorPlan& FloorPlan::TrapDoorsInTurn(const std::vector<std::vector<Spot>>& grou
     const float turn = timing.open + timing.closed;
     const float round = turn * static_cast<float>(groups.size());
     // Group i's clock starts `turn` after group i - 1's, so it opens `turn` after it; until
-    // its clock starts a group's doors stand open.
+    // its clock starts a group's doors rest closed.
     for (std::size_t i = 0; i < groups.size(); ++i) {
         PlaceTraps(ElementKind::TrapDoor, groups[i], timing.offset + turn * static_cast<float>(i),
                    timing.open, round - timing.open);
@@ -243,8 +243,8 @@ FloorPlan& FloorPlan::MerryGoRound(Spot low, uint32_t columns, uint32_t rows) {
 }
 
 FloorPlan& FloorPlan::Spikes(const std::vector<Spot>& cells, float delay, float up, float rest) {
-    // A set-off trap's start offset is its delay; it rests down.
-    PlaceTraps(ElementKind::Spikes, cells, delay, up, rest, false);
+    // A set-off trap's start offset is its delay.
+    PlaceTraps(ElementKind::Spikes, cells, delay, up, rest);
     return *this;
 }
 
@@ -287,6 +287,10 @@ MapBuilder FloorPlan::Build() const {
             if (wall) {
                 builder.Block(column, row);
             }
+            // A hole's own picture is the floor there.
+            if (IsHole({column, row})) {
+                continue;
+            }
             auto sprite = Element<WholeTileMapElement>(wall ? art.wall : art.floor);
             sprite->gridPosition = Cell(column, row);
             builder.AddMapElement(AsElement(std::move(sprite)));
@@ -327,8 +331,8 @@ MapBuilder FloorPlan::Build() const {
         AddCoin(builder, Centre(coin.cell), coin.number, coin.value);
     }
 
-    // Every trap is set going as the floor starts; until its offset has passed a trap door
-    // stands open.
+    // Every trap is set going as the floor starts; until its offset has passed it rests closed,
+    // as it is drawn.
     auto start = std::make_unique<MapEventData>();
     auto atStart = std::make_unique<TriggerData>();
     atStart->triggerID = kAtStartTrigger;
@@ -343,7 +347,6 @@ MapBuilder FloorPlan::Build() const {
         trap->trapNumber = placed.number;
         trap->gridPosition = AsCell(placed.cell);
         trap->coveredGrids = {AsCell(placed.cell)};
-        trap->initiallyOn = placed.initiallyOn ? 1 : 0;
         trap->startOffset = placed.startOffset;
         trap->activeDuration = placed.activeDuration;
         trap->transitionDuration = placed.transitionDuration;

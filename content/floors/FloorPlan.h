@@ -20,7 +20,7 @@ std::vector<Spot> Line(Spot first, Spot last);
 // The cells of a rectangle from its low corner, `columns` wide and `rows` high.
 std::vector<Spot> Block(Spot low, uint32_t columns, uint32_t rows);
 
-// When a trap of the floor kills. A trap stands open until `offset` seconds into the floor,
+// When a trap of the floor kills. A trap rests closed until `offset` seconds into the floor,
 // then cycles: closed for `closed` seconds (half at the end of a cycle, half at its start),
 // open and deadly for `open` seconds in the middle.
 struct TrapTiming {
@@ -54,8 +54,7 @@ public:
     FloorPlan& RandomHoles(uint32_t seed, uint32_t count);
     FloorPlan& TrapDoors(const std::vector<Spot>& cells, TrapTiming timing);
     // Trap doors that take turns: each group opens for `open` seconds and closes for `closed`
-    // in order, the next group after it, round and round; until a group's first turn comes
-    // its doors stand open.
+    // in order, the next group after it, round and round.
     FloorPlan& TrapDoorsInTurn(const std::vector<std::vector<Spot>>& groups, TrapTiming timing);
     // A platform floating along `cells` over a strip of trap doors, `step` seconds on each
     // cell, round and round: only the cell under it is closed.
@@ -104,10 +103,9 @@ private:
         float startOffset;
         float activeDuration;
         float transitionDuration;
-        bool initiallyOn;
     };
     void PlaceTraps(uint32_t kind, const std::vector<Spot>& cells, float startOffset,
-                    float activeDuration, float transitionDuration, bool initiallyOn = true);
+                    float activeDuration, float transitionDuration);
     std::vector<PlacedTrap> m_traps;
     std::vector<std::pair<Spot, Push>> m_conveyors;
     struct LeverDoor {

@@ -169,15 +169,15 @@ MapBuilder BuildFiveRowsExpandingCorners() {
 MapBuilder BuildFiveRowsMiddleSeq() {
     FloorPlan plan("p1_FiveTrapDoorRowsMiddleSeq", 7, 9);
     plan.Spawn({3, 1}).Exit({3, 7});
-    plan.TrapDoors(Across(2, 7), {0.0f, 0.8f, 1.2f});
-    plan.TrapDoors(Across(3, 7), {1.0f, 0.8f, 1.2f});
+    plan.TrapDoors(Across(2, 7), {0.0f, 0.6f, 1.4f});
+    plan.TrapDoors(Across(3, 7), {1.0f, 0.6f, 1.4f});
     std::vector<std::vector<Spot>> middle;
     for (uint32_t column = 1; column <= 5; ++column) {
         middle.push_back({{column, 4}});
     }
     plan.TrapDoorsInTurn(middle, {0.0f, 0.4f, 0.2f});
-    plan.TrapDoors(Across(5, 7), {0.0f, 0.8f, 1.2f});
-    plan.TrapDoors(Across(6, 7), {1.0f, 0.8f, 1.2f});
+    plan.TrapDoors(Across(5, 7), {0.0f, 0.6f, 1.4f});
+    plan.TrapDoors(Across(6, 7), {1.0f, 0.6f, 1.4f});
     return plan.Build();
 }
 

@@ -21,18 +21,6 @@ MapBuilder BuildTwoRowsAlternate() {
     return plan.Build();
 }
 
-// 13 x 7 tiles: a pit of trap doors from the spawn's side to the exit's, two rows deep, with a
-// platform floating along each row, the lower one quicker.
-MapBuilder BuildTwoRowsFloatingPlatform() {
-    FloorPlan plan("p2_TwoRowsFloatingPlatform", 13, 7, kPhase);
-    plan.Spawn({1, 3}).Exit({11, 3});
-    plan.FloatingPlatform(Line({2, 3}, {10, 3}), 0.45f);
-    plan.FloatingPlatform(Line({2, 2}, {10, 2}), 0.6f);
-    plan.FloatingPlatform(Line({2, 4}, {10, 4}), 0.6f);
-    plan.Walls(Line({1, 1}, {11, 1})).Walls(Line({1, 5}, {11, 5}));
-    return plan.Build();
-}
-
 // 14 x 5 tiles: a long row of trap doors with two safe cells to wait on, its three stretches
 // opening one after another.
 MapBuilder BuildLongRowTwoSafeSpots() {
@@ -235,7 +223,6 @@ MapBuilder BuildLeverGallery() {
 
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors) {
     floors[25] = BuildTwoRowsAlternate;
-    floors[26] = BuildTwoRowsFloatingPlatform;
     floors[27] = BuildLongRowTwoSafeSpots;
     floors[28] = BuildTDOverlapPractice;
     floors[29] = BuildTDSimpleDoorOverlap;

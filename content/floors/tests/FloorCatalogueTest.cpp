@@ -1,8 +1,12 @@
 // The story floors of the catalogue against the floors the build holds: a floor the catalogue
 // names is an error of the build when its map file is missing from the assets, not a surprise
-// at run time.
+// at run time. And what every floor shows of its holes.
 #include "content/floors/FloorRegistry.h"
 #include "core/level/catalogue/BestScoreEntry.h"
+#include "core/level/elements/ElementKinds.h"
+#include "core/level/elements/WholeTileMapElement.h"
+#include "core/level/format/MapComponents.h"
+#include "core/level/format/MapComponentsImporter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,12 +27,12 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
             missing.insert(floor);
         }
-        // The whole first phase and the second but for its merry-go-rounds, its conveyor
-        // forks and crossings and its boss.
+        // The whole first phase and the second but for its floating platforms, its
+        // merry-go-rounds, its conveyor zigzag, crossing and fork and its boss.
         for (uint32_t built = 0; built <= 45; ++built) {
             missing.erase(built);
         }
-        for (uint32_t notYet : {42u, 44u}) {
+        for (uint32_t notYet : {26u, 42u, 44u}) {
             missing.insert(notYet);
         }
         return missing;
@@ -66,6 +70,37 @@ TEST(FloorCatalogue, EveryFloorHasAPathAndANameOfItsOwn) {
         EXPECT_TRUE(names.insert(floor.Name()).second) << floor.Name();
         EXPECT_EQ(floor.path.substr(floor.path.size() - 4), ".map");
         EXPECT_NE(floor.Name().find_first_not_of(' '), std::string::npos);
+    }
+}
+
+// A hole's picture is drawn under the floor's tile sprites, so a hole with a floor sprite on
+// its cell kills unseen.
+TEST(FloorCatalogue, NoFloorSpriteCoversAHole) {
+    for (const FloorEntry& floor : FloorRegistry()) {
+        MapComponents map;
+        MapComponentsImporter importer(map);
+        const Zavediduver::Buffer bytes = floor.build().BuildBytes();
+        Zavediduver::ByteReader in(bytes);
+        importer.ImportFromStream(in);
+        std::set<std::pair<int, int>> holes;
+        std::set<std::pair<int, int>> floorSprites;
+        for (const auto& element : map.mapElements) {
+            const auto* tile = dynamic_cast<const WholeTileMapElement*>(element.get());
+            if (tile == nullptr) {
+                continue;
+            }
+            const std::pair<int, int> cell{tile->gridPosition.x, tile->gridPosition.y};
+            if (tile->mapElementID == ElementKind::Hole) {
+                holes.insert(cell);
+            } else if (tile->mapElementID >= 2 && tile->mapElementID <= 8) {
+                floorSprites.insert(cell);
+            }
+        }
+        for (const auto& hole : holes) {
+            EXPECT_EQ(floorSprites.count(hole), 0u)
+                << floor.path << ": a floor sprite covers the hole at (" << hole.first << ", "
+                << hole.second << ")";
+        }
     }
 }
 
