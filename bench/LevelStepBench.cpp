@@ -14,7 +14,7 @@
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
+#include "content/floors/ElementRecord.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

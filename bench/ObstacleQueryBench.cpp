@@ -2,7 +2,7 @@
 // obstacle at a probed point, and that lookup followed by the surface normal. The map is a
 // 128 x 128 grid of 16-pixel tiles, a fifth of them walls, read through the map reader.
 #include "core/level/format/MapComponents.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Reads a headless game's input file: any text is either a list of inputs or a refusal naming
 // its line; nothing may crash or read beyond the text, and a refusal, which quotes the line,
 // holds no control byte that could reach a terminal.
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
 #include <cstddef>
 #include <cstdint>

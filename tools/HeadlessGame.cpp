@@ -11,7 +11,7 @@
 #include "core/session/scores/ScoreFinalizer.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/SteppedClock.h"
-#include "tools/TerminalText.h"
+#include "foundation/utilities/TerminalText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,19 +46,6 @@ std::string At(const GeometryLib::FPoint& point) {
     std::ostringstream text;
     text << "(" << static_cast<int>(point.x) << ", " << static_cast<int>(point.y) << ")";
     return text.str();
-}
-
-const char* MedalName(LevelScoreMedal medal) {
-    switch (medal) {
-    case LevelScoreMedal::Gold:
-        return "gold";
-    case LevelScoreMedal::Silver:
-        return "silver";
-    case LevelScoreMedal::Bronze:
-        return "bronze";
-    default:
-        return "none";
-    }
 }
 
 // The state the printer follows of an element it knows, or -1 for any other element.
@@ -176,6 +163,13 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
         }
         Report(session);
         ++result.frames;
+        if (m_options.onFrame) {
+            const HeadlessFrame frame{m_tick, PlayerPosition(session),
+                                      session.GetScore().deathCount, &session};
+            if (!m_options.onFrame(frame)) {
+                break;
+            }
+        }
         if (stepped) {
             steppedClock.Step();
         } else {
@@ -281,9 +275,9 @@ void HeadlessGame::ReportDialog(SinglePlayerZaro& session) {
     auto& line = Line() << "dialogue " << number;
     if (entry != entries.end()) {
         if (!entry->second.speaker.empty()) {
-            line << ", " << Escaped(entry->second.speaker);
+            line << ", " << Zavediduver::Escaped(entry->second.speaker);
         }
-        line << ": " << Quoted(entry->second.text);
+        line << ": " << Zavediduver::Quoted(entry->second.text);
     }
     line << std::endl;
 }
@@ -301,7 +295,7 @@ void HeadlessGame::ReportEnd(const HeadlessGameResult& result) {
     }
     for (const auto& final : finalizer.GetMedalsFromFinalScore(result.score)) {
         m_out << (final.kind == ScoreKeeperID::DeathCount ? "death count" : "time")
-              << " medal: " << MedalName(final.medal) << std::endl;
+              << " medal: " << MedalWord(final.medal) << std::endl;
     }
 }
 

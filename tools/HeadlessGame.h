@@ -1,17 +1,19 @@
 #pragma once
 
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/local/InputScript.h"
 #include "core/session/saves/CollectableData.h"
 #include "core/session/scores/ScoreInterpolationData.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/utilities/Buffer.h"
-#include "tools/InputScript.h"
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <set>
+#include <streambuf>
 #include <vector>
 
 namespace Zaro {
@@ -37,6 +39,26 @@ enum class HeadlessPacing {
     WallClock,
 };
 
+// An output stream that drops what it is given, for games whose lines nobody reads.
+class DiscardingStream : public std::ostream {
+public:
+    DiscardingStream() : std::ostream(&m_nothing) {}
+
+private:
+    struct Nothing : std::streambuf {
+        int overflow(int c) override { return c; }
+    } m_nothing;
+};
+
+// What the client shows after a frame, for a caller that follows the game as it goes.
+struct HeadlessFrame {
+    uint32_t tick = 0;
+    // Where the client shows the own player.
+    GeometryLib::FPoint player;
+    uint32_t deaths = 0;
+    const SinglePlayerZaro* session = nullptr;
+};
+
 struct HeadlessGameOptions {
     static constexpr uint32_t DefaultSeed = 1;
     uint32_t seed = DefaultSeed;
@@ -45,6 +67,8 @@ struct HeadlessGameOptions {
     uint32_t framesAfterLastInput = 20 * 60;
     // What earlier runs collected: their coins are gone from the floor, as in the game.
     CollectableData collected;
+    // Called after every frame; returning false ends the game there, as a game not won.
+    std::function<bool(const HeadlessFrame&)> onFrame;
 };
 
 // Plays a map on the local single-player session (a real server thread and a real client)

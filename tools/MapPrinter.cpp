@@ -1,7 +1,7 @@
 #include "tools/MapPrinter.h"
 
+#include "foundation/utilities/TerminalText.h"
 #include "tools/MapWords.h"
-#include "tools/TerminalText.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -40,7 +40,7 @@ void MapPrinter::Print(const MapComponents& map) const {
 void MapPrinter::PrintHeader(const MapComponents& map) const {
     const MapHeader& header = map.header;
     m_out << "header\n"
-          << "  name: " << Quoted(header.mapName) << "\n"
+          << "  name: " << Zavediduver::Quoted(header.mapName) << "\n"
           << "  spawn point: " << PointText(header.spawnPoint);
     const uint32_t tile = map.gridMapComponents.gridMap.GetProperties().tileSize;
     if (tile != 0) {
@@ -142,15 +142,16 @@ void MapPrinter::PrintDialogs(const MapComponents& map) const {
     });
     for (const DialogEntry* entry : entries) {
         m_out << "  " << entry->dialogNumber << " at " << PointText(entry->position) << ", "
-              << (entry->speaker.empty() ? std::string("no speaker") : Escaped(entry->speaker))
-              << ": " << Quoted(entry->text) << "\n";
+              << (entry->speaker.empty() ? std::string("no speaker")
+                                         : Zavediduver::Escaped(entry->speaker))
+              << ": " << Zavediduver::Quoted(entry->text) << "\n";
     }
 }
 
 void MapPrinter::PrintZOrders(const MapComponents& map) const {
     m_out << "z-orders: " << map.zOrders.size() << "\n";
     for (const ZOrder& zOrder : map.zOrders) {
-        m_out << "  " << Quoted(zOrder.name) << " value " << zOrder.value << ", bytes "
+        m_out << "  " << Zavediduver::Quoted(zOrder.name) << " value " << zOrder.value << ", bytes "
               << static_cast<int>(zOrder.byteA) << " " << static_cast<int>(zOrder.byteB) << "\n";
     }
 }

@@ -1,10 +1,10 @@
 // Plays a map headless on the local single-player session with scripted inputs and prints
 // what happens, down to the final score and medal.
 #include "core/level/format/MapHeader.h"
+#include "core/session/local/InputScript.h"
 #include "core/session/saves/SaveFolder.h"
 #include "foundation/utilities/TextConversions.h"
 #include "tools/HeadlessGame.h"
-#include "tools/InputScript.h"
 #include "tools/MapFile.h"
 #include "tools/PlayProgress.h"
 

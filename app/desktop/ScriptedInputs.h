@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/FloorRecords.h"
+#include "content/floors/FloorRecords.h"
 
 namespace Zaro::Testing {
 namespace {

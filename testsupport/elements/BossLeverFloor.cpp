@@ -1,18 +1,13 @@
 #include "testsupport/elements/BossLeverFloor.h"
 
+#include "content/floors/ElementRecord.h"
 #include "core/level/elements/BossElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/SwitchElement.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
 
 namespace Zaro::Testing {
-
-namespace {
-
-constexpr uint32_t kLeverKind = 20006;
-
-} // namespace
 
 MapBuilder BossLeverFloor::Build() {
     MapBuilder map = CellMap(16, 16);
@@ -47,7 +42,7 @@ MapBuilder BossLeverFloor::Build() {
     map.AddTrap(std::move(spawner));
 
     auto lever = std::make_unique<SwitchElement>();
-    lever->mapElementID = kLeverKind;
+    lever->mapElementID = ElementKind::Lever;
     lever->elementNumber = kLever;
     lever->position = {static_cast<int16_t>(kLeverCell.x * 16 + 8),
                        static_cast<int16_t>(kLeverCell.y * 16 + 8)};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/geometry/Point.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "core/level/traps/GroupedTrapElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "testsupport/level/BossFloor.h"
 
+#include "content/floors/FloorRecords.h"
 #include "core/level/elements/BossElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/FloorRecords.h"
 
 namespace Zaro {
 

@@ -1,5 +1,6 @@
 #include "testsupport/level/RecordMixMap.h"
 
+#include "content/floors/ElementRecord.h"
 #include "core/level/elements/AscendoModeElement.h"
 #include "core/level/elements/BossElement.h"
 #include "core/level/elements/CoinElement.h"
@@ -15,7 +16,6 @@
 #include "core/level/traps/GroupedTrapElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
-#include "testsupport/level/ElementRecord.h"
 
 #include <functional>
 #include <vector>

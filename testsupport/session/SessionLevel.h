@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/session/SessionWorld.h"
 
 #include <cstdint>

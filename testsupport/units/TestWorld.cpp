@@ -1,7 +1,7 @@
 #include "testsupport/units/TestWorld.h"
 
 #include "core/units/BlockableAvoid.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <stdexcept>

@@ -1,14 +1,14 @@
 #include "tools/MapPrinter.h"
 
+#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorRecords.h"
+#include "content/floors/MapBuilder.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/events/ActionData.h"
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/FloorRecords.h"
-#include "testsupport/level/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 // Headless games replay: the same map, input file and seed give the same event log and the
 // same final game state, in one process and in another.
+#include "content/floors/DemoFloor.h"
+#include "core/session/local/InputScript.h"
 #include "testsupport/level/BossFloor.h"
-#include "testsupport/level/DemoMap.h"
 #include "tools/HeadlessGame.h"
-#include "tools/InputScript.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -95,9 +95,9 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = [] {
         // The greeting, the kill tile, the lever, the door, the coin, the sign and the exit.
         const Floor demoFloor{
-            20 * 32,
-            12 * 32,
-            {{112, 112}, {176, 176}, {112, 304}, {336, 304}, {448, 96}, {496, 176}, {560, 176}}};
+            14 * 64,
+            9 * 64,
+            {{160, 160}, {224, 224}, {160, 416}, {480, 416}, {640, 128}, {736, 224}, {800, 224}}};
         // The small spawner's area, the cannon beam, the arms' holes and the hit cells.
         const Floor bossFloor{BossFloor::Columns * BossFloor::TileSize,
                               BossFloor::Rows * BossFloor::TileSize,

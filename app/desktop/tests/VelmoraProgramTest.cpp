@@ -163,14 +163,14 @@ TEST_F(VelmoraProgram, AScriptedPlayEndingOnTheGameOverPanelIsNoWin) {
 }
 
 // An input file's first tap at tick 0 walks the player as the play tool takes it: onto the
-// demo floor's kill tile, where the player falls at tick 37.
+// demo floor's kill tile, where the player falls at tick 33.
 TEST_F(VelmoraProgram, TheFirstTapAtTickZeroIsTaken) {
     const fs::path inputs = scratch() / "first-tap.inputs";
-    std::ofstream(inputs) << "0 tap 176 176\n30 dialog\n";
+    std::ofstream(inputs) << "0 tap 224 224\n30 dialog\n";
     const TestSupport::ProgramOutcome outcome =
         Run({"--floor", "demo.map", "--inputs", inputs.string(), "--pictures",
              (scratch() / "pictures").string(), "--save-folder", saves()});
-    EXPECT_THAT(outcome.output, HasSubstr("tick 37: picture "));
+    EXPECT_THAT(outcome.output, HasSubstr("tick 33: picture "));
     EXPECT_THAT(outcome.output, HasSubstr("-death.png (death)\n"));
 }
 

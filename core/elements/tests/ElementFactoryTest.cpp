@@ -20,7 +20,7 @@
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
+#include "content/floors/ElementRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

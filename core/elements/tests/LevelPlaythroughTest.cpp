@@ -13,7 +13,7 @@
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/EventRecords.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
+#include "content/floors/ElementRecord.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/ErrorText.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "core/level/elements/MapElementID.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/tests/RecordRoundTrip.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 
 #include "testsupport/level/MapLoading.h"
-#include "testsupport/level/MaximalRectangles.h"
+#include "content/floors/MaximalRectangles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(DemoMap, ShippedFileIsWhatTheGeneratorWrites) {
                               std::istreambuf_iterator<char>()};
     const Zavediduver::Buffer built = BuildDemoMap().BuildBytes();
     EXPECT_EQ(shipped, std::string(built.begin(), built.end()))
-        << "regenerate it with: demomap assets/maps/demo.map";
+        << "regenerate it with: floorbuilder --demo assets/maps/demo.map";
 
     MapComponents map;
     ImportMap(built, map);
@@ -30,7 +30,7 @@ TEST(DemoMap, ShippedFileIsWhatTheGeneratorWrites) {
     EXPECT_TRUE(map.gridMapComponents.gridMap.IsUnoccupied(map.header.spawnPoint));
     EXPECT_EQ(map.trapElements.size(), 1u);
     EXPECT_EQ(map.mapEvents.size(), 2u);
-    EXPECT_EQ(map.mapElements.size(), 12u);
+    EXPECT_EQ(map.mapElements.size(), 9u);
     EXPECT_EQ(map.dialogs.size(), 2u);
     EXPECT_EQ(map.cameraRegions.regions.size(), 2u);
 }

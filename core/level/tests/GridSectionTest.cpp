@@ -1,7 +1,7 @@
 #include "core/level/format/GridMapImporter.h"
 #include "core/level/format/MapComponentsImporter.h"
 #include "core/level/grid/RectBlockable.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "core/level/format/MapComponentsImporter.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "core/level/tests/RecordRoundTrip.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/ElementRecord.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 #include "testsupport/level/RecordMixMap.h"
 

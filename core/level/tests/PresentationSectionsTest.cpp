@@ -2,7 +2,7 @@
 #include "core/level/format/DialogImporter.h"
 #include "core/level/format/MapComponentsImporter.h"
 #include "core/level/format/ZOrderImporter.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "core/level/format/MapComponents.h"
 #include "core/level/traps/GroupedTrapElement.h"
 #include "core/level/traps/IntervalTrapElement.h"
-#include "testsupport/level/FloorRecords.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/FloorRecords.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/level/MapLoading.h"
 
 #include <functional>

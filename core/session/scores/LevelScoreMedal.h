@@ -28,4 +28,18 @@ LevelScoreMedal MedalByThresholds(Value value, const std::array<Value, 3>& thres
     return LevelScoreMedal::None;
 }
 
+// The medal in words, as the tools print it: "gold", "silver", "bronze" or "none".
+constexpr const char* MedalWord(LevelScoreMedal medal) {
+    switch (medal) {
+    case LevelScoreMedal::Gold:
+        return "gold";
+    case LevelScoreMedal::Silver:
+        return "silver";
+    case LevelScoreMedal::Bronze:
+        return "bronze";
+    default:
+        return "none";
+    }
+}
+
 } // namespace Zaro

@@ -12,7 +12,7 @@
 #include "foundation/commands/CommandHeader.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/tests/LogCapture.h"
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -10,7 +10,7 @@
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/SteppedClock.h"
 #include "testsupport/level/BossFloor.h"
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 #include "testsupport/session/SessionLevel.h"
 
 #include <chrono>
@@ -87,14 +87,14 @@ public:
 std::vector<std::string> PlayDemoFloor(const std::function<void()>& pause) {
     static const std::string map = Bytes(BuildDemoMap());
     // The shipped input file's way to the exit, in frames.
-    const std::vector<Tap> route{{0, MoveTo(176, 176)},
+    const std::vector<Tap> route{{0, MoveTo(224, 224)},
                                  {60, InputData(InputID::ContinueDialog, {})},
-                                 {220, MoveTo(112, 304)},
-                                 {400, MoveTo(336, 304)},
-                                 {560, MoveTo(448, 96)},
-                                 {760, MoveTo(496, 176)},
-                                 {840, InputData(InputID::ContinueDialog, {})},
-                                 {860, MoveTo(560, 176)}};
+                                 {220, MoveTo(160, 416)},
+                                 {380, MoveTo(480, 416)},
+                                 {500, MoveTo(640, 128)},
+                                 {640, MoveTo(736, 224)},
+                                 {700, InputData(InputID::ContinueDialog, {})},
+                                 {720, MoveTo(800, 224)}};
     LockstepGame game(map, 1);
     int exits = 0;
     game.session.SetExitCallback([&] { ++exits; });

@@ -14,9 +14,9 @@
 #include "core/session/snapshots/MapStateMerger.h"
 #include "core/session/tests/GoldenBytes.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/DemoMap.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/MapBuilder.h"
+#include "content/floors/DemoFloor.h"
+#include "content/floors/ElementRecord.h"
+#include "content/floors/MapBuilder.h"
 #include "testsupport/session/ClientPlayback.h"
 
 #include <functional>

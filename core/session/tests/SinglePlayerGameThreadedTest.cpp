@@ -1,9 +1,9 @@
 #include "core/elements/collectables/Collectable.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/local/SinglePlayerKeepers.h"
 #include "core/session/local/SinglePlayerZaro.h"
 #include "testsupport/elements/ErrorText.h"
-#include "testsupport/level/DemoMap.h"
-#include "core/session/local/SinglePlayerKeepers.h"
+#include "content/floors/DemoFloor.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -36,14 +36,14 @@ InputData Tap(float x, float y) {
 // onto the coin and past the sign to the exit pad.
 const std::vector<ScriptedTap>& DemoRoute() {
     static const std::vector<ScriptedTap> route{
-        {0, Tap(176, 176)},
+        {0, Tap(224, 224)},
         {30, InputData(InputID::ContinueDialog, {})},
-        {110, Tap(112, 304)},
-        {200, Tap(336, 304)},
-        {280, Tap(448, 96)},
-        {380, Tap(496, 176)},
-        {420, InputData(InputID::ContinueDialog, {})},
-        {430, Tap(560, 176)},
+        {110, Tap(160, 416)},
+        {190, Tap(480, 416)},
+        {250, Tap(640, 128)},
+        {320, Tap(736, 224)},
+        {350, InputData(InputID::ContinueDialog, {})},
+        {360, Tap(800, 224)},
     };
     return route;
 }

@@ -11,9 +11,9 @@
 #include "core/view/scene/MapScale.h"
 #include "core/view/units/SteerableXD.h"
 #include "foundation/utilities/tests/LogCapture.h"
-#include "testsupport/level/DemoMap.h"
-#include "testsupport/level/ElementRecord.h"
-#include "testsupport/level/ShippedFloors.h"
+#include "content/floors/DemoFloor.h"
+#include "content/floors/ElementRecord.h"
+#include "content/floors/ShippedFloors.h"
 #include "testsupport/view/RecordingSession.h"
 #include "testsupport/view/TestInGameScene.h"
 #include "testsupport/view/TestPrinters.h"
@@ -45,7 +45,7 @@ std::string DemoMapText() {
 
 // The demo floor in a scene over the real local session, whose server is never started: the
 // session's frames then do nothing, and a test moves the own unit itself. The visible area is
-// 400 x 300, so the camera frames 320 x 240 map pixels of the 640 x 384 floor.
+// 400 x 300, so the camera frames 320 x 240 map pixels of the 896 x 576 floor.
 class SceneFixture : public ::testing::Test {
 protected:
     explicit SceneFixture(const std::string& map = DemoMapText()) : scene(session, map) {}
@@ -66,7 +66,7 @@ TEST_F(SceneFixture, InitGivesEveryShownElementAndTrapANodeInFileOrder) {
     EXPECT_EQ(scene.root.contentSize, FPoint(400, 300));
     EXPECT_TRUE(scene.root.scheduled);
     EXPECT_EQ(scene.root.children, std::vector<NodeMediator*>{&scene.gridMap});
-    EXPECT_EQ(scene.gridMap.contentSize, FPoint(640, 384));
+    EXPECT_EQ(scene.gridMap.contentSize, FPoint(896, 576));
     EXPECT_EQ(scene.gridMap.scale, g_mapScale);
     EXPECT_EQ(scene.gridMap.anchor, FPoint(0, 0));
     EXPECT_EQ(scene.traps.GetGridMapMediator(), &scene.gridMap);
@@ -182,12 +182,12 @@ TEST_F(SceneFixture, APressInsideTheMapIsAWalkToThatMapPoint) {
         bool claimed;
         FPoint mapPoint;
     };
-    // The map node stands at (0, 0) at scale 1.25: the map spans 800 x 480 screen pixels.
+    // The map node stands at (0, 0) at scale 1.25: the map spans 1120 x 720 screen pixels.
     const Row rows[] = {
         {"inside", FPoint(125, 250), true, FPoint(100, 200)},
         {"on the left and bottom edges", FPoint(0, 0), true, FPoint(0, 0)},
-        {"exactly on the right edge", FPoint(800, 250), false, FPoint()},
-        {"exactly on the top edge", FPoint(125, 480), false, FPoint()},
+        {"exactly on the right edge", FPoint(1120, 250), false, FPoint()},
+        {"exactly on the top edge", FPoint(125, 720), false, FPoint()},
         {"left of the map", FPoint(-1, 250), false, FPoint()},
     };
     for (const Row& row : rows) {
@@ -212,10 +212,10 @@ TEST_F(SceneFixture, APressOnTheOpenDialogueBoxNeverReachesTheMap) {
     scene.Init();
     session.GetDialogTracker().Play(1);
     scene.dialogWindow.Update();
-    // The box lies at the dialogue's map position (96, 96), over the map.
-    EXPECT_EQ(scene.dialogWindow.sprite.position, FPoint(96, 96));
-    scene.MouseDown(FPoint(100, 100));
-    EXPECT_EQ(Inputs(), (std::vector<InputData>{InputData(InputID::StopDialog, FPoint(100, 100))}));
+    // The box lies at the dialogue's map position (160, 160), over the map.
+    EXPECT_EQ(scene.dialogWindow.sprite.position, FPoint(160, 160));
+    scene.MouseDown(FPoint(164, 164));
+    EXPECT_EQ(Inputs(), (std::vector<InputData>{InputData(InputID::StopDialog, FPoint(164, 164))}));
 }
 
 TEST_F(SceneFixture, WithoutADialogueWindowEveryPressGoesToTheMap) {
@@ -264,7 +264,8 @@ TEST_F(SceneFixture, TheCameraHookRunsOnlyForMovesOfAtLeastAFifthOfAPixel) {
     EXPECT_TRUE(scene.cameraMoves.empty());
     EXPECT_EQ(session.frames, 1);
 
-    // High up the first region the camera eases towards -180, a tenth of the way per frame.
+    // High up the first region the camera eases towards -225 (the player 120 map pixels above
+    // the view's foot, at scale 1.25), a tenth of the way per frame.
     OwnUnit().SetPosition(FPoint(100, 300));
     FPoint last;
     int moves = 0;
@@ -282,7 +283,7 @@ TEST_F(SceneFixture, TheCameraHookRunsOnlyForMovesOfAtLeastAFifthOfAPixel) {
     }
     EXPECT_GT(moves, 20);
     EXPECT_LT(moves, 120);
-    EXPECT_NEAR(last.y, -180, 2);
+    EXPECT_NEAR(last.y, -225, 2);
     // The view is clipped to the first region and its transition.
     const MapComponents& map = session.GetMapComponents();
     EXPECT_EQ(scene.cameraMoves.back().regions,
@@ -295,12 +296,7 @@ TEST_F(SceneFixture, TheCameraHookRunsOnlyForMovesOfAtLeastAFifthOfAPixel) {
 }
 
 std::string LobbyText() {
-    for (const ShippedFloor& floor : ShippedFloors()) {
-        if (floor.path == "p1/p1_Lobby.map") {
-            return Text(floor.build().BuildBytes());
-        }
-    }
-    throw std::runtime_error("no lobby among the shipped floors");
+    return Text(BuildLobby().BuildBytes());
 }
 
 class LobbySceneFixture : public SceneFixture {

@@ -5,7 +5,7 @@
 #include "foundation/utilities/SteppedClock.h"
 #include "testsupport/view/TestInGameScene.h"
 #include "testsupport/view/TestPrinters.h"
-#include "tools/InputScript.h"
+#include "core/session/local/InputScript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
+#include "content/floors/ElementRecord.h"
 
 #include <cmath>
 #include <numbers>

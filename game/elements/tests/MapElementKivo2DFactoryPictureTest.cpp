@@ -25,7 +25,7 @@
 #include "game/scenes/nodes/KivoNode1Mediator.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/engine/RenderTestFixture.h"
-#include "testsupport/level/ShippedFloors.h"
+#include "content/floors/FloorRegistry.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ constexpr uint32_t kDoor = 12;
 constexpr uint32_t kCoin = 13;
 
 Zavediduver::Buffer LobbyBytes() {
-    for (const Zaro::ShippedFloor& floor : Zaro::ShippedFloors()) {
+    for (const Zaro::FloorEntry& floor : Zaro::FloorRegistry()) {
         if (floor.path == "p1/p1_Lobby.map") {
             return floor.build().BuildBytes();
         }

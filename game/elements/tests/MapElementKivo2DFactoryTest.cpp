@@ -45,7 +45,7 @@
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "testsupport/elements/ElementWorld.h"
 #include "testsupport/elements/TrapRecords.h"
-#include "testsupport/level/ElementRecord.h"
+#include "content/floors/ElementRecord.h"
 
 #include <cmath>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "testsupport/engine/SceneTestFixture.h"
-#include "testsupport/level/DemoMap.h"
+#include "content/floors/DemoFloor.h"
 #include "ui/layout/RLM.h"
 
 #include <cmath>

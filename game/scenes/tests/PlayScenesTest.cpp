@@ -330,7 +330,7 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "demo");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
     ASSERT_GE(PlayScript(
-                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  *scene, {{0, Vec2(224, 224)}, {30, Vec2(), true}},
                   [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
               0);
     runFor(1.4f, kFrame);
@@ -349,7 +349,7 @@ TEST_F(PlayScenes, TheGameOverPanelLeavesForTheLevelSelectFromTheTop) {
     PlayTestSceneNode* scene = Play(kDemo);
     ASSERT_NE(scene, nullptr);
     ASSERT_GE(PlayScript(
-                  *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                  *scene, {{0, Vec2(224, 224)}, {30, Vec2(), true}},
                   [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
               0);
     runFor(1.6f, kFrame);
@@ -379,7 +379,7 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
         runFrames(1, kFrame);
         ASSERT_EQ(Running(), scene);
         ASSERT_GE(PlayScript(
-                      *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},
+                      *scene, {{0, Vec2(224, 224)}, {30, Vec2(), true}},
                       [&] { return progression.GetSinglePlayerData().lives == 3; }, 10.0f),
                   0);
         runFor(0.5f, kFrame);

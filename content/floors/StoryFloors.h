@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/floors/FloorRegistry.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Zaro {
+
+// The builders of the story floors built so far, by floor number: the first phase's and the
+// second's.
+std::map<uint32_t, FloorBuilder> StoryFloorBuilders();
+
+void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors);
+
+} // namespace Zaro
