@@ -25,6 +25,7 @@
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "game/scenes/story/StoryFloorTitle.h"
+#include "story/SPIntermission.h"
 #include "testsupport/app/AppTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
@@ -66,6 +67,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         useGeneratedAssets();
+        // The medal panel's next floor goes through the story's intermissions, as launched.
+        SPIntermission::Install();
         g_resolutionRatio = 1.0f;
         RLM::ClearLayoutable();
         for (const char* sheet : GameApplication::SpriteSheets) {
@@ -76,6 +79,7 @@ protected:
     void TearDown() override {
         // The scenes go while the writable folder is there: their end saves the achievements.
         director().end();
+        g_storyFlow = nullptr;
         PlayTestSceneNode::s_seed.reset();
         AppTest::TearDown();
         RLM::ClearLayoutable();

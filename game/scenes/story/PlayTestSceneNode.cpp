@@ -6,6 +6,7 @@
 #include "app/SceneRoad.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/StoryFloorSetup.h"
+#include "app/StoryFlow.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/progression/LevelProgressionManager.h"
@@ -225,8 +226,8 @@ void PlayTestSceneNode::GoToWinScene() {
             m_progression->UnlockNext();
             SinglePlayerDataKivoFileProcessor::Save(*m_progression);
         }
-        Log("the story's ending is not built yet; back to the level select");
-        ReturnToSinglePlayerScene();
+        StoryFlow::RunEndingCutScene(state == PlayerState::MoneyExit ? 0 : 1,
+                                     &ReturnToSinglePlayerScene);
     } else {
         ProgressLvManager();
     }
@@ -265,30 +266,16 @@ void PlayTestSceneNode::ProgressLvManager() {
         {"icon_next.png",
          [this, floor, last] {
              if (last) {
-                 Log("the story's ending is not built yet; back to the level select");
-                 ReturnToSinglePlayerScene();
+                 StoryFlow::RunEndingCutScene(0, &ReturnToSinglePlayerScene);
                  return;
              }
              if (m_progression != nullptr) {
                  StoryFloorSetup::Prepare(*m_progression, floor + 1);
              }
-             // The floor's splash and cutscene come with the story flow; until then the next
-             // floor starts at once.
-             Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
-                 " starts directly");
-             PlayTestSceneNode* next =
-                 PlayTestSceneNode::create(StoryFloorMapFile(floor + 1), m_progression, m_lockstep);
-             if (next == nullptr) {
-                 // The save stays on this floor, which the panel's retry then plays again.
-                 if (m_progression != nullptr) {
-                     StoryFloorSetup::Prepare(*m_progression, floor);
-                 }
-                 return;
-             }
              if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
                  m_stopMusicOnExit = false;
              }
-             Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(1.0f, next));
+             StoryFlow::RunLoadLevel(static_cast<int>(floor + 1));
          }},
         {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
     ShowPanel(PlainPanel::create(StoryFloorTitle(floor, m_mapFile), lines, choices));

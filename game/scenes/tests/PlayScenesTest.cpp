@@ -23,8 +23,9 @@
 #include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
-#include "testsupport/app/RecordingSceneRoad.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
+#include "testsupport/app/RecordingSceneRoad.h"
+#include "testsupport/app/RecordingStoryFlow.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -540,7 +541,6 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
     EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
 }
 
-using GameScenesTesting::FirstUnshippedFloor;
 using GameScenesTesting::InstalledAchievements;
 
 // Story floors as the level select starts them: the level select is a plain scene that counts
@@ -551,10 +551,20 @@ protected:
     void SetUp() override {
         PlayScenes::SetUp();
         road = std::make_unique<AppTesting::RecordingSceneRoad>();
+        flow = std::make_unique<AppTesting::RecordingStoryFlow>();
+        // The story's flow loads the next floor as the level select would: on this test's
+        // progression and clock.
+        flow->onLoadLevel = [this](int floor) {
+            if (PlayTestSceneNode* next = PlayTestSceneNode::create(
+                    StoryFloorMapFile(static_cast<uint32_t>(floor)), &progression, &clock)) {
+                director().replaceScene(Scena::TransitionFade::create(0.5f, next));
+            }
+        };
         m_achievements = std::make_unique<InstalledAchievements>();
     }
     // The floors' games point at the manager, so it goes after them.
     void ReleaseAfterScenes() override {
+        flow.reset();
         road.reset();
         m_achievements.reset();
     }
@@ -604,6 +614,8 @@ protected:
 
     // The level select the panels leave for: a plain scene of the recording road.
     std::unique_ptr<AppTesting::RecordingSceneRoad> road;
+    // The next floors and endings the panels ask the story for.
+    std::unique_ptr<AppTesting::RecordingStoryFlow> flow;
 
 private:
     std::unique_ptr<InstalledAchievements> m_achievements;
@@ -766,33 +778,37 @@ TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
     }
 }
 
-// A next floor that cannot be made leaves the save on the floor just played: the panel stays,
-// and its retry plays that floor again as itself.
-TEST_F(StoryFlow, ANextFloorThatCannotBeMadeLeavesTheSaveOnThisFloor) {
-    const std::optional<uint32_t> missing = FirstUnshippedFloor();
-    if (!missing) {
-        GTEST_SKIP() << "every story floor is shipped";
+// The medal panel's next floor asks the story's flow for the floor after this one, with the
+// save already on it; on the last floor it asks for the money-grab ending, which leads back to
+// the level select.
+TEST_F(StoryFlow, TheNextFloorAndTheLastFloorsEndingGoThroughTheStory) {
+    struct Row {
+        const char* name;
+        uint32_t floor;
+        const char* asked;
+        uint32_t floorAfter;
+        int selects;
+    };
+    const std::vector<Row> rows = {
+        {"a floor", 0, "LoadLevel 1", 1, 0},
+        {"the last floor", 100, "Ending 0", 100, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        flow->asked.clear();
+        flow->onLoadLevel = nullptr;
+        PlayTestSceneNode* scene = PlayFloor(row.floor, kLobby);
+        ASSERT_NE(scene, nullptr);
+        scene->GoToWinScene();
+        runFor(0.6f, kFrame);
+        ASSERT_NE(scene->GetResultPanel(), nullptr);
+        const int selectsBefore = road->Count(SceneRoad::Destination::LevelSelect);
+        Press(*scene->GetResultPanel()->GetButtons().at(1));
+        runFor(0.2f, kFrame);
+        EXPECT_EQ(flow->asked, std::vector<std::string>{row.asked});
+        EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, row.floorAfter);
+        EXPECT_EQ(road->Count(SceneRoad::Destination::LevelSelect), selectsBefore + row.selects);
     }
-    const uint32_t floor = *missing - 1;
-    PlayTestSceneNode* scene = PlayFloor(floor, kLobby);
-    ASSERT_NE(scene, nullptr);
-    scene->GoToWinScene();
-    runFor(0.6f, kFrame);
-    PlainPanel* panel = scene->GetResultPanel();
-    ASSERT_NE(panel, nullptr);
-    Press(*panel->GetButtons().at(1));
-    runFor(1.2f, kFrame);
-    ASSERT_EQ(Running(), scene);
-    EXPECT_EQ(scene->GetResultPanel(), panel);
-    EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, floor);
-    EXPECT_TRUE(scene->StopsMusicOnExit());
-
-    Press(*panel->GetButtons().at(0));
-    runFor(0.7f, kFrame);
-    PlayTestSceneNode* again = Running();
-    ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, scene);
-    EXPECT_EQ(again->GetPlayScene()->GetFloor(), floor);
 }
 
 // The floor ending within the 0.2 s that the pause menu takes to slide away after its resume
