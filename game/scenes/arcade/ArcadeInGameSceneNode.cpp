@@ -19,7 +19,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
-#include "foundation/utilities/EasyRandom.h"
 #include "frontend/medals/ZUIMedalResult.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
 #include "game/characters/CharacterCustomizer.h"
@@ -48,12 +47,6 @@ const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
     return lockstep == nullptr
                ? static_cast<const Zavediduver::Clock&>(Zavediduver::SteadyClock::Instance())
                : *lockstep;
-}
-
-const std::string& RandomTitle() {
-    const std::vector<std::string>& titles = ZUIMonitorMenu::RandomMessages;
-    const int last = static_cast<int>(titles.size()) - 1;
-    return titles[static_cast<size_t>(Zavediduver::EasyRandom::RandInt(0, last))];
 }
 
 } // namespace
@@ -231,7 +224,7 @@ void ArcadeInGameSceneNode::ShowArcadePauseMenu(const PauseMenuChoices& choices)
     addChild(menu, kOverlayZOrder + 1);
     menu->setScale(RLM::GetStandardAssetScale());
     menu->InitWithCustomNode(Scena::Label::createWithTTF("PAUSED", "fonts/riffic.ttf", 250.0f),
-                             RandomTitle());
+                             RandomPauseMenuTitle());
     menu->SetMiddleButtonIcon("icon_settings.png");
     menu->SetLeftTopButtonIcon("icon_back.png", Scena::Vec2(0.0f, 0.0f));
     menu->SetMonitorBackgroundColor(kMonitorColour);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <string>
+
 namespace Scena {
 class Node;
 }
@@ -11,3 +13,5 @@ class Node;
 // down for the whole scene's height to clear.
 Scena::Vec2 PauseMenuRest();
 Scena::Vec2 PauseMenuStart(const Scena::Node& scene);
+// One of the monitor menu's pause titles, drawn at random.
+const std::string& RandomPauseMenuTitle();
