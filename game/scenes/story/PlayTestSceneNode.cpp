@@ -51,8 +51,6 @@ void Log(const std::string& line) {
     Scena::logMessage(Scena::LogLevel::Info, "PlayTestSceneNode: " + line);
 }
 
-const Scena::Color4B kMonitorColour{92, 209, 168, 225};
-
 } // namespace
 
 PlayTestSceneNode* PlayTestSceneNode::create(const std::string& mapFile,
@@ -306,19 +304,10 @@ void PlayTestSceneNode::ShowPauseMenu() {
     }
     SetPauseLock(true);
     m_localGame.Pause();
-    ZUIMonitorMenu* menu = ZUIMonitorMenu::create();
+    ZUIMonitorMenu* menu = ShowMonitorPauseMenu(*this, kOverlayZOrder + 1);
     if (menu == nullptr) {
         return;
     }
-    addChild(menu, kOverlayZOrder + 1);
-    menu->setScale(RLM::GetStandardAssetScale());
-    menu->InitWithCustomNode(Scena::Label::createWithTTF("PAUSED", "fonts/riffic.ttf", 250.0f),
-                             RandomPauseMenuTitle());
-    menu->SetMiddleButtonIcon("icon_settings.png");
-    menu->SetLeftTopButtonIcon("icon_back.png", Scena::Vec2(0.0f, 0.0f));
-    menu->SetMonitorBackgroundColor(kMonitorColour);
-    menu->setPosition(PauseMenuStart(*this));
-    menu->runAction(Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuRest()));
     menu->SetReturnSpaceCallback([] {});
     menu->SetTopButtonCallback([this] { RestartScene(); });
     menu->SetMiddleButtonCallback([this] { ShowSettingsMenu(); });
