@@ -6,6 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
+#include "engine/scenes/Scene.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "story/cutscenes/CutSceneAssets.h"
 #include "story/cutscenes/StandInCutscene.h"
@@ -20,6 +21,7 @@ namespace {
 using CutSceneAssets::g_cutsceneGameShopAssets;
 
 const std::string kGameShop = "2D/cutscenes/game_shop/";
+const Scena::Color4B kGround(128, 128, 128, 255);
 
 class CutsceneTest : public ScreensTesting::ScreensTest {
 protected:
@@ -196,18 +198,24 @@ TEST_F(CutsceneTest, BarsLetterboxOnlyScreensNarrowerThanTheDesign) {
         ASSERT_NE(scene, nullptr);
         const Scena::Size visible = director().getVisibleSize();
         ASSERT_FLOAT_EQ(visible.height, 576.0f);
+        // A grey ground under everything, so that the bars and the white text show on it.
+        scene->addChild(Scena::LayerColor::create(kGround), -1);
         const Scena::Image frame =
             DrawAndKeep(std::string("cutscene-bars-") + std::to_string(row.width));
         if (row.bars) {
             // 72 of 576 units at each edge, scaled to the window's pixels.
             const float pixels = 72.0f * static_cast<float>(row.height) / visible.height;
             const int inside = static_cast<int>(pixels) - 3;
+            const int outside = static_cast<int>(pixels) + 3;
             EXPECT_EQ(ColourAt(frame, row.width / 2, inside), Scena::Color4B(0, 0, 0, 255));
             EXPECT_EQ(ColourAt(frame, row.width / 2, row.height - inside),
                       Scena::Color4B(0, 0, 0, 255));
             EXPECT_FALSE(scene->GetBars()->getTriangles().empty());
+            EXPECT_EQ(ColourAt(frame, row.width / 2, outside), kGround);
+            EXPECT_EQ(ColourAt(frame, row.width / 2, row.height - outside), kGround);
         } else {
             EXPECT_TRUE(scene->GetBars()->getTriangles().empty());
+            EXPECT_EQ(ColourAt(frame, row.width / 2, 2), kGround);
         }
         cache().cancelAllReplies();
     }

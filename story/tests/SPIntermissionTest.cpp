@@ -181,6 +181,16 @@ TEST_F(SPIntermissionTest, LoadLevelPlaysWhatTheFlagsStillAllow) {
     }
 }
 
+// The phase 1 splash fills the middle of the screen with its picture over black.
+TEST_F(SPIntermissionTest, ThePhaseSplashShowsItsPictureInTheMiddle) {
+    Scena::Scene* splash = flow().CreateSplashScene("2D/splash/phase1.png");
+    ASSERT_NE(splash, nullptr);
+    director().replaceScene(splash);
+    runFrames(2, kFrame);
+    const Scena::Image frame = DrawAndKeep("phase1-splash");
+    EXPECT_NE(ColourAt(frame, m_width / 2, m_height / 2), Scena::Color4B(0, 0, 0, 255));
+}
+
 TEST_F(SPIntermissionTest, FloorsPastTheTableLoadTheBlankRoom) {
     EXPECT_EQ(SPIntermission::MapFileOf(101), "BlankRoom.map");
     EXPECT_EQ(SPIntermission::MapFileOf(-1), "BlankRoom.map");
