@@ -22,9 +22,10 @@ namespace {
 constexpr float kTickSeconds = 0.03f;
 constexpr float kFrameSeconds = 1.0f / static_cast<float>(ScriptedPlay::FramesPerSecond);
 constexpr int kFramesAfterLastInput = 20 * ScriptedPlay::FramesPerSecond;
-// The medal panel takes half a second to slide in; the picture waits for it.
-constexpr int kPanelFrames = 40;
-constexpr int kFramesAfterPanel = 90;
+// The medal result takes half a second to slide in and about another second for its columns
+// and title to pop in; the picture waits for all of it.
+constexpr int kPanelFrames = 110;
+constexpr int kFramesAfterPanel = 130;
 
 PlayTestSceneNode* RunningFloor() {
     return dynamic_cast<PlayTestSceneNode*>(Scena::Director::getInstance().getRunningScene());

@@ -17,6 +17,7 @@
 #include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "story/SPIntermission.h"
 
 #include <cstdlib>
 #include <exception>
@@ -201,6 +202,8 @@ int Play(const Arguments& arguments, const std::string& mapName,
     // The play scenes return to the menus by the screens' road; the main menu's exit button
     // stops the frames, and the application's end follows as at any other end.
     ZUISceneCreator::InstallSceneRoad();
+    // The play scenes' next floors and endings go through the story's intermissions.
+    SPIntermission::Install();
     GameApplication::SetEndHandler([&loop] { loop.stop(); });
     // The handler goes before the loop it stops.
     struct ForgetEndHandler {

@@ -20,11 +20,12 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
+#include "frontend/medals/ZUIMedalResult.h"
 #include "game/scenes/hud/InGameHUD.h"
 #include "game/scenes/story/KivoPlayTestScene.h"
-#include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "game/scenes/story/StoryFloorTitle.h"
+#include "story/SPIntermission.h"
 #include "testsupport/app/AppTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
@@ -66,6 +67,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         useGeneratedAssets();
+        // The medal panel's next floor goes through the story's intermissions, as launched.
+        SPIntermission::Install();
         g_resolutionRatio = 1.0f;
         RLM::ClearLayoutable();
         for (const char* sheet : GameApplication::SpriteSheets) {
@@ -76,6 +79,7 @@ protected:
     void TearDown() override {
         // The scenes go while the writable folder is there: their end saves the achievements.
         director().end();
+        g_storyFlow = nullptr;
         PlayTestSceneNode::s_seed.reset();
         AppTest::TearDown();
         RLM::ClearLayoutable();
@@ -126,12 +130,13 @@ protected:
         runFor(0.6f, kFrame);
     }
 
-    // A tap on the medal panel's button, as a player presses it; the next scene comes.
-    void Press(std::size_t button) {
+    // A tap on the medal result's button, as a player presses it; the next scene comes.
+    void Press(ZUICoreButton* (ZUIMonitorMenu::*button)() const) {
         PlayTestSceneNode* floor = Running();
         ASSERT_NE(floor, nullptr);
         ASSERT_NE(floor->GetResultPanel(), nullptr);
-        ZUICoreButton* pressed = floor->GetResultPanel()->GetButtons().at(button);
+        ZUICoreButton* pressed = (floor->GetResultPanel()->*button)();
+        ASSERT_NE(pressed, nullptr);
         director().getEventDispatcher().tap(
             0, pressed->getParent()->convertToWorldSpace(pressed->getPosition()));
         runFor(1.5f, kFrame);
@@ -151,10 +156,10 @@ protected:
             Win();
             break;
         case Step::Retry:
-            Press(0);
+            Press(&ZUIMonitorMenu::GetTopButton);
             break;
         case Step::NextFloor:
-            Press(1);
+            Press(&ZUIMonitorMenu::GetMiddleButton);
             break;
         case Step::RestartKey: {
             PlayTestSceneNode* floor = Running();
@@ -356,7 +361,7 @@ TEST(StoryFloorTitle, TheStorysOwnMapIsTitledByTheFloorAnotherByItsFile) {
 }
 
 // The desktop program plays its chosen floor as story floor 0: its HUD (with the timer
-// challenge on) and its medal panel give the floor's own name, not the lobby's.
+// challenge on) gives the floor's own name, and neither it nor the medal result the lobby's.
 TEST_F(StorySaves, AChosenFloorIsTitledByItsOwnNameInTheHUDAndTheMedalPanel) {
     Zaro::LevelProgressionManager timed;
     timed.SetTotalLevels(static_cast<uint32_t>(Zaro::g_bestScoreEntries.size()));
@@ -372,7 +377,8 @@ TEST_F(StorySaves, AChosenFloorIsTitledByItsOwnNameInTheHUDAndTheMedalPanel) {
     EXPECT_THAT(TextsUnder(*hud), Not(::testing::Contains("Lobby")));
     Win();
     ASSERT_NE(Running()->GetResultPanel(), nullptr);
-    EXPECT_EQ(TextsUnder(*Running()->GetResultPanel()).front(), "demo");
+    // The medal result names no floor; it never calls the chosen one the lobby.
+    EXPECT_THAT(TextsUnder(*Running()->GetResultPanel()), Not(::testing::Contains("Lobby")));
 }
 
 } // namespace

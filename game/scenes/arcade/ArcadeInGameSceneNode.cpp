@@ -19,7 +19,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
-#include "foundation/utilities/EasyRandom.h"
 #include "frontend/medals/ZUIMedalResult.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
 #include "game/characters/CharacterCustomizer.h"
@@ -38,7 +37,6 @@ Zavediduver::SteppedClock* ArcadeInGameSceneNode::s_lockstep = nullptr;
 namespace {
 
 constexpr float kSlideSeconds = 0.2f;
-constexpr Scena::Color4B kMonitorColour{92, 209, 168, 225};
 
 void Log(const std::string& line) {
     Scena::logMessage(Scena::LogLevel::Info, "ArcadeInGameSceneNode: " + line);
@@ -48,12 +46,6 @@ const Zavediduver::Clock& ClockOf(const Zavediduver::SteppedClock* lockstep) {
     return lockstep == nullptr
                ? static_cast<const Zavediduver::Clock&>(Zavediduver::SteadyClock::Instance())
                : *lockstep;
-}
-
-const std::string& RandomTitle() {
-    const std::vector<std::string>& titles = ZUIMonitorMenu::RandomMessages;
-    const int last = static_cast<int>(titles.size()) - 1;
-    return titles[static_cast<size_t>(Zavediduver::EasyRandom::RandInt(0, last))];
 }
 
 } // namespace
@@ -226,17 +218,11 @@ void ArcadeInGameSceneNode::ShowArcadePauseMenu(const PauseMenuChoices& choices)
     if (choices.pauseMusic) {
         AudioEngineEx::Get().PauseAllMusic();
     }
-    ZUIMonitorMenu* menu = ZUIMonitorMenu::create();
+    ZUIMonitorMenu* menu = ShowMonitorPauseMenu(*this, kOverlayZOrder + 1);
+    if (menu == nullptr) {
+        return;
+    }
     SetPauseMenu(menu);
-    addChild(menu, kOverlayZOrder + 1);
-    menu->setScale(RLM::GetStandardAssetScale());
-    menu->InitWithCustomNode(Scena::Label::createWithTTF("PAUSED", "fonts/riffic.ttf", 250.0f),
-                             RandomTitle());
-    menu->SetMiddleButtonIcon("icon_settings.png");
-    menu->SetLeftTopButtonIcon("icon_back.png", Scena::Vec2(0.0f, 0.0f));
-    menu->SetMonitorBackgroundColor(kMonitorColour);
-    menu->setPosition(PauseMenuStart(*this));
-    menu->runAction(Scena::MoveTo::create(kSlideSeconds, PauseMenuRest()));
 
     menu->SetReturnSpaceCallback([] {});
     if (choices.restart) {

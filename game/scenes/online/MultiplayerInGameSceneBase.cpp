@@ -11,9 +11,9 @@
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
-#include "foundation/utilities/EasyRandom.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
 #include "game/characters/CharacterCustomizer.h"
+#include "game/scenes/ingame/PauseMenuPlaces.h"
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/online/KivoMultiplayerInGameScene.h"
 #include "online/ConnectionHelpers.h"
@@ -37,16 +37,6 @@ Scena::Vec2 MenuRest() {
     const Scena::Vec2 origin = director.getVisibleOrigin();
     const Scena::Size visible = director.getVisibleSize();
     return Scena::Vec2(origin.x + visible.width / 2 - 30.0f, origin.y + visible.height / 2 - 70.0f);
-}
-
-const std::string& RandomTitle() {
-    const std::vector<std::string>& titles = ZUIMonitorMenu::RandomMessages;
-    static const std::string none;
-    if (titles.empty()) {
-        return none;
-    }
-    return titles[static_cast<std::size_t>(
-        Zavediduver::EasyRandom::RandInt(0, static_cast<int>(titles.size()) - 1))];
 }
 
 } // namespace
@@ -178,7 +168,7 @@ ZUIMonitorMenu* MultiplayerInGameSceneBase::CreateMonitor(Scena::Node* content) 
     }
     addChild(menu);
     menu->setScale(RLM::GetStandardAssetScale());
-    menu->InitWithCustomNode(content, RandomTitle());
+    menu->InitWithCustomNode(content, RandomPauseMenuTitle());
     menu->SetMonitorBackgroundColor(kMonitorColour);
     menu->SetReturnSpaceCallback([] {});
     return menu;

@@ -2,6 +2,7 @@
 
 #include "app/KivoCollectableSaver.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
+#include "app/StoryFlow.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/achievements/PassiveAchievementTriggerFactory.h"
@@ -130,9 +131,7 @@ void SessionedInGameSceneNode::RecordFloor(uint32_t floor,
 }
 
 void SessionedInGameSceneNode::PlayEnding(uint8_t type) {
-    // The story's endings come with the story flow; until then the elevator follows at once.
-    Log("the story's ending " + std::to_string(type) + " is not built yet");
-    TransitionScene();
+    StoryFlow::RunEndingCutScene(type, &SessionedInGameSceneNode::TransitionScene);
 }
 
 void SessionedInGameSceneNode::GoToWinScene() {
@@ -230,9 +229,13 @@ void SessionedInGameSceneNode::ExitConfirmed() {
         // The server let the player out; from here the scene only waits for the lobby's
         // next floor, which is no connection error.
         SuppressExitCheck();
-        Log("the intermission is not built yet; floor " + std::to_string(m_nextFloor) +
-            " is asked for directly");
-        CreateOrJoinSessionedGameLevelWithSceneSwap(static_cast<int>(m_nextFloor));
+        // The floor's splash may come first; the lobby is asked once it has shown.
+        StoryFlow::RunLoadLevel(
+            static_cast<int>(m_nextFloor),
+            [floor = static_cast<int>(m_nextFloor)] {
+                CreateOrJoinSessionedGameLevelWithSceneSwap(floor);
+            },
+            0.0f);
         break;
     case EndAction::None:
         break;

@@ -1,11 +1,13 @@
 #include "game/scenes/story/PlayTestSceneNode.h"
 
 #include "app/AudioEngineEx.h"
+#include "app/KivoCharacterSaver.h"
 #include "app/KivoCollectableSaver.h"
 #include "app/PositionAudioEngine.h"
 #include "app/SceneRoad.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/StoryFloorSetup.h"
+#include "app/StoryFlow.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/progression/LevelProgressionManager.h"
@@ -22,10 +24,13 @@
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
+#include "frontend/medals/ZUIMedalResult.h"
+#include "frontend/medals/ZUIMonitorMenu.h"
+#include "game/characters/CharacterCustomizer.h"
 #include "game/scenes/hud/ScoreCounters.h"
+#include "game/scenes/ingame/PauseMenuPlaces.h"
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/story/KivoPlayTestScene.h"
-#include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/story/StoryMusic.h"
 #include "ui/layout/RLM.h"
@@ -42,46 +47,8 @@ std::string PlayTestSceneNode::s_lastFailure;
 
 namespace {
 
-constexpr float kSlideSeconds = 0.2f;
-
 void Log(const std::string& line) {
     Scena::logMessage(Scena::LogLevel::Info, "PlayTestSceneNode: " + line);
-}
-
-const char* KeeperName(ScoreKeeperID id) {
-    switch (id) {
-    case ScoreKeeperID::DeathCount:
-        return "Deaths";
-    case ScoreKeeperID::Timer:
-        return "Time";
-    case ScoreKeeperID::TimeAttack:
-        return "Time attack";
-    case ScoreKeeperID::LimitedLives:
-        return "Lives";
-    default:
-        return "Money";
-    }
-}
-
-const char* MedalName(Zaro::LevelScoreMedal medal) {
-    switch (medal) {
-    case Zaro::LevelScoreMedal::Gold:
-        return "gold";
-    case Zaro::LevelScoreMedal::Silver:
-        return "silver";
-    case Zaro::LevelScoreMedal::Bronze:
-        return "bronze";
-    default:
-        return "no medal";
-    }
-}
-
-// Where a menu rests, and where it waits below the screen before it slides up.
-Scena::Vec2 MenuRest() {
-    Scena::Director& director = Scena::Director::getInstance();
-    const Scena::Vec2 origin = director.getVisibleOrigin();
-    const Scena::Size visible = director.getVisibleSize();
-    return Scena::Vec2(origin.x + visible.width / 2 - 30.0f, origin.y + visible.height / 2 - 70.0f);
 }
 
 } // namespace
@@ -192,20 +159,12 @@ void PlayTestSceneNode::RunAfter(float seconds, std::function<void()> work) {
         {Scena::DelayTime::create(seconds), Scena::CallFunc::create(std::move(work))}));
 }
 
-void PlayTestSceneNode::ShowPanel(PlainPanel* panel) {
-    if (panel == nullptr) {
-        return;
-    }
+void PlayTestSceneNode::ShowResult(ZUIMedalResult* panel) {
     m_resultPanel = panel;
-    addChild(panel, 100);
+    addChild(panel, kOverlayZOrder + 2);
     panel->setScale(RLM::GetStandardAssetScale());
-    const Scena::Vec2 rest = MenuRest();
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const float above =
-        rest.y + 120.0f + visible.height + panel->getBoundingBox().size.height / 2 + 100.0f;
-    panel->setPosition(rest.x, above);
-    panel->runAction(Scena::EaseOut::create(
-        Scena::MoveTo::create(0.5f, Scena::Vec2(rest.x, rest.y + 120.0f)), 1.5f));
+    panel->SetOffScreen();
+    panel->runAction(panel->PlaySlideDown());
 }
 
 void PlayTestSceneNode::GoToWinScene() {
@@ -225,8 +184,8 @@ void PlayTestSceneNode::GoToWinScene() {
             m_progression->UnlockNext();
             SinglePlayerDataKivoFileProcessor::Save(*m_progression);
         }
-        Log("the story's ending is not built yet; back to the level select");
-        ReturnToSinglePlayerScene();
+        StoryFlow::RunEndingCutScene(state == PlayerState::MoneyExit ? 0 : 1,
+                                     &ReturnToSinglePlayerScene);
     } else {
         ProgressLvManager();
     }
@@ -237,61 +196,48 @@ void PlayTestSceneNode::GoToWinScene() {
 
 void PlayTestSceneNode::ProgressLvManager() {
     const uint32_t floor = Floor();
-    Zaro::ScoreFinalizer finalizer;
-    finalizer.AddScoreKeeper(ScoreKeeperID::DeathCount);
-    finalizer.AddScoreKeeper(ScoreKeeperID::Timer);
-    if (m_progression != nullptr) {
-        for (const ScoreKeeperID id : m_progression->GetScoreKeepers()) {
-            if (id != ScoreKeeperID::Timer) {
-                finalizer.AddScoreKeeper(id);
+    const Zaro::ScoreInterpolationData& score = m_localGame.GetScore();
+    Zaro::LevelStatus previous;
+    std::vector<Zaro::FinalLevelScore> medals;
+    try {
+        if (m_progression != nullptr) {
+            previous = m_progression->GetLevelStatus(floor);
+        }
+        Zaro::ScoreFinalizer finalizer;
+        finalizer.AddScoreKeeper(ScoreKeeperID::DeathCount);
+        finalizer.AddScoreKeeper(ScoreKeeperID::Timer);
+        if (m_progression != nullptr) {
+            for (const ScoreKeeperID id : m_progression->GetScoreKeepers()) {
+                if (id != ScoreKeeperID::Timer) {
+                    finalizer.AddScoreKeeper(id);
+                }
             }
         }
-    }
-    std::vector<std::string> lines;
-    const Zaro::ScoreInterpolationData& score = m_localGame.GetScore();
-    lines.push_back("Coins " + std::to_string(score.money));
-    try {
         finalizer.SetLevel(floor);
-        for (const Zaro::FinalLevelScore& medal : finalizer.GetMedalsFromFinalScore(score)) {
-            lines.push_back(std::string(KeeperName(medal.kind)) + " " + medal.text + ": " +
-                            MedalName(medal.medal));
-        }
+        medals = finalizer.GetMedalsFromFinalScore(score);
     } catch (const std::exception& error) {
         Log(std::string("no medals for this floor: ") + error.what());
     }
-    const bool last = floor + 1 > Zaro::BestScoreEntries().size() - 1;
-    std::vector<PlainPanel::Choice> choices = {
-        {"icon_retry.png", [this] { RestartScene(); }},
-        {"icon_next.png",
-         [this, floor, last] {
-             if (last) {
-                 Log("the story's ending is not built yet; back to the level select");
-                 ReturnToSinglePlayerScene();
-                 return;
-             }
-             if (m_progression != nullptr) {
-                 StoryFloorSetup::Prepare(*m_progression, floor + 1);
-             }
-             // The floor's splash and cutscene come with the story flow; until then the next
-             // floor starts at once.
-             Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
-                 " starts directly");
-             PlayTestSceneNode* next =
-                 PlayTestSceneNode::create(StoryFloorMapFile(floor + 1), m_progression, m_lockstep);
-             if (next == nullptr) {
-                 // The save stays on this floor, which the panel's retry then plays again.
-                 if (m_progression != nullptr) {
-                     StoryFloorSetup::Prepare(*m_progression, floor);
-                 }
-                 return;
-             }
-             if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
-                 m_stopMusicOnExit = false;
-             }
-             Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(1.0f, next));
-         }},
-        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
-    ShowPanel(PlainPanel::create(StoryFloorTitle(floor, m_mapFile), lines, choices));
+    if (ZUIMedalResult* panel = ZUIMedalResult::create()) {
+        panel->InitSinglePlayerMedals(floor, previous, medals);
+        panel->SetBottomButtonCallback([] { ReturnToSinglePlayerScene(); });
+        const bool last = floor + 1 > Zaro::BestScoreEntries().size() - 1;
+        panel->SetMiddleButtonCallback([this, floor, last] {
+            if (last) {
+                StoryFlow::RunEndingCutScene(0, &ReturnToSinglePlayerScene);
+                return;
+            }
+            if (m_progression != nullptr) {
+                StoryFloorSetup::Prepare(*m_progression, floor + 1);
+            }
+            if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
+                m_stopMusicOnExit = false;
+            }
+            StoryFlow::RunLoadLevel(static_cast<int>(floor + 1));
+        });
+        panel->SetTopButtonCallback([this] { RestartScene(); });
+        ShowResult(panel);
+    }
     if (m_progression == nullptr) {
         return;
     }
@@ -310,27 +256,28 @@ void PlayTestSceneNode::MarkRunLost() {
 void PlayTestSceneNode::ShowGameOver() {
     m_localGame.Stop();
     StopPauseMenu();
-    std::vector<PlainPanel::Choice> choices = {
-        {"icon_retry.png",
-         [this] {
-             if (m_progression != nullptr) {
-                 m_progression->ResetLimitedLives();
-                 StoryFloorSetup::Prepare(*m_progression, 0);
-             }
-             if (Zaro::g_musicManager.ShouldNextLevelChangeMusic(0)) {
-                 AudioEngineEx::Get().StopAllMusic();
-             }
-             if (PlayTestSceneNode* next =
-                     PlayTestSceneNode::create(StoryFloorMapFile(0), m_progression, m_lockstep)) {
-                 Scena::Director::getInstance().replaceScene(
-                     Scena::TransitionFade::create(1.0f, next));
-             }
-         }},
-        {"icon_levels.png", [] {
-             SceneRoad::Travel(SceneRoad::Destination::LevelSelect,
-                               {SceneHop::Kind::FromTop, 0.4f});
-         }}};
-    ShowPanel(PlainPanel::create("Game Over", {"No lives left: the run starts again"}, choices));
+    ZUIMedalResult* panel = ZUIMedalResult::create();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->InitSinglePlayerGameOver();
+    panel->SetBottomButtonCallback([] {
+        SceneRoad::Travel(SceneRoad::Destination::LevelSelect, {SceneHop::Kind::FromTop, 0.4f});
+    });
+    panel->SetTopButtonCallback([this] {
+        if (m_progression != nullptr) {
+            m_progression->ResetLimitedLives();
+            StoryFloorSetup::Prepare(*m_progression, 0);
+        }
+        if (Zaro::g_musicManager.ShouldNextLevelChangeMusic(0)) {
+            AudioEngineEx::Get().StopAllMusic();
+        }
+        if (PlayTestSceneNode* next =
+                PlayTestSceneNode::create(StoryFloorMapFile(0), m_progression, m_lockstep)) {
+            Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(1.0f, next));
+        }
+    });
+    ShowResult(panel);
 }
 
 void PlayTestSceneNode::RestartScene() {
@@ -357,22 +304,27 @@ void PlayTestSceneNode::ShowPauseMenu() {
     }
     SetPauseLock(true);
     m_localGame.Pause();
-    std::vector<PlainPanel::Choice> choices = {
-        {"icon_back.png", [this] { Resume(); }},
-        {"icon_retry.png", [this] { RestartScene(); }},
-        {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
-    PlainPanel* menu = PlainPanel::create("PAUSED", {}, choices);
+    ZUIMonitorMenu* menu = ShowMonitorPauseMenu(*this, kOverlayZOrder + 1);
     if (menu == nullptr) {
         return;
     }
-    addChild(menu, 100);
-    menu->setScale(RLM::GetStandardAssetScale());
-    const Scena::Vec2 rest = MenuRest();
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    menu->setPosition(rest.x,
-                      rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
-    menu->runAction(Scena::MoveTo::create(kSlideSeconds, rest));
+    menu->SetReturnSpaceCallback([] {});
+    menu->SetTopButtonCallback([this] { RestartScene(); });
+    menu->SetMiddleButtonCallback([this] { ShowSettingsMenu(); });
+    menu->SetBottomButtonCallback([] { ReturnToSinglePlayerScene(); });
+    menu->SetLeftTopButtonCallback([this] { Resume(); });
+    menu->SetLeftBottomButtonIcon("icon_credits.png");
+    menu->SetLeftBottomButtonCallback([this, menu] {
+        m_customizer = CharacterCustomizer::create(m_localGame.GetCollectableData());
+        if (m_customizer != nullptr) {
+            menu->SetCustomNode(m_customizer);
+        }
+    });
     SetPauseMenu(menu);
+}
+
+void PlayTestSceneNode::ShowSettingsMenu() {
+    Log("the settings menu is not built yet");
 }
 
 void PlayTestSceneNode::Resume() {
@@ -380,17 +332,19 @@ void PlayTestSceneNode::Resume() {
     if (menu == nullptr) {
         return;
     }
-    const Scena::Vec2 rest = MenuRest();
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const Scena::Vec2 start(rest.x,
-                            rest.y - (visible.height + getBoundingBox().size.height / 2 + 100.0f));
-    menu->runAction(Scena::Sequence::create({Scena::MoveTo::create(kSlideSeconds, start),
-                                             Scena::CallFunc::create([this] {
-                                                 SetPauseMenu(nullptr);
-                                                 SetPauseLock(false);
-                                                 m_localGame.Resume();
-                                             }),
-                                             Scena::RemoveSelf::create()}));
+    menu->runAction(Scena::Sequence::create(
+        {Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuStart(*this)),
+         Scena::CallFunc::create([this] {
+             SetPauseMenu(nullptr);
+             SetPauseLock(false);
+             if (m_customizer != nullptr) {
+                 // The customizer edits the saved character in place.
+                 GetPlayScene()->SetCharacter(KivoCharacterSaver::MyCharacter);
+                 m_customizer = nullptr;
+             }
+             m_localGame.Resume();
+         }),
+         Scena::RemoveSelf::create()}));
 }
 
 void PlayTestSceneNode::PlayMusic() {

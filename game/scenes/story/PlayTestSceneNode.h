@@ -14,12 +14,14 @@ namespace Zaro {
 class LevelProgressionManager;
 }
 
+class CharacterCustomizer;
 class KivoPlayTestScene;
-class PlainPanel;
+class ZUIMedalResult;
 
 // One story floor on the local game: the scene owns the game (a client and a server thread),
-// builds the floor's in-game scene, plays its music, runs the pause menu and ends the floor
-// with the medal panel, from which the next floor, a restart or the level select follow.
+// builds the floor's in-game scene, plays its music, runs the monitor pause menu and ends the
+// floor with the medal result, from which the next floor (through the story's flow), a
+// restart or the level select follow.
 // Main thread only, except the lives commands, which post here from the server thread.
 class PlayTestSceneNode : public InGameSceneNode {
 public:
@@ -51,6 +53,8 @@ public:
     void GoToWinScene();
     void RestartScene();
     void ShowPauseMenu();
+    // The settings menu over the floor; it logs until the settings screens exist.
+    void ShowSettingsMenu();
     void ProgressLvManager();
     void PlayMusic();
     void StopMusic();
@@ -67,13 +71,15 @@ public:
 
     Zaro::SinglePlayerZaro& GetLocalGame() { return m_localGame; }
     KivoPlayTestScene* GetPlayScene() const;
-    PlainPanel* GetResultPanel() const { return m_resultPanel; }
+    ZUIMedalResult* GetResultPanel() const { return m_resultPanel; }
+    CharacterCustomizer* GetCustomizer() const { return m_customizer; }
     const std::string& GetMapFile() const { return m_mapFile; }
     bool StopsMusicOnExit() const { return m_stopMusicOnExit; }
 
 private:
     void Resume();
-    void ShowPanel(PlainPanel* panel);
+    // Adds the result over the floor, above the screen, and slides it down.
+    void ShowResult(ZUIMedalResult* panel);
     uint32_t Floor() const;
 
     static std::string s_lastFailure;
@@ -85,6 +91,8 @@ private:
     int32_t m_musicId = -1;
     bool m_stopMusicOnExit = true;
     Zaro::LevelProgressionManager* m_progression = nullptr;
-    PlainPanel* m_resultPanel = nullptr;
+    ZUIMedalResult* m_resultPanel = nullptr;
+    // Shown in the pause menu's monitor; the node tree owns it.
+    CharacterCustomizer* m_customizer = nullptr;
     bool m_runLost = false;
 };

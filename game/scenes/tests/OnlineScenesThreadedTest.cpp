@@ -33,6 +33,7 @@
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
 #include "testsupport/app/RecordingSceneRoad.h"
+#include "testsupport/app/RecordingStoryFlow.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "testsupport/online/HostedGameServer.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -439,6 +440,7 @@ TEST_F(OnlineScenes, ASessionFloorEndingWhileThePauseMenuSlidesAwayKeepsThePause
 // unlocked and "singleplayer.bin" saved before any button is pressed; the next-floor button
 // makes the next floor the one played and asks the server to let the player out.
 TEST_F(OnlineScenes, AFinishedSessionFloorIsSavedBeforeAnyButtonAndNextAsksToLeave) {
+    AppTesting::RecordingStoryFlow flow;
     StartServer({kOwn});
     Zaro::g_lvManager.SetLastUnlockedLevel(12);
     Zaro::g_lvManager.SetLastPlayedLevel(12);
@@ -472,10 +474,15 @@ TEST_F(OnlineScenes, AFinishedSessionFloorIsSavedBeforeAnyButtonAndNextAsksToLea
     EXPECT_EQ(Zaro::g_lvManager.GetSinglePlayerData().lastPlayedLevel, 13u);
     EXPECT_TRUE(floor->IsExitRequested());
     EXPECT_FALSE(floor->IsGameOver());
+    // Once the server lets the player out, the floor's splash may come before the lobby is
+    // asked for it.
+    floor->ExitConfirmed();
+    EXPECT_EQ(flow.asked, std::vector<std::string>{"LoadLevel 13 after 0.0"});
 }
 
 // The ending's exits record, unlock and save the floor too, and then leave for the elevator.
 TEST_F(OnlineScenes, AnEndingExitOnASessionFloorIsRecordedAndSaved) {
+    AppTesting::RecordingStoryFlow flow;
     StartServer({kOwn});
     Zaro::g_lvManager.SetLastUnlockedLevel(40);
     Zaro::g_lvManager.SetLastPlayedLevel(40);
@@ -492,6 +499,7 @@ TEST_F(OnlineScenes, AnEndingExitOnASessionFloorIsRecordedAndSaved) {
     EXPECT_TRUE(Zaro::g_lvManager.GetLevelStatus(40).IsBeaten());
     EXPECT_FALSE(Zaro::g_lvManager.GetLevelStatus(41).locked);
     EXPECT_TRUE(std::filesystem::exists(Saved("singleplayer.bin")));
+    EXPECT_EQ(flow.asked, std::vector<std::string>{"Ending 0"});
     EXPECT_EQ(Elevators(), 1);
 }
 

@@ -10,6 +10,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "frontend/medals/ZUIMedalResult.h"
+#include "frontend/medals/ZUIMonitorMenu.h"
+#include "game/characters/CharacterCustomizer.h"
 #include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
 #include "game/scenes/dialogs/LabelEx.h"
@@ -18,13 +21,13 @@
 #include "game/scenes/ingame/ClickCursor.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "game/scenes/story/KivoPlayTestScene.h"
-#include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
-#include "testsupport/app/RecordingSceneRoad.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
+#include "testsupport/app/RecordingSceneRoad.h"
+#include "testsupport/app/RecordingStoryFlow.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -189,7 +192,8 @@ TEST_F(PlayScenes, ATapOnTheMapShowsTheCursorForAFifthOfASecond) {
 }
 
 // The direction keys step on press and cancel on release; the continue keys act on release
-// only; Escape opens the pause menu, which pauses the game, once.
+// only; Escape opens the monitor pause menu, which pauses the game, once, and the menu's own
+// Escape resumes.
 TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     PlayTestSceneNode* scene = Play(kLobby);
     ASSERT_NE(scene, nullptr);
@@ -218,8 +222,15 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     EXPECT_TRUE(scene->IsPauseLocked());
     EXPECT_FALSE(scene->GetLocalGame().IsServerStarted()) << "the game is paused";
     Scena::Node* menu = scene->GetPauseMenu();
+    // The second Escape is the monitor menu's own: it resumes, and opens no other menu.
     director().getEventDispatcher().keyReleased(KeyCode::Escape);
     EXPECT_EQ(scene->GetPauseMenu(), menu) << "a second Escape opens nothing";
+    runFor(0.3f, kFrame);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    EXPECT_FALSE(scene->IsPauseLocked());
+    director().getEventDispatcher().keyReleased(KeyCode::Escape);
+    menu = scene->GetPauseMenu();
+    ASSERT_NE(menu, nullptr);
     runFor(0.3f, kFrame);
     const std::vector<uint8_t> before = PendingInputs(*scene);
     TapMap(*scene, Vec2(352.0f, 160.0f));
@@ -228,8 +239,9 @@ TEST_F(PlayScenes, KeysBecomeTheirInputsAndEscapePausesOnce) {
     EXPECT_EQ(PendingInputs(*scene), before) << "the panel takes the taps beside its buttons";
     EXPECT_EQ(CursorsOn(*scene->GetPlayScene()->GetMapNode()), 0);
 
-    // Its buttons still take their taps: the first resumes.
-    ZUICoreButton* resume = dynamic_cast<PlainPanel&>(*menu).GetButtons().at(0);
+    // Its buttons still take their taps: the upper left one resumes.
+    ZUICoreButton* resume = dynamic_cast<ZUIMonitorMenu&>(*menu).GetLeftTopButton();
+    ASSERT_NE(resume, nullptr);
     director().getEventDispatcher().tap(
         0, resume->getParent()->convertToWorldSpace(resume->getPosition()));
     runFor(0.3f, kFrame);
@@ -304,7 +316,9 @@ TEST_F(PlayScenes, TheFloorPlayedToItsExitIsRecordedAndShowsTheMedalPanel) {
                   *scene, kLobbyToExit, [&] { return scene->GetResultPanel() != nullptr; }, 30.0f),
               0);
     EXPECT_TRUE(scene->IsPauseLocked());
-    EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 3u);
+    EXPECT_NE(scene->GetResultPanel()->GetTopButton(), nullptr);
+    EXPECT_NE(scene->GetResultPanel()->GetMiddleButton(), nullptr);
+    EXPECT_NE(scene->GetResultPanel()->GetBottomButton(), nullptr);
     director().getEventDispatcher().keyReleased(KeyCode::Escape);
     EXPECT_EQ(scene->GetPauseMenu(), nullptr) << "no pause menu after the floor ended";
 
@@ -354,9 +368,10 @@ TEST_F(PlayScenes, TheGameOverPanelLeavesForTheLevelSelectFromTheTop) {
               0);
     runFor(1.6f, kFrame);
     ASSERT_NE(scene->GetResultPanel(), nullptr);
-    const std::vector<ZUICoreButton*>& buttons = scene->GetResultPanel()->GetButtons();
-    ASSERT_EQ(buttons.size(), 2u);
-    buttons[1]->GetCallback()();
+    EXPECT_EQ(scene->GetResultPanel()->GetMiddleButton(), nullptr) << "the game-over form";
+    ZUICoreButton* levels = scene->GetResultPanel()->GetBottomButton();
+    ASSERT_NE(levels, nullptr);
+    levels->GetCallback()();
     runFrames(1, kFrame);
     auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
     ASSERT_NE(transition, nullptr);
@@ -540,7 +555,6 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
     EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
 }
 
-using GameScenesTesting::FirstUnshippedFloor;
 using GameScenesTesting::InstalledAchievements;
 
 // Story floors as the level select starts them: the level select is a plain scene that counts
@@ -551,10 +565,20 @@ protected:
     void SetUp() override {
         PlayScenes::SetUp();
         road = std::make_unique<AppTesting::RecordingSceneRoad>();
+        flow = std::make_unique<AppTesting::RecordingStoryFlow>();
+        // The story's flow loads the next floor as the level select would: on this test's
+        // progression and clock.
+        flow->onLoadLevel = [this](int floor) {
+            if (PlayTestSceneNode* next = PlayTestSceneNode::create(
+                    StoryFloorMapFile(static_cast<uint32_t>(floor)), &progression, &clock)) {
+                director().replaceScene(Scena::TransitionFade::create(0.5f, next));
+            }
+        };
         m_achievements = std::make_unique<InstalledAchievements>();
     }
     // The floors' games point at the manager, so it goes after them.
     void ReleaseAfterScenes() override {
+        flow.reset();
         road.reset();
         m_achievements.reset();
     }
@@ -604,34 +628,40 @@ protected:
 
     // The level select the panels leave for: a plain scene of the recording road.
     std::unique_ptr<AppTesting::RecordingSceneRoad> road;
+    // The next floors and endings the panels ask the story for.
+    std::unique_ptr<AppTesting::RecordingStoryFlow> flow;
 
 private:
     std::unique_ptr<InstalledAchievements> m_achievements;
 };
 
-// Every button of a story floor's panels, tapped as a player taps it: the pause menu's resume,
-// retry and level select, the medal panel's retry, next floor and level select, and the
-// game-over panel's retry (the run again from floor 0) and level select.
+// Every button of a story floor's panels, tapped as a player taps it: the monitor pause menu's
+// resume, retry, settings, level select and customizer, the medal result's retry, next floor
+// (through the story's flow) and level select, and the game-over form's retry (the run again
+// from floor 0) and level select.
 TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
     enum class Panel { Pause, Medal, GameOver };
-    enum class Leads { Resume, Floor, LevelSelect };
+    enum class Button { Top, Middle, Bottom, LeftTop, LeftBottom };
+    enum class Leads { Resume, Floor, LevelSelect, StaysPaused, Customizer };
     struct Row {
         const char* name;
         uint32_t floor;
         Panel panel;
-        std::size_t button;
+        Button button;
         Leads leads;
         uint32_t floorAfter;
     };
     const std::vector<Row> rows = {
-        {"pause: resume", 1, Panel::Pause, 0, Leads::Resume, 1},
-        {"pause: retry", 1, Panel::Pause, 1, Leads::Floor, 1},
-        {"pause: level select", 1, Panel::Pause, 2, Leads::LevelSelect, 1},
-        {"medal: retry", 0, Panel::Medal, 0, Leads::Floor, 0},
-        {"medal: next floor", 0, Panel::Medal, 1, Leads::Floor, 1},
-        {"medal: level select", 0, Panel::Medal, 2, Leads::LevelSelect, 0},
-        {"game over: retry", 1, Panel::GameOver, 0, Leads::Floor, 0},
-        {"game over: level select", 1, Panel::GameOver, 1, Leads::LevelSelect, 0},
+        {"pause: resume", 1, Panel::Pause, Button::LeftTop, Leads::Resume, 1},
+        {"pause: retry", 1, Panel::Pause, Button::Top, Leads::Floor, 1},
+        {"pause: settings", 1, Panel::Pause, Button::Middle, Leads::StaysPaused, 1},
+        {"pause: level select", 1, Panel::Pause, Button::Bottom, Leads::LevelSelect, 1},
+        {"pause: customizer", 1, Panel::Pause, Button::LeftBottom, Leads::Customizer, 1},
+        {"medal: retry", 0, Panel::Medal, Button::Top, Leads::Floor, 0},
+        {"medal: next floor", 0, Panel::Medal, Button::Middle, Leads::Floor, 1},
+        {"medal: level select", 0, Panel::Medal, Button::Bottom, Leads::LevelSelect, 0},
+        {"game over: retry", 1, Panel::GameOver, Button::Top, Leads::Floor, 0},
+        {"game over: level select", 1, Panel::GameOver, Button::Bottom, Leads::LevelSelect, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -653,12 +683,31 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
             runFor(2.1f, kFrame);
             break;
         }
-        auto* panel = dynamic_cast<PlainPanel*>(
-            row.panel == Panel::Pause ? scene->GetPauseMenu() : scene->GetResultPanel());
+        ZUIMonitorMenu* panel = row.panel == Panel::Pause
+                                    ? dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu())
+                                    : scene->GetResultPanel();
         ASSERT_NE(panel, nullptr);
-        ASSERT_LT(row.button, panel->GetButtons().size());
+        ZUICoreButton* button = nullptr;
+        switch (row.button) {
+        case Button::Top:
+            button = panel->GetTopButton();
+            break;
+        case Button::Middle:
+            button = panel->GetMiddleButton();
+            break;
+        case Button::Bottom:
+            button = panel->GetBottomButton();
+            break;
+        case Button::LeftTop:
+            button = panel->GetLeftTopButton();
+            break;
+        case Button::LeftBottom:
+            button = panel->GetLeftBottomButton();
+            break;
+        }
+        ASSERT_NE(button, nullptr);
         const int selectsBefore = road->Count(SceneRoad::Destination::LevelSelect);
-        Press(*panel->GetButtons()[row.button]);
+        Press(*button);
         runFor(1.2f, kFrame);
 
         EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, row.floorAfter);
@@ -685,6 +734,16 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
             ASSERT_FALSE(road->made.empty());
             EXPECT_EQ(director().getRunningScene(), road->made.back());
             break;
+        case Leads::StaysPaused:
+            EXPECT_EQ(Running(), scene);
+            EXPECT_EQ(scene->GetPauseMenu(), panel);
+            EXPECT_TRUE(scene->IsPauseLocked());
+            break;
+        case Leads::Customizer:
+            ASSERT_NE(scene->GetCustomizer(), nullptr);
+            EXPECT_EQ(panel->GetCustomNode(), static_cast<Scena::Node*>(scene->GetCustomizer()));
+            EXPECT_TRUE(scene->IsPauseLocked());
+            break;
         }
     }
 }
@@ -703,13 +762,13 @@ TEST_F(StoryFlow, TheFloorThatFollowsWatchesItsOwnGameForTheDeathAchievements) {
          [this](PlayTestSceneNode& scene) {
              scene.GoToWinScene();
              runFor(0.6f, kFrame);
-             Press(*scene.GetResultPanel()->GetButtons().at(1));
+             Press(*scene.GetResultPanel()->GetMiddleButton());
          }},
         {"the game-over panel's retry", 1u,
          [this](PlayTestSceneNode& scene) {
              LoseTheLastLife(scene);
              runFor(2.1f, kFrame);
-             Press(*scene.GetResultPanel()->GetButtons().at(0));
+             Press(*scene.GetResultPanel()->GetTopButton());
          }},
     };
     for (const Row& row : rows) {
@@ -742,8 +801,8 @@ TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
          [this](PlayTestSceneNode& scene) {
              PressKey(KeyCode::Escape);
              runFor(0.3f, kFrame);
-             if (auto* menu = dynamic_cast<PlainPanel*>(scene.GetPauseMenu())) {
-                 Press(*menu->GetButtons().at(1));
+             if (auto* menu = dynamic_cast<ZUIMonitorMenu*>(scene.GetPauseMenu())) {
+                 Press(*menu->GetTopButton());
              }
          }},
         {"the exit before the panel", false,
@@ -759,40 +818,44 @@ TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
         runFor(2.2f, kFrame);
         ASSERT_EQ(Running(), scene);
         ASSERT_NE(scene->GetResultPanel(), nullptr);
-        EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 2u) << "the game-over panel";
+        EXPECT_EQ(scene->GetResultPanel()->GetMiddleButton(), nullptr) << "the game-over form";
         EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, 0u);
         EXPECT_FALSE(progression.GetLevelStatus(0).IsBeaten());
         EXPECT_FALSE(progression.GetLevelStatus(1).IsBeaten());
     }
 }
 
-// A next floor that cannot be made leaves the save on the floor just played: the panel stays,
-// and its retry plays that floor again as itself.
-TEST_F(StoryFlow, ANextFloorThatCannotBeMadeLeavesTheSaveOnThisFloor) {
-    const std::optional<uint32_t> missing = FirstUnshippedFloor();
-    if (!missing) {
-        GTEST_SKIP() << "every story floor is shipped";
+// The medal panel's next floor asks the story's flow for the floor after this one, with the
+// save already on it; on the last floor it asks for the money-grab ending, which leads back to
+// the level select.
+TEST_F(StoryFlow, TheNextFloorAndTheLastFloorsEndingGoThroughTheStory) {
+    struct Row {
+        const char* name;
+        uint32_t floor;
+        const char* asked;
+        uint32_t floorAfter;
+        int selects;
+    };
+    const std::vector<Row> rows = {
+        {"a floor", 0, "LoadLevel 1", 1, 0},
+        {"the last floor", 100, "Ending 0", 100, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        flow->asked.clear();
+        flow->onLoadLevel = nullptr;
+        PlayTestSceneNode* scene = PlayFloor(row.floor, kLobby);
+        ASSERT_NE(scene, nullptr);
+        scene->GoToWinScene();
+        runFor(0.6f, kFrame);
+        ASSERT_NE(scene->GetResultPanel(), nullptr);
+        const int selectsBefore = road->Count(SceneRoad::Destination::LevelSelect);
+        Press(*scene->GetResultPanel()->GetMiddleButton());
+        runFor(0.2f, kFrame);
+        EXPECT_EQ(flow->asked, std::vector<std::string>{row.asked});
+        EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, row.floorAfter);
+        EXPECT_EQ(road->Count(SceneRoad::Destination::LevelSelect), selectsBefore + row.selects);
     }
-    const uint32_t floor = *missing - 1;
-    PlayTestSceneNode* scene = PlayFloor(floor, kLobby);
-    ASSERT_NE(scene, nullptr);
-    scene->GoToWinScene();
-    runFor(0.6f, kFrame);
-    PlainPanel* panel = scene->GetResultPanel();
-    ASSERT_NE(panel, nullptr);
-    Press(*panel->GetButtons().at(1));
-    runFor(1.2f, kFrame);
-    ASSERT_EQ(Running(), scene);
-    EXPECT_EQ(scene->GetResultPanel(), panel);
-    EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, floor);
-    EXPECT_TRUE(scene->StopsMusicOnExit());
-
-    Press(*panel->GetButtons().at(0));
-    runFor(0.7f, kFrame);
-    PlayTestSceneNode* again = Running();
-    ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, scene);
-    EXPECT_EQ(again->GetPlayScene()->GetFloor(), floor);
 }
 
 // The floor ending within the 0.2 s that the pause menu takes to slide away after its resume
@@ -813,9 +876,9 @@ TEST_F(StoryFlow, AFloorThatEndsWhileThePauseMenuSlidesAwayStaysEnded) {
         ASSERT_NE(scene, nullptr);
         PressKey(KeyCode::Escape);
         runFor(0.3f, kFrame);
-        auto* menu = dynamic_cast<PlainPanel*>(scene->GetPauseMenu());
+        auto* menu = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
         ASSERT_NE(menu, nullptr);
-        Press(*menu->GetButtons().at(0));
+        Press(*menu->GetLeftTopButton());
         runFor(0.1f, kFrame);
         row.end(*scene);
         runFor(0.3f, kFrame);
