@@ -15,6 +15,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -392,7 +393,7 @@ void ZUIMainMenuLayer::OpenSettings() {
         m_mainMenu->removeFromParentAndCleanup(true);
         m_mainMenu = nullptr;
     }
-    ZUIStandInPanel* panel = ZUIStandInPanel::create("settings menu");
+    auto* panel = Scena::createObject<ZUISettingsMenu>();
     if (panel == nullptr) {
         return;
     }
@@ -403,7 +404,7 @@ void ZUIMainMenuLayer::OpenSettings() {
 }
 
 void ZUIMainMenuLayer::CloseSettings() {
-    ZUIStandInPanel* panel = m_settingsPanel;
+    ZUISettingsMenu* panel = m_settingsPanel;
     m_settingsPanel = nullptr;
     SetupMainMenu();
     if (panel != nullptr) {
