@@ -8,6 +8,7 @@
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/widgets/ZUIToggleButton.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -153,6 +154,86 @@ TEST_F(LimitedLivesTogglePanelTest, TheSwitchFlipsOnATapAndReportsItsState) {
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
     toggle->SetOn(true);
     EXPECT_EQ(states.size(), 2u) << "setting the state runs no callback";
+}
+
+} // namespace
+} // namespace FrontendTesting
+
+namespace FrontendTesting {
+namespace {
+
+class TrophyKivo2DTest : public FrontendTest {};
+
+TEST_F(TrophyKivo2DTest, EachAnimationEndsOnItsPictureScaleAndPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(TrophyKivo2D&)> play;
+        float seconds;
+        const char* frame;
+        float scale;
+        Scena::Vec2 position;
+        float globalZ;
+        std::size_t children;
+    };
+    const std::vector<Case> cases{
+        {"grown big with its caption",
+         [](TrophyKivo2D& t) {
+             t.PlayShowBigVersionAnimation({300, 200}, "2 lives left");
+         },
+         0.3f,
+         "LimitedLives_Gold.png",
+         1.0f,
+         {300, 200},
+         10.0f,
+         1},
+        {"grown big without a caption",
+         [](TrophyKivo2D& t) {
+             t.PlayShowBigVersionAnimation({300, 200}, "");
+         },
+         0.3f,
+         "LimitedLives_Gold.png",
+         1.0f,
+         {300, 200},
+         10.0f,
+         0},
+        {"shrunk to the corner",
+         [](TrophyKivo2D& t) {
+             t.CreateMessage("gone when it shrinks");
+             t.PlayShowSmallVersionAnimation({40, 30}, 0.5f);
+         },
+         0.3f,
+         "LimitedLives_Symbol_Small.png",
+         0.5f,
+         {40, 30},
+         0.0f,
+         0},
+        {"acquired in the elevator",
+         [](TrophyKivo2D& t) {
+             t.PlayAquiredElevatorAnim({900, 500});
+         },
+         2.1f,
+         "LimitedLives_Symbol_Small.png",
+         1.0f,
+         {900, 500},
+         0.0f,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrophyKivo2D* trophy =
+            TrophyKivo2D::create("LimitedLives_Gold.png", "LimitedLives_Symbol_Small.png");
+        ASSERT_NE(trophy, nullptr);
+        m_scene->addChild(trophy);
+        trophy->setPosition(512, 288);
+        c.play(*trophy);
+        runFor(c.seconds, 1.0f / 60.0f);
+        EXPECT_TRUE(ShowsFrame(trophy, c.frame));
+        EXPECT_NEAR(trophy->getScale(), c.scale, 1e-4f);
+        EXPECT_EQ(trophy->getPosition(), c.position);
+        EXPECT_FLOAT_EQ(trophy->getGlobalZOrder(), c.globalZ);
+        EXPECT_EQ(trophy->getChildrenCount(), c.children);
+        trophy->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace
