@@ -16,6 +16,7 @@
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/layout/RLM.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -178,18 +179,36 @@ TEST_F(ZUICreditsSceneTest, TheRaceMusicPlaysAndBackStopsItOnTheWayToTheMainMenu
     struct Case {
         const char* name;
         float shownFor;
+        std::vector<std::string> played;
     };
-    // The intro lasts one second on the recording back end.
-    for (const Case& c : {Case{"during the intro", 0.2f}, Case{"in the loop", 1.5f}}) {
+    // The recording back end's sounds end when its clock is moved on.
+    audio().setDuration(ZUICreditsScene::kIntroMusic, 1.0f);
+    const std::vector<Case> cases{
+        {"during the intro", 0.2f, {"play sound/music/race_intro.mp3 volume=0.40"}},
+        {"in the loop",
+         1.5f,
+         {"play sound/music/race_intro.mp3 volume=0.40",
+          "play sound/music/race.mp3 loop volume=0.40"}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The main menu of the case before ended without leaving, its music still on.
+        AudioEngineEx::Get().StopAllMusic();
         takeSounds();
         ZUICreditsScene* scene = Show(5);
         ASSERT_NE(scene, nullptr);
-        runFor(c.shownFor, kFrame);
-        std::vector<std::string> played = PlaysAndStops();
-        ASSERT_FALSE(played.empty());
-        EXPECT_TRUE(played[0].starts_with("play sound/music/race_intro.mp3 volume=0.40"))
-            << played[0];
+        audio().update(c.shownFor);
+        runFrames(1, kFrame);
+        std::vector<std::string> played;
+        for (const std::string& line : PlaysAndStops()) {
+            if (line.starts_with("play sound/music/")) {
+                played.push_back(line);
+            }
+        }
+        ASSERT_EQ(played.size(), c.played.size()) << ::testing::PrintToString(played);
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            EXPECT_TRUE(played[i].starts_with(c.played[i])) << played[i];
+        }
         const int32_t music = scene->GetMusicId();
         EXPECT_NE(music, -1);
         TapNode(*scene->GetBackButton());
@@ -197,14 +216,19 @@ TEST_F(ZUICreditsSceneTest, TheRaceMusicPlaysAndBackStopsItOnTheWayToTheMainMenu
         auto* move = dynamic_cast<Scena::TransitionMoveInB*>(Running());
         ASSERT_NE(move, nullptr) << "in from the bottom";
         EXPECT_FLOAT_EQ(move->getDuration(), 0.35f);
-        std::vector<std::string> left = PlaysAndStops();
+        const std::vector<std::string> left = PlaysAndStops();
+        const auto stops = std::count_if(left.begin(), left.end(), [](const std::string& line) {
+            return line.starts_with("stop ");
+        });
+        EXPECT_EQ(stops, 1) << "the part now playing stops";
+        // Past the intro's end: no later part of the chain starts.
+        audio().update(1.5f);
         runFor(0.5f, kFrame);
         EXPECT_EQ(DescribeScreen(*Running()), "ZUIMainMenuScene:MainMenu") << "without the splash";
         EXPECT_FALSE(AudioEngineEx::Get().MusicExists(music));
         for (const std::string& line : PlaysAndStops()) {
             EXPECT_EQ(line.find("race"), std::string::npos) << line;
         }
-        EXPECT_FALSE(left.empty());
         director().end();
         runFrames(1, kFrame);
     }
