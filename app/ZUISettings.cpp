@@ -3,6 +3,7 @@
 #include "app/AudioEngineEx.h"
 #include "app/KivoFileIO.h"
 #include "app/ScreenLayout.h"
+#include "app/ValidResolutions.h"
 #include "core/session/saves/SaveFile.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
@@ -165,6 +166,13 @@ void ZUISettings::ReadSettings(std::istream& in) {
     }
     if (networkLatency > MaxNetworkLatency) {
         networkLatency = DefaultNetworkLatency;
+    }
+    // The resolution selector indexes its list and its three mode names with these.
+    if (resIndex < 0 || static_cast<std::size_t>(resIndex) >= ValidResolutions.size()) {
+        resIndex = DefaultResIndex;
+    }
+    if (windowMode < 0 || windowMode > MaxWindowMode) {
+        windowMode = 0;
     }
 }
 

@@ -18,6 +18,9 @@ struct ZUISettings {
     static constexpr uint32_t DefaultNetworkLatency = 133;
     // Larger files are not settings files; reading stops there and keeps the values.
     static constexpr uint32_t MaxFileSize = 64 * 1024;
+    static constexpr int32_t DefaultResIndex = 1;
+    // 0 windowed, 1 borderless full screen, 2 full screen.
+    static constexpr int32_t MaxWindowMode = 2;
 
     // Reads the file over the fields, line by line. A missing file changes nothing; a key
     // that is missing keeps its field; a line that cannot be taken (no KEY=value, a key given
@@ -26,7 +29,8 @@ struct ZUISettings {
     // its field, while every other line is read. A UTF-8 byte-order mark is skipped; keys
     // under a [section] are not settings. A file too large to be settings keeps every field
     // and is logged once. The gateway index beyond the gateways becomes 0, a latency above
-    // the maximum becomes the default.
+    // the maximum becomes the default, a resolution index outside the resolution list the
+    // default 1, and a window mode other than 0 to 2 windowed.
     void ReadSettings();
     // The same over the text of a stream.
     void ReadSettings(std::istream& in);
@@ -55,7 +59,7 @@ struct ZUISettings {
 
     int32_t effectVolume = 100;
     int32_t musicVolume = 100;
-    int32_t resIndex = 1;
+    int32_t resIndex = DefaultResIndex;
     int32_t windowMode = 0;
     uint32_t lastArcadeIndex = 2;
     std::string lastMultiplayerName;

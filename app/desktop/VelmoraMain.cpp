@@ -3,6 +3,7 @@
 #include "app/GameApplicationEntry.h"
 #include "app/ZUISettings.h"
 #include "app/desktop/DesktopFirstScene.h"
+#include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FloorNameScene.h"
 #include "app/desktop/ScriptedPlay.h"
 #include "core/session/saves/SaveFolder.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/PngWriter.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/FrameLoop.h"
+#include "engine/scenes/Application.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/SteppedClock.h"
@@ -188,6 +190,10 @@ int Play(const Arguments& arguments, const std::string& mapName,
     const char* audio = std::getenv("SCENA_AUDIO");
     if (!headless && (audio == nullptr || *audio == '\0')) {
         Scena::Audio::useBackend("sdl");
+    }
+    if (!headless) {
+        // The credits' links open in the desktop's browser; headless they are only logged.
+        Scena::Platform::setOpenUrlHandler(OpenUrlOnDesktop);
     }
     // On the desktop the platform makes the window view, of the window's size.
     Scena::Director& director = Scena::Director::getInstance();

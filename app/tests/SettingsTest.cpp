@@ -87,6 +87,15 @@ TEST_F(Settings, TheReaderTakesEachKeyThatConvertsAndKeepsTheRest) {
         {"a latency above it", "NETWORK_LATENCY=301\n", [](ZUISettings&) {}},
         {"a latency below the slider", "NETWORK_LATENCY=20\n",
          [](ZUISettings& s) { s.networkLatency = 20; }},
+        {"the last resolution and full screen", "RES_INDEX=17\nWINDOW_MODE=2\n",
+         [](ZUISettings& s) {
+             s.resIndex = 17;
+             s.windowMode = 2;
+         }},
+        {"a resolution and a mode beyond their lists", "RES_INDEX=40\nWINDOW_MODE=7\n",
+         [](ZUISettings&) {}},
+        {"a negative resolution and mode", "RES_INDEX=-1\nWINDOW_MODE=-3\n", [](ZUISettings&) {}},
+        {"the first resolution", "RES_INDEX=0\n", [](ZUISettings& s) { s.resIndex = 0; }},
         {"a volume above 100 and one of 0", "EFFECT_VOLUME=250\nMUSIC_VOLUME=0\n",
          [](ZUISettings& s) {
              s.effectVolume = 250;
@@ -304,7 +313,8 @@ TEST_F(Settings, ApplyingSetsTheVolumesThenLaysOutThenSetsTheWindowMode) {
         {0, {"resolution 1280 x 800", "resolution 1280 x 800"}},
         {1, {"resolution 1280 x 800", "borderless full screen"}},
         {2, {"resolution 1280 x 800", "full screen"}},
-        {3, {"resolution 1280 x 800"}},
+        // A mode beyond the three reads as windowed.
+        {3, {"resolution 1280 x 800", "resolution 1280 x 800"}},
     };
     director().setFrameSize(Scena::Size(1280.9f, 800.2f));
     for (const Case& c : cases) {

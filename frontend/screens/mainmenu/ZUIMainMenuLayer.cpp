@@ -17,6 +17,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -415,7 +416,7 @@ void ZUIMainMenuLayer::OpenSettings() {
         m_mainMenu->removeFromParentAndCleanup(true);
         m_mainMenu = nullptr;
     }
-    ZUIStandInPanel* panel = ZUIStandInPanel::create("settings menu");
+    auto* panel = Scena::createObject<ZUISettingsMenu>();
     if (panel == nullptr) {
         return;
     }
@@ -426,7 +427,7 @@ void ZUIMainMenuLayer::OpenSettings() {
 }
 
 void ZUIMainMenuLayer::CloseSettings() {
-    ZUIStandInPanel* panel = m_settingsPanel;
+    ZUISettingsMenu* panel = m_settingsPanel;
     m_settingsPanel = nullptr;
     SetupMainMenu();
     if (panel != nullptr) {

@@ -13,6 +13,7 @@ class ZUICoreButton;
 class ZUIMainMenu;
 class ZUIMainMenuFlyers;
 class ZUIMainMenuSplash;
+class ZUISettingsMenu;
 class ZUIStandInPanel;
 namespace Scena {
 class Label;
@@ -74,7 +75,7 @@ public:
 
     Scena::Node* GetContainer() const { return m_container; }
     ZUIMainMenu* GetMainMenu() const { return m_mainMenu; }
-    ZUIStandInPanel* GetSettingsPanel() const { return m_settingsPanel; }
+    ZUISettingsMenu* GetSettingsPanel() const { return m_settingsPanel; }
     ZUICoreButton* GetExitButton() const { return m_exitButton; }
     ZUICoreButton* GetCreditsButton() const { return m_creditsButton; }
     ZUICoreButton* GetSettingsButton() const { return m_settingsButton; }
@@ -106,7 +107,7 @@ private:
 
     Scena::Node* m_container = nullptr;
     ZUIMainMenu* m_mainMenu = nullptr;
-    ZUIStandInPanel* m_settingsPanel = nullptr;
+    ZUISettingsMenu* m_settingsPanel = nullptr;
     ZUICoreButton* m_exitButton = nullptr;
     ZUICoreButton* m_creditsButton = nullptr;
     ZUICoreButton* m_settingsButton = nullptr;

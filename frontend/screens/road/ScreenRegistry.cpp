@@ -1,11 +1,13 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 
 #include "frontend/screens/arcade/ZUIArcadePanel.h"
+#include "frontend/screens/credits/ZUICreditsScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 namespace {
@@ -52,6 +54,17 @@ std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(Panel* (ZUIMainMenuLayer:
     };
 }
 
+ZUICoreButton* SettingsBack(Scena::Scene& scene) {
+    ZUIMainMenuLayer* layer = LayerOf(scene);
+    ZUISettingsMenu* settings = layer != nullptr ? layer->GetSettingsPanel() : nullptr;
+    return settings != nullptr ? settings->GetBackButton() : nullptr;
+}
+
+ZUICoreButton* CreditsBack(Scena::Scene& scene) {
+    auto* credits = dynamic_cast<ZUICreditsScene*>(&scene);
+    return credits != nullptr ? credits->GetBackButton() : nullptr;
+}
+
 Scena::Scene* MainMenuWithSettingsOpen() {
     ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
     if (scene != nullptr) {
@@ -69,11 +82,10 @@ std::vector<RoadScreen> BuildRoadScreens() {
          PanelBack(&ZUIMainMenuLayer::GetMultiplayerPanel), mainMenu},
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
          PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
-        {"settings menu", MainMenuWithSettingsOpen, PanelBack(&ZUIMainMenuLayer::GetSettingsPanel),
-         mainMenu},
+        {"settings menu", MainMenuWithSettingsOpen, SettingsBack, mainMenu},
         {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
          "ZUIMainMenuScene:Story"},
-        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, mainMenu},
+        {"credits", ZUISceneCreator::CreateCreditsScene, CreditsBack, mainMenu},
     };
 }
 

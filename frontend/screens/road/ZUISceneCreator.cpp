@@ -1,6 +1,7 @@
 #include "frontend/screens/road/ZUISceneCreator.h"
 
 #include "app/SceneRoad.h"
+#include "frontend/screens/credits/ZUICreditsScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
@@ -77,7 +78,7 @@ Scena::Scene* ZUISceneCreator::CreateSessionedSinglePlayerScene() {
 }
 
 Scena::Scene* ZUISceneCreator::CreateCreditsScene() {
-    return ZUIStandInScene::CreateCredits();
+    return ZUICreditsScene::create();
 }
 
 void ZUISceneCreator::InstallSceneRoad() {

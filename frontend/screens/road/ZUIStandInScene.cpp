@@ -2,7 +2,6 @@
 
 #include "app/SceneHop.h"
 #include "engine/scenes/Director.h"
-#include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "ui/layout/RLM.h"
@@ -15,7 +14,6 @@ ZUIStandInScene* ZUIStandInScene::create(const std::string& name, const Scena::C
 namespace {
 
 constexpr Scena::Color3B kStoryBackground{0, 170, 212};
-constexpr Scena::Color3B kMenuBackground{241, 198, 153};
 
 void BackToStoryPanel() {
     ReplaceRunningScene(ZUISceneCreator::CreateStoryScene(), {SceneHop::Kind::FromBottom, 0.4f},
@@ -30,13 +28,6 @@ ZUIStandInScene* ZUIStandInScene::CreateLevelSelect() {
 
 ZUIStandInScene* ZUIStandInScene::CreateSessionedLevelSelect() {
     return create("session's level select", kStoryBackground, BackToStoryPanel);
-}
-
-ZUIStandInScene* ZUIStandInScene::CreateCredits() {
-    return create("credits", kMenuBackground, [] {
-        ReplaceRunningScene(ZUIMainMenuScene::create(ZUIMainMenuScene::Menu),
-                            {SceneHop::Kind::FromBottom, 0.35f}, "main menu");
-    });
 }
 
 ZUIStandInScene::~ZUIStandInScene() {

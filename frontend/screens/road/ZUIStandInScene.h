@@ -21,7 +21,6 @@ public:
     // bottom (0.4 s), the credits back to the main menu from the bottom (0.35 s).
     static ZUIStandInScene* CreateLevelSelect();
     static ZUIStandInScene* CreateSessionedLevelSelect();
-    static ZUIStandInScene* CreateCredits();
     ~ZUIStandInScene() override;
     using Scena::Scene::init;
     bool init(const std::string& name, const Scena::Color3B& background,

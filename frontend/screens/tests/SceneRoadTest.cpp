@@ -138,7 +138,7 @@ TEST_F(SceneRoadTest, EachDestinationOfTheRoadReachesItsScreenThroughItsTransiti
         {"the story's end without progression",
          Destination::Credits,
          {SceneHop::Kind::Fade, 1.5f},
-         "ZUIStandInScene:credits"},
+         "ZUICreditsScene"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

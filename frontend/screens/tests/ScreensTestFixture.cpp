@@ -90,6 +90,16 @@ Scena::Image ScreensTest::DrawAndKeep(const std::string& name) {
     return frame;
 }
 
+std::vector<std::string> ScreensTest::PlaysAndStops() {
+    std::vector<std::string> lines;
+    for (const std::string& line : takeSounds()) {
+        if (line.starts_with("play ") || line.starts_with("stop ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 Scena::Color4B ScreensTest::ColourAt(const Scena::Image& frame, int x, int y) {
     const uint8_t* pixel = frame.pixel(x, frame.height - 1 - y);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};

@@ -6,6 +6,7 @@
 #include "testsupport/app/AppTestFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace Scena {
 class Node;
@@ -37,6 +38,8 @@ protected:
     // The running scene drawn offscreen at the window's size, kept in the temporary folder as
     // NAME.png for a look.
     Scena::Image DrawAndKeep(const std::string& name);
+    // The audio lines since the last call that play or stop something.
+    std::vector<std::string> PlaysAndStops();
     // The pixel at a point of the window, y up from its bottom edge.
     static Scena::Color4B ColourAt(const Scena::Image& frame, int x, int y);
 

@@ -10,6 +10,7 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/Transition.h"
+#include "engine/widgets/Slider.h"
 #include "foundation/utilities/EasyRandom.h"
 #include "frontend/screens/mainmenu/ZUIMainMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuFlyers.h"
@@ -18,6 +19,7 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
@@ -48,16 +50,6 @@ protected:
         director().runWithScene(m_menuScene);
         runFrames(1, kFrame);
         return m_menuScene->GetLayer();
-    }
-    // The audio lines that play or stop something.
-    std::vector<std::string> PlaysAndStops() {
-        std::vector<std::string> lines;
-        for (const std::string& line : takeSounds()) {
-            if (line.starts_with("play ") || line.starts_with("stop ")) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
     }
     std::vector<std::string> Played() {
         std::vector<std::string> played;
@@ -299,7 +291,7 @@ TEST_F(ZUIMainMenuLayerTest, SettingsOpenOncePanelAndClosingBuildsAFreshMainMenu
     // Kept alive, so that a new menu cannot take its address.
     before->retain();
     TapNode(*layer->GetSettingsButton());
-    ZUIStandInPanel* settings = layer->GetSettingsPanel();
+    ZUISettingsMenu* settings = layer->GetSettingsPanel();
     ASSERT_NE(settings, nullptr);
     TapNode(*layer->GetSettingsButton());
     EXPECT_EQ(layer->GetSettingsPanel(), settings) << "one panel";
@@ -310,10 +302,10 @@ TEST_F(ZUIMainMenuLayerTest, SettingsOpenOncePanelAndClosingBuildsAFreshMainMenu
     EXPECT_EQ(settings->GetBackButton()->getPosition(),
               layer->GetSettingsButton()->getPosition() -
                   Vec2(layer->GetSettingsButton()->getContentSize().width + 50, 0));
-    EXPECT_THAT(m_log, ::testing::Contains(::testing::HasSubstr(
-                           "the settings menu is not built yet; an empty panel stands in")));
+    ASSERT_NE(settings->GetEffectSlider(), nullptr);
+    EXPECT_EQ(settings->GetEffectSlider()->getParent(), settings);
     runFrames(1, kFrame);
-    DrawAndKeep("settings-stand-in");
+    DrawAndKeep("settings-menu");
 
     TapNode(*settings->GetBackButton());
     runFrames(1, kFrame);
@@ -333,7 +325,7 @@ TEST_F(ZUIMainMenuLayerTest, TheCreditsButtonFadesToTheCreditsInOneSecond) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->getDuration(), 1.0f);
     runFor(1.1f, kFrame);
-    EXPECT_EQ(DescribeScreen(*Running()), "ZUIStandInScene:credits");
+    EXPECT_EQ(DescribeScreen(*Running()), "ZUICreditsScene");
 }
 
 TEST_F(ZUIMainMenuLayerTest, ExitStopsTheFramesAndTheApplicationsEndWritesTheSettings) {

@@ -230,8 +230,10 @@ void ArcadeInGameSceneNode::ShowArcadePauseMenu(const PauseMenuChoices& choices)
     } else {
         menu->RemoveTopButton();
     }
-    // The settings panel comes with the front-end screens.
-    menu->SetMiddleButtonCallback([] { Log("the settings panel is not built yet"); });
+    menu->SetMiddleButtonCallback([this] {
+        TakeCustomizedCharacter();
+        ShowSettingsMenu();
+    });
     const std::function<void()> bottom = choices.bottom;
     if (choices.slideAwayFirst) {
         menu->SetBottomButtonCallback([this, menu, bottom] { SlideAway(menu, bottom); });
@@ -251,14 +253,18 @@ void ArcadeInGameSceneNode::ShowArcadePauseMenu(const PauseMenuChoices& choices)
     });
 }
 
-void ArcadeInGameSceneNode::ResumeFromPause(bool resumeMusic) {
-    SetPauseLock(false);
-    SetPauseMenu(nullptr);
+void ArcadeInGameSceneNode::TakeCustomizedCharacter() {
     if (m_customizer != nullptr) {
         // The customizer edits the saved character in place.
         GetPlayScene()->SetCharacter(KivoCharacterSaver::MyCharacter);
         m_customizer = nullptr;
     }
+}
+
+void ArcadeInGameSceneNode::ResumeFromPause(bool resumeMusic) {
+    SetPauseLock(false);
+    SetPauseMenu(nullptr);
+    TakeCustomizedCharacter();
     if (resumeMusic) {
         AudioEngineEx::Get().ResumeAllMusic();
     }

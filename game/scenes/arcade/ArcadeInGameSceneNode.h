@@ -124,6 +124,8 @@ private:
     // counter to the HUD; the pointer stays valid while the local game lives.
     template <typename Keeper> Keeper* AddKeeper(std::unique_ptr<Keeper> keeper);
     void ResumeFromPause(bool resumeMusic);
+    // The customizer shown in the pause menu hands its character to the player once it goes.
+    void TakeCustomizedCharacter();
     void SlideAway(Scena::Node* menu, std::function<void()> then);
 
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);

@@ -10,6 +10,8 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scenes/Director.h"
+#include "frontend/medals/ZUIMonitorMenu.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "game/scenes/ingame/PauseMenuPlaces.h"
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/nodes/KivoZOrderHelper.h"
@@ -18,6 +20,13 @@
 
 using Scena::KeyCode;
 using Zaro::InputID;
+
+namespace {
+
+constexpr float kSettingsMenuScale = 0.65f;
+const Scena::Vec2 kSettingsMenuOffset{-70.0f, 60.0f};
+
+} // namespace
 
 InGameSceneNode::InGameSceneNode() = default;
 
@@ -108,6 +117,54 @@ void InGameSceneNode::AddJoystickOverlay() {
     addChild(m_joystick, kOverlayZOrder);
     m_joystick->SetOnButtonPress([this] { OnJoystickPressed(); });
     m_joystick->SetOnMoveCallback([this](GeometryLib::FPoint vector) { OnJoystickMove(vector); });
+}
+
+void InGameSceneNode::RemoveControlOverlay() {
+    if (m_controlOverlay != nullptr) {
+        m_controlOverlay->removeFromParentAndCleanup(true);
+        m_controlOverlay = nullptr;
+    }
+}
+
+void InGameSceneNode::ShowSettingsMenu() {
+    auto* menu = dynamic_cast<ZUIMonitorMenu*>(m_pauseMenu);
+    if (!m_pauseLock || menu == nullptr) {
+        return;
+    }
+    auto* settings = Scena::createObject<ZUISettingsMenu>();
+    if (settings == nullptr) {
+        return;
+    }
+    settings->setScale(kSettingsMenuScale);
+    menu->SetCustomNode(settings);
+    settings->setPosition(settings->getPosition() + kSettingsMenuOffset);
+    settings->RemoveBackButton();
+    settings->SetTouchCheckboxCallback([this] { OnTouchControlsChecked(); },
+                                       [this] { OnTouchControlsUnchecked(); });
+}
+
+void InGameSceneNode::OnTouchControlsChecked() {
+    RemoveControlOverlay();
+    CreateControlOverlay();
+    if (m_controlOverlay == nullptr) {
+        return;
+    }
+    if (GlobalSettings.enableTouchControls) {
+        m_controlOverlay->Minimize();
+        if (GlobalSettings.enableJoystick) {
+            AddJoystickOverlay();
+        } else {
+            RemoveJoystickOverlay();
+            AddTouchListener();
+        }
+    }
+    m_controlOverlay->Minimize();
+}
+
+void InGameSceneNode::OnTouchControlsUnchecked() {
+    RemoveControlOverlay();
+    RemoveJoystickOverlay();
+    AddTouchListener();
 }
 
 void InGameSceneNode::OnTouchSelected() {

@@ -45,6 +45,9 @@ public:
     // Locks the pause menu for good and slides an open one away, cancelling whatever it was
     // doing (a resume that was sliding it away resumes nothing).
     void StopPauseMenu();
+    // Shows the volume panel in the open monitor-styled pause menu, without its back button;
+    // nothing without a pause menu of that kind.
+    void ShowSettingsMenu();
     void AddTouchListener();
     void AddJoystickOverlay();
     void CreateControlOverlay();
@@ -72,6 +75,9 @@ protected:
 private:
     void RemoveTouchListener();
     void RemoveJoystickOverlay();
+    void RemoveControlOverlay();
+    void OnTouchControlsChecked();
+    void OnTouchControlsUnchecked();
     void OnTouchSelected();
 
     Scena::EventListenerTouchAllAtOnce* m_touchListener = nullptr;

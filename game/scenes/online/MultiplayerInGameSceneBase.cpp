@@ -212,8 +212,10 @@ void MultiplayerInGameSceneBase::ShowOnlinePauseMenu(HomeIcon icon, std::functio
     }
     menu->SetLeftBottomButtonIcon("icon_credits.png");
     menu->RemoveTopButton();
-    menu->SetMiddleButtonCallback(
-        [] { Scena::logMessage(Scena::LogLevel::Info, "the settings menu is not built yet"); });
+    menu->SetMiddleButtonCallback([this] {
+        TakeCustomizedCharacter();
+        ShowSettingsMenu();
+    });
     menu->SetBottomButtonCallback(std::move(bottom));
     menu->SetLeftTopButtonCallback([this] { ResumeFromPauseMenu(); });
     menu->SetLeftBottomButtonCallback([this] { ShowCustomizer(); });
@@ -241,14 +243,18 @@ void MultiplayerInGameSceneBase::ResumeFromPauseMenu() {
     SlideOut(*menu, [this] {
         SetPauseMenu(nullptr);
         SetPauseLock(false);
-        if (m_customizer != nullptr) {
-            // The customizer edits the saved character; the own player takes it on now.
-            if (auto* online = GetOnlineScene()) {
-                online->SetCharacter(KivoCharacterSaver::MyCharacter);
-            }
-            m_customizer = nullptr;
-        }
+        TakeCustomizedCharacter();
     });
+}
+
+void MultiplayerInGameSceneBase::TakeCustomizedCharacter() {
+    if (m_customizer != nullptr) {
+        // The customizer edits the saved character; the own player takes it on now.
+        if (auto* online = GetOnlineScene()) {
+            online->SetCharacter(KivoCharacterSaver::MyCharacter);
+        }
+        m_customizer = nullptr;
+    }
 }
 
 bool MultiplayerInGameSceneBase::IsSpectating() const {

@@ -113,6 +113,9 @@ protected:
     enum class HomeIcon : uint8_t { Keep, Home };
     void ShowOnlinePauseMenu(HomeIcon icon, std::function<void()> bottom);
     void ResumeFromPauseMenu();
+    // The customizer shown in the pause menu hands its character to the own player once it
+    // goes.
+    void TakeCustomizedCharacter();
     void ShowCustomizer();
     // A monitor menu on this scene showing the content under a random title.
     ZUIMonitorMenu* CreateMonitor(Scena::Node* content);

@@ -310,7 +310,10 @@ void PlayTestSceneNode::ShowPauseMenu() {
     }
     menu->SetReturnSpaceCallback([] {});
     menu->SetTopButtonCallback([this] { RestartScene(); });
-    menu->SetMiddleButtonCallback([this] { ShowSettingsMenu(); });
+    menu->SetMiddleButtonCallback([this] {
+        TakeCustomizedCharacter();
+        ShowSettingsMenu();
+    });
     menu->SetBottomButtonCallback([] { ReturnToSinglePlayerScene(); });
     menu->SetLeftTopButtonCallback([this] { Resume(); });
     menu->SetLeftBottomButtonIcon("icon_credits.png");
@@ -323,8 +326,12 @@ void PlayTestSceneNode::ShowPauseMenu() {
     SetPauseMenu(menu);
 }
 
-void PlayTestSceneNode::ShowSettingsMenu() {
-    Log("the settings menu is not built yet");
+void PlayTestSceneNode::TakeCustomizedCharacter() {
+    if (m_customizer != nullptr) {
+        // The customizer edits the saved character in place.
+        GetPlayScene()->SetCharacter(KivoCharacterSaver::MyCharacter);
+        m_customizer = nullptr;
+    }
 }
 
 void PlayTestSceneNode::Resume() {
@@ -337,11 +344,7 @@ void PlayTestSceneNode::Resume() {
          Scena::CallFunc::create([this] {
              SetPauseMenu(nullptr);
              SetPauseLock(false);
-             if (m_customizer != nullptr) {
-                 // The customizer edits the saved character in place.
-                 GetPlayScene()->SetCharacter(KivoCharacterSaver::MyCharacter);
-                 m_customizer = nullptr;
-             }
+             TakeCustomizedCharacter();
              m_localGame.Resume();
          }),
          Scena::RemoveSelf::create()}));

@@ -53,8 +53,8 @@ public:
     void GoToWinScene();
     void RestartScene();
     void ShowPauseMenu();
-    // The settings menu over the floor; it logs until the settings screens exist.
-    void ShowSettingsMenu();
+    // The character the pause menu's customizer edited goes to the player's unit.
+    void TakeCustomizedCharacter();
     void ProgressLvManager();
     void PlayMusic();
     void StopMusic();

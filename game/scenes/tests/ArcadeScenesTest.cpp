@@ -12,7 +12,9 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
+#include "engine/widgets/Slider.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "game/scenes/arcade/AscendoInGameSceneNode.h"
 #include "game/scenes/arcade/RussianDanceInGameSceneNode.h"
 #include "game/scenes/arcade/SpeedRunInGameSceneNode.h"
@@ -24,9 +26,10 @@
 #include "game/scenes/online/AscendoModeHUD.h"
 #include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/OverlayTestFixture.h"
-#include "testsupport/app/RecordingSceneRoad.h"
 #include "game/scenes/tests/StoryFloorMaps.h"
+#include "testsupport/app/RecordingSceneRoad.h"
 #include "testsupport/engine/RenderTestFixture.h"
+#include "testsupport/engine/SliderDrag.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 #include <algorithm>
@@ -163,6 +166,34 @@ TEST_F(ArcadeScenes, AscendoPausesOnceResumesAndEndsWithOneResultAndOneUpload) {
     scene->GetResultMenu()->GetBottomButton()->GetCallback()();
     runFor(0.5f, kFrame);
     EXPECT_EQ(Running(), Menu());
+}
+
+TEST_F(ArcadeScenes, ThePauseMenusSettingsChangeTheVolumeAtOnceAndKeepItWhenLeft) {
+    AscendoInGameSceneNode* scene =
+        Run(AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"));
+    ASSERT_NE(scene, nullptr);
+    scene->EscPressed();
+    runFor(0.3f, kFrame);
+    auto* pause = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
+    ASSERT_NE(pause, nullptr);
+    Press(*pause->GetMiddleButton());
+    auto* settings = dynamic_cast<ZUISettingsMenu*>(pause->GetCustomNode());
+    ASSERT_NE(settings, nullptr) << "the settings button shows the volumes in the monitor";
+    EXPECT_EQ(settings->GetBackButton(), nullptr);
+    EXPECT_FLOAT_EQ(settings->getScale(), 0.65f);
+    EXPECT_EQ(settings->getPosition(), pause->GetScreenCentre() + Scena::Vec2(-70, 60));
+
+    Scena::Testing::DragSliderTo(*settings->GetMusicSlider(), 0);
+    EXPECT_EQ(GlobalSettings.musicVolume, 0);
+    EXPECT_FLOAT_EQ(AudioEngineEx::Get().GetGlobalMusicVolume(), 0.0f);
+    EXPECT_EQ(readFile(ZUISettings::FileName).find("MUSIC_VOLUME=0"), std::string::npos)
+        << "nothing is written while the slider moves";
+
+    Press(*pause->GetLeftTopButton());
+    runFor(0.3f, kFrame);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    EXPECT_NE(readFile(ZUISettings::FileName).find("MUSIC_VOLUME=0\n"), std::string::npos)
+        << "the menu left writes the file";
 }
 
 TEST_F(ArcadeScenes, TheEasyClimbPlayedToItsEndScoresItsLevels) {

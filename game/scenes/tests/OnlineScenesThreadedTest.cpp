@@ -3,7 +3,9 @@
 // with a second player in the same process as a bare networked client. Frames run at the
 // display's pace, since the server and the sockets keep the wall clock.
 
+#include "app/AudioEngineEx.h"
 #include "app/MultiplayerInGameSceneInterface.h"
+#include "app/ZUISettings.h"
 #include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/client/InGameMessageQueue.h"
 #include "core/session/progression/LevelProgressionManager.h"
@@ -15,8 +17,10 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Transition.h"
+#include "engine/widgets/Slider.h"
 #include "frontend/medals/ZUIMedalResult.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "game/scenes/online/ChatShell.h"
 #include "game/scenes/online/KivoMultiplayerInGameScene.h"
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
@@ -35,6 +39,7 @@
 #include "testsupport/app/RecordingSceneRoad.h"
 #include "testsupport/app/RecordingStoryFlow.h"
 #include "testsupport/engine/RenderTestFixture.h"
+#include "testsupport/engine/SliderDrag.h"
 #include "testsupport/online/HostedGameServer.h"
 #include "ui/buttons/ZUICoreButton.h"
 
@@ -272,6 +277,31 @@ TEST_F(OnlineScenes, PlayersJoiningAndLeavingComeAndGoInTheScene) {
 // Q asks the server to let the player out; its answer (the confirmation, or the connection it
 // drops after letting the player out) returns to the multiplayer menu, moving in from the
 // bottom in 0.35 s, before the connection-error check.
+TEST_F(OnlineScenes, ThePauseMenusSettingsChangeTheVolumeAtOnceAndKeepItWhenLeft) {
+    StartServer();
+    ASSERT_TRUE(LoadAndRun());
+    scene->EscPressed();
+    PacedFor(0.3f);
+    auto* pause = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
+    ASSERT_NE(pause, nullptr);
+    Press(*pause->GetMiddleButton());
+    auto* settings = dynamic_cast<ZUISettingsMenu*>(pause->GetCustomNode());
+    ASSERT_NE(settings, nullptr) << "the settings button shows the volumes in the monitor";
+    EXPECT_EQ(settings->GetBackButton(), nullptr);
+
+    Scena::Testing::DragSliderTo(*settings->GetEffectSlider(), 0);
+    EXPECT_EQ(GlobalSettings.effectVolume, 0);
+    EXPECT_FLOAT_EQ(AudioEngineEx::Get().GetGlobalEffectVolume(), 0.0f);
+
+    Press(*pause->GetLeftTopButton());
+    ASSERT_TRUE(FramesUntil([this] { return scene->GetPauseMenu() == nullptr; }));
+    PacedFor(0.1f);
+    std::ifstream file(Saved(ZUISettings::FileName));
+    const std::string written((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(written.find("EFFECT_VOLUME=0\n"), std::string::npos)
+        << "the menu left writes the file";
+}
+
 TEST_F(OnlineScenes, QSendsTheExitAndTheConfirmationReturnsToTheMenu) {
     StartServer();
     ASSERT_TRUE(LoadAndRun());
