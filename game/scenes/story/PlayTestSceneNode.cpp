@@ -339,15 +339,15 @@ void PlayTestSceneNode::Resume() {
     if (menu == nullptr) {
         return;
     }
-    menu->runAction(Scena::Sequence::create(
-        {Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuStart(*this)),
-         Scena::CallFunc::create([this] {
-             SetPauseMenu(nullptr);
-             SetPauseLock(false);
-             TakeCustomizedCharacter();
-             m_localGame.Resume();
-         }),
-         Scena::RemoveSelf::create()}));
+    menu->runAction(
+        Scena::Sequence::create({Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuStart(*this)),
+                                 Scena::CallFunc::create([this] {
+                                     SetPauseMenu(nullptr);
+                                     SetPauseLock(false);
+                                     TakeCustomizedCharacter();
+                                     m_localGame.Resume();
+                                 }),
+                                 Scena::RemoveSelf::create()}));
 }
 
 void PlayTestSceneNode::PlayMusic() {

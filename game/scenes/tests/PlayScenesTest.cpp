@@ -12,6 +12,7 @@
 #include "foundation/utilities/SteppedClock.h"
 #include "frontend/medals/ZUIMedalResult.h"
 #include "frontend/medals/ZUIMonitorMenu.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "game/characters/CharacterCustomizer.h"
 #include "game/elements/traps/RedGreenSign.h"
 #include "game/scenes/dialogs/DialogWindowImpl.h"
@@ -28,6 +29,7 @@
 #include "game/scenes/tests/StoryFloorMaps.h"
 #include "testsupport/app/RecordingSceneRoad.h"
 #include "testsupport/app/RecordingStoryFlow.h"
+#include "testsupport/engine/SliderDrag.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -750,6 +752,30 @@ TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
 
 // A floor that follows another, by a restart or from a panel, registers the death
 // achievements over its own game; the floor it replaced takes only its own with it.
+// The pause menu's settings button shows the volumes in the monitor, as the arcade's and the
+// online game's do; a volume changed there is in the file once the menu is left.
+TEST_F(StoryFlow, ThePauseMenusSettingsChangeTheVolumeAtOnceAndKeepItWhenLeft) {
+    PlayTestSceneNode* scene = PlayFloor(1, StoryFloorMapFile(1));
+    ASSERT_NE(scene, nullptr);
+    PressKey(KeyCode::Escape);
+    runFor(0.3f, kFrame);
+    auto* pause = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
+    ASSERT_NE(pause, nullptr);
+    Press(*pause->GetMiddleButton());
+    auto* settings = dynamic_cast<ZUISettingsMenu*>(pause->GetCustomNode());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetBackButton(), nullptr);
+
+    Scena::Testing::DragSliderTo(*settings->GetMusicSlider(), 0);
+    EXPECT_EQ(GlobalSettings.musicVolume, 0);
+    Press(*pause->GetLeftTopButton());
+    runFor(0.3f, kFrame);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    std::ifstream file(Saved(ZUISettings::FileName));
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(text.find("MUSIC_VOLUME=0\n"), std::string::npos) << "the menu left writes the file";
+}
+
 TEST_F(StoryFlow, TheFloorThatFollowsWatchesItsOwnGameForTheDeathAchievements) {
     struct Row {
         const char* name;
