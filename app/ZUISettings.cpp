@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
 ZUISettings GlobalSettings;
@@ -34,6 +36,48 @@ void LogUnreadable(const std::string& problem) {
     Zavediduver::Logger().Log(Zavediduver::Logger::WARN,
                               std::string(ZUISettings::FileName) + " cannot be read (" + problem +
                                   "), the settings stay as they were until they are saved");
+}
+
+void LogRefusedLine(uint32_t number, const std::string& problem) {
+    Zavediduver::Logger().Log(Zavediduver::Logger::WARN,
+                              std::string(ZUISettings::FileName) + " line " +
+                                  Zavediduver::ToString(number) + " refused (" + problem +
+                                  "), its setting keeps its value");
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Stores the value in the field, or leaves the field and says why it could not.
+template <typename Field> const char* ParseSettingValue(std::string_view value, Field& field) {
+    if constexpr (std::is_same_v<Field, std::string>) {
+        field = std::string(value);
+        return nullptr;
+    } else if constexpr (std::is_same_v<Field, bool>) {
+        if (value == "true" || value == "1") {
+            field = true;
+        } else if (value == "false" || value == "0") {
+            field = false;
+        } else {
+            return "not true or false";
+        }
+        return nullptr;
+    } else {
+        // Decimal only, within the field's range: a negative number is no unsigned value.
+        if (!Zavediduver::ParseWhole(value, field)) {
+            return std::is_signed_v<Field> ? "not a whole number within 32 bits"
+                                           : "not a whole number from 0 to 4294967295";
+        }
+        return nullptr;
+    }
 }
 
 // The layout follows the window's frame size in pixels, whole.
@@ -62,20 +106,60 @@ void ZUISettings::ReadSettings(std::istream& in) {
         LogUnreadable("it is larger than " + Zavediduver::ToString(MaxFileSize) + " bytes");
         return;
     }
-    boost::property_tree::ptree tree;
-    try {
-        std::istringstream text(std::string(bytes.begin(), bytes.end()));
-        boost::property_tree::read_ini(text, tree);
-    } catch (const boost::property_tree::ini_parser_error& error) {
-        LogUnreadable(error.what());
-        return;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
     }
-    ForEachField(*this, [&tree](const char* key, auto& field) {
-        using Field = std::decay_t<decltype(field)>;
-        if (const boost::optional<Field> value = tree.get_optional<Field>(key)) {
-            field = *value;
+    // Key by key: a line that cannot be taken is refused on its own, and every other key is
+    // still read, so one bad line never costs the player the rest of the settings.
+    std::map<std::string, uint32_t, std::less<>> seen;
+    bool inSection = false;
+    uint32_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.empty() || line.front() == ';' || line.front() == '#') {
+            continue;
         }
-    });
+        if (line.front() == '[') {
+            if (line.back() != ']') {
+                LogRefusedLine(number, "a section name never closed");
+            }
+            // The settings are root keys; a section's keys are another program's.
+            inSection = true;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            LogRefusedLine(number, "not KEY=value");
+            continue;
+        }
+        const std::string_view key = Trimmed(line.substr(0, equals));
+        const std::string_view value = Trimmed(line.substr(equals + 1));
+        if (key.empty()) {
+            LogRefusedLine(number, "a value without a key");
+            continue;
+        }
+        if (inSection) {
+            continue;
+        }
+        ForEachField(*this, [&](const char* name, auto& field) {
+            if (key != name) {
+                return;
+            }
+            const auto [earlier, first] = seen.emplace(std::string(key), number);
+            if (!first) {
+                LogRefusedLine(number, std::string(name) + " given before, on line " +
+                                           Zavediduver::ToString(earlier->second));
+            } else if (const char* problem = ParseSettingValue(value, field)) {
+                LogRefusedLine(number, std::string(name) + ": " + problem);
+            }
+        });
+    }
     if (gatewayIndex > Zaro::g_lobbyIPs.size() - 1) {
         gatewayIndex = 0;
     }

@@ -19,10 +19,14 @@ struct ZUISettings {
     // Larger files are not settings files; reading stops there and keeps the values.
     static constexpr uint32_t MaxFileSize = 64 * 1024;
 
-    // Reads the file over the fields. A missing file changes nothing; a key that is missing
-    // or does not convert keeps its field; a file that is not INI keeps every field and is
-    // logged once. The gateway index beyond the gateways becomes 0, a latency above the
-    // maximum becomes the default.
+    // Reads the file over the fields, line by line. A missing file changes nothing; a key
+    // that is missing keeps its field; a line that cannot be taken (no KEY=value, a key given
+    // a second time, a value that does not convert or lies outside its field's range, as a
+    // negative number in an unsigned field) is refused and logged with its number, and keeps
+    // its field, while every other line is read. A UTF-8 byte-order mark is skipped; keys
+    // under a [section] are not settings. A file too large to be settings keeps every field
+    // and is logged once. The gateway index beyond the gateways becomes 0, a latency above
+    // the maximum becomes the default.
     void ReadSettings();
     // The same over the text of a stream.
     void ReadSettings(std::istream& in);

@@ -111,6 +111,11 @@ void HeadlessGame::PlayerExit(uint32_t clientId) {
     }
 }
 
+void HeadlessGame::CheckMap(std::istream& map) {
+    SinglePlayerZaro session(Zavediduver::SteadyClock::Instance());
+    session.LoadMap(map);
+}
+
 HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<ScriptedInput>& inputs) {
     const bool stepped = m_options.pacing == HeadlessPacing::Stepped;
     Zavediduver::SteppedClock steppedClock(FramesPerSecond);

@@ -59,6 +59,9 @@ public:
     explicit HeadlessGame(std::ostream& out, HeadlessGameOptions options = {})
         : m_out(out), m_options(options) {}
 
+    // Loads the map as Play does, into a session that never starts, so a bad map is refused
+    // before anything else happens; throws what Play would throw for it.
+    static void CheckMap(std::istream& map);
     // Throws what the map readers throw for a bad map, before anything is played.
     HeadlessGameResult Play(std::istream& map, const std::vector<ScriptedInput>& inputs);
 

@@ -1,8 +1,8 @@
 #include "tools/InputScript.h"
 
+#include "foundation/utilities/TextConversions.h"
 #include "tools/TerminalText.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -37,9 +37,7 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 template <typename Number> bool Parse(const std::string& word, Number& value) {
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
+    return Zavediduver::ParseWhole(word, value);
 }
 
 // Refuses the words of a line beyond the `count` its input takes.

@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
         Zaro::MapComponentsImporter importer(map);
         Zavediduver::ByteReader in(bytes);
         importer.ImportFromStream(in);
+    } catch (const Zaro::NotAMapFile& error) {
+        std::cerr << "maptool: " << path << ": " << error.what() << "\n";
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "maptool: " << path << ": bad map file: " << error.what() << "\n";
         return 2;

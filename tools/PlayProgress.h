@@ -21,22 +21,23 @@ public:
     static constexpr uint32_t Floor = 0;
     static constexpr const char* FileName = "singleplayer.bin";
 
-    // Creates the folder when it is missing, makes sure files can be written in it, so that a
-    // folder that cannot take the saves is found before a game rather than after it, and
-    // reads the files, which a first win creates. A progression file that does not hold every
-    // story floor is rewritten as a new game over them, with every floor unlocked when the
-    // modes had been earned. Throws std::filesystem::filesystem_error when the folder cannot
-    // be made, std::system_error when it cannot be written in.
+    // Creates the folder when it is missing, makes sure files can be written in it
+    // (SaveFolder::MakeWritable), and reads the files, which a first win creates. A progression
+    // file that does not hold every story floor is rewritten as a new game over them, with every
+    // floor unlocked when the modes had been earned. Throws std::filesystem::filesystem_error when
+    // the folder cannot be made, std::system_error when it cannot be written in.
     explicit PlayProgress(const std::filesystem::path& folder);
 
     const std::filesystem::path& File() const { return m_file; }
     // What earlier wins collected, to give the game before the floor is loaded.
     const CollectableData& Collected() const { return m_collectables.GetCollectableData(); }
-    // One line: the floor's record before this run.
+    // One line: the floor's record before this run; and one before it when the file held no
+    // story progression and a new game took its place.
     void ReportBefore(std::ostream& out) const;
-    // A won floor: its scores merged into the record (the play tool times every floor, so
-    // the timer mode is on), the next floor unlocked, the money added to the coins, what the
-    // player collected kept, and both files saved. False when a file could not be written.
+    // A won floor, recorded as the game's play scene records it: its scores merged into the
+    // record (the best time only with the timer challenge on), the next floor unlocked, the
+    // money added to the coins, what the player collected kept, and both files saved. False
+    // when a file could not be written.
     bool RecordWin(const ScoreInterpolationData& score, const CollectableData& collected,
                    std::ostream& out);
 
@@ -47,6 +48,7 @@ private:
     std::filesystem::path m_collectablesFile;
     LevelProgressionManager& m_progress;
     CollectableSaver m_collectables;
+    bool m_newGame = false;
 };
 
 } // namespace Zaro

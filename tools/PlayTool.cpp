@@ -1,12 +1,13 @@
 // Plays a map headless on the local single-player session with scripted inputs and prints
 // what happens, down to the final score and medal.
+#include "core/level/format/MapHeader.h"
 #include "core/session/saves/SaveFolder.h"
+#include "foundation/utilities/TextConversions.h"
 #include "tools/HeadlessGame.h"
 #include "tools/InputScript.h"
 #include "tools/MapFile.h"
 #include "tools/PlayProgress.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -59,11 +60,11 @@ std::optional<std::filesystem::path> SaveFolder(std::string_view given) {
     return Zaro::SaveFolder::FromEnvironment();
 }
 
-// Decimal digits only, within 32 bits.
-bool ParseSeed(std::string_view text, uint32_t& seed) {
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, seed);
-    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+std::string MapRefusal(const std::exception& error) {
+    if (dynamic_cast<const Zaro::NotAMapFile*>(&error) != nullptr) {
+        return error.what();
+    }
+    return std::string("bad map file: ") + error.what();
 }
 
 struct Arguments {
@@ -85,7 +86,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             folderGiven = true;
             arguments.saveFolder = argv[++i];
         } else if (word == "--seed" && !seedGiven && i + 1 < argc &&
-                   ParseSeed(argv[i + 1], arguments.game.seed)) {
+                   Zavediduver::ParseWhole(argv[i + 1], arguments.game.seed)) {
             seedGiven = true;
             ++i;
         } else if (word == "--realtime" && !realtimeGiven) {
@@ -140,6 +141,14 @@ int main(int argc, char** argv) {
         std::cerr << "play: " << arguments.map << ": " << error.what() << "\n";
         return 2;
     }
+    // The map is refused before the save folder is made or anything is written in it.
+    try {
+        std::istringstream check(mapBytes);
+        Zaro::HeadlessGame::CheckMap(check);
+    } catch (const std::exception& error) {
+        std::cerr << "play: " << arguments.map << ": " << MapRefusal(error) << "\n";
+        return 2;
+    }
     std::istringstream map(std::move(mapBytes));
     const auto folder = SaveFolder(arguments.saveFolder);
     if (!folder) {
@@ -165,7 +174,7 @@ int main(int argc, char** argv) {
     try {
         result = game.Play(map, inputs);
     } catch (const std::exception& error) {
-        std::cerr << "play: " << arguments.map << ": bad map file: " << error.what() << "\n";
+        std::cerr << "play: " << arguments.map << ": " << MapRefusal(error) << "\n";
         return 2;
     }
     if (!result.exited) {

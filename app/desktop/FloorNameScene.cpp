@@ -52,6 +52,8 @@ std::string FloorNameScene::ReadFloorName(const std::filesystem::path& file) {
     Zavediduver::ByteReader reader(bytes);
     try {
         importer.ImportFromStream(reader);
+    } catch (const Zaro::NotAMapFile&) {
+        throw;
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("bad map file: ") + error.what());
     }

@@ -58,11 +58,9 @@ int ScriptedPlay::Run(Scena::FrameLoop& loop) {
     if (floor == nullptr) {
         throw std::runtime_error("no floor is being played");
     }
-    const uint32_t lastTick = m_inputs.empty() ? 0 : m_inputs.back().tick;
     const int lastFrame =
-        static_cast<int>(static_cast<float>(lastTick) * kTickSeconds / kFrameSeconds) +
+        static_cast<int>(static_cast<float>(m_inputs.LastTick()) * kTickSeconds / kFrameSeconds) +
         kFramesAfterLastInput;
-    auto next = m_inputs.begin();
     Zaro::PlayerState shown = Zaro::PlayerState::None;
     std::map<uint32_t, bool> doors;
     int panelAt = -1;
@@ -70,22 +68,7 @@ int ScriptedPlay::Run(Scena::FrameLoop& loop) {
     for (; frame <= lastFrame; ++frame) {
         const auto tick =
             static_cast<uint32_t>(static_cast<float>(frame) * kFrameSeconds / kTickSeconds);
-        Zaro::InGameScene* play = floor->GetInGameScene();
-        for (; next != m_inputs.end() && next->tick <= tick; ++next) {
-            const Zaro::InputData& input = next->input;
-            if (input.kind == Zaro::InputID::MoveTo) {
-                const Scena::Vec2 world = floor->GetPlayScene()->GetMapNode()->convertToWorldSpace(
-                    Scena::Vec2(input.point.x, input.point.y));
-                Scena::Director::getInstance().getEventDispatcher().tap(0, world);
-            } else if (input.kind == Zaro::InputID::Joystick) {
-                play->JoystickMove(input.point);
-            } else if (input.kind == Zaro::InputID::ContinueDialog) {
-                // The input file's page ends the dialogue, as the server takes it.
-                play->KeyDown(Zaro::InputID::StopDialog);
-            } else {
-                play->KeyDown(input.kind);
-            }
-        }
+        m_inputs.GiveUpTo(*floor, tick);
         if (!loop.runFrame(kFrameSeconds)) {
             break;
         }
@@ -118,10 +101,11 @@ int ScriptedPlay::Run(Scena::FrameLoop& loop) {
         }
         if (panelAt < 0 && floor->GetResultPanel() != nullptr) {
             panelAt = frame;
-            m_exited = true;
+            // The game-over panel of the limited lives comes to a dead player.
+            m_won = Zaro::PlayerStateManager::IsExitState(state);
         }
         if (panelAt >= 0 && frame == panelAt + kPanelFrames) {
-            Picture(loop, tick, "exit");
+            Picture(loop, tick, m_won ? "exit" : "game-over");
         }
         if (panelAt >= 0 && frame >= panelAt + kFramesAfterPanel) {
             break;

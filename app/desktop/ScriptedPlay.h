@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/session/records/InputData.h"
-#include "tools/InputScript.h"
+#include "app/desktop/ScriptedInputs.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,8 +16,9 @@ class FrameLoop;
 // the frame loop's fixed step and the local game's stepped clock: each input goes in at its
 // tick (a tap on the map through the touch input, the other inputs through the scene's
 // keys), and at the moments that matter (the start, each death, each door that opens, the
-// exit's medal panel) the frame is written as a PNG file into the pictures folder and named
-// on `out` with its tick. It ends 1.5 s after the medal panel, or 20 s after the last input.
+// exit's medal panel, or the game-over panel of the limited lives) the frame is written as a
+// PNG file into the pictures folder and named on `out` with its tick. It ends 1.5 s after
+// either panel, or 20 s after the last input.
 class ScriptedPlay {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -30,14 +30,15 @@ public:
     // The frames run; throws std::runtime_error when a picture cannot be written or no play
     // scene runs.
     int Run(Scena::FrameLoop& loop);
-    bool Exited() const { return m_exited; }
+    // The player reached the exit, and the medal panel came.
+    bool Won() const { return m_won; }
 
 private:
     void Picture(Scena::FrameLoop& loop, uint32_t tick, const std::string& moment);
 
-    std::vector<Zaro::ScriptedInput> m_inputs;
+    ScriptedInputs m_inputs;
     std::filesystem::path m_pictures;
     std::ostream& m_out;
     int m_taken = 0;
-    bool m_exited = false;
+    bool m_won = false;
 };

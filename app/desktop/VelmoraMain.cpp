@@ -1,10 +1,10 @@
 // velmora: the game on the desktop, in a window with sound, or headless on SDL's offscreen
 // video driver (SDL_VIDEODRIVER=offscreen), where it runs a fixed number of frames.
 #include "app/GameApplicationEntry.h"
-#include "app/SinglePlayerDataKivoFileProcessor.h"
+#include "app/ZUISettings.h"
+#include "app/desktop/DesktopFirstScene.h"
 #include "app/desktop/FloorNameScene.h"
 #include "app/desktop/ScriptedPlay.h"
-#include "core/session/progression/LevelProgressionManager.h"
 #include "core/session/saves/SaveFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
@@ -15,9 +15,9 @@
 #include "foundation/utilities/SteppedClock.h"
 #include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
+#include "foundation/utilities/TextConversions.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -42,9 +42,11 @@ the first scene plays the floor as story floor 0 on the local game instead: arro
 or WASD walk, a click or tap walks to that point, Space, J or Enter turn a dialogue's
 page, Escape pauses, R restarts the floor.
   --floor MAP_FILE      the floor to play, a map file under the asset root's maps/
-                        folder (maps/p1/p1_Lobby.map with --inputs)
+                        folder: a path below it (p1/p1_Lobby.map by default), or an
+                        absolute path into it
   --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
-                        or else under ~/.local/share, by default; made when missing)
+                        or else under ~/.local/share, by default; made when missing,
+                        and refused before the game when it cannot be written in)
   --assets FOLDER       the asset root (the build's generated assets by default)
   --frames N            how many frames to run; headless 120 by default, in a window
                         until the window is closed
@@ -54,7 +56,12 @@ page, Escape pauses, R restarts the floor.
                         frames of the start, each death, each door that opens and the
                         exit's medal panel as PNG files into the --pictures FOLDER
                         (made when missing), each named with its tick as it is written
-  --seed N              the seed of the floor's random draws (1 with --inputs)
+  --seed N              the seed of the floor's random draws, 0 to 4294967295 (1 with
+                        --inputs)
+
+With --inputs it exits with 0 once the floor is won, 1 when the run ends otherwise (the
+time is up, or the game-over panel of the limited lives); a bad option, map, input file or
+save folder ends it with 2 before the game.
 
 In a window the sound plays through SDL2_mixer, unless SCENA_AUDIO names another back
 end. Headless (SDL_VIDEODRIVER=offscreen) every frame is 1/60 s and nothing is heard.
@@ -75,71 +82,84 @@ struct Arguments {
     bool playFloor = false;
 };
 
-int Fail(const std::string& message) {
+// The exit status of outside input refused before the game.
+constexpr int kRefused = 2;
+
+int Fail(const std::string& message, int status = 1) {
     std::cerr << "velmora: " << message << "\n";
-    return 1;
+    return status;
 }
 
 bool ParseFrames(std::string_view text, int& frames) {
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, frames);
-    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end && frames >= 0;
+    return Zavediduver::ParseWhole(text, frames) && frames >= 0;
+}
+
+bool Refuse(const std::string& why) {
+    std::cerr << "velmora: " << why << "\n";
+    return false;
 }
 
 // False, having said why, when the arguments are not usable.
 bool Parse(int argc, char** argv, Arguments& arguments) {
+    std::filesystem::path floor;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (option == "--floor" && hasValue) {
-            arguments.floor = argv[++i];
-        } else if (option == "--save-folder" && hasValue) {
-            arguments.saves = std::filesystem::path(argv[++i]);
-        } else if (option == "--assets" && hasValue) {
-            arguments.assets = argv[++i];
-        } else if (option == "--frames" && hasValue) {
+        const bool takesValue = option == "--floor" || option == "--save-folder" ||
+                                option == "--assets" || option == "--frames" ||
+                                option == "--snapshot" || option == "--inputs" ||
+                                option == "--pictures" || option == "--seed";
+        if (!takesValue) {
+            std::cerr << "velmora: unknown option " << option << "\n" << kUsage;
+            return false;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            return Refuse(std::string(option) + " needs a value");
+        }
+        const std::string_view value = argv[++i];
+        if (option == "--floor") {
+            floor = value;
+        } else if (option == "--save-folder") {
+            arguments.saves = std::filesystem::path(value);
+        } else if (option == "--assets") {
+            arguments.assets = value;
+        } else if (option == "--frames") {
             int frames = 0;
-            if (!ParseFrames(argv[++i], frames)) {
-                std::cerr << "velmora: --frames takes a whole number of 0 or more\n";
-                return false;
+            if (!ParseFrames(value, frames)) {
+                return Refuse("--frames takes a whole number of 0 or more");
             }
             arguments.frames = frames;
-        } else if (option == "--snapshot" && hasValue) {
-            arguments.snapshot = argv[++i];
-        } else if (option == "--inputs" && hasValue) {
-            arguments.inputs = argv[++i];
-        } else if (option == "--pictures" && hasValue) {
-            arguments.pictures = argv[++i];
-        } else if (option == "--seed" && hasValue) {
-            int seed = 0;
-            if (!ParseFrames(argv[++i], seed)) {
-                std::cerr << "velmora: --seed takes a whole number of 0 or more\n";
-                return false;
-            }
-            arguments.seed = static_cast<uint32_t>(seed);
+        } else if (option == "--snapshot") {
+            arguments.snapshot = value;
+        } else if (option == "--inputs") {
+            arguments.inputs = value;
+        } else if (option == "--pictures") {
+            arguments.pictures = value;
         } else {
-            std::cerr << kUsage;
-            return false;
+            uint32_t seed = 0;
+            if (!Zavediduver::ParseWhole(value, seed)) {
+                return Refuse("--seed takes a whole number from 0 to 4294967295");
+            }
+            arguments.seed = seed;
         }
     }
     if (arguments.inputs.empty() != arguments.pictures.empty()) {
-        std::cerr << "velmora: --inputs and --pictures go together\n";
-        return false;
+        return Refuse("--inputs and --pictures go together");
     }
     if (!arguments.inputs.empty() && !arguments.seed) {
         arguments.seed = 1;
     }
-    arguments.playFloor = !arguments.floor.empty() || !arguments.inputs.empty();
-    if (arguments.floor.empty()) {
-        arguments.floor = arguments.assets / "maps" / "p1" / "p1_Lobby.map";
+    arguments.playFloor = !floor.empty() || !arguments.inputs.empty();
+    if (floor.empty()) {
+        floor = std::filesystem::path("p1") / "p1_Lobby.map";
     }
+    // A floor is named below the maps folder, as the game's scenes name their maps.
+    arguments.floor = floor.is_absolute() ? floor : arguments.assets / "maps" / floor;
     if (!arguments.saves) {
         arguments.saves = Zaro::SaveFolder::FromEnvironment();
     }
     if (!arguments.saves) {
-        std::cerr << "velmora: no data folder (neither XDG_DATA_HOME nor HOME is set); give "
-                     "one with --save-folder\n";
-        return false;
+        return Refuse("no data folder (neither XDG_DATA_HOME nor HOME is set); give one with "
+                      "--save-folder");
     }
     return true;
 }
@@ -191,9 +211,7 @@ int Play(const Arguments& arguments, const std::string& mapName,
         if (!arguments.playFloor) {
             return ZUIPreloadIntro::create();
         }
-        SinglePlayerDataKivoFileProcessor::Load(Zaro::g_lvManager);
-        Zaro::g_lvManager.SetLastPlayedLevel(0);
-        return PlayTestSceneNode::create(mapName, &Zaro::g_lvManager, scripted ? &clock : nullptr);
+        return CreateDesktopFirstScene(mapName, scripted ? &clock : nullptr, std::cout);
     });
     if (!application.run()) {
         if (!PlayTestSceneNode::LastFailure().empty()) {
@@ -205,9 +223,9 @@ int Play(const Arguments& arguments, const std::string& mapName,
         std::filesystem::create_directories(arguments.pictures);
         ScriptedPlay play(std::move(inputs), arguments.pictures, std::cout);
         const int ran = play.Run(loop);
-        std::cout << "ran " << ran << " frames" << (play.Exited() ? ", the floor was won" : "")
+        std::cout << "ran " << ran << " frames" << (play.Won() ? ", the floor was won" : "")
                   << "; pictures in " << arguments.pictures.string() << "\n";
-        return 0;
+        return play.Won() ? 0 : Fail("the floor was not won");
     }
     const int ran = loop.run(arguments.frames.value_or(headless ? kHeadlessFrames : -1));
     std::cout << "ran " << ran << " frames" << (headless ? " headless" : "") << "\n";
@@ -237,22 +255,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!Parse(argc, argv, arguments)) {
-        return 2;
+        return kRefused;
     }
+    // Outside input is refused with 2 before anything is made or written, as the play tool
+    // refuses it.
     try {
         FloorNameScene::ReadFloorName(arguments.floor);
     } catch (const std::exception& error) {
-        return Fail(arguments.floor.string() + ": " + error.what());
+        return Fail(arguments.floor.string() + ": " + error.what(), kRefused);
     }
     const std::string mapName = MapName(arguments);
     if (mapName.empty()) {
         return Fail(arguments.floor.string() + ": a floor to play must lie under " +
-                    (arguments.assets / "maps").string());
-    }
-    std::error_code error;
-    std::filesystem::create_directories(*arguments.saves, error);
-    if (error) {
-        return Fail("cannot make " + arguments.saves->string() + ": " + error.message());
+                        (arguments.assets / "maps").string(),
+                    kRefused);
     }
     Scena::FileUtils& files = Scena::FileUtils::getInstance();
     files.setAssetRoot(arguments.assets.string());
@@ -262,13 +278,19 @@ int main(int argc, char** argv) {
     if (!arguments.inputs.empty()) {
         std::ifstream file(arguments.inputs);
         if (!file) {
-            return Fail("cannot read " + arguments.inputs.string());
+            return Fail("cannot read " + arguments.inputs.string(), kRefused);
         }
         try {
             inputs = Zaro::InputScript::Read(file);
         } catch (const std::exception& error) {
-            return Fail(arguments.inputs.string() + ": " + error.what());
+            return Fail(arguments.inputs.string() + ": " + error.what(), kRefused);
         }
+    }
+    try {
+        Zaro::SaveFolder::MakeWritable(*arguments.saves, ZUISettings::FileName);
+    } catch (const std::exception& error) {
+        return Fail("cannot use the save folder " + arguments.saves->string() + ": " + error.what(),
+                    kRefused);
     }
     int status = 1;
     try {

@@ -13,13 +13,13 @@
 #include "app/services/AccountSystemException.h"
 #include "app/services/GameServicesFactory.h"
 #include "app/services/ServiceGlobals.h"
-#include "testsupport/app/AppTestFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/Logger.h"
+#include "testsupport/app/AppTestFixture.h"
 
 #include <algorithm>
 #include <fstream>
@@ -143,24 +143,26 @@ TEST_F(Application, ALaunchBuildsTheGameInOrder) {
     EXPECT_THAT(filesInWritable(), ElementsAre("character.bin", "server_0.log", "settings.ini"));
 }
 
-// A settings file that is not INI must not stop the game, on this launch or the next: the
-// defaults stand, the log says why once, and the end writes a good file in its place.
-TEST_F(Application, ABadSettingsFileLeavesTheDefaultsAndIsMendedAtTheEnd) {
+// A bad line in the settings file must not stop the game, on this launch or the next, nor
+// cost the other settings: they are read, the log names the line once, and the end writes a
+// good file in its place.
+TEST_F(Application, ABadSettingsLineIsRefusedAloneAndTheFileIsMendedAtTheEnd) {
     writeFile("settings.ini", "MUSIC_VOLUME=40\nnot a setting\n");
     ASSERT_TRUE(CreateGameApplication(recordingFirstScene()).run());
-    EXPECT_EQ(m_state.musicVolume, 100);
-    EXPECT_FLOAT_EQ(m_state.globalMusicVolume, 1.0f);
+    EXPECT_EQ(m_state.musicVolume, 40);
+    EXPECT_FLOAT_EQ(m_state.globalMusicVolume, 0.4f);
     std::ifstream in(writable() / "server_0.log");
     const std::string log{std::istreambuf_iterator<char>(in), {}};
-    const std::size_t said = log.find("settings.ini cannot be read");
+    const std::size_t said = log.find("settings.ini line 2 refused");
     EXPECT_NE(said, std::string::npos);
-    EXPECT_EQ(log.find("settings.ini cannot be read", said + 1), std::string::npos);
+    EXPECT_EQ(log.find("settings.ini line", said + 1), std::string::npos);
     EXPECT_EQ(launchLog().size(), 6u) << "the launch went on";
     DestroyGameApplication();
     director().end();
+    EXPECT_EQ(readFile("settings.ini").find("not a setting"), std::string::npos);
     ASSERT_TRUE(CreateGameApplication(recordingFirstScene()).run());
-    EXPECT_EQ(m_state.musicVolume, 100);
-    EXPECT_THAT(readFile("settings.ini"), HasSubstr("MUSIC_VOLUME=100\n"));
+    EXPECT_EQ(m_state.musicVolume, 40);
+    EXPECT_THAT(readFile("settings.ini"), HasSubstr("MUSIC_VOLUME=40\n"));
 }
 
 TEST_F(Application, ALaunchKeepsAViewThePlatformMade) {

@@ -7,13 +7,16 @@
 #include "app/KivoFileIO.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/ZUISettings.h"
-#include "testsupport/app/AppTestFixture.h"
+#include "app/services/CloudStorage.h"
+#include "app/services/ServiceGlobals.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/ActiveAchievementData.h"
 #include "core/session/progression/LevelProgressionManager.h"
+#include "testsupport/app/AppTestFixture.h"
 
 #include <functional>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace AppTesting {
 namespace {
@@ -200,6 +203,50 @@ TEST_F(Savers, AllFiveFilesLieSideBySideAndComeBack) {
     EXPECT_EQ(again.GetLastUnlockedLevel(), 12u);
     EXPECT_EQ(again.GetTotalCoins(), 99u);
     EXPECT_EQ(GlobalSettings.musicVolume, 10);
+}
+
+// A store where "achievements.bin" exists but cannot be opened, as a file without read
+// permission is, and that writes down every file opened for writing.
+class UnopenableAchievements : public ThirdParty::CloudStorage {
+public:
+    bool IsCloudReady() override { return true; }
+    bool IsCloudEnabled() override { return true; }
+    uint32_t GetFileCount() override { return 1; }
+    std::vector<ThirdParty::FileProperty> GetFileList() override { return {}; }
+    ThirdParty::StorageQuota GetQuota() override { return {}; }
+    std::unique_ptr<std::istream> OpenFileRead(const std::string&) override {
+        auto in = std::make_unique<std::istringstream>();
+        in->setstate(std::ios::failbit);
+        return in;
+    }
+    std::unique_ptr<std::ostream> OpenFileWrite(const std::string& name) override {
+        written.push_back(name);
+        return std::make_unique<std::ostringstream>();
+    }
+    bool Delete(const std::string&) override { return false; }
+    uint32_t GetFileSize(const std::string&) override { return 8; }
+    uint64_t GetFileTimeStamp(const std::string&) override { return 0; }
+    bool Exists(const std::string& name) override { return name == "achievements.bin"; }
+    bool Synced(const std::string&) override { return true; }
+
+    std::vector<std::string> written;
+};
+
+TEST_F(Savers, AnAchievementsFileThatCannotBeOpenedKeepsTheRecordAndIsLeftAlone) {
+    UnopenableAchievements store;
+    g_tpCloudStorage = &store;
+    Zaro::g_activeAchievementData.totalDeaths = 41;
+    KivoActiveAchievementSaver::Load();
+    EXPECT_EQ(Zaro::g_activeAchievementData.totalDeaths, 41u);
+    Zaro::g_activeAchievementData.totalDeaths = 42;
+    KivoActiveAchievementSaver::Save();
+    EXPECT_THAT(store.written, IsEmpty());
+    g_tpCloudStorage = nullptr;
+
+    // Once a load reads the file (here: finds none), saves write again.
+    KivoActiveAchievementSaver::Load();
+    KivoActiveAchievementSaver::Save();
+    EXPECT_THAT(filesInWritable(), ElementsAre("achievements.bin"));
 }
 
 TEST_F(Savers, ANameThatLeavesTheFolderIsRefused) {

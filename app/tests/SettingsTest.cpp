@@ -3,8 +3,8 @@
 #include "app/AudioEngineEx.h"
 #include "app/ScreenLayout.h"
 #include "app/ZUISettings.h"
-#include "testsupport/app/AppTestFixture.h"
 #include "foundation/utilities/Logger.h"
+#include "testsupport/app/AppTestFixture.h"
 
 #include <fstream>
 #include <functional>
@@ -120,31 +120,94 @@ TEST_F(Settings, TheReaderTakesEachKeyThatConvertsAndKeepsTheRest) {
     }
 }
 
-TEST_F(Settings, AFileThatIsNotSettingsKeepsEveryValueWithOneLogLine) {
-    const std::vector<std::pair<const char*, std::string>> cases{
-        {"a line without a key", "MUSIC_VOLUME=40\nthis is not ini\n"},
-        {"a key given twice", "MUSIC_VOLUME=40\nMUSIC_VOLUME=50\n"},
-        {"a section never closed", "MUSIC_VOLUME=40\n[video\n"},
-        {"a key without a name", "=40\n"},
-        {"a file far too large", "MUSIC_VOLUME=40\n" + std::string(70000, ';')},
+// A line that cannot be taken costs only its own setting: it is named in the log, and every
+// other key of the file is read.
+TEST_F(Settings, ALineThatCannotBeTakenIsRefusedByItsNumberAndTheOthersAreRead) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(ZUISettings&)> expect;
+        std::vector<std::string> refused; // the log lines' refusals, in order
     };
-    for (const auto& [name, text] : cases) {
-        SCOPED_TRACE(name);
+    const std::vector<Case> cases{
+        {"a line without a key",
+         "MUSIC_VOLUME=40\nthis is not ini\nRES_INDEX=3\n",
+         [](ZUISettings& s) {
+             s.musicVolume = 40;
+             s.resIndex = 3;
+         },
+         {"line 2 refused (not KEY=value)"}},
+        {"a key given twice keeps the first",
+         "MUSIC_VOLUME=40\nEFFECT_VOLUME=20\nMUSIC_VOLUME=50\n",
+         [](ZUISettings& s) {
+             s.musicVolume = 40;
+             s.effectVolume = 20;
+         },
+         {"line 3 refused (MUSIC_VOLUME given before, on line 1)"}},
+        {"a section never closed",
+         "MUSIC_VOLUME=40\n[video\n",
+         [](ZUISettings& s) { s.musicVolume = 40; },
+         {"line 2 refused (a section name never closed)"}},
+        {"a key without a name",
+         "=40\nWINDOW_MODE=1\n",
+         [](ZUISettings& s) { s.windowMode = 1; },
+         {"line 1 refused (a value without a key)"}},
+        {"a byte-order mark before the first key",
+         "\xEF\xBB\xBFMUSIC_VOLUME=40\r\nFIRST_PLAY=false\r\n",
+         [](ZUISettings& s) {
+             s.musicVolume = 40;
+             s.firstPlay = false;
+         },
+         {}},
+        {"negative and too large values in unsigned fields",
+         "LAST_ARCADE_INDEX=-1\nNETWORK_LATENCY=4294967296\nGATEWAY_INDEX=1\n",
+         [](ZUISettings& s) { s.gatewayIndex = 1; },
+         {"line 1 refused (LAST_ARCADE_INDEX: not a whole number from 0 to 4294967295)",
+          "line 2 refused (NETWORK_LATENCY: not a whole number from 0 to 4294967295)"}},
+        {"a signed field beyond 32 bits",
+         "EFFECT_VOLUME=2147483648\nMUSIC_VOLUME=-5\n",
+         [](ZUISettings& s) { s.musicVolume = -5; },
+         {"line 1 refused (EFFECT_VOLUME: not a whole number within 32 bits)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The log file is made at its first line; a row without any must not find the last.
+        std::filesystem::remove(writable() / "log_0.log");
         startLog();
+        writeFile(ZUISettings::FileName, c.file);
         ZUISettings settings;
-        settings.musicVolume = 75;
-        writeFile(ZUISettings::FileName, text);
         settings.ReadSettings();
-        EXPECT_EQ(settings.musicVolume, 75);
+        ZUISettings expected;
+        c.expect(expected);
+        EXPECT_EQ(Fields(settings), Fields(expected));
         const std::vector<std::string> lines = logLines();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_THAT(lines[0], HasSubstr("settings.ini cannot be read"));
-        // The next save puts a good file in its place.
+        ASSERT_EQ(lines.size(), c.refused.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_THAT(lines[i], HasSubstr("settings.ini " + c.refused[i]));
+        }
+        // What was read goes back into the file at the next save.
         settings.WriteSettings();
         ZUISettings again;
         again.ReadSettings();
-        EXPECT_EQ(again.musicVolume, 75);
+        EXPECT_EQ(Fields(again), Fields(expected));
     }
+}
+
+TEST_F(Settings, AFileFarTooLargeKeepsEveryValueWithOneLogLine) {
+    startLog();
+    ZUISettings settings;
+    settings.musicVolume = 75;
+    writeFile(ZUISettings::FileName, "MUSIC_VOLUME=40\n" + std::string(70000, ';'));
+    settings.ReadSettings();
+    EXPECT_EQ(settings.musicVolume, 75);
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("settings.ini cannot be read"));
+    // The next save puts a good file in its place.
+    settings.WriteSettings();
+    ZUISettings again;
+    again.ReadSettings();
+    EXPECT_EQ(again.musicVolume, 75);
 }
 
 TEST_F(Settings, TheWriterGivesTheEighteenKeysInOrder) {

@@ -1,6 +1,7 @@
 #include "engine/render/FrameLoop.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/scenes/Application.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/WindowView.h"
@@ -38,6 +39,20 @@ void FrameLoop::applyWindowSize() {
     m_input.setWindowSize(m_window.getWindowSize());
 }
 
+void FrameLoop::leaveOrReturn(bool minimised) {
+    // A window restored from a maximised size never went to the background.
+    Application* application = Application::getInstance();
+    if (application == nullptr || minimised == m_inBackground) {
+        return;
+    }
+    m_inBackground = minimised;
+    if (minimised) {
+        application->enterBackground();
+    } else {
+        application->enterForeground();
+    }
+}
+
 bool FrameLoop::runFrame(float dt) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -46,6 +61,10 @@ bool FrameLoop::runFrame(float dt) {
         } else if (event.type == SDL_WINDOWEVENT &&
                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             applyWindowSize();
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            leaveOrReturn(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
         } else {
             m_input.handle(event);
         }

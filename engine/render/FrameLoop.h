@@ -8,7 +8,8 @@ namespace Scena {
 
 // The desktop host's frame loop over the director. Each frame: SDL's events go into the
 // scene layer's input injection (see SdlInput), a window resize sets the window view's frame
-// size (the director's, without a view) and applies the design resolution again; the
+// size (the director's, without a view) and applies the design resolution again; minimising
+// the window sends the application to the background, restoring it brings it back; the
 // director runs one frame; the running scene is drawn and shown. In a window the frame time
 // is measured and vsync paces the frames; headless (SDL's offscreen driver) every frame
 // advances by the fixed step. Main thread only.
@@ -34,12 +35,14 @@ public:
 
 private:
     void applyWindowSize();
+    void leaveOrReturn(bool minimised);
 
     GlWindow m_window;
     Renderer m_renderer;
     SdlInput m_input;
     float m_fixedStep;
     bool m_running = true;
+    bool m_inBackground = false;
 };
 
 } // namespace Scena

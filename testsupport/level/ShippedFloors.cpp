@@ -221,7 +221,7 @@ MapBuilder BuildAscendo() {
 }
 
 // 15 x 9 tiles: start, one race checkpoint and the finish along row 4, the exit pad past the
-// finish; red-green lights on the rows beside the course.
+// finish; red-green lights on the rows beside the course, switched on by the race's start.
 MapBuilder BuildRace() {
     MapBuilder builder = BuildRoom("simple_rg_race", {15, 9, {}, Cell(1, 4), Cell(13, 4)});
     auto race = Element<RaceModeElement>(kRaceKind);
@@ -234,6 +234,10 @@ MapBuilder BuildRace() {
     const std::vector<GeometryLib::Point> finish{Cell(12, 4)};
     race->startGrids = PointSet(start.begin(), start.end());
     race->finishGrids = PointSet(finish.begin(), finish.end());
+    // The lights rest red (on) until the race starts, then cycle.
+    for (uint32_t light : {1u, 2u}) {
+        race->startActions.push_back(std::make_unique<NumberActionData>(kEnableTrapAction, light));
+    }
     builder.AddMapElement(AsElement(std::move(race)));
     auto checkpoint = Element<TileNumberedMapElement>(kRaceCheckpointKind);
     checkpoint->gridPosition = Cell(7, 4);
@@ -273,8 +277,10 @@ const std::vector<ShippedFloor>& ShippedFloors() {
         {"p1/p1_Lobby.map", BuildLobby},
         {"p1/p1_EmptyRoomWithWalls_Keyboard.map", BuildRoomWithWalls},
         {"p1/p1_BossSinglePhase.map", BuildBossFloor},
-        {"arcade/ascendo_easy.map", BuildAscendo}, {"multi/simple_rg_race.map", BuildRace},
-        {"arcade/russian_dance.map", BuildDance},  {"BlankRoom.map", BuildBlankRoom},
+        {"arcade/ascendo_easy.map", BuildAscendo},
+        {"multi/simple_rg_race.map", BuildRace},
+        {"arcade/russian_dance.map", BuildDance},
+        {"BlankRoom.map", BuildBlankRoom},
     };
     return floors;
 }

@@ -452,13 +452,43 @@ def conveyor(pen, name, w, h):
     pen.rect((2, 2, w - 2, h - 2), None, width=4, radius=6)
 
 
+def stop_hand(pen, w, h, color):
+    """A raised open palm, fingers up, filling the frame."""
+    for k, (x, top) in enumerate([(0.27, 0.12), (0.42, 0.05), (0.57, 0.07), (0.72, 0.15)]):
+        pen.rect((w * x - w * 0.07, h * top, w * x + w * 0.07, h * 0.6), color, radius=w * 0.07)
+    pen.poly([(w * 0.2, h * 0.62), (w * 0.06, h * 0.42), (w * 0.14, h * 0.36), (w * 0.3, h * 0.5)],
+             color)
+    pen.rect((w * 0.18, h * 0.45, w * 0.82, h * 0.92), color, radius=w * 0.16)
+
+
+def walking_man(pen, w, h, color):
+    """A figure in mid-stride, as on a crossing light."""
+    pen.circle(w * 0.52, h * 0.14, h * 0.1, color)
+    pen.poly([(w * 0.38, h * 0.28), (w * 0.64, h * 0.28), (w * 0.66, h * 0.6), (w * 0.4, h * 0.6)],
+             color)
+    pen.poly([(w * 0.42, h * 0.56), (w * 0.54, h * 0.6), (w * 0.3, h * 0.95), (w * 0.16, h * 0.92)],
+             color)
+    pen.poly([(w * 0.52, h * 0.58), (w * 0.64, h * 0.56), (w * 0.84, h * 0.92), (w * 0.7, h * 0.95)],
+             color)
+    pen.poly([(w * 0.4, h * 0.3), (w * 0.46, h * 0.36), (w * 0.22, h * 0.56), (w * 0.14, h * 0.5)],
+             color)
+    pen.poly([(w * 0.6, h * 0.3), (w * 0.66, h * 0.26), (w * 0.88, h * 0.46), (w * 0.82, h * 0.52)],
+             color)
+
+
 def redgreen(pen, name, w, h):
+    # The sign is a dark lamp housing; hand and man are drawn light so that the code's red and
+    # green tints give them their full colour in its middle.
     if name.startswith("red_green_base"):
-        pen.rect((w * 0.3, h * 0.1, w * 0.7, h * 0.95), (60, 60, 70), radius=12)
+        pen.rect((w * 0.3, h * 0.02, w * 0.7, h * 0.14), (90, 90, 100), radius=4)
+        pen.rect((w * 0.06, h * 0.1, w * 0.94, h * 0.98), (60, 60, 70), radius=16)
+        pen.rect((w * 0.14, h * 0.18, w * 0.86, h * 0.9), (22, 20, 28), radius=10)
         return
-    if name.startswith("red_green_man") or name.startswith("red_green_hand"):
-        color = (80, 220, 100) if "man" in name else (240, 60, 50)
-        glyph(pen, "person" if "man" in name else "heart", w / 2, h / 2, min(w, h) * 0.4, color)
+    if name.startswith("red_green_hand"):
+        stop_hand(pen, w, h, (255, 200, 196))
+        return
+    if name.startswith("red_green_man"):
+        walking_man(pen, w, h, (200, 255, 206))
         return
     i = number(name)
     colors = {1: (240, 50, 40), 2: (240, 120, 40), 3: (240, 200, 40), 4: (60, 200, 80),

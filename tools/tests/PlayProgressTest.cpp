@@ -35,19 +35,35 @@ TEST(PlayProgress, AWinIsKeptInTheSaveFolderAndTheBestRecordStays) {
     }
     PlayProgress progress(folder);
     progress.ReportBefore(out);
+    // No timer challenge is on, so no best time is kept, as in the game's play scene.
     EXPECT_EQ(out.str(),
               "progress in " + (folder / "singleplayer.bin").string() +
                   ": floor 0 not beaten yet\n"
-                  "progress saved: floor 0 beaten, best deaths 1, best time 12.34s; floors 0 to "
-                  "1 unlocked, 5 coins\n"
+                  "progress saved: floor 0 beaten, best deaths 1; floors 0 to 1 unlocked, 5 coins\n"
                   "progress in " +
                   (folder / "singleplayer.bin").string() +
-                  ": floor 0 beaten, best deaths 1, best time 12.34s\n"
-                  "progress saved: floor 0 beaten, best deaths 1, best time 9.00s; floors 0 to 1 "
-                  "unlocked, 7 coins\n"
+                  ": floor 0 beaten, best deaths 1\n"
+                  "progress saved: floor 0 beaten, best deaths 1; floors 0 to 1 unlocked, 7 coins\n"
                   "progress in " +
-                  (folder / "singleplayer.bin").string() +
-                  ": floor 0 beaten, best deaths 1, best time 9.00s\n");
+                  (folder / "singleplayer.bin").string() + ": floor 0 beaten, best deaths 1\n");
+    EXPECT_FALSE(g_lvManager.GetSinglePlayerData().timerOn) << "the tool turns no challenge on";
+}
+
+// With the timer challenge on in the save, a win keeps its best time, as the play scene
+// keeps it.
+TEST(PlayProgress, TheTimerChallengeOnKeepsTheBestTime) {
+    Zavediduver::TemporaryFolder temporary;
+    LevelProgressionManager stored;
+    stored.SetTotalLevels(static_cast<uint32_t>(g_bestScoreEntries.size()));
+    stored.Reset();
+    stored.TurnOnScoreKeeper(ScoreKeeperID::Timer);
+    ASSERT_TRUE(SinglePlayerDataFileProcessor::Save(stored, temporary.Path() / "singleplayer.bin"));
+    std::ostringstream out;
+    PlayProgress progress(temporary.Path());
+    EXPECT_TRUE(progress.RecordWin(Score(2, 12340, 0), {}, out));
+    EXPECT_EQ(out.str(),
+              "progress saved: floor 0 beaten, best deaths 2, best time 12.34s; floors 0 "
+              "to 1 unlocked, 0 coins\n");
 }
 
 // A save file that does not hold the story's floors (written for another count, or reset
@@ -89,7 +105,10 @@ TEST(PlayProgress, ASaveOfAnotherFloorCountIsRebuiltOverTheStoryFloors) {
         std::ostringstream out;
         PlayProgress progress(temporary.Path());
         progress.ReportBefore(out);
-        EXPECT_EQ(out.str(), "progress in " + file.string() + ": floor 0 not beaten yet\n");
+        EXPECT_EQ(out.str(), file.string() +
+                                 " held no story progression: a new game starts in its place\n"
+                                 "progress in " +
+                                 file.string() + ": floor 0 not beaten yet\n");
         EXPECT_TRUE(progress.RecordWin(Score(1, 12340, 5), {}, out));
 
         LevelProgressionManager saved;

@@ -2,6 +2,7 @@
 // with its message and status 2, before anything is played, within 100 MB of memory and
 // without a crash. The tools run as their own processes, as a person runs them.
 #include "foundation/utilities/tests/TemporaryFolder.h"
+#include "testsupport/process/ProgramRun.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -32,58 +33,18 @@ constexpr long kMostResidentKb = 100'000'000 / 1024;
 // A reader without a bound runs into this long before it could fill the machine.
 constexpr rlim_t kAddressSpace = rlim_t{1} << 30;
 
-struct Outcome {
-    int status = -1;
-    bool exited = false;
-    long residentKb = 0;
-    std::string output;
-    std::string errors;
-};
-
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Outcome RunTool(std::vector<std::string> arguments, const fs::path& scratch) {
-    const fs::path output = scratch / "stdout";
-    const fs::path errors = scratch / "stderr";
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+TestSupport::ProgramOutcome RunTool(std::vector<std::string> arguments, const fs::path& scratch) {
 #ifndef VELMORA_ADDRESS_SANITIZER
-        // AddressSanitizer maps terabytes of shadow memory, more than any such limit.
-        const rlimit limit{kAddressSpace, kAddressSpace};
-        setrlimit(RLIMIT_AS, &limit);
+    // AddressSanitizer maps terabytes of shadow memory, more than any such limit.
+    return TestSupport::RunProgram(std::move(arguments), scratch, kAddressSpace);
+#else
+    return TestSupport::RunProgram(std::move(arguments), scratch);
 #endif
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-            dup2(err, 2) < 0) {
-            _exit(126);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Outcome outcome;
-    if (child < 0) {
-        ADD_FAILURE() << "cannot start " << arguments[0];
-        return outcome;
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    outcome.exited = WIFEXITED(status);
-    outcome.status = outcome.exited ? WEXITSTATUS(status) : -WTERMSIG(status);
-    outcome.residentKb = usage.ru_maxrss;
-    outcome.output = Contents(output);
-    outcome.errors = Contents(errors);
-    return outcome;
 }
 
 void Write(const fs::path& file, const std::string& text) {
@@ -135,6 +96,9 @@ TEST(ToolRefusal, EveryBadInputEndsWithItsMessageAndStatusTwo) {
     Write(nul, std::string("0 dialog\0 and more\n", 19));
     const std::string farTick = (scratch / "far-tick.inputs").string();
     Write(farTick, "0 tap 176 176\n4294967295 dialog\n");
+    const std::string cut = (scratch / "cut.map").string();
+    const std::string demo = Contents("assets/maps/demo.map");
+    Write(cut, demo.substr(0, demo.size() / 2));
     const fs::path unwritable = UnwritableFolder(scratch);
 
     struct Row {
@@ -152,9 +116,13 @@ TEST(ToolRefusal, EveryBadInputEndsWithItsMessageAndStatusTwo) {
          {maptool, "/dev/zero"},
          "maptool: /dev/zero: map stream too long\n"},
         {"maptool on a 200 MB file", {maptool, big}, "maptool: " + big + ": map stream too long\n"},
-        {"maptool on a text file",
-         {maptool, "README.md"},
-         "maptool: README.md: bad map file: short read of map header"},
+        {"maptool on a text file", {maptool, "README.md"}, "maptool: README.md: not a map file\n"},
+        {"play on a text file",
+         {play, "--save-folder", saves, "README.md", inputs},
+         "play: README.md: not a map file\n"},
+        {"play on a map cut short",
+         {play, "--save-folder", saves, cut, inputs},
+         "play: " + cut + ": bad map file: "},
         {"play on a folder as the map",
          {play, "--save-folder", saves, "assets/maps", inputs},
          "play: assets/maps: is a folder, not a map file\n"},
@@ -187,7 +155,7 @@ TEST(ToolRefusal, EveryBadInputEndsWithItsMessageAndStatusTwo) {
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome outcome = RunTool(row.arguments, scratch);
+        const TestSupport::ProgramOutcome outcome = RunTool(row.arguments, scratch);
         EXPECT_TRUE(outcome.exited) << "ended by signal " << -outcome.status;
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.errors.substr(0, row.errors.size()), row.errors) << outcome.errors;
@@ -198,6 +166,8 @@ TEST(ToolRefusal, EveryBadInputEndsWithItsMessageAndStatusTwo) {
 #endif
         // Refused before the game: no tick was played.
         EXPECT_EQ(outcome.output.find("tick "), std::string::npos) << outcome.output;
+        // Refused before the save folder is made, so nothing of a refused run stays.
+        EXPECT_FALSE(fs::exists(saves));
     }
     EXPECT_FALSE(unwritable.empty()) << "no folder on this machine refuses files";
     fs::permissions(scratch / "read-only", fs::perms::owner_all);

@@ -177,10 +177,15 @@ void ZUIControlOverlay::FoldButton(Scena::Button* button, float towards) {
     const float x =
         m_foldAnchor.x +
         towards * (kFoldedScale * button->getContentSize().width / 2.0f + kFoldedHalfGap);
+    // While it sweeps over the map a tap there is meant for the map, not for the button.
+    button->setTouchEnabled(false);
     button->runAction(Scena::Sequence::create(
         {Scena::Spawn::create({Scena::MoveTo::create(kFoldSeconds, Scena::Vec2(x, m_foldAnchor.y)),
                                Scena::ScaleTo::create(kFoldSeconds, kFoldedScale)}),
-         Scena::CallFunc::create([this] { SetSelectorTriangle(); })}));
+         Scena::CallFunc::create([this, button] {
+             button->setTouchEnabled(true);
+             SetSelectorTriangle();
+         })}));
 }
 
 void ZUIControlOverlay::Minimize() {

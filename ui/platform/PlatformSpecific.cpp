@@ -2,7 +2,15 @@
 
 namespace {
 
+// Each platform's build answers for itself: the Android build is the mobile one, every other
+// build (the desktop program) a PC.
+#if defined(__ANDROID__)
 constexpr Zaro::PlayerSystemPlatform kThisPlatform = 5;
+constexpr bool kPC = false;
+#else
+constexpr Zaro::PlayerSystemPlatform kThisPlatform = 1;
+constexpr bool kPC = true;
+#endif
 
 } // namespace
 
@@ -11,9 +19,9 @@ Zaro::PlayerSystemPlatform PlatformSpecific::GetSystemPlatform() {
 }
 
 bool PlatformSpecific::IsPC() {
-    return false;
+    return kPC;
 }
 
 bool PlatformSpecific::IsMobile() {
-    return true;
+    return !kPC;
 }

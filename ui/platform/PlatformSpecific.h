@@ -8,7 +8,7 @@ class PlatformSpecific {
 public:
     PlatformSpecific() = delete;
 
-    // 5, this mobile build's code.
+    // 5 on the Android build, the mobile one; 1 on the desktop build, a PC.
     static Zaro::PlayerSystemPlatform GetSystemPlatform();
     static bool IsPC();
     static bool IsMobile();

@@ -13,10 +13,17 @@ namespace {
 
 class ToolkitHelpersTest : public UITest {};
 
-TEST_F(ToolkitHelpersTest, ThisBuildReportsTheMobilePlatform) {
+TEST_F(ToolkitHelpersTest, ThisBuildReportsItsOwnPlatform) {
+#if defined(__ANDROID__)
     EXPECT_EQ(PlatformSpecific::GetSystemPlatform(), 5);
     EXPECT_FALSE(PlatformSpecific::IsPC());
     EXPECT_TRUE(PlatformSpecific::IsMobile());
+#else
+    // The desktop build: the desktop controls, the mouse's tap hint.
+    EXPECT_EQ(PlatformSpecific::GetSystemPlatform(), 1);
+    EXPECT_TRUE(PlatformSpecific::IsPC());
+    EXPECT_FALSE(PlatformSpecific::IsMobile());
+#endif
 }
 
 TEST_F(ToolkitHelpersTest, EachTextFieldPlateHasItsOwnCornersEachPushedOutFiveToTwenty) {

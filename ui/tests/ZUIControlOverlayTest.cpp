@@ -110,7 +110,8 @@ TEST_F(ZUIControlOverlayTest, TheTouchSettingAndThePlatformCodeChooseTheVariant)
         EXPECT_EQ(overlay->GetFoldAnchor(), Scena::Vec2(150, 1120));
         overlay->removeFromParent();
     }
-    EXPECT_EQ(PlatformSpecific::GetSystemPlatform(), 5) << "this build: the picker";
+    EXPECT_EQ(PlatformSpecific::IsMobile(), PlatformSpecific::GetSystemPlatform() == 5)
+        << "the mobile build shows the picker, the desktop build the information screen";
 }
 
 TEST_F(ZUIControlOverlayTest, ThePickerLaysOutItsButtonsAndCaptions) {
@@ -185,6 +186,26 @@ TEST_F(ZUIControlOverlayTest, TheChoiceReachesTheSettingsFileWhenTheOverlayLeave
     EXPECT_THAT(written, HasSubstr("\nFIRST_PLAY=false\n"));
     EXPECT_THAT(written, HasSubstr("\nENABLE_TOUCH_CONTROLS=true\n"));
     EXPECT_THAT(written, HasSubstr("\nENABLE_JOYSTICK=true\n"));
+}
+
+// The scene folds the picker as a floor starts; a tap where a button sweeps by is the map's.
+TEST_F(ZUIControlOverlayTest, ATapWhileThePickerFoldsIsATapOnWhatLiesBelow) {
+    std::vector<std::string> below;
+    auto* map = Scena::EventListenerTouchAllAtOnce::create();
+    map->onTouchesEnded = [&below](const std::vector<Scena::Touch*>&) { below.push_back("tap"); };
+    m_scene->getEventDispatcher().addEventListenerWithSceneGraphPriority(map, m_scene);
+    ZUIControlOverlay* overlay = Place(5);
+    Scena::Button& joystick = *overlay->GetJoystickButton();
+    overlay->Minimize();
+    runFrames(3, 0.05f);
+    input().tap(1, CentreOf(joystick));
+    EXPECT_TRUE(m_journal.empty());
+    EXPECT_FALSE(GlobalSettings.enableJoystick);
+    EXPECT_THAT(below, ElementsAre("tap"));
+
+    runFrames(4, 0.05f);
+    input().tap(1, CentreOf(joystick));
+    EXPECT_THAT(m_journal, ElementsAre("joystick")) << "folded, the button picks again";
 }
 
 TEST_F(ZUIControlOverlayTest, FoldingTwiceFoldsOnce) {

@@ -2,12 +2,12 @@
 // and a scratch writable folder, 120 frames, then the first frame a player would see.
 #include "app/GameApplicationEntry.h"
 #include "app/desktop/FloorNameScene.h"
-#include "testsupport/app/AppTestFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scenes/WindowView.h"
+#include "testsupport/app/AppTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
 
 #include <gmock/gmock.h>
@@ -75,7 +75,7 @@ TEST_F(DesktopLaunch, AFileThatIsNotAMapIsRefusedWithItsReason) {
         FloorNameScene::ReadFloorName(writable() / "not-a-map");
         FAIL() << "not a map";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), ::testing::StartsWith("bad map file: "));
+        EXPECT_STREQ(error.what(), "not a map file") << "a size of 1819043176 bytes, from \"hell\"";
     }
     try {
         FloorNameScene::ReadFloorName(writable() / "missing.map");

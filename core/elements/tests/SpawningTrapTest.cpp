@@ -207,6 +207,23 @@ TEST(TrapSpawningTrapTest, TrapsAreRevealedWithinTheFirstHalfSecondAndHiddenInTh
     }
 }
 
+// The end phase counts its time as phase time - start - active, subtracted in that order in
+// f32: at 0.24 s with a start of 0.1 s and 0.13 s live that is just under the 0.01 s interval,
+// where 0.24 - 0.23 would reach it and hide a trap one step early.
+TEST(TrapSpawningTrapTest, TheEndPhaseSubtractsTheStartThenTheLiveTime) {
+    ElementWorld world(Testing::CellMap(16, 16).BuildBytes());
+    auto record = SpawnerRecord(0.1f, 20);
+    record->activeDuration = 0.13f;
+    ScriptedSpawningTrap trap(world.GetTrapFactory(), record.get(), 10);
+    SetOff(trap);
+    std::vector<int> shown;
+    for (int i = 0; i < 9; ++i) {
+        trap.Update(kStep);
+        shown.push_back(Shown(trap));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{3, 6, 9, 10, 10, 10, 10, 10, 7}));
+}
+
 TEST(TrapSpawningTrapTest, WithoutAStartOffsetAllTrapsGoLiveAndAreRemovedTogether) {
     ElementWorld world(Testing::CellMap(16, 16).BuildBytes());
     auto record = SpawnerRecord(0, 20);

@@ -18,6 +18,9 @@ MapHeader MapHeader::ReadIStream(Zavediduver::ByteReader& in) {
         throw std::runtime_error("bad map header");
     }
     const auto size = in.Read<uint32_t>("map header size");
+    if (size > in.Remaining()) {
+        throw NotAMapFile();
+    }
     Zavediduver::ByteReader record = in.Frame(size, "map header");
     return Deserialize(record);
 }

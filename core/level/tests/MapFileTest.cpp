@@ -62,9 +62,8 @@ TEST(MapFile, BadOrShortHeadersAreRefused) {
     };
     const Row rows[] = {
         {"empty input", {}, "bad map header"},
-        {"size beyond the file",
-         {20, 0, 0, 0, 1, 2, 3},
-         "short read of map header: needs 20 bytes, 3 left"},
+        {"size beyond the file", {20, 0, 0, 0, 1, 2, 3}, "not a map file"},
+        {"a text file", {'#', ' ', 'A', ' ', 'm', 'a', 'p', '\n'}, "not a map file"},
         {"record shorter than its fields",
          {4, 0, 0, 0, 0, 0, 0, 0},
          "short read of point: needs 4 bytes, 0 left"},

@@ -55,6 +55,8 @@ void ZaroClient::LoadMap(std::istream& map) {
     const Zavediduver::Buffer bytes = ReadMapStream(map);
     Zavediduver::ByteReader in(bytes);
     m_importer.ImportFromStream(in);
+    // As the server does: until the first snapshot the units stand at the map's spawn.
+    m_units.SetDefaultSteerablePosition(m_map.header.spawnPoint);
     m_logger.Log(Zavediduver::Logger::INFO, "Client map loaded");
 }
 

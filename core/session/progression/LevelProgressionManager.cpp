@@ -55,6 +55,20 @@ void LevelProgressionManager::Reset() {
     m_data.limitedLivesRecord = SinglePlayerData::NoLimitedLivesRecord;
 }
 
+bool LevelProgressionManager::StartNewGameUnlessLevelCount(uint32_t levelCount) {
+    if (m_data.levelCount == levelCount && m_data.levelStatuses.size() == levelCount) {
+        return false;
+    }
+    const bool modes = AreModesUnlocked();
+    SetTotalLevels(levelCount);
+    Reset();
+    if (modes && levelCount != 0) {
+        UnlockModes();
+        SetLastUnlockedLevel(levelCount - 1);
+    }
+    return true;
+}
+
 LevelStatus LevelProgressionManager::GetLevelStatus(uint32_t level) const {
     if (level >= m_data.levelCount || level >= m_data.levelStatuses.size()) {
         ThrowNoSuchLevel();

@@ -29,6 +29,11 @@ public:
     void InitializeDefaultLevelStatuses();
     // A new game over the same level count; the keepers that are on stay.
     void Reset();
+    // What the level select checks when it opens: a record that does not hold `levelCount`
+    // floors (none read, a damaged file, another game's) becomes a new game over that many,
+    // with the modes and every floor unlocked when the record had earned the modes. True
+    // when it started a new game.
+    bool StartNewGameUnlessLevelCount(uint32_t levelCount);
 
     // Both throw std::runtime_error "no such level" for a level not below the level count.
     LevelStatus GetLevelStatus(uint32_t level) const;

@@ -53,8 +53,10 @@ void CollectableSaver::SetLevel(uint32_t level) {
 }
 
 Zavediduver::Buffer CollectableSaver::WriteFile(const CollectableSaveData& saveData) {
+    // A coin once collected stays collected: a run that started without the floor's
+    // saved coins must not forget them.
     if (m_saveLevel) {
-        m_savedCoins[saveData.level] = m_data.coins;
+        m_savedCoins[saveData.level].insert(m_data.coins.begin(), m_data.coins.end());
     }
     Zavediduver::BinaryStream payload;
     payload.WriteValue(static_cast<uint32_t>(m_savedCoins.size()));

@@ -30,7 +30,8 @@ public:
     // Forgets the saved coins of every floor; the current coins and the hats stay.
     void Reset() { m_savedCoins.clear(); }
 
-    // Stores the current coins under the floor when saving floors, then writes the whole file.
+    // Adds the current coins to the floor's saved ones when saving floors, then writes the
+    // whole file.
     void Save(std::ostream& out, const CollectableSaveData& saveData);
     // Forgets the saved coins of every floor, then reads the file. A file that is not whole
     // changes nothing more: its coins are not taken and the hats stay as they were.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Zaro {
 
@@ -13,6 +14,13 @@ public:
     static std::optional<std::filesystem::path> Default(const char* xdgDataHome, const char* home);
     // The same from the process's environment.
     static std::optional<std::filesystem::path> FromEnvironment();
+
+    // Creates the folder when it is missing and makes sure a save of `file` in it can be
+    // written, so that a folder that cannot take the saves is found before a game rather than
+    // after it; the check leaves nothing behind that a save would not. Throws
+    // std::filesystem::filesystem_error when the folder cannot be made, std::system_error
+    // ("cannot write in it") when it cannot be written in.
+    static void MakeWritable(const std::filesystem::path& folder, const std::string& file);
 };
 
 } // namespace Zaro

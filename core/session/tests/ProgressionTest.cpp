@@ -301,6 +301,57 @@ TEST(ProgressionTest, ResetStartsANewGameOverTheSameFloorsAndKeepers) {
     EXPECT_TRUE(manager.IsScoreKeeperOn(ScoreKeeperID::Timer));
 }
 
+// The level select's check when it opens: only a record of every story floor is kept.
+TEST(ProgressionTest, ARecordWithoutEveryStoryFloorBecomesANewGame) {
+    struct Row {
+        const char* name;
+        std::function<LevelProgressionManager()> record;
+        bool newGame;
+        uint32_t unlockedThrough;
+        bool modesUnlocked;
+    };
+    const Row rows[] = {
+        {"every story floor, some won",
+         [] {
+             LevelProgressionManager manager = NewGame();
+             Win(manager, 0);
+             return manager;
+         },
+         false, 1, false},
+        {"nothing read (a damaged file)", [] { return LevelProgressionManager(); }, true, 0, false},
+        {"fewer floors",
+         [] {
+             LevelProgressionManager manager;
+             manager.SetTotalLevels(5);
+             manager.SetLastUnlockedLevel(3);
+             manager.SetTotalCoins(40);
+             return manager;
+         },
+         true, 0, false},
+        {"fewer floors, the modes earned",
+         [] {
+             LevelProgressionManager manager;
+             manager.SetTotalLevels(5);
+             manager.UnlockModes();
+             return manager;
+         },
+         true, Floors - 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LevelProgressionManager manager = row.record();
+        EXPECT_EQ(manager.StartNewGameUnlessLevelCount(Floors), row.newGame);
+        const SinglePlayerData& data = manager.GetSinglePlayerData();
+        EXPECT_EQ(data.levelCount, Floors);
+        EXPECT_EQ(data.levelStatuses.size(), Floors);
+        EXPECT_TRUE(UnlockedThrough(manager, row.unlockedThrough));
+        EXPECT_EQ(data.modesUnlocked, row.modesUnlocked);
+        if (row.newGame) {
+            EXPECT_EQ(data.totalCoins, 0u);
+        }
+    }
+}
+
 TEST(ProgressionTest, ANewManagerHasNoFloors) {
     LevelProgressionManager manager;
     EXPECT_TRUE(manager.GetAllLevelStatuses().empty());

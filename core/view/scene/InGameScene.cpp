@@ -85,6 +85,10 @@ void InGameScene::Init() {
     m_notifier = CreateZaroGameNotifier();
     m_client->SetZaroGameNotifier(m_notifier.get());
     DoOtherInit();
+    // The scene is drawn once before its first update: that frame already shows the units
+    // where they stand and the map around the followed one.
+    UpdateSyncedNodes(0.0f);
+    FollowWithCamera();
 }
 
 void InGameScene::LoadMapFile() {
@@ -154,9 +158,16 @@ void InGameScene::SetupCamera() {
     m_mapCamera = std::make_unique<MapCamera>(m_grid.GetProperties(), visible.x / g_mapScale,
                                               visible.y / g_mapScale);
     m_mapCamera->SetOutOfBoundsMargin(kOutOfBoundsMargin, kOutOfBoundsMargin);
-    m_mapCamera->TurnOnAsymptoticFollow();
     m_programmedCamera = std::make_unique<ProgrammedCamera>(m_map.cameraRegions, *m_mapCamera);
     m_programmedCamera->SetScale(g_mapScale);
+    // The first look goes straight to the followed unit; the camera eases only from there.
+    if (m_spectator != nullptr) {
+        const GeometryLib::FPoint followed = m_spectator->GetPosition();
+        if (std::isfinite(followed.x) && std::isfinite(followed.y)) {
+            m_programmedCamera->LookAt(followed);
+        }
+    }
+    m_mapCamera->TurnOnAsymptoticFollow();
 }
 
 void InGameScene::SetupDialogTracker() {
@@ -205,7 +216,11 @@ void InGameScene::Frame(float seconds) {
     m_lastSeconds = seconds;
     m_client->Update(seconds);
     UpdateSyncedNodes(seconds);
-    if (m_spectator == nullptr) {
+    FollowWithCamera();
+}
+
+void InGameScene::FollowWithCamera() {
+    if (m_spectator == nullptr || m_programmedCamera == nullptr) {
         return;
     }
     // A followed position that is no number (a bad snapshot) would leave the eased camera

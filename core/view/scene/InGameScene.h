@@ -134,6 +134,8 @@ protected:
 
 private:
     void Frame(float seconds);
+    // Points the camera at the followed unit and moves the map node when the camera moved.
+    void FollowWithCamera();
     void AskToSendInputs();
 
     std::istream* m_mapStream = nullptr;

@@ -199,5 +199,39 @@ TEST_F(FactoryFixture, TrapNodesArePlacedOnTheirCellsInListOrderWithoutNarrowing
     EXPECT_EQ(traps.created[1].node->position, FPoint(35200 + 40, 64 + 40));
 }
 
+// A presentation that knows no trap of one kind, as the engine side refuses kinds it has no
+// picture for.
+class RefusingTrap2DFactory : public Testing::RecordingTrap2DFactory {
+public:
+    using RecordingTrap2DFactory::RecordingTrap2DFactory;
+
+protected:
+    NodeMediator* DoCreate(Trap* trap) override {
+        if (trap->GetTrapElement()->mapElementID == 10018) {
+            throw std::runtime_error("No such trap id");
+        }
+        return RecordingTrap2DFactory::DoCreate(trap);
+    }
+};
+
+TEST_F(FactoryFixture, ATrapWithoutAPresentationIsRefusedByItsRecordsPlace) {
+    NoSpawner spawner;
+    RefusingTrap2DFactory traps{spawner, grid, tracker, zOrders};
+    std::vector<std::unique_ptr<IntervalTrapElement>> records;
+    std::vector<std::unique_ptr<Trap>> list;
+    for (uint32_t kind : {10003u, 10018u}) {
+        records.push_back(Testing::MakeTrapRecord(kind, 1, Point(1, 2), {}));
+        list.push_back(std::make_unique<IntervalTrap>(records.back().get(), nullptr));
+    }
+    Testing::RecordingNodeMediator gridMap;
+    Trap2DPlacer placer(list, &gridMap, traps);
+    try {
+        placer.PlaceAll();
+        ADD_FAILURE() << "kind 10018 placed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "trap 1 (kind 10018): No such trap id");
+    }
+}
+
 } // namespace
 } // namespace Zaro

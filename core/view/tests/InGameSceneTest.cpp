@@ -13,6 +13,7 @@
 #include "foundation/utilities/tests/LogCapture.h"
 #include "testsupport/level/DemoMap.h"
 #include "testsupport/level/ElementRecord.h"
+#include "testsupport/level/ShippedFloors.h"
 #include "testsupport/view/RecordingSession.h"
 #include "testsupport/view/TestInGameScene.h"
 #include "testsupport/view/TestPrinters.h"
@@ -291,6 +292,36 @@ TEST_F(SceneFixture, TheCameraHookRunsOnlyForMovesOfAtLeastAFifthOfAPixel) {
     scene.TapMapPoint(FPoint(100, 200));
     EXPECT_NEAR(Inputs().at(0).point.x, 100, 1e-3);
     EXPECT_NEAR(Inputs().at(0).point.y, 200, 1e-3);
+}
+
+std::string LobbyText() {
+    for (const ShippedFloor& floor : ShippedFloors()) {
+        if (floor.path == "p1/p1_Lobby.map") {
+            return Text(floor.build().BuildBytes());
+        }
+    }
+    throw std::runtime_error("no lobby among the shipped floors");
+}
+
+class LobbySceneFixture : public SceneFixture {
+protected:
+    LobbySceneFixture() : SceneFixture(LobbyText()) {}
+};
+
+// The scene is drawn once before its first frame runs, and the first snapshot comes a few
+// frames later: what is drawn first must already be the own unit at the spawn with the
+// camera settled on it, not the map's corner easing over to it.
+TEST_F(LobbySceneFixture, TheFirstPictureShowsTheUnitAtTheSpawnWithTheCameraOnIt) {
+    scene.Init();
+    const Point spawn = session.GetMapComponents().header.spawnPoint;
+    EXPECT_EQ(OwnUnit().GetPosition(), FPoint(spawn.x, spawn.y));
+    ASSERT_FALSE(scene.cameraMoves.empty()) << "the map node is placed before the first frame";
+    const FPoint first = scene.cameraMoves.back().point;
+    for (int frame = 0; frame < 120; ++frame) {
+        scene.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(scene.GetMapCamera()->GetPosition(), first) << "the camera had nowhere to ease";
+    EXPECT_NE(first, FPoint(0, 0)) << "the spawn lies above the first screenful";
 }
 
 // A session whose next frames fail.

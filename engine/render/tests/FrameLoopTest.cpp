@@ -1,8 +1,9 @@
 #include "engine/render/FrameLoop.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "testsupport/engine/RenderTestFixture.h"
+#include "engine/scenes/Application.h"
 #include "engine/scenes/Scene.h"
+#include "testsupport/engine/RenderTestFixture.h"
 
 #include <cstdlib>
 #include <gmock/gmock.h>
@@ -63,12 +64,18 @@ SDL_Event key(Uint32 type, SDL_Keycode code) {
 
 using FrameLoops = RenderTest;
 
+// A square window on SDL's offscreen driver.
+FrameLoop::Options Offscreen(int side) {
+    FrameLoop::Options options;
+    options.window.width = side;
+    options.window.height = side;
+    options.window.driver = GlWindow::Driver::Offscreen;
+    return options;
+}
+
 TEST_F(FrameLoops, HeadlessFramesTakeSdlInputResizesAndAFixedStep) {
     releaseOffscreen();
-    FrameLoop::Options options;
-    options.window.width = 256;
-    options.window.height = 256;
-    options.window.driver = GlWindow::Driver::Offscreen;
+    FrameLoop::Options options = Offscreen(256);
     options.fixedStep = 0.25f;
     FrameLoop loop(options);
     ASSERT_TRUE(loop.window().isHeadless());
@@ -144,6 +151,40 @@ TEST(Window, ADesktopWindowRunsFramesWithVsync) {
     EXPECT_EQ(loop.run(3), 3);
     EXPECT_EQ(loop.renderer().getFrameStats().drawCalls, 1);
     director.end();
+}
+
+// The application the engine calls when its window leaves the screen and comes back.
+class RecordingApplication : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+
+    std::vector<std::string> calls;
+};
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+TEST_F(FrameLoops, MinimisingTheWindowSendsTheApplicationToTheBackgroundUntilItIsRestored) {
+    releaseOffscreen();
+    FrameLoop loop(Offscreen(64));
+    runScene();
+    RecordingApplication application;
+    // Restored from a maximised size: it never left.
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    loop.run(1);
+    EXPECT_TRUE(application.calls.empty());
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    loop.run(1);
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    loop.run(1);
+    EXPECT_THAT(application.calls, ElementsAre("background", "foreground"));
 }
 
 } // namespace

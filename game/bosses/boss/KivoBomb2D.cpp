@@ -50,9 +50,16 @@ bool KivoBomb2D::init(Zaro::Bomb* bomb, Zaro::ZOrderManager& zOrders,
     m_element->trap.Init();
     // A spawned bomb starts falling on the step that spawns it, before its node is made, and
     // the element's first state is taken as already shown: start that fall here.
-    if (bomb->GetIntervalTrapState()->state == Zaro::EIntervalTrapState::Start) {
+    const Zaro::EIntervalTrapState state = bomb->GetIntervalTrapState()->state;
+    if (state == Zaro::EIntervalTrapState::Start) {
         m_visual->PlayStateAnimation(static_cast<unsigned>(Zaro::EIntervalTrapState::Off),
                                      static_cast<unsigned>(Zaro::EIntervalTrapState::Start));
+    } else if (state == Zaro::EIntervalTrapState::Active) {
+        // Made during the blast (a client that learns of the bomb late): no fall showed the
+        // bomb, so the blast shows itself.
+        m_picture->GetBombSprite()->setOpacity(255);
+        m_visual->PlayStateAnimation(static_cast<unsigned>(Zaro::EIntervalTrapState::Off),
+                                     static_cast<unsigned>(Zaro::EIntervalTrapState::Active));
     }
     const int row = record->gridPosition.y;
     m_nodeMediator->SetZOrder(
@@ -61,6 +68,10 @@ bool KivoBomb2D::init(Zaro::Bomb* bomb, Zaro::ZOrderManager& zOrders,
     return true;
 }
 
-Zaro::NodeMediator* KivoBomb2D::GetMediator() const { return m_nodeMediator.get(); }
+Zaro::NodeMediator* KivoBomb2D::GetMediator() const {
+    return m_nodeMediator.get();
+}
 
-void KivoBomb2D::update(float) { m_element->trap.Update(); }
+void KivoBomb2D::update(float) {
+    m_element->trap.Update();
+}

@@ -43,7 +43,9 @@ protected:
         BossTest::TearDown();
     }
     void Set(EIntervalTrapState state) { m_bomb->GetIntervalTrapState()->state = state; }
-    std::string BombFrame() const { return m_picture->GetBombSprite()->getSpriteFrame()->getName(); }
+    std::string BombFrame() const {
+        return m_picture->GetBombSprite()->getSpriteFrame()->getName();
+    }
 
     Zaro::IntervalTrapElement m_record;
     std::unique_ptr<Zaro::Bomb> m_bomb;
@@ -79,7 +81,8 @@ TEST_F(KivoBombTest, FallsOntoItsCellWhileTheMarkerPulsesTwice) {
         EXPECT_GT(m_picture->GetBombSprite()->getPositionY(), 110.0f + 600.0f);
         EXPECT_EQ(TakePlayedPaths(), std::vector<std::string>{"sound/boss/bomb/fall.mp3"});
         Step(row.fall * 0.8f, kFrame);
-        EXPECT_FALSE(m_picture->GetMarker()->isVisible()) << "two pulses in four fifths of the fall";
+        EXPECT_FALSE(m_picture->GetMarker()->isVisible())
+            << "two pulses in four fifths of the fall";
         Step(row.fall * 0.2f + 2 * kFrame, kFrame);
         EXPECT_EQ(m_picture->GetBombSprite()->getPosition(), Scena::Vec2(80.0f, 110.0f));
         EXPECT_EQ(BombFrame(), row.lastFrame);
@@ -97,6 +100,16 @@ TEST_F(KivoBombTest, ABombAlreadyFallingWhenItsNodeIsMadeFallsOnScreen) {
     Step(1.0f, kFrame);
     EXPECT_EQ(m_picture->GetBombSprite()->getPosition(), Scena::Vec2(80.0f, 110.0f));
     EXPECT_EQ(TakePlayed().size(), 0u) << "the fall is played once";
+}
+
+TEST_F(KivoBombTest, ABombAlreadyExplodingWhenItsNodeIsMadeShowsTheBlast) {
+    TakePlayed();
+    Make(1.0f, 1.0f, EIntervalTrapState::Active);
+    Step(2.0f / 120.0f);
+    EXPECT_EQ(m_picture->GetBombSprite()->getOpacity(), 255);
+    EXPECT_EQ(m_picture->GetBombSprite()->getPosition(), Scena::Vec2(80.0f, 180.0f));
+    EXPECT_EQ(BombFrame(), "Explosion_Bomb_1.png");
+    EXPECT_EQ(TakePlayedPaths(), std::vector<std::string>{"sound/boss/bomb/explosion.mp3"});
 }
 
 TEST_F(KivoBombTest, ExplodesWhereTheFallStopsAndEndsOnABlankFrame) {

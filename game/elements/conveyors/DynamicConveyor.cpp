@@ -80,8 +80,12 @@ void DynamicConveyor::update(float seconds) {
         return;
     }
     m_offset += m_speed * seconds / kAssetScale;
+    // One wrap a frame either way: a conveyor running backwards (a negative speed) slides
+    // its arrows to the left and must come back in from the far edge.
     if (m_offset > kTileSide) {
         m_offset -= kTileSide;
+    } else if (m_offset < 0) {
+        m_offset += kTileSide;
     }
     m_arrows->setPositionX(m_arrowBase.x + m_offset);
 }

@@ -32,6 +32,8 @@ TEST_F(DynamicConveyorTest, OffsetFollowsSpeedOverTheAssetScaleAndWrapsOncePerFr
         {"just beyond one tile wraps", 64, 1.01f, 1.6f},
         {"beyond two tiles wraps only once", 150, 1.0f, 215},
         {"standing still", 0, 1.0f, 0},
+        {"backwards wraps into the tile from its far edge", -64, 0.5f, 80},
+        {"backwards by exactly one tile reaches its near edge", -64, 1.0f, 0},
     };
     for (const auto& row : rows) {
         DynamicConveyor* conveyor = Conveyor();

@@ -280,6 +280,48 @@ TEST_F(TrapVortex, ANewWhirlStopsTheLoopBeforeIt) {
     EXPECT_FALSE(audio().isPlaying(visual.GetAudioId()));
 }
 
+// A vortex that rests on (or that a client first sees mid-whirl) is active when its node is
+// made, and no state change follows to start it: it whirls, loops and shows its disc at once.
+TEST_F(TrapVortex, AVortexActiveWhenItsNodeIsMadeWhirlsAtOnce) {
+    auto record = MakeTrapRecord<Zaro::RadialTrapElement>(10014, 1, {3, 3}, {0.0f, 1.0f, 0.2f});
+    record->radius = 40.0f;
+    record->initiallyOn = 1;
+    auto* door = LoadDoor(std::move(record));
+    auto& visual = dynamic_cast<FPTDVortexVisualMediator&>(*door->GetVisualMediator());
+    runFrames(1, kDt);
+    EXPECT_TRUE(visual.GetVortexNode()->isVisible());
+    EXPECT_EQ(visual.GetSmallVortex()->getNumberOfRunningActions(), 2u);
+    EXPECT_TRUE(audio().isPlaying(visual.GetAudioId()));
+    ASSERT_NE(visual.GetRadiusDisc(), nullptr);
+    EXPECT_TRUE(visual.GetRadiusDisc()->isVisible());
+}
+
+// A resting vortex draws its disc too, hidden until it whirls.
+TEST_F(TrapVortex, AnIdleVortexKeepsItsDiscHidden) {
+    auto* door = LoadVortex();
+    auto& visual = dynamic_cast<FPTDVortexVisualMediator&>(*door->GetVisualMediator());
+    runFrames(1, kDt);
+    ASSERT_NE(visual.GetRadiusDisc(), nullptr);
+    EXPECT_FALSE(visual.GetRadiusDisc()->isVisible());
+    SetIntervalState(1, 1);
+    runFrames(1, kDt);
+    EXPECT_TRUE(visual.GetRadiusDisc()->isVisible());
+}
+
+// A boss's reset removes its spawned vortices mid-whirl: the loop stops with the node.
+TEST_F(TrapVortex, TheWhirlLoopStopsWhenItsNodeLeaves) {
+    auto* door = LoadVortex();
+    auto& visual = dynamic_cast<FPTDVortexVisualMediator&>(*door->GetVisualMediator());
+    SetIntervalState(1, 1);
+    runFrames(1, kDt);
+    const int32_t whirl = visual.GetAudioId();
+    ASSERT_TRUE(audio().isPlaying(whirl));
+    door->retain();
+    door->removeFromParent();
+    EXPECT_FALSE(audio().isPlaying(whirl));
+    door->release();
+}
+
 // The level's teardown takes the disc along with the map node that holds it.
 TEST_F(TrapVortex, TheDiscGoesWithTheLevel) {
     LoadVortex();

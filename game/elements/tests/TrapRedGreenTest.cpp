@@ -27,8 +27,9 @@ constexpr float kDt = 0.005f;
 
 class TrapRedGreen : public TrapTest {
 protected:
-    RedGreenSignKivo2D* LoadSign(float on, float off) {
+    RedGreenSignKivo2D* LoadSign(float on, float off, bool initiallyOn = false) {
         auto record = Zaro::Testing::MakeTrapRecord(10015, 1, {2, 3}, {0.0f, on, off});
+        record->initiallyOn = initiallyOn ? 1 : 0;
         record->coveredGrids = {{2, 3}, {3, 3}, {2, 4}};
         return dynamic_cast<RedGreenSignKivo2D*>(LoadOne(std::move(record)));
     }
@@ -42,14 +43,34 @@ protected:
     }
 };
 
-TEST_F(TrapRedGreen, TheSignStandsAboveItsRowAndStartsBlankWithAFullBar) {
-    RedGreenSignKivo2D* node = LoadSign(1.0f, 1.0f);
-    const RedGreenSign& sign = *node->GetSign();
-    EXPECT_EQ(KivoZOrderHelper::GetLocalZOrder(*node), m_zOrders->GetIMEZOrderFromGridY(3) + 200);
-    EXPECT_FLOAT_EQ(node->getScale(), 0.4f);
-    EXPECT_EQ(sign.GetHand()->getOpacity(), 0);
-    EXPECT_EQ(sign.GetMan()->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(sign.GetBar()->GetTimer()->getPercentage(), 100.0f);
+// The sign shows the face of the state its trap is in when it is made, with a full bar: a
+// trap that rests live kills movers from the first step, so it shows the hand at once.
+TEST_F(TrapRedGreen, TheSignStandsAboveItsRowAndStartsWithTheFaceOfItsTrapsState) {
+    const struct {
+        const char* name;
+        bool initiallyOn;
+        uint8_t hand;
+        uint8_t man;
+    } rows[] = {
+        {"a trap resting off shows the man", false, 0, 255},
+        {"a trap resting live shows the hand", true, 255, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RedGreenSignKivo2D* node = LoadSign(1.0f, 1.0f, row.initiallyOn);
+        const RedGreenSign& sign = *node->GetSign();
+        EXPECT_EQ(KivoZOrderHelper::GetLocalZOrder(*node),
+                  m_zOrders->GetIMEZOrderFromGridY(3) + 200);
+        EXPECT_FLOAT_EQ(node->getScale(), 0.4f);
+        EXPECT_EQ(sign.GetHand()->getOpacity(), row.hand);
+        EXPECT_EQ(sign.GetMan()->getOpacity(), row.man);
+        EXPECT_FLOAT_EQ(sign.GetBar()->GetTimer()->getPercentage(), 100.0f);
+        // Hand and man in the middle of the base picture, the bar above it.
+        const Scena::Size base = sign.getContentSize();
+        EXPECT_EQ(sign.GetHand()->getPosition(), Scena::Vec2(base.width / 2, base.height / 2));
+        EXPECT_EQ(sign.GetMan()->getPosition(), Scena::Vec2(base.width / 2, base.height / 2));
+        EXPECT_EQ(sign.GetBar()->getPosition(), Scena::Vec2(base.width / 2, base.height + 10));
+    }
 }
 
 // From idle into the first half of the off time: green at once, red with the stop sound 0.1 s

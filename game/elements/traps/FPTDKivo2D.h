@@ -28,7 +28,18 @@ public:
 
     ~FPTDKivo2D() override { m_element2D.reset(); }
 
-    void update(float) override { m_element2D->Update(); }
+    void update(float) override {
+        m_element2D->Update();
+        if constexpr (requires(Visual & v) { v.OnFrame(); }) {
+            GetDoorVisual().OnFrame();
+        }
+    }
+    void onExit() override {
+        if constexpr (requires(Visual & v) { v.OnNodeExit(); }) {
+            GetDoorVisual().OnNodeExit();
+        }
+        FourPanelTrapDoorKivo2DBase::onExit();
+    }
 
     Element2D& GetElement2D() const { return *m_element2D; }
     Visual& GetDoorVisual() const { return static_cast<Visual&>(*m_visual); }
@@ -77,6 +88,9 @@ private:
                                          zOrders.GetFloorUpperZOrderFromGridY(row) - 10);
         if (vortex != nullptr) {
             KivoZOrderHelper::SetLocalZOrder(*vortex, zOrders.GetIMEZOrderFromGridY(row) - 10);
+        }
+        if constexpr (requires(Visual & v) { v.ShowStartingState(0u); }) {
+            GetDoorVisual().ShowStartingState(static_cast<unsigned int>(trap->GetTrapState()));
         }
         return true;
     }

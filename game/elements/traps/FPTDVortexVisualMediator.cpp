@@ -43,6 +43,7 @@ FPTDVortexVisualMediator::FPTDVortexVisualMediator(const TrapDoorParts& parts)
 }
 
 FPTDVortexVisualMediator::~FPTDVortexVisualMediator() {
+    StopWhirlSound();
     if (m_disc != nullptr) {
         // A parent on its way out (its count already at 0) lets its children go itself.
         Scena::Node* parent = m_disc->getParent();
@@ -74,8 +75,8 @@ void FPTDVortexVisualMediator::CreateRadiusDisc() {
     m_disc = Scena::DrawNode::create(2.0f);
     // Drawn in the trap's own units and shown at the asset scale, so it covers the radius in
     // the map's units.
-    m_disc->drawSolidCircle(Scena::Vec2(0.0f, 0.0f), m_radial->radius / 0.4f, 0.0f, 50, 1.0f,
-                            1.0f, Scena::Color4F{1.0f, 169.0f / 255.0f, 87.0f / 255.0f, 25.0f / 255.0f});
+    m_disc->drawSolidCircle(Scena::Vec2(0.0f, 0.0f), m_radial->radius / 0.4f, 0.0f, 50, 1.0f, 1.0f,
+                            Scena::Color4F{1.0f, 169.0f / 255.0f, 87.0f / 255.0f, 25.0f / 255.0f});
     m_node->getParent()->addChild(m_disc);
     m_disc->setPosition(m_node->getPosition());
     m_disc->setScale(0.4f);
@@ -89,6 +90,32 @@ void FPTDVortexVisualMediator::StopWhirlSound() {
     if (m_audioId >= 0) {
         AudioEngineEx::Get().StopEffect(m_audioId);
     }
+}
+
+void FPTDVortexVisualMediator::ShowStartingState(unsigned int state) {
+    m_whirlPending = (state & 0xFFu) == 1;
+}
+
+void FPTDVortexVisualMediator::OnFrame() {
+    if (m_node->getParent() == nullptr) {
+        return;
+    }
+    // The loop plays at the trap's place, so it can start only once the trap is in the scene.
+    if (m_whirlPending) {
+        m_whirlPending = false;
+        PlayAnimation();
+    }
+    if (m_disc == nullptr) {
+        CreateRadiusDisc();
+        if (m_disc != nullptr) {
+            m_disc->setVisible(m_vortex->isVisible());
+        }
+    }
+}
+
+void FPTDVortexVisualMediator::OnNodeExit() {
+    StopWhirlSound();
+    m_audioId = -1;
 }
 
 void FPTDVortexVisualMediator::PlayAnimation() {
@@ -105,6 +132,7 @@ void FPTDVortexVisualMediator::PlayAnimation() {
 }
 
 void FPTDVortexVisualMediator::PlayStateAnimation(unsigned int from, unsigned int to) {
+    m_whirlPending = false;
     FPTDVisualMediator::PlayStateAnimation(from, to);
     CreateRadiusDisc();
     switch (to & 0xFFu) {

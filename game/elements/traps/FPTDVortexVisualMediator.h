@@ -31,6 +31,16 @@ public:
     void CreateRadiusDisc();
     // Starts the whirl: the rotations, the flicker and the looping sound.
     void PlayAnimation();
+    // A trap already active when its node is made (one that rests on, or a client joining
+    // mid-cycle) whirls from its first frame in the scene: no state change would start it.
+    void ShowStartingState(unsigned int state);
+    // Every frame: starts that whirl, and draws the disc of a trap whose state has not changed
+    // since its node was made as soon as the node is in the scene, shown only while the
+    // vortex whirls.
+    void OnFrame();
+    // The node leaves the scene (a level's end, a boss's reset removing spawned vortices):
+    // its whirl loop must not play on.
+    void OnNodeExit();
 
     Scena::Node* GetVortexNode() const { return m_vortex; }
     Scena::Sprite* GetSmallVortex() const { return m_small; }
@@ -49,4 +59,6 @@ private:
     Scena::Sprite* m_large = nullptr;
     Scena::DrawNode* m_disc = nullptr;
     int32_t m_audioId = -1;
+    // Active when the node was made, the whirl waits for the node's first frame in the scene.
+    bool m_whirlPending = false;
 };

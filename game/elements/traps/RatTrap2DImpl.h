@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The rat trap's 2D element with its two boards: each a sprite over the trap node's lower-left
-// corner whose visual mediator plays that side's flip. Owns the boards' visual mediators; the
+// The rat trap's 2D element with its two boards: each a sprite on its own cell of the trap node
+// whose visual mediator plays that side's flip. Owns the boards' visual mediators; the
 // boards themselves belong to the trap node.
 class RatTrap2DImpl final : public Zaro::RatTrap2D {
 public:
@@ -22,7 +22,8 @@ protected:
     Zaro::SpriteMediator* CreateRightFlipAnimation() override;
 
 private:
-    Zaro::SpriteMediator* MakeBoard(const char* frame, RatTrapFlipVisualMediator& flip);
+    enum class Side { Left, Right };
+    Zaro::SpriteMediator* MakeBoard(const char* frame, Side side, RatTrapFlipVisualMediator& flip);
 
     std::unique_ptr<RatTrapFlipVisualMediator> m_left;
     std::unique_ptr<RatTrapFlipVisualMediator> m_right;

@@ -25,6 +25,10 @@ RedGreen2DVisualMediator::RedGreen2DVisualMediator(RedGreenSign* sign,
     AudioEngineEx::Preload(kGoSound);
 }
 
+void RedGreen2DVisualMediator::ShowStartingState(unsigned int state) {
+    m_sign->ShowAtOnce((state & 0xFFu) == 1 ? RedGreenSign::Face::Hand : RedGreenSign::Face::Man);
+}
+
 void RedGreen2DVisualMediator::PlayStateAnimation(unsigned int from, unsigned int to) {
     const float on = m_element->activeDuration;
     const float off = m_element->transitionDuration;
@@ -38,9 +42,9 @@ void RedGreen2DVisualMediator::PlayStateAnimation(unsigned int from, unsigned in
     case 0:
         if (fromIdle) {
             const float d = std::max(off / 2.0f - 0.1f, 0.0f);
-            sign->runAction(Scena::Sequence::create({sign->Green(0.0f), Scena::DelayTime::create(d),
-                                                     sound(kStopSound),
-                                                     sign->Red(std::min(d, 0.1f))}));
+            sign->runAction(
+                Scena::Sequence::create({sign->Green(0.0f), Scena::DelayTime::create(d),
+                                         sound(kStopSound), sign->Red(std::min(d, 0.1f))}));
             sign->runAction(sign->Progress(off / 2.0f, 0.0f));
         }
         break;

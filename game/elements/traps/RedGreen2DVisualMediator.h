@@ -17,6 +17,9 @@ public:
     RedGreen2DVisualMediator(RedGreenSign* sign, const Zaro::IntervalTrapElement* element);
 
     void PlayStateAnimation(unsigned int from, unsigned int to) override;
+    // The face of the state the trap is in when its sign is made: the hand while live, else
+    // the man.
+    void ShowStartingState(unsigned int state);
 
 private:
     const Zaro::IntervalTrapElement* m_element;

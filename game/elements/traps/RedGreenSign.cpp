@@ -45,32 +45,40 @@ bool RedGreenSign::init() {
     if (!initWithSpriteFrameName("red_green_base.png") && !Scena::Sprite::init()) {
         return false;
     }
+    // Hand and man light up in the middle of the base picture, the bar just above it.
+    const Scena::Size& size = getContentSize();
+    const Scena::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
     m_hand = Picture("red_green_hand.png");
     m_hand->setColor(Scena::Color3B{255, 0, 0});
     m_hand->setOpacity(0);
-    m_hand->setPosition(Scena::Vec2(210.0f, 107.0f));
+    m_hand->setPosition(middle);
     addChild(m_hand);
     m_man = Picture("red_green_man.png");
     m_man->setColor(Scena::Color3B{0, 255, 0});
     m_man->setOpacity(0);
-    m_man->setPosition(Scena::Vec2(210.0f, 107.0f));
+    m_man->setPosition(middle);
     addChild(m_man);
     m_bar = RGProgressBar::create();
     if (m_bar == nullptr) {
         return false;
     }
-    m_bar->setPosition(Scena::Vec2(208.0f, getContentSize().height + 10.0f));
+    m_bar->setPosition(Scena::Vec2(middle.x, size.height + 10.0f));
     m_bar->setScale(0.85f);
     addChild(m_bar);
     return true;
 }
 
-Scena::FiniteTimeAction* RedGreenSign::Swap(Scena::Sprite* in, Scena::Sprite* out,
-                                            float t) const {
+Scena::FiniteTimeAction* RedGreenSign::Swap(Scena::Sprite* in, Scena::Sprite* out, float t) const {
     return Scena::Sequence::create(
-        {Scena::TargetedAction::create(in, Scena::EaseIn::create(Scena::FadeIn::create(t / 2.0f), 3.0f)),
-         Scena::TargetedAction::create(out,
-                                       Scena::EaseOut::create(Scena::FadeOut::create(t / 2.0f), 3.0f))});
+        {Scena::TargetedAction::create(
+             in, Scena::EaseIn::create(Scena::FadeIn::create(t / 2.0f), 3.0f)),
+         Scena::TargetedAction::create(
+             out, Scena::EaseOut::create(Scena::FadeOut::create(t / 2.0f), 3.0f))});
+}
+
+void RedGreenSign::ShowAtOnce(Face face) const {
+    m_hand->setOpacity(face == Face::Hand ? 255 : 0);
+    m_man->setOpacity(face == Face::Man ? 255 : 0);
 }
 
 Scena::FiniteTimeAction* RedGreenSign::Green(float t) const {

@@ -32,6 +32,9 @@ public:
     Scena::FiniteTimeAction* Green(float t) const;
     // The hand fades in, then the man fades out.
     Scena::FiniteTimeAction* Red(float t) const;
+    enum class Face { Hand, Man };
+    // Without a fade, as a sign looks whose trap already runs when it is made.
+    void ShowAtOnce(Face face) const;
     // The bar to `percent` (0 to 100) over t seconds.
     Scena::FiniteTimeAction* Progress(float t, float percent) const;
 

@@ -51,6 +51,9 @@ bool RedGreenSignKivo2D::init(Zaro::IntervalTrap* trap, Zaro::NodeGridTracker& t
     // The sign stands beside the zone; the floor under it stays as it is.
     m_element->SetTrackFloorNodes(false);
     m_element->Init();
+    // A trap that rests live (or a client joining mid-cycle) would otherwise show a blank
+    // sign over cells that kill until its state first changes.
+    m_visual->ShowStartingState(static_cast<unsigned int>(trap->GetTrapState()));
     return true;
 }
 

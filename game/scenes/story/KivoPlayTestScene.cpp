@@ -12,6 +12,7 @@
 #include "engine/scenes/Scene.h"
 #include "game/scenes/hud/InGameHUD.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "game/scenes/story/StoryFloorTitle.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void KivoPlayTestScene::SetupScoreKeepers() {
     m_hud = InGameHUD::create();
     m_hud->SetScoreInterpolation(&m_localGame->GetScore());
     GetEngineScene()->addChild(m_hud);
-    m_hud->AddStaticTextByMenuButton(floor == 0 ? "Lobby" : "Floor " + std::to_string(floor));
+    m_hud->AddStaticTextByMenuButton(StoryFloorTitle(floor, m_scene->GetMapFile()));
     const std::vector<ScoreKeeperID> known = m_localGame->GetScoreKeepersIDs();
     for (const ScoreKeeperID id : known) {
         m_hud->AddScoreKeeper(id);
@@ -93,7 +94,8 @@ void KivoPlayTestScene::SetupScoreKeepers() {
                 continue;
             }
         } else if (id == ScoreKeeperID::TimeAttack) {
-            auto attack = std::make_unique<Zaro::TimeAttackScoreKeeper>(m_localGame->GetServerTimer());
+            auto attack =
+                std::make_unique<Zaro::TimeAttackScoreKeeper>(m_localGame->GetServerTimer());
             const auto& entries = Zaro::BestScoreEntries();
             attack->SetTimeLimit(floor < entries.size() ? entries[floor].timeAttackLimit : 0);
             attack->SetRestartTime(kTimeAttackRestartMs);
@@ -124,8 +126,8 @@ void KivoPlayTestScene::SetupAchievements() {
     if (m_progression == nullptr || Zaro::g_achievementManager == nullptr) {
         return;
     }
-    m_passive =
-        std::make_unique<Zaro::PassiveAchievementTriggerFactory>(m_progression->GetSinglePlayerData());
+    m_passive = std::make_unique<Zaro::PassiveAchievementTriggerFactory>(
+        m_progression->GetSinglePlayerData());
     Zaro::g_achievementManager->SetPassiveAchFactory(m_passive.get());
     Zaro::g_achievementManager->SyncAchievements(Zaro::g_enabledPassiveAchIds);
     m_localGame->SetAchievemetManager(Zaro::g_achievementManager.get());

@@ -5,6 +5,7 @@
 #include "app/PositionAudioEngine.h"
 #include "app/SceneRoad.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
+#include "app/StoryFloorSetup.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/achievements/AchievementManager.h"
 #include "core/session/progression/LevelProgressionManager.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/nodes/KivoNodeMediator.h"
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
+#include "game/scenes/story/StoryFloorTitle.h"
 #include "game/scenes/story/StoryMusic.h"
 #include "ui/layout/RLM.h"
 
@@ -44,11 +46,6 @@ constexpr float kSlideSeconds = 0.2f;
 
 void Log(const std::string& line) {
     Scena::logMessage(Scena::LogLevel::Info, "PlayTestSceneNode: " + line);
-}
-
-std::string MapFileOf(uint32_t floor) {
-    const auto& entries = Zaro::BestScoreEntries();
-    return floor < entries.size() ? entries[floor].mapPath + ".map" : std::string();
 }
 
 const char* KeeperName(ScoreKeeperID id) {
@@ -270,7 +267,7 @@ void PlayTestSceneNode::ProgressLvManager() {
                  return;
              }
              if (m_progression != nullptr) {
-                 m_progression->SetLastPlayedLevel(floor + 1);
+                 StoryFloorSetup::Prepare(*m_progression, floor + 1);
              }
              if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
                  m_stopMusicOnExit = false;
@@ -279,15 +276,14 @@ void PlayTestSceneNode::ProgressLvManager() {
              // floor starts at once.
              Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
                  " starts directly");
-             if (PlayTestSceneNode* next =
-                     PlayTestSceneNode::create(MapFileOf(floor + 1), m_progression, m_lockstep)) {
+             if (PlayTestSceneNode* next = PlayTestSceneNode::create(StoryFloorMapFile(floor + 1),
+                                                                     m_progression, m_lockstep)) {
                  Scena::Director::getInstance().replaceScene(
                      Scena::TransitionFade::create(1.0f, next));
              }
          }},
         {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
-    ShowPanel(PlainPanel::create(floor == 0 ? "Lobby" : "Floor " + std::to_string(floor), lines,
-                                 choices));
+    ShowPanel(PlainPanel::create(StoryFloorTitle(floor, m_mapFile), lines, choices));
     if (m_progression == nullptr) {
         return;
     }
@@ -306,12 +302,13 @@ void PlayTestSceneNode::ShowGameOver() {
          [this] {
              if (m_progression != nullptr) {
                  m_progression->ResetLimitedLives();
+                 StoryFloorSetup::Prepare(*m_progression, 0);
              }
              if (Zaro::g_musicManager.ShouldNextLevelChangeMusic(0)) {
                  AudioEngineEx::Get().StopAllMusic();
              }
              if (PlayTestSceneNode* next =
-                     PlayTestSceneNode::create(MapFileOf(0), m_progression, m_lockstep)) {
+                     PlayTestSceneNode::create(StoryFloorMapFile(0), m_progression, m_lockstep)) {
                  Scena::Director::getInstance().replaceScene(
                      Scena::TransitionFade::create(1.0f, next));
              }
@@ -326,7 +323,7 @@ void PlayTestSceneNode::ShowGameOver() {
 void PlayTestSceneNode::RestartScene() {
     m_stopMusicOnExit = false;
     if (m_progression != nullptr) {
-        KivoCollectableSaver::SetLevel(Floor());
+        StoryFloorSetup::Prepare(*m_progression, Floor());
     }
     if (PlayTestSceneNode* next = PlayTestSceneNode::create(m_mapFile, m_progression, m_lockstep)) {
         Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(0.5f, next));

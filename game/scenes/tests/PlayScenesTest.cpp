@@ -321,7 +321,8 @@ TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {
     PlayTestSceneNode* scene = Play(kDemo);
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->GetPlayScene()->GetHUD(), nullptr);
-    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "Lobby");
+    // The demo map plays floor 0's part: it goes by its own name, not the lobby's.
+    EXPECT_EQ(scene->GetPlayScene()->GetHUD()->GetTitle()->getString(), "demo");
     ASSERT_NE(scene->GetPlayScene()->GetHUD()->GetLivesCounter(), nullptr);
     ASSERT_GE(PlayScript(
                   *scene, {{0, Vec2(176, 176)}, {30, Vec2(), true}},

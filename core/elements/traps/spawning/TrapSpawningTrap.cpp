@@ -95,7 +95,9 @@ void TrapSpawningTrap::Update(float seconds) {
         if (!m_live) {
             StartLiveDuration();
         }
-        m_stepTime += std::min(m_phaseTime - live, seconds);
+        // Start, then active, taken off one after the other: in f32 this differs from taking
+        // off their sum at the boundaries.
+        m_stepTime += std::min(m_phaseTime - start - m_record->activeDuration, seconds);
         StepThrough(false);
     }
 }

@@ -1,0 +1,177 @@
+// The desktop program run as a person runs it, offscreen: what its options take and refuse,
+// with which message and exit status, and what a scripted play leaves in the save folder.
+#include "core/session/progression/LevelProgressionManager.h"
+#include "foundation/utilities/tests/TemporaryFolder.h"
+#include "testsupport/process/ProgramRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kVelmora = VELMORA_PROGRAM;
+const std::string kInputs = "assets/inputs/demo.inputs";
+
+class VelmoraProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LP_NUM_THREADS", "0", 1);
+    }
+
+    TestSupport::ProgramOutcome Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), kVelmora);
+        return TestSupport::RunProgram(std::move(arguments), scratch());
+    }
+    const fs::path& scratch() const { return m_temporary.Path(); }
+    std::string saves() const { return (scratch() / "saves").string(); }
+
+private:
+    Zavediduver::TemporaryFolder m_temporary;
+};
+
+// A folder no save can be written in, whoever runs the test: one without write permission,
+// or a folder of the kernel's that takes no files.
+fs::path UnwritableFolder(const fs::path& scratch) {
+    const fs::path folder = scratch / "read-only";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder / "probe")) {
+        fs::remove(folder / "probe");
+        return "/proc/self";
+    }
+    return folder;
+}
+
+TEST_F(VelmoraProgram, OptionsAreTakenOrRefusedWithTheirMessageAndStatus) {
+    const std::string readme = fs::absolute("README.md").string();
+    const fs::path unwritable = UnwritableFolder(scratch());
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string errors; // the start of the standard error
+    };
+    const std::vector<Row> rows{
+        {"an unknown option is named", {"--bogus"}, 2, "velmora: unknown option --bogus\n"},
+        {"an option without its value", {"--seed"}, 2, "velmora: --seed needs a value\n"},
+        {"a seed of the full 32 bits",
+         {"--seed", "4294967295", "--frames", "1", "--save-folder", saves()},
+         0,
+         ""},
+        {"a seed beyond 32 bits",
+         {"--seed", "4294967296"},
+         2,
+         "velmora: --seed takes a whole number from 0 to 4294967295\n"},
+        {"a floor named below the maps folder",
+         {"--floor", "demo.map", "--frames", "1", "--save-folder", saves()},
+         0,
+         ""},
+        {"a text file as the floor",
+         {"--floor", readme, "--save-folder", saves()},
+         2,
+         "velmora: " + readme + ": not a map file\n"},
+        {"a save folder that cannot be written in",
+         {"--frames", "1", "--save-folder", unwritable.string()},
+         2,
+         "velmora: cannot use the save folder " + unwritable.string() + ": cannot write in it"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TestSupport::ProgramOutcome outcome = Run(row.arguments);
+        EXPECT_TRUE(outcome.exited) << "ended by signal " << -outcome.status;
+        EXPECT_EQ(outcome.status, row.status) << outcome.errors;
+        if (row.status == 0) {
+            EXPECT_THAT(outcome.output, HasSubstr("ran 1 frames headless"));
+        } else {
+            EXPECT_THAT(outcome.errors, StartsWith(row.errors));
+            EXPECT_THAT(outcome.output, Not(HasSubstr("ran ")));
+        }
+    }
+    fs::permissions(scratch() / "read-only", fs::perms::owner_all);
+}
+
+Zaro::LevelProgressionManager ReadProgression(const fs::path& file) {
+    Zaro::LevelProgressionManager saved;
+    std::ifstream in(file, std::ios::binary);
+    saved.InitializeByStream(in);
+    return saved;
+}
+
+uint32_t SavedCoins(const fs::path& file) {
+    return ReadProgression(file).GetTotalCoins();
+}
+
+TEST_F(VelmoraProgram, ScriptedPlaysOnOneSaveFolderPayTheCoinOnceAndMendADamagedSave) {
+    const std::vector<std::string> play = {"--floor",       "demo.map",
+                                           "--inputs",      kInputs,
+                                           "--pictures",    (scratch() / "pictures").string(),
+                                           "--save-folder", saves()};
+    const fs::path progression = fs::path(saves()) / "singleplayer.bin";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const TestSupport::ProgramOutcome outcome = Run(play);
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(outcome.output, HasSubstr("(start)"));
+        EXPECT_THAT(outcome.output, HasSubstr(", the floor was won;"));
+        EXPECT_EQ(SavedCoins(progression), 10u);
+    }
+    std::ofstream(progression, std::ios::binary) << "garbage";
+    const TestSupport::ProgramOutcome mended = Run(play);
+    EXPECT_EQ(mended.status, 0) << mended.errors;
+    EXPECT_THAT(mended.output,
+                StartsWith(saves() + "/singleplayer.bin held no story progression: a new game "
+                                     "starts in its place\n"));
+    EXPECT_EQ(fs::file_size(progression), 1714u);
+    const Zaro::LevelProgressionManager saved = ReadProgression(progression);
+    EXPECT_TRUE(saved.GetLevelStatus(0).IsBeaten());
+    EXPECT_EQ(saved.GetTotalCoins(), 0u) << "a new game; the coin stays collected";
+}
+
+TEST_F(VelmoraProgram, AScriptedPlayEndingOnTheGameOverPanelIsNoWin) {
+    // The limited-lives run with its last life: the demo floor's kill tile ends it.
+    Zaro::LevelProgressionManager lastLife;
+    lastLife.SetTotalLevels(101);
+    lastLife.Reset();
+    lastLife.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+    lastLife.ResetLimitedLives();
+    lastLife.SetLives(1);
+    fs::create_directories(saves());
+    {
+        std::ofstream out(fs::path(saves()) / "singleplayer.bin", std::ios::binary);
+        lastLife.WriteToStream(out);
+    }
+    const TestSupport::ProgramOutcome outcome =
+        Run({"--floor", "demo.map", "--inputs", kInputs, "--pictures",
+             (scratch() / "pictures").string(), "--save-folder", saves()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("velmora: the floor was not won\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("-game-over.png (game-over)"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("won")));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("(exit)")));
+}
+
+// An input file's first tap at tick 0 walks the player as the play tool takes it: onto the
+// demo floor's kill tile, where the player falls at tick 37.
+TEST_F(VelmoraProgram, TheFirstTapAtTickZeroIsTaken) {
+    const fs::path inputs = scratch() / "first-tap.inputs";
+    std::ofstream(inputs) << "0 tap 176 176\n30 dialog\n";
+    const TestSupport::ProgramOutcome outcome =
+        Run({"--floor", "demo.map", "--inputs", inputs.string(), "--pictures",
+             (scratch() / "pictures").string(), "--save-folder", saves()});
+    EXPECT_THAT(outcome.output, HasSubstr("tick 37: picture "));
+    EXPECT_THAT(outcome.output, HasSubstr("-death.png (death)\n"));
+}
+
+} // namespace
