@@ -1,5 +1,8 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 
+#include "frontend/screens/elevator/ZUIElevatorPanel.h"
+#include "frontend/screens/elevator/ZUIElevatorSideBar.h"
+#include "frontend/screens/elevator/ZUISinglePlayerScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
@@ -41,6 +44,12 @@ ZUICoreButton* StandInBack(Scena::Scene& scene) {
     return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
 }
 
+ZUICoreButton* ElevatorHome(Scena::Scene& scene) {
+    auto* elevator = dynamic_cast<ZUISinglePlayerScene*>(&scene);
+    ZUIElevatorPanel* panel = elevator != nullptr ? elevator->GetElevatorPanel() : nullptr;
+    return panel != nullptr ? panel->GetSideBar()->GetHomeButton() : nullptr;
+}
+
 std::vector<RoadScreen> BuildRoadScreens() {
     return {
         {"story panel", ZUISceneCreator::CreateStoryScene,
@@ -74,7 +83,7 @@ std::vector<RoadScreen> BuildRoadScreens() {
              return layer != nullptr ? BackOf(layer->GetSettingsPanel()) : nullptr;
          },
          "ZUIMainMenuScene:MainMenu"},
-        {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
+        {"level select", ZUISceneCreator::CreateSinglePlayerScene, ElevatorHome,
          "ZUIMainMenuScene:Story"},
         {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, "ZUIMainMenuScene:MainMenu"},
     };

@@ -1,6 +1,8 @@
 #include "frontend/screens/road/ZUISceneCreator.h"
 
 #include "app/SceneRoad.h"
+#include "frontend/screens/elevator/ZUISessionedSinglePlayerScene.h"
+#include "frontend/screens/elevator/ZUISinglePlayerScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
@@ -55,7 +57,7 @@ Scena::Scene* ZUISceneCreator::CreateMultiplayerMenuScene() {
 }
 
 Scena::Scene* ZUISceneCreator::CreateSinglePlayerScene() {
-    return ZUIStandInScene::CreateLevelSelect();
+    return ZUISinglePlayerScene::create(ZUIElevatorSideBar::Type::SinglePlayer);
 }
 
 Scena::Scene* ZUISceneCreator::CreateArcadeScene() {
@@ -69,7 +71,7 @@ Scena::Scene* ZUISceneCreator::CreateStoryScene() {
 Scena::Scene* ZUISceneCreator::CreateSessionedSinglePlayerScene() {
     // The shared-session level select needs a connected lobby client.
     if (g_lobbyClient != nullptr && g_lobbyClient->IsConnected()) {
-        if (Scena::Scene* session = ZUIStandInScene::CreateSessionedLevelSelect()) {
+        if (Scena::Scene* session = ZUISessionedSinglePlayerScene::create()) {
             return session;
         }
     }
