@@ -15,6 +15,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -352,7 +353,12 @@ void ZUIMainMenuLayer::PlayScreen(Screen screen) {
 }
 
 void ZUIMainMenuLayer::CreateSinglePlayer() {
-    CreatePanel(m_storyPanel, Screen::Story);
+    if (m_storyPanel != nullptr) {
+        return;
+    }
+    if (ZUIStoryPanelEx* panel = ZUIStoryPanelEx::create()) {
+        AddPanel(m_storyPanel, *panel, Screen::Story);
+    }
 }
 
 void ZUIMainMenuLayer::CreateMultiplayer() {
@@ -363,25 +369,29 @@ void ZUIMainMenuLayer::CreateArcade() {
     CreatePanel(m_arcadePanel, Screen::Arcade);
 }
 
+template <typename Panel>
+void ZUIMainMenuLayer::AddPanel(Panel*& slot, Panel& panel, Screen screen) {
+    panel.setPosition(Scaled(LookOf(screen).panelSpot, m_visibleSize));
+    m_container->addChild(&panel);
+    Panel* added = &panel;
+    panel.SetBackCallback([this, added, &slot] {
+        PlayMainMenu();
+        added->runAction(Scena::Sequence::create(
+            {Scena::DelayTime::create(kPanelRemovalSeconds), Scena::RemoveSelf::create(true)}));
+        if (slot == added) {
+            slot = nullptr;
+        }
+    });
+    slot = added;
+}
+
 void ZUIMainMenuLayer::CreatePanel(ZUIStandInPanel*& slot, Screen screen) {
     if (slot != nullptr) {
         return;
     }
-    const ScreenLook& look = LookOf(screen);
-    ZUIStandInPanel* panel = ZUIStandInPanel::create(look.panel);
-    if (panel == nullptr) {
-        return;
+    if (ZUIStandInPanel* panel = ZUIStandInPanel::create(LookOf(screen).panel)) {
+        AddPanel(slot, *panel, screen);
     }
-    panel->setPosition(Scaled(look.panelSpot, m_visibleSize));
-    m_container->addChild(panel);
-    panel->SetBackCallback([this, panel, &slot] {
-        PlayMainMenu();
-        panel->RemoveAfter(kPanelRemovalSeconds);
-        if (slot == panel) {
-            slot = nullptr;
-        }
-    });
-    slot = panel;
 }
 
 void ZUIMainMenuLayer::OpenSettings() {

@@ -8,6 +8,7 @@
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 namespace {
@@ -55,7 +56,8 @@ std::vector<RoadScreen> BuildRoadScreens() {
         {"story panel", ZUISceneCreator::CreateStoryScene,
          [](Scena::Scene& scene) {
              ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetStoryPanel()) : nullptr;
+             ZUIStoryPanelEx* panel = layer != nullptr ? layer->GetStoryPanel() : nullptr;
+             return panel != nullptr ? panel->GetBackButton() : nullptr;
          },
          "ZUIMainMenuScene:MainMenu"},
         {"multiplayer panel", ZUISceneCreator::CreateMultiplayerMenuScene,

@@ -17,6 +17,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -433,7 +434,7 @@ TEST_F(ZUIMainMenuLayerTest, APanelSentBackRemovesItselfAfterItsSlideAndAReopeni
     ZUIMainMenuLayer* layer = Open(ZUIMainMenuScene::Menu);
     TapNode(*layer->GetMainMenu()->GetStoryButton());
     runFor(0.5f, kFrame);
-    ZUIStandInPanel* first = layer->GetStoryPanel();
+    ZUIStoryPanelEx* first = layer->GetStoryPanel();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getPosition(), Vec2(-2560, 0));
     first->retain();
@@ -442,7 +443,7 @@ TEST_F(ZUIMainMenuLayerTest, APanelSentBackRemovesItselfAfterItsSlideAndAReopeni
     EXPECT_EQ(layer->GetScreen(), Screen::MainMenu);
     runFor(0.2f, kFrame);
     layer->PlaySinglePlayer();
-    ZUIStandInPanel* second = layer->GetStoryPanel();
+    ZUIStoryPanelEx* second = layer->GetStoryPanel();
     EXPECT_NE(second, first);
     EXPECT_NE(first->getParent(), nullptr) << "still sliding out";
     runFor(0.25f, kFrame);
