@@ -11,6 +11,7 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
+#include "game/scenes/online/SessionedInGameSceneNode.h"
 #include "online/ConnectionHelpers.h"
 #include "online/CreateGameSessionHeader.h"
 #include "online/EnterSessionHeader.h"
@@ -235,6 +236,16 @@ TEST_F(SharedElevatorTest, ALostLobbyLeavesForTheStoryPanelAfterASecondSendingNo
     runFor(0.7f, kFrame);
     EXPECT_EQ(DescribeScreen(*Running()), "ZUIMainMenuScene:Story");
     EXPECT_TRUE(SentAfterEntry(peer).empty());
+}
+
+TEST_F(SharedElevatorTest, AnOnlineStoryFloorsReturnReachesTheSharedElevator) {
+    ScriptedLobbyPeer peer(InSession());
+    ASSERT_NE(OpenInSession(peer), nullptr);
+    director().replaceScene(Scena::Scene::create());
+    runFrames(1, kFrame);
+    SessionedInGameSceneNode::TransitionScene();
+    runFor(0.5f, kFrame);
+    EXPECT_EQ(DescribeScreen(*Running()), "ZUISessionedSinglePlayerScene");
 }
 
 } // namespace
