@@ -1,6 +1,7 @@
 #include "frontend/screens/elevator/StoryFloorLoader.h"
 
 #include "app/SceneHop.h"
+#include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/StoryFloorSetup.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "engine/actions/CompositeActions.h"
@@ -34,6 +35,8 @@ StoryFloorLoader::Action StoryFloorLoader::LoadLevel(int floor) {
         Log(Zavediduver::Logger::INFO, "the intermission is not built yet; floor " +
                                            std::to_string(floor) + " starts directly");
         StoryFloorSetup::Prepare(Zaro::g_lvManager, number);
+        // The floor and the modes chosen on the elevator are kept, whatever the floor does.
+        SinglePlayerDataKivoFileProcessor::Save(Zaro::g_lvManager);
         const std::string map = StoryFloorMapFile(number);
         if (PlayTestSceneNode* scene = PlayTestSceneNode::create(map, &Zaro::g_lvManager)) {
             ReplaceRunningScene(scene, kFloorHop, "story floor " + std::to_string(floor));

@@ -1,4 +1,6 @@
 #include "app/AudioEngineEx.h"
+#include "app/KivoCollectableSaver.h"
+#include "app/PositionAudioEngineImpl.h"
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/ZUISettings.h"
 #include "core/session/progression/LevelProgressionManager.h"
@@ -18,6 +20,10 @@
 #include "frontend/screens/elevator/ZUIElevatorSideBar.h"
 #include "frontend/screens/elevator/ZUIElevatorToggleButton.h"
 #include "frontend/screens/elevator/ZUISinglePlayerScene.h"
+#include "frontend/screens/mainmenu/ZUIMainMenu.h"
+#include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
+#include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
+#include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "online/GameSession.h"
@@ -680,6 +686,48 @@ TEST_F(ElevatorTest, TheLobbyMusicIsHandedOnByTheLastFloorAndTheOpeningsSetting)
         EXPECT_TRUE(has("stop " + std::to_string(filtered)));
         EXPECT_EQ(has("stop " + std::to_string(music)), !row.keepsTrack);
         EXPECT_EQ(has("volume " + std::to_string(music) + " 0.40"), row.keepsTrack);
+        director().end();
+    }
+}
+
+TEST_F(ElevatorTest, SinglePlayerOpensTheElevatorAndAPressedFloorStartsOrStaysWhenItsMapIsMissing) {
+    const struct {
+        const char* name;
+        uint32_t floor;
+        std::string shown;
+    } rows[] = {
+        {"floor L, shipped", 0, "PlayTestSceneNode"},
+        {"floor 2, its map not shipped", 2, "ZUISinglePlayerScene"},
+    };
+    GlobalSettings.firstPlay = false;
+    PositionAudioEngineImpl::GetDefault();
+    KivoCollectableSaver::Reset();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Store(Record(kFloors, false, true));
+        ZUIMainMenuScene* menu = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
+        ASSERT_NE(menu, nullptr);
+        director().runWithScene(menu);
+        runFrames(1, kFrame);
+        TapNode(*menu->GetLayer()->GetMainMenu()->GetStoryButton());
+        runFor(0.6f, kFrame);
+        ZUIStoryPanelEx* story = menu->GetLayer()->GetStoryPanel();
+        ASSERT_NE(story, nullptr);
+        TapNode(*story->GetSinglePlayerButton());
+        runFor(0.5f, kFrame);
+        auto* elevator = dynamic_cast<ZUISinglePlayerScene*>(Running());
+        ASSERT_NE(elevator, nullptr) << DescribeScreen(*Running());
+        EXPECT_EQ(elevator->GetType(), Type::SinglePlayer);
+        ZUIElevatorButton* button = Buttons(*elevator).GetButtons()[row.floor];
+        TapNode(*button);
+        runFor(2.1f + 1.1f, kFrame);
+        EXPECT_EQ(DescribeScreen(*Running()), row.shown);
+        EXPECT_EQ(Zaro::g_lvManager.GetSinglePlayerData().lastPlayedLevel, row.floor);
+        if (row.floor != 0) {
+            EXPECT_THAT(m_log,
+                        ::testing::Contains(::testing::HasSubstr("could not open map file")));
+            EXPECT_NE(Running(), elevator) << "a fresh elevator";
+        }
         director().end();
     }
 }
