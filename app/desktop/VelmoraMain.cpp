@@ -13,9 +13,9 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/WindowView.h"
 #include "foundation/utilities/SteppedClock.h"
+#include "foundation/utilities/TextConversions.h"
 #include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
-#include "foundation/utilities/TextConversions.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 
 #include <cstdlib>
@@ -42,8 +42,8 @@ the first scene plays the floor as story floor 0 on the local game instead: arro
 or WASD walk, a click or tap walks to that point, Space, J or Enter turn a dialogue's
 page, Escape pauses, R restarts the floor.
   --floor MAP_FILE      the floor to play, a map file under the asset root's maps/
-                        folder: a path below it (p1/p1_Lobby.map by default), or an
-                        absolute path into it
+                        folder: a path below it (p1/p1_Lobby.map with --inputs
+                        alone), or an absolute path into it
   --save-folder FOLDER  settings, save files and logs ("velmora" under $XDG_DATA_HOME,
                         or else under ~/.local/share, by default; made when missing,
                         and refused before the game when it cannot be written in)
@@ -198,7 +198,6 @@ int Play(const Arguments& arguments, const std::string& mapName,
     // It outlives the scenes, which the director ends after Play returns.
     static Zavediduver::SteppedClock clock(ScriptedPlay::FramesPerSecond);
     PlayTestSceneNode::s_seed = arguments.seed;
-    // The played floor counts as story floor 0 of the saved progression.
     // The play scenes return to the menus by the screens' road; the main menu's exit button
     // stops the frames, and the application's end follows as at any other end.
     ZUISceneCreator::InstallSceneRoad();
@@ -207,6 +206,7 @@ int Play(const Arguments& arguments, const std::string& mapName,
     struct ForgetEndHandler {
         ~ForgetEndHandler() { GameApplication::SetEndHandler(nullptr); }
     } forgetEndHandler;
+    // A played floor counts as story floor 0 of the saved progression.
     GameApplication& application = CreateGameApplication([&]() -> Scena::Scene* {
         if (!arguments.playFloor) {
             return ZUIPreloadIntro::create();

@@ -57,6 +57,13 @@ Scena::FiniteTimeAction* Jump(Vivav2D& vivav) {
     return Scena::Spawn::create(together);
 }
 
+// The main-menu scene takes over on its title splash.
+void HandOver() {
+    ReplaceRunningScene(ZUIMainMenuScene::create(ZUIMainMenuScene::Splash),
+                        {SceneHop::Kind::UpwardTileFade, ZUIPreloadIntro::kHandOverSeconds},
+                        "main menu");
+}
+
 } // namespace
 
 ZUIPreloadIntro* ZUIPreloadIntro::create() {
@@ -129,10 +136,7 @@ bool ZUIPreloadIntro::init() {
     m_stage->setPosition(visible.width * 0.5f, visible.height / 3.0f);
     if (vivav == nullptr) {
         // Without the player sprite there is nothing to watch: straight on to the splash.
-        runAction(Scena::CallFunc::create([] {
-            ReplaceRunningScene(ZUIMainMenuScene::create(ZUIMainMenuScene::Splash),
-                                {SceneHop::Kind::UpwardTileFade, kHandOverSeconds}, "main menu");
-        }));
+        runAction(Scena::CallFunc::create(HandOver));
         return true;
     }
 
@@ -173,10 +177,7 @@ bool ZUIPreloadIntro::init() {
         script.push_back(Scena::TargetedAction::create(
             m_curtain, Scena::EaseIn::create(Scena::FadeIn::create(kCurtainSeconds), 3.0f)));
     }
-    script.push_back(Scena::CallFunc::create([] {
-        ReplaceRunningScene(ZUIMainMenuScene::create(ZUIMainMenuScene::Splash),
-                            {SceneHop::Kind::UpwardTileFade, kHandOverSeconds}, "main menu");
-    }));
+    script.push_back(Scena::CallFunc::create(HandOver));
     vivav->runAction(Scena::Sequence::create(script));
     return true;
 }

@@ -36,7 +36,7 @@ ZUIMainMenuLayer* LayerOf(Scena::Scene& scene) {
     return menu != nullptr ? menu->GetLayer() : nullptr;
 }
 
-ZUICoreButton* BackOf(const ZUIStandInPanel* panel) {
+template <typename Panel> ZUICoreButton* BackOf(const Panel* panel) {
     return panel != nullptr ? panel->GetBackButton() : nullptr;
 }
 
@@ -45,49 +45,43 @@ ZUICoreButton* StandInBack(Scena::Scene& scene) {
     return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
 }
 
+// The back button of a panel of the main-menu scene.
+template <typename Panel>
+std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(Panel* (ZUIMainMenuLayer::*panel)() const) {
+    return [panel](Scena::Scene& scene) {
+        ZUIMainMenuLayer* layer = LayerOf(scene);
+        return layer != nullptr ? BackOf((layer->*panel)()) : nullptr;
+    };
+}
+
 ZUICoreButton* ElevatorHome(Scena::Scene& scene) {
     auto* elevator = dynamic_cast<ZUISinglePlayerScene*>(&scene);
     ZUIElevatorPanel* panel = elevator != nullptr ? elevator->GetElevatorPanel() : nullptr;
     return panel != nullptr ? panel->GetSideBar()->GetHomeButton() : nullptr;
 }
 
+Scena::Scene* MainMenuWithSettingsOpen() {
+    ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
+    if (scene != nullptr) {
+        scene->GetLayer()->GetSettingsButton()->GetCallback()();
+    }
+    return scene;
+}
+
 std::vector<RoadScreen> BuildRoadScreens() {
+    const std::string mainMenu = "ZUIMainMenuScene:MainMenu";
     return {
         {"story panel", ZUISceneCreator::CreateStoryScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             ZUIStoryPanelEx* panel = layer != nullptr ? layer->GetStoryPanel() : nullptr;
-             return panel != nullptr ? panel->GetBackButton() : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetStoryPanel), mainMenu},
         {"multiplayer panel", ZUISceneCreator::CreateMultiplayerMenuScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetMultiplayerPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetMultiplayerPanel), mainMenu},
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetArcadePanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
-        {"settings menu",
-         []() -> Scena::Scene* {
-             ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
-             if (scene != nullptr) {
-                 scene->GetLayer()->GetSettingsButton()->GetCallback()();
-             }
-             return scene;
-         },
-         [](Scena::Scene& scene) {
-             ZUIMainMenuLayer* layer = LayerOf(scene);
-             return layer != nullptr ? BackOf(layer->GetSettingsPanel()) : nullptr;
-         },
-         "ZUIMainMenuScene:MainMenu"},
+         PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
+        {"settings menu", MainMenuWithSettingsOpen, PanelBack(&ZUIMainMenuLayer::GetSettingsPanel),
+         mainMenu},
         {"level select", ZUISceneCreator::CreateSinglePlayerScene, ElevatorHome,
          "ZUIMainMenuScene:Story"},
-        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, "ZUIMainMenuScene:MainMenu"},
+        {"credits", ZUISceneCreator::CreateCreditsScene, StandInBack, mainMenu},
     };
 }
 
