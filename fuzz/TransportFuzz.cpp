@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the transport's readers of peer input: the TCP stream
 // reassembler (directly and behind the receive processor) and the datagram reader. The input
-// is a run of records: a control byte (bits 0-1 the endpoint, bit 2 stream or datagram),
-// a u16 length and that many bytes. Nothing may crash, read out of bounds or throw out.
+// is a run of records: a control byte (bits 0-1 the endpoint, bit 2 stream or datagram,
+// bit 3 open mode, bit 4 the endpoint's stream ends first, bit 5 the reassembler trusts the
+// endpoint), a u16 length and that many bytes. Nothing may crash, read out of bounds or throw
+// out, and what untrusted endpoints hold stays under its cap.
 #include "foundation/transport/ClientEndpointManager.h"
 #include "foundation/transport/NetworkFirewall.h"
 #include "foundation/transport/OvoloContinuiousDeserializer.h"
@@ -17,6 +19,8 @@
 
 namespace {
 
+// Two of the largest packets, so the cap is reached with few bytes.
+constexpr std::size_t kUntrustedCap = 8192;
 const std::string kEndpoints[] = {"127.0.0.1:4000", "127.0.0.1:4001", "10.0.0.2:7777", "::1:4000"};
 
 } // namespace
@@ -29,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Zavediduver::ClientDataQueue incoming(256);
     Nerio::RecieverProcessor processor(&firewall, &acks, &incoming);
     processor.SetMaxPacketSize(4096);
+    processor.SetUntrustedStreamCap(kUntrustedCap);
     Nerio::OvoloContinuiousDeserializer deserializer;
     deserializer.SetMaxPacketSize(4096);
+    deserializer.SetUntrustedCap(kUntrustedCap);
 
     Zavediduver::ByteReader in(data, size);
     try {
@@ -44,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if ((control & 8) != 0) {
                 firewall.EnableOpenMode();
             }
+            if ((control & 16) != 0) {
+                processor.EndStream(endpoint);
+                deserializer.Reset(endpoint);
+            }
+            if ((control & 32) != 0) {
+                deserializer.Trust(endpoint);
+            }
             if ((control & 4) != 0) {
                 processor.RecieveDatagram(chunk, endpoint);
             } else {
@@ -52,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     if (packet.payload.size() != packet.header.length) {
                         std::abort();
                     }
+                }
+                if (deserializer.UntrustedBytes() > kUntrustedCap) {
+                    std::abort();
                 }
             }
             incoming.consume_all([](const Zavediduver::ClientData&) {});

@@ -34,6 +34,10 @@ void NetworkedZaroClient::SetupZaroClient() {
     m_client.SetTickTimeDelta(TickSeconds);
     m_client.SetClientID(m_clientId);
     m_client.SetInputLatency(PlaybackLatencyMs);
+    // Without the answer the game shows nobody else: as lost as a dropped connection.
+    m_client.SetGameInstanceFailureCallback([this] {
+        Nerio::ReportDisconnect(&m_dropReports, m_serverAddress, Nerio::OTHER_ERROR, m_logger);
+    });
 }
 
 void NetworkedZaroClient::SetupInputManagement() {

@@ -271,6 +271,15 @@ void EventDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& tou
         if (!swallowed) {
             unswallowed.push_back(touch);
         }
+        if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            // Listeners after a swallowing one never hear this end; their claim must not
+            // carry over to the next touch with the same id.
+            for (EventListener* listener : listeners) {
+                if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+                    std::erase(one->m_claimed, id);
+                }
+            }
+        }
     }
     if (!unswallowed.empty()) {
         for (EventListener* listener : listeners) {

@@ -163,6 +163,38 @@ TEST_F(Input, ClaimedTouchesGetMovesAndCancellationsAndSwallowingCountsAtEveryPh
     EXPECT_TRUE(m_heard.empty()) << "a cancelled touch is over";
 }
 
+TEST_F(Input, AnEndSwallowedInFrontOfAClaimLeavesNoClaimForTheNextTouchWithThatId) {
+    Node* front = Node::create();
+    Node* middle = Node::create();
+    Node* back = Node::create();
+    m_scene->addChild(back);
+    m_scene->addChild(middle, 1);
+    m_scene->addChild(front, 2);
+    auto* frontListener = claimer(front, "front", false);
+    // The middle one claims only the first touch and swallows what it claims.
+    auto* middleListener = claimer(middle, "middle", true);
+    bool first = true;
+    middleListener->onTouchBegan = [&](Touch*) {
+        m_heard.push_back("middle:began");
+        const bool claim = first;
+        first = false;
+        return claim;
+    };
+    claimer(back, "back", false);
+
+    input().touchBegan(1, Vec2(0, 0));
+    frontListener->setSwallowTouches(true);
+    input().touchEnded(1, Vec2(0, 0));
+    frontListener->setSwallowTouches(false);
+    EXPECT_THAT(m_heard, ElementsAre("front:began", "middle:began", "front:ended"));
+    m_heard.clear();
+
+    input().tap(1, Vec2(0, 0));
+    EXPECT_THAT(m_heard, ElementsAre("front:began", "middle:began", "back:began", "front:ended",
+                                     "back:ended"))
+        << "the middle one declined this touch: it neither hears its end nor swallows it";
+}
+
 TEST_F(Input, AListenerMayRemoveItselfInsideItsHandler) {
     Node* node = Node::create();
     m_scene->addChild(node);

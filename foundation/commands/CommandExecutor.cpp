@@ -35,6 +35,20 @@ void CommandExecutor::ExecuteIfIsNextRequestNumber() {
     const uint32_t number = header.number;
     const bool flagged = header.flag != 0;
     const bool current = number >= m_lastNumber;
+    if (current && !flagged && number - m_lastNumber > m_window) {
+        // Taken, it would make every true command of the sender look stale from now on.
+        if (!m_refusalLogged) {
+            m_refusalLogged = true;
+            m_logger.Log(Zavediduver::Logger::WARN,
+                         "refused command " + Zavediduver::ToString(header.commandId) + " number " +
+                             Zavediduver::ToString(number) + " from client " +
+                             Zavediduver::ToString(header.routeSource) + ": more than " +
+                             Zavediduver::ToString(m_window) + " past " +
+                             Zavediduver::ToString(m_lastNumber));
+        }
+        m_manager->EraseIncomingCommand(number);
+        return;
+    }
     if (current || flagged) {
         if (const std::string error = FailureOf([command] { command->Execute(); });
             !error.empty()) {

@@ -25,6 +25,8 @@ public:
     void ArchiveTopExecutingCommand();
     // Moves the filed command of that number, if any, into the executing archive.
     void ArchiveExecutingCommand(uint32_t number);
+    // Destroys the filed command with that number, unrun and unarchived.
+    void EraseIncomingCommand(uint32_t number) { m_incoming.erase(number); }
     bool HasIncomingCommands() const { return !m_incoming.empty(); }
 
     void InsertLocalCommand(std::unique_ptr<Zavediduver::Command> command);

@@ -1,6 +1,7 @@
 #include "foundation/commands/CommandPusher.h"
 
 #include "foundation/commands/CommandResponseManager.h"
+#include "foundation/utilities/ByteReader.h"
 #include "foundation/utilities/TextConversions.h"
 
 namespace Halvo {
@@ -29,8 +30,29 @@ void CommandPusher::LogExpectedResponse(CommandHeader& header) const {
 
 void CommandPusher::SetData(CommandHeader&, Zavediduver::BinaryStream&) const {}
 
+Zavediduver::ClientData CommandPusher::PushGenericKept(CommandHeader& header,
+                                                       const Zavediduver::Buffer& payload) const {
+    Zavediduver::ClientData record = MakeRecord(header, &payload, false);
+    Zavediduver::ClientData queued = record;
+    Queue(queued, header);
+    return record;
+}
+
+void CommandPusher::PushAgain(const Zavediduver::ClientData& record) const {
+    Zavediduver::ClientData queued = record;
+    Zavediduver::ByteReader in(record.payload.data(), record.payload.size());
+    Queue(queued, CommandHeader::Deserialize(in));
+}
+
 void CommandPusher::Send(CommandHeader& header, const Zavediduver::Buffer* payload,
                          bool withData) const {
+    Zavediduver::ClientData record = MakeRecord(header, payload, withData);
+    Queue(record, header);
+}
+
+Zavediduver::ClientData CommandPusher::MakeRecord(CommandHeader& header,
+                                                  const Zavediduver::Buffer* payload,
+                                                  bool withData) const {
     header.number = m_number++;
     LogExpectedResponse(header);
 
@@ -48,7 +70,11 @@ void CommandPusher::Send(CommandHeader& header, const Zavediduver::Buffer* paylo
     data.destination = header.routeDestination;
     data.reliable = header.flag;
     data.payload = stream.MoveBuffer();
-    if (Zavediduver::PushMoved(*m_outgoing, data)) {
+    return data;
+}
+
+void CommandPusher::Queue(Zavediduver::ClientData& record, const CommandHeader& header) const {
+    if (Zavediduver::PushMoved(*m_outgoing, record)) {
         return;
     }
     uint64_t suppressed = 0;
@@ -57,7 +83,7 @@ void CommandPusher::Send(CommandHeader& header, const Zavediduver::Buffer* paylo
                      "outgoing command queue full, dropped command " +
                          Zavediduver::ToString(header.commandId) + " number " +
                          Zavediduver::ToString(header.number) + " for client " +
-                         Zavediduver::ToString(header.routeDestination) + " (" +
+                         Zavediduver::ToString(record.destination) + " (" +
                          Zavediduver::ToString(static_cast<unsigned long>(suppressed)) +
                          " more dropped before it)");
     }

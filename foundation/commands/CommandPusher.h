@@ -26,6 +26,13 @@ public:
     // The same without SetData.
     void PushGeneric(CommandHeader& header) const;
     void PushGeneric(CommandHeader& header, const Zavediduver::Buffer& payload) const;
+    // PushGeneric, handing back a copy of the record it queued (or dropped at a full queue),
+    // for PushAgain.
+    Zavediduver::ClientData PushGenericKept(CommandHeader& header,
+                                            const Zavediduver::Buffer& payload) const;
+    // Queues a record made by this pusher once more, its bytes and number unchanged: a request
+    // the peer may not have taken is asked again without looking like a new one.
+    void PushAgain(const Zavediduver::ClientData& record) const;
 
     void SetCommandNumber(unsigned int number) { m_number = number; }
     unsigned int GetCommandNumber() const { return m_number; }
@@ -41,6 +48,9 @@ protected:
 
 private:
     void Send(CommandHeader& header, const Zavediduver::Buffer* payload, bool withData) const;
+    Zavediduver::ClientData MakeRecord(CommandHeader& header, const Zavediduver::Buffer* payload,
+                                       bool withData) const;
+    void Queue(Zavediduver::ClientData& record, const CommandHeader& header) const;
 
     Zavediduver::ClientDataQueue* m_outgoing;
     mutable uint32_t m_number = 0; // the next command's number

@@ -13,7 +13,18 @@ MultiClientCommandExecutor::MultiClientCommandExecutor(MultiClientCommandManager
 void MultiClientCommandExecutor::Create(unsigned int clientId) {
     CommandManager& manager = m_managers->GetManager(clientId);
     if (!m_executors.contains(clientId)) {
-        m_executors.emplace(clientId, std::make_unique<CommandExecutor>(manager));
+        auto executor = std::make_unique<CommandExecutor>(manager);
+        if (m_clientWindow) {
+            executor->SetNumberWindow(*m_clientWindow);
+        }
+        m_executors.emplace(clientId, std::move(executor));
+    }
+}
+
+void MultiClientCommandExecutor::SetClientNumberWindow(uint32_t numbers) {
+    m_clientWindow = numbers;
+    for (const auto& [id, executor] : m_executors) {
+        executor->SetNumberWindow(numbers);
     }
 }
 

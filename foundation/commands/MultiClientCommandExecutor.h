@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Halvo {
 
@@ -24,6 +25,8 @@ public:
     void Remove(unsigned int clientId) override;
     // Throws ClientIDNotFoundException for a client without an executor.
     CommandExecutor& GetExecutor(unsigned int clientId);
+    // For every client's executor, those made later included; the master's keeps none.
+    void SetClientNumberWindow(uint32_t numbers);
 
     void Execute();
 
@@ -31,6 +34,7 @@ private:
     MultiClientCommandManager* m_managers;
     CommandExecutor m_master;
     std::map<uint32_t, std::unique_ptr<CommandExecutor>> m_executors;
+    std::optional<uint32_t> m_clientWindow;
 };
 
 } // namespace Halvo

@@ -30,6 +30,9 @@ OvoloContinuiousDeserializer::ProcessNext(const Zavediduver::Buffer& bytes,
         }
     }
     m_current = nullptr;
+    if (IsPartial(endpoint) && !m_trusted.contains(endpoint)) {
+        DropLargestUntrustedUntilUnderCap();
+    }
     return m_packets;
 }
 
@@ -45,12 +48,50 @@ void OvoloContinuiousDeserializer::Reset() {
     m_packets.clear();
     m_partialBuffers.clear();
     m_brokenStreams.clear();
+    m_trusted.clear();
     m_current = nullptr;
 }
 
 void OvoloContinuiousDeserializer::Reset(const std::string& endpoint) {
     m_partialBuffers.erase(endpoint);
     m_brokenStreams.erase(endpoint);
+    m_trusted.erase(endpoint);
+}
+
+std::size_t OvoloContinuiousDeserializer::BufferedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [endpoint, partial] : m_partialBuffers) {
+        bytes += partial.capacity();
+    }
+    return bytes;
+}
+
+std::size_t OvoloContinuiousDeserializer::UntrustedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [endpoint, partial] : m_partialBuffers) {
+        if (!m_trusted.contains(endpoint)) {
+            bytes += partial.capacity();
+        }
+    }
+    return bytes;
+}
+
+void OvoloContinuiousDeserializer::DropLargestUntrustedUntilUnderCap() {
+    for (std::size_t held = UntrustedBytes(); held > m_untrustedCap;) {
+        auto largest = m_partialBuffers.end();
+        for (auto partial = m_partialBuffers.begin(); partial != m_partialBuffers.end();
+             ++partial) {
+            if (!m_trusted.contains(partial->first) &&
+                (largest == m_partialBuffers.end() ||
+                 partial->second.capacity() > largest->second.capacity())) {
+                largest = partial;
+            }
+        }
+        held -= largest->second.capacity();
+        // Its framing is gone with its bytes: the rest of that stream cannot be read.
+        m_brokenStreams.insert(largest->first);
+        m_partialBuffers.erase(largest);
+    }
 }
 
 void OvoloContinuiousDeserializer::PrepareCurrentBuffer(const std::string& endpoint) {

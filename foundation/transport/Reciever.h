@@ -17,6 +17,8 @@ public:
     // A new stream connection from the endpoint begins (a reconnect keeps the peer's text), so
     // nothing an earlier connection left half-read may be joined to its bytes.
     virtual void BeginStream(const std::string& /*endpoint*/) {}
+    // The stream connection from the endpoint has ended: whatever it left half-read is freed.
+    virtual void EndStream(const std::string& /*endpoint*/) {}
     // Whether the endpoint's stream sent bytes that cannot be framed, so nothing more of it
     // can be read.
     virtual bool IsStreamBroken(const std::string& /*endpoint*/) const { return false; }

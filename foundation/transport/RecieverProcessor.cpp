@@ -29,13 +29,13 @@ void RecieverProcessor::RecieveStreamed(const Zavediduver::Buffer& bytes,
             if (!ProcessGoodPacket(packet, endpoint, WhenFull::Hold)) {
                 return; // the rest of this read goes with it
             }
+            m_deserializer.Trust(endpoint);
         }
         if (!packets.empty() && m_wakeable != nullptr) {
             m_wakeable->Wake();
         }
     } catch (const std::exception&) {
-        m_logger.Log(Zavediduver::Logger::ERROR,
-                     "Error occoured recieving packet from " + endpoint);
+        m_refusals.Refuse(RefusalReason::Unreadable, endpoint);
     }
 }
 
@@ -49,21 +49,19 @@ void RecieverProcessor::RecieveDatagram(const Zavediduver::Buffer& bytes,
             m_wakeable->Wake();
         }
     } catch (const std::exception&) {
-        m_logger.Log(Zavediduver::Logger::ERROR,
-                     "Error occoured recieving packet from " + endpoint);
+        m_refusals.Refuse(RefusalReason::Unreadable, endpoint);
     }
 }
 
 bool RecieverProcessor::ProcessGoodPacket(const Ovolo& packet, const std::string& endpoint,
                                           WhenFull whenFull) {
     if (!m_firewall->IsPacketValid(packet)) {
-        m_logger.Log(Zavediduver::Logger::WARN, "Recieved invalid packet from " + endpoint);
+        m_refusals.Refuse(RefusalReason::WrongProtocol, endpoint);
         return false;
     }
     const unsigned int clientID = m_firewall->GetAssignedID(endpoint, packet.header);
     if (clientID == NetworkFirewall::kRefused) {
-        m_logger.Log(Zavediduver::Logger::WARN,
-                     "Recieved packet from invalid endpoint " + endpoint);
+        m_refusals.Refuse(RefusalReason::UnknownEndpoint, endpoint);
         return false;
     }
     if (packet.header.reliable == 0 || packet.header.ack != 0) {

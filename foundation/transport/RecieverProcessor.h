@@ -2,6 +2,7 @@
 
 #include "foundation/transport/OvoloContinuiousDeserializer.h"
 #include "foundation/transport/Reciever.h"
+#include "foundation/transport/RefusalLog.h"
 #include "foundation/transport/TimeStampedSequenceNumber.h"
 #include "foundation/utilities/ClientDataQueue.h"
 #include "foundation/utilities/Logger.h"
@@ -12,6 +13,7 @@
 #include <string>
 
 namespace Zavediduver {
+class Clock;
 class Timer;
 class Wakeable;
 } // namespace Zavediduver
@@ -24,7 +26,8 @@ class NetworkFirewall;
 // its acknowledgement number for the sender thread and its message for the game side. Runs
 // on the network thread; nothing a peer sends escapes it as an exception. When the game side's
 // queue is full, a stream's messages are held, in order, until it has room (the stream reader
-// waits meanwhile); a datagram is dropped and the drop logged, at most once a second.
+// waits meanwhile); a datagram is dropped and the drop logged, at most once a second. Refused
+// packets are logged the same way, counted per endpoint and reason.
 class RecieverProcessor : public Zavediduver::Reciever {
 public:
     enum class WhenFull { Hold, Drop };
@@ -36,6 +39,7 @@ public:
     void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void RecieveDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void BeginStream(const std::string& endpoint) override { m_deserializer.Reset(endpoint); }
+    void EndStream(const std::string& endpoint) override { m_deserializer.Reset(endpoint); }
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_deserializer.IsBroken(endpoint);
     }
@@ -54,6 +58,12 @@ public:
     // The largest TCP packet accepted, header included (1 MiB unless set); independent of
     // the receive buffer size, since a packet may span any number of reads.
     void SetMaxPacketSize(uint32_t bytes) { m_deserializer.SetMaxPacketSize(bytes); }
+    // What streams none of whose packets was accepted yet may hold together in partial packets.
+    void SetUntrustedStreamCap(std::size_t bytes) { m_deserializer.SetUntrustedCap(bytes); }
+    // The bytes partial packets hold, all streams together; on the network thread.
+    std::size_t GetBufferedStreamBytes() const { return m_deserializer.BufferedBytes(); }
+    // The clock of the refusal log's intervals; not owned.
+    void SetRefusalClock(const Zavediduver::Clock& clock) { m_refusals.SetClock(clock); }
     uint64_t GetTime() const;
 
 private:
@@ -66,6 +76,7 @@ private:
     // At most one read's packets, as the stream reader stops while any are held.
     std::deque<Zavediduver::ClientData> m_held;
     Zavediduver::WarningThrottle m_dropWarnings;
+    RefusalLog m_refusals;
     Zavediduver::Logger m_logger;
 };
 

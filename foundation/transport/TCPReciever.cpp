@@ -19,15 +19,20 @@ void TCPReciever::StartConnection(const std::string& endpoint,
     // On the network thread, which owns the receiver's reassembly state.
     boost::asio::post(socket->get_executor(), [this, endpoint] {
         m_reciever->BeginStream(endpoint);
-        ReadNext(endpoint, ++m_streams[endpoint]);
+        const uint64_t stream = ++m_lastStream;
+        m_streams[endpoint] = stream;
+        ReadNext(endpoint, stream);
     });
 }
 
 void TCPReciever::StartRecieving(const std::string& endpoint) {
     boost::asio::ip::tcp::socket* socket = GetSocket(endpoint);
     if (socket != nullptr) {
-        boost::asio::post(socket->get_executor(),
-                          [this, endpoint] { ReadNext(endpoint, m_streams[endpoint]); });
+        boost::asio::post(socket->get_executor(), [this, endpoint] {
+            if (const uint64_t stream = CurrentStream(endpoint); stream != kNoStream) {
+                ReadNext(endpoint, stream);
+            }
+        });
     }
 }
 
@@ -75,7 +80,7 @@ void TCPReciever::ReadWhenRoom(const std::string& endpoint, uint64_t stream) {
     m_retry->expires_after(kRetry);
     m_retry->async_wait([this, endpoint, stream](const boost::system::error_code& error) {
         // A newer stream under the text reads on its own; this wait is over.
-        if (!error && stream == m_streams[endpoint]) {
+        if (!error && stream == CurrentStream(endpoint)) {
             ReadWhenRoom(endpoint, stream);
         }
     });
@@ -83,7 +88,7 @@ void TCPReciever::ReadWhenRoom(const std::string& endpoint, uint64_t stream) {
 
 void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t bytes,
                             const std::string& endpoint, uint64_t stream) {
-    if (stream != m_streams[endpoint]) {
+    if (stream != CurrentStream(endpoint)) {
         // The last read of a replaced connection: neither its bytes nor its end belong to the
         // stream now under that text, and reading on would start a second read on it.
         return;
@@ -98,12 +103,15 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
         }
         if (m_reciever->IsStreamBroken(endpoint)) {
             // Its framing is lost for good: as dead as a dropped connection, and told so.
+            EndStream(endpoint);
             ReportDisconnect(endpoint, OTHER_ERROR);
             return;
         }
         ReadWhenRoom(endpoint, stream);
         return;
     }
+    // Nothing more comes on this connection, whatever ended it.
+    EndStream(endpoint);
     const int value = error.value();
     if (value == 125) {
         return; // closed here: nothing to report
@@ -115,6 +123,16 @@ void TCPReciever::OnRecieve(const boost::system::error_code& error, std::size_t 
     if (dropped) {
         ReportDisconnect(endpoint, GetDisconnectType(error));
     }
+}
+
+uint64_t TCPReciever::CurrentStream(const std::string& endpoint) const {
+    const auto found = m_streams.find(endpoint);
+    return found == m_streams.end() ? kNoStream : found->second;
+}
+
+void TCPReciever::EndStream(const std::string& endpoint) {
+    m_streams.erase(endpoint);
+    m_reciever->EndStream(endpoint);
 }
 
 void TCPReciever::ReportDisconnect(const std::string& endpoint, DisconnectType type) {

@@ -51,13 +51,21 @@ private:
     void OnRecieve(const boost::system::error_code& error, std::size_t bytes,
                    const std::string& endpoint, uint64_t stream);
     void ReportDisconnect(const std::string& endpoint, DisconnectType type);
+    // The stream now reading under the endpoint text, or kNoStream.
+    uint64_t CurrentStream(const std::string& endpoint) const;
+    // The connection's reading is over: its stream number and its half-read bytes go.
+    void EndStream(const std::string& endpoint);
 
     Zavediduver::Buffer m_buffer;                       // used by the network thread only
     std::unique_ptr<boost::asio::steady_timer> m_retry; // made on the network thread
     std::atomic<int> m_bufferSize{kDefaultBufferSize};
     Zavediduver::Reciever* m_reciever;
     std::unordered_map<std::string, boost::asio::ip::tcp::socket*> m_connections;
-    std::unordered_map<std::string, uint64_t> m_streams; // used by the network thread only
+    static constexpr uint64_t kNoStream = 0;
+    // Every connection started gets a number never used before, so a read of an ended one can
+    // never pass for a later one's. Both used by the network thread only.
+    std::unordered_map<std::string, uint64_t> m_streams;
+    uint64_t m_lastStream = kNoStream;
     std::atomic<DisconnectHandler*> m_disconnectHandler{nullptr};
     mutable std::mutex m_mutex; // the connections
     Zavediduver::Logger m_logger;

@@ -97,7 +97,13 @@ boost::asio::ip::tcp::socket* TCPSender::GetSocket(const std::string& endpoint) 
 
 void TCPSender::RemoveConnection(const std::string& endpoint) {
     const std::lock_guard lock(m_mutex);
-    m_connections.erase(endpoint);
+    const auto found = m_connections.find(endpoint);
+    if (found != m_connections.end()) {
+        // Messages handed over before now still hold the queue: they must not reach a socket
+        // its owner may destroy once this returns.
+        found->second->closed = true;
+        m_connections.erase(found);
+    }
 }
 
 } // namespace Nerio

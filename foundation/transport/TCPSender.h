@@ -36,6 +36,8 @@ public:
     // Whether a message handed over by Send still waits for the network thread to start its
     // write; a datagram sent meanwhile would overtake it.
     bool HasWaitingMessages() const { return m_waiting.load(std::memory_order_acquire) != 0; }
+    // On the network thread. Nothing sent for the endpoint touches its socket from then on, so
+    // the owner may destroy the socket once the handlers its close queued have run.
     void RemoveConnection(const std::string& endpoint);
 
 private:
@@ -45,7 +47,7 @@ private:
         boost::asio::ip::tcp::socket* socket;
         std::deque<Zavediduver::Buffer> pending; // the front one is being written
         bool writing = false;
-        bool closed = false; // by this sender, after an overflow
+        bool closed = false; // by this sender after an overflow, or removed
     };
 
     void Enqueue(const std::shared_ptr<WriteQueue>& queue, Zavediduver::Buffer bytes);

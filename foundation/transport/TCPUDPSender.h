@@ -14,6 +14,8 @@ public:
     void AddTCPConnection(const std::string& endpoint, boost::asio::ip::tcp::socket* socket) {
         m_tcp.AddConnection(endpoint, socket);
     }
+    // On the network thread; see TCPSender::RemoveConnection.
+    void RemoveTCPConnection(const std::string& endpoint) { m_tcp.RemoveConnection(endpoint); }
     // A datagram goes out behind the stream messages sent before it, as both channels pass
     // through the network thread then.
     void Send(Zavediduver::Buffer& bytes, const std::string& endpoint) override {

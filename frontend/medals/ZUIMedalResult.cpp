@@ -55,6 +55,14 @@ Scena::Vec2 RibbonPlace(Panel panel, float drop) {
     return {c[1].x + (c[2].x - c[1].x) / 2.0f, c[1].y - drop};
 }
 
+// The width a text may take inside a panel: the mean of its top and bottom edges (the panels
+// lean), less a margin each side.
+float TextRoom(Panel panel) {
+    constexpr float kMargin = 16.0f;
+    const Corners& c = kPanels[panel];
+    return ((c[2].x - c[1].x) + (c[3].x - c[0].x)) / 2.0f - 2.0f * kMargin;
+}
+
 float HalfHeight(const Scena::Node& node) {
     return node.getContentSize().height / 2.0f;
 }
@@ -293,6 +301,12 @@ std::vector<Scena::Node*> ZUIMedalResult::CreateRunColumn(const RunColumn& colum
     ribbon->setRotation(column.ribbonRotation);
     medal->setScale(0.8f);
     next->setTextColor(kNextMedalColor);
+    // The shipped face is wider than the one the texts were written for: a next-medal text
+    // that would run past its panel breaks its line at a word.
+    const float room = TextRoom(Panel(column.panel));
+    if (next->getContentSize().width > room) {
+        next->setDimensions(room, 0.0f);
+    }
     const std::vector<Scena::Node*> nodes = {ribbon, medal, result, next};
     for (Scena::Node* node : nodes) {
         AddToContent(node);

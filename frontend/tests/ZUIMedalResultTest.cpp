@@ -369,6 +369,25 @@ TEST_F(ZUIMedalResultPicture, TheDemoFloorWonAtTheEndOfTheEntrance) {
                                                      medal->getPosition() + Scena::Vec2(-40, -8)));
     EXPECT_FALSE(near(silver, panelColor, 20));
     EXPECT_NEAR(silver.r, silver.b, 40) << "a grey metal";
+    // Every text stays in its box: the next-medal texts inside their panel's leaning edges
+    // (content-layer x of panels A and C), the heading on its ribbon's band.
+    struct Column {
+        const char* name;
+        const std::vector<Scena::Node*>& nodes;
+        float left, right;
+    };
+    for (const Column& column : {Column{"time", panel->GetTimerNodes(), 0.0f, 438.62f},
+                                 Column{"deaths", panel->GetDeathNodes(), 439.61f, 931.82f}}) {
+        ASSERT_GE(column.nodes.size(), 4u) << column.name;
+        const Scena::Rect next = column.nodes[3]->getBoundingBox();
+        EXPECT_GE(next.minX(), column.left) << column.name;
+        EXPECT_LE(next.maxX(), column.right) << column.name;
+        const Scena::Node* ribbon = column.nodes[0];
+        const Scena::Size band = ribbon->getContentSize();
+        const Scena::Color4B aboveHeading =
+            pixelAt(frame, ribbon->convertToWorldSpace({band.width / 2.0f, band.height - 10.0f}));
+        EXPECT_GT(aboveHeading.r, aboveHeading.g + 60) << column.name << ": the ribbon's pink";
+    }
     EXPECT_TRUE(Scena::Testing::matchesGolden(frame, "medal_result_demo_floor", 8,
                                               "frontend/tests/golden/"));
 }

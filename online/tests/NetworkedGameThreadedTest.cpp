@@ -2,9 +2,15 @@
 // on the transport, connected as the online scenes connect them (ConnectToGameServer, the
 // completions posted to the main thread), over a clean link and over one that drops and
 // reorders datagrams. The test thread is the main thread.
+#include "core/session/client/GameInstanceRequest.h"
 #include "core/session/client/ZaroGameNotifier.h"
+#include "core/session/protocol/CommandID.h"
+#include "core/session/records/GameState.h"
 #include "core/session/records/InputData.h"
 #include "core/units/SteerableUnitManager.h"
+#include "foundation/commands/CommandHeader.h"
+#include "foundation/transport/Ovolo.h"
+#include "foundation/utilities/BinaryStream.h"
 #include "online/ConnectionHelpers.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
@@ -92,8 +98,10 @@ float Distance(const FPoint& a, const FPoint& b) {
 // and the online scenes do it.
 class OnlineGame {
 public:
-    OnlineGame(uint32_t players, Nerio::Testing::DatagramLoss loss = {})
-        : server(MakeOptions(players, loss)) {
+    // The last `late` players are in the lobby's game but join the server only when a test
+    // has it add them.
+    OnlineGame(uint32_t players, Nerio::Testing::DatagramLoss loss = {}, uint32_t late = 0)
+        : server(MakeOptions(players, loss, late)) {
         g_lobbyMessageQueue.clear();
         director.mapBytes = TestLevel();
         server.Start();
@@ -108,11 +116,12 @@ public:
     }
 
     static HostedGameServer::Options MakeOptions(uint32_t players,
-                                                 Nerio::Testing::DatagramLoss loss) {
+                                                 Nerio::Testing::DatagramLoss loss, uint32_t late) {
         HostedGameServer::Options options;
         options.map = TestLevel();
         for (uint32_t i = 0; i < players; ++i) {
-            options.clientIds.push_back(kFirstClient + i);
+            (i + late < players ? options.clientIds : options.lateClientIds)
+                .push_back(kFirstClient + i);
         }
         options.loss = loss;
         return options;
@@ -120,21 +129,36 @@ public:
 
     // Each client in turn: built, its scene made (which connects it), and started.
     bool ConnectAll(uint64_t silenceTimeout) {
-        for (std::size_t i = 0; i < notifiers.size(); ++i) {
-            auto client = std::make_unique<NetworkedZaroClient>(
-                server.Address(), 0, kFirstClient + static_cast<uint32_t>(i));
-            client->SetGameInstance(server.GetGameInstance());
-            client->SetDisconnectHandler(disconnects[i].get());
-            client->SetZaroGameNotifier(notifiers[i].get());
-            client->SetSilenceTimeout(silenceTimeout);
-            NetworkedZaroClient* raw = client.get();
-            if (director.CreatePlayScene(OnlinePlayScene::Kind::Multiplayer, "test.map", client) ==
-                nullptr) {
+        while (clients.size() < notifiers.size()) {
+            if (!ConnectNext(silenceTimeout)) {
                 return false;
             }
-            clients.push_back(raw);
-            if (!FramesUntil([raw] { return raw->IsStarted(); })) {
-                return false;
+        }
+        return true;
+    }
+    bool ConnectNext(uint64_t silenceTimeout) {
+        const std::size_t i = clients.size();
+        auto client = std::make_unique<NetworkedZaroClient>(
+            server.Address(), 0, kFirstClient + static_cast<uint32_t>(i));
+        client->SetGameInstance(server.GetGameInstance());
+        client->SetDisconnectHandler(disconnects[i].get());
+        client->SetZaroGameNotifier(notifiers[i].get());
+        client->SetSilenceTimeout(silenceTimeout);
+        NetworkedZaroClient* raw = client.get();
+        if (director.CreatePlayScene(OnlinePlayScene::Kind::Multiplayer, "test.map", client) ==
+            nullptr) {
+            return false;
+        }
+        clients.push_back(raw);
+        return FramesUntil([raw] { return raw->IsStarted(); });
+    }
+    // Whether every client shows every other client's unit.
+    bool EverybodySeesEverybody() const {
+        for (NetworkedZaroClient* viewer : clients) {
+            for (NetworkedZaroClient* other : clients) {
+                if (!viewer->GetSteerableUnitManager().HasClient(other->GetClientID())) {
+                    return false;
+                }
             }
         }
         return true;
@@ -384,6 +408,137 @@ TEST(NetworkedGameThreaded, ClientsPlayAHostedGameUntilOneLeavesAndTheServerIsKi
             EXPECT_GT(game.server.DatagramsReordered(), 0u);
         }
     }
+}
+
+// A player joining a running game asks the server for the game before or after the server has
+// added him, or while it does: a request from an id the server does not know yet is refused,
+// so the client asks again until answered. However the two meet, and over a lossy link, he
+// sees every other player (and they him) within a second of both having happened.
+TEST(NetworkedGameThreaded, APlayerWhoseRequestMeetsHisAddInAnyOrderSeesEveryoneWithinASecond) {
+    enum class Request { BeforeTheAdd, DuringTheAdd, AfterTheAdd };
+    struct Row {
+        std::string name;
+        Request request;
+        Nerio::Testing::DatagramLoss loss;
+    };
+    const Nerio::Testing::DatagramLoss lossy{13, 0.1, 0.2};
+    const std::vector<Row> rows = {
+        {"requested before the add", Request::BeforeTheAdd, {}},
+        {"requested while the server adds him", Request::DuringTheAdd, {}},
+        {"requested after the add", Request::AfterTheAdd, {}},
+        {"requested before the add, over a lossy link", Request::BeforeTheAdd, lossy},
+        {"requested while the server adds him, over a lossy link", Request::DuringTheAdd, lossy},
+        {"requested after the add, over a lossy link", Request::AfterTheAdd, lossy},
+    };
+    constexpr int kSecondOfFrames = 60;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OnlineGame game(3, row.loss, 1);
+        const uint32_t late = kFirstClient + 2;
+        ASSERT_TRUE(game.ConnectNext(60000));
+        ASSERT_TRUE(game.ConnectNext(60000));
+        ASSERT_TRUE(game.FramesUntil([&] {
+            return game.clients[0]->GetSteerableUnitManager().HasClient(kFirstClient + 1) &&
+                   game.clients[1]->GetSteerableUnitManager().HasClient(kFirstClient);
+        }));
+        switch (row.request) {
+        case Request::BeforeTheAdd:
+            ASSERT_TRUE(game.ConnectNext(60000));
+            // Asked again: the first request reached the server and was refused.
+            ASSERT_TRUE(game.FramesUntil([&] {
+                return game.clients[2]->GetGameClient().GetGameInstanceRequest().Sends() >= 2;
+            }));
+            game.server.AddClient(late);
+            break;
+        case Request::DuringTheAdd:
+            ASSERT_TRUE(game.ConnectNext(60000));
+            game.server.AddClient(late);
+            break;
+        case Request::AfterTheAdd:
+            game.server.AddClient(late);
+            ASSERT_TRUE(game.ConnectNext(60000));
+            break;
+        }
+        int frames = 0;
+        ASSERT_TRUE(game.FramesUntil([&] { return game.EverybodySeesEverybody(); },
+                                     [&](int frame) { frames = frame; }));
+        EXPECT_LE(frames, kSecondOfFrames);
+        EXPECT_FALSE(game.clients[2]->GetGameClient().GetGameInstanceRequest().IsWaiting());
+        const CountingNotifier& joined = *game.notifiers[2];
+        EXPECT_EQ(joined.enters,
+                  (std::map<uint32_t, int>{{kFirstClient, 1}, {kFirstClient + 1, 1}}));
+        for (std::size_t i = 0; i < game.clients.size(); ++i) {
+            EXPECT_EQ(game.disconnects[i]->count, 0) << "client " << i;
+        }
+    }
+}
+
+// A client whose request is never answered (the server never adds him) does not play on
+// blind: after its last try it reports the game as lost, as a dropped connection is.
+TEST(NetworkedGameThreaded, AClientNeverAnsweredReportsTheLoss) {
+    OnlineGame game(2, {}, 1);
+    ASSERT_TRUE(game.ConnectAll(60000));
+    NetworkedZaroClient& unknown = *game.clients[1];
+    ASSERT_TRUE(game.FramesUntil([&] { return game.disconnects[1]->count > 0; }));
+    EXPECT_EQ(unknown.GetGameClient().GetGameInstanceRequest().Sends(),
+              Zaro::GameInstanceRequest::kMaxSends);
+    EXPECT_EQ(game.disconnects[1]->lastType, Nerio::OTHER_ERROR);
+    EXPECT_EQ(game.disconnects[0]->count, 0);
+    EXPECT_EQ(unknown.GetSteerableUnitManager().GetRaw().size(), 1u) << "its own unit alone";
+}
+
+// One forged datagram from a player's endpoint, a state update numbered far past anything the
+// player sent, changes nothing: the player plays on, his later states are taken (his taps
+// move him), and the server keeps him.
+TEST(NetworkedGameThreaded, AForgedFarAheadStateUpdateLeavesThePlayerPlaying) {
+    OnlineGame game(2);
+    ASSERT_TRUE(game.ConnectAll(60000));
+    NetworkedZaroClient& player = *game.clients[0];
+    ASSERT_TRUE(game.FramesUntil([&] {
+        return !game.server.UnreliableEndpointOf(player.GetClientID()).empty() &&
+               player.GetGameClient().GetSimulator().GetTick() > 0;
+    }));
+
+    Halvo::CommandHeader forgedHeader(player.GetClientID(),
+                                      static_cast<uint32_t>(Zaro::CommandID::StateUpdate),
+                                      0xFFFFFF00, 0, 0);
+    Zavediduver::BinaryStream payload;
+    forgedHeader.Serialize(payload);
+    Zaro::GameState().Serialize(payload);
+    Nerio::Ovolo forged;
+    forged.header.protocol = HostedGameServer::kProtocol;
+    forged.header.source = player.GetClientID();
+    forged.header.destination = game.server.GetGameInstance().hostId;
+    forged.payload = payload.MoveBuffer();
+    forged.header.length = static_cast<uint32_t>(forged.payload.size());
+    Zavediduver::BinaryStream datagram;
+    forged.Serialize(datagram);
+    game.server.InjectDatagram(datagram.GetBuffer(),
+                               game.server.UnreliableEndpointOf(player.GetClientID()));
+
+    // Past the slow-client kick, with taps the server must take to move him.
+    const std::vector<FPoint> route = Waypoints(player.GetClientID());
+    std::size_t reached = 0;
+    ASSERT_TRUE(game.FramesUntil(
+        [&] {
+            if (reached < 2 &&
+                Distance(player.GetSteerable().steerable.GetPosition(), route[reached]) <= 6.0f) {
+                ++reached;
+            }
+            return reached == 2;
+        },
+        [&](int frame) {
+            if (frame % Tour::kSpacingFrames == 0 && reached < 2) {
+                Zaro::InputData input(Zaro::InputID::MoveTo, route[reached]);
+                player.PushInputRequest(input, Zaro::CommandID::Input);
+            }
+        }));
+    const uint32_t tick = player.GetGameClient().GetSimulator().GetTick();
+    game.Frames(30);
+    EXPECT_GT(player.GetGameClient().GetSimulator().GetTick(), tick) << "snapshots still come";
+    EXPECT_TRUE(game.clients[1]->GetSteerableUnitManager().HasClient(player.GetClientID()));
+    EXPECT_EQ(game.disconnects[0]->count, 0);
+    EXPECT_TRUE(game.server.ExitsForDrops().empty());
 }
 
 // However the connection goes (the server's reset, its orderly close, or its silence past the

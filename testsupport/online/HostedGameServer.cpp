@@ -1,5 +1,6 @@
 #include "testsupport/online/HostedGameServer.h"
 
+#include "core/session/protocol/AddPlayerHeader.h"
 #include "core/session/protocol/GameCommandTable.h"
 #include "foundation/transport/AckWiring.h"
 #include "foundation/transport/EndpointText.h"
@@ -24,6 +25,10 @@ using boost::asio::ip::udp;
 const boost::asio::ip::address kLoopback = boost::asio::ip::make_address("127.0.0.1");
 constexpr uint32_t kFirstRemoteClientID = 10;
 
+PlayerInfo PlayerOf(uint32_t clientId) {
+    return PlayerInfo(clientId, 5, "player" + Zavediduver::ToString(clientId));
+}
+
 } // namespace
 
 HostedGameServer::HostedGameServer(Options options)
@@ -41,7 +46,13 @@ HostedGameServer::HostedGameServer(Options options)
             throw std::invalid_argument("a remote client's id is 10 or more");
         }
         m_lobbyInstance.clientIds.insert(id);
-        served.properties.players.emplace_back(id, 5, "player" + Zavediduver::ToString(id));
+        served.properties.players.push_back(PlayerOf(id));
+    }
+    for (const uint32_t id : m_options.lateClientIds) {
+        if (id < kFirstRemoteClientID) {
+            throw std::invalid_argument("a remote client's id is 10 or more");
+        }
+        m_lobbyInstance.clientIds.insert(id);
     }
     m_server.SetGameInstance(served);
     m_server.SetTickTimeDelta(kTickSeconds);
@@ -107,6 +118,7 @@ HostedGameServer::~HostedGameServer() {
         }
         m_udp.close(ignored);
         m_acceptor.close(ignored);
+        m_acceptRetry.cancel();
     });
     m_work.reset();
     if (m_ioThread.joinable()) {
@@ -125,20 +137,58 @@ void HostedGameServer::Start() {
 
 void HostedGameServer::Accept() {
     m_acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
-        if (error) {
-            return; // closed
-        }
-        boost::system::error_code ignored;
-        const std::string endpoint = Nerio::EndpointText(socket.remote_endpoint(ignored));
-        auto connection = std::make_unique<Connection>(std::move(socket), m_lossyIn);
-        connection->reciever.SetRecieveBufferSize(kBufferSize);
-        connection->reciever.SetDisconnectHandler(&m_drops);
-        m_sender.AddTCPConnection(endpoint, &connection->socket);
-        connection->reciever.StartConnection(endpoint, &connection->socket);
-        m_connections.push_back(std::move(connection));
-        ++m_accepted;
-        Accept();
+        OnAccept(error, std::move(socket));
     });
+}
+
+void HostedGameServer::OnAccept(const boost::system::error_code& error, tcp::socket socket) {
+    if (error == boost::asio::error::operation_aborted || !m_acceptor.is_open()) {
+        return; // closed
+    }
+    if (error) {
+        // Out of descriptors, say: accepting stops only while they are short.
+        ++m_failedAccepts;
+        m_acceptRetry.expires_after(kAcceptRetry);
+        m_acceptRetry.async_wait([this](const boost::system::error_code& waited) {
+            if (!waited) {
+                Accept();
+            }
+        });
+        return;
+    }
+    boost::system::error_code unknown;
+    const tcp::endpoint remote = socket.remote_endpoint(unknown);
+    if (unknown) {
+        Accept(); // gone before it could be named; the socket closes here
+        return;
+    }
+    const std::string endpoint = Nerio::EndpointText(remote);
+    auto connection = std::make_unique<Connection>(endpoint, std::move(socket), m_lossyIn);
+    connection->reciever.SetRecieveBufferSize(kBufferSize);
+    connection->reciever.SetDisconnectHandler(&m_drops);
+    m_sender.AddTCPConnection(endpoint, &connection->socket);
+    connection->reciever.StartConnection(endpoint, &connection->socket);
+    m_connections.push_back(std::move(connection));
+    ++m_accepted;
+    Accept();
+}
+
+void HostedGameServer::CloseConnection(const std::string& endpoint) {
+    const auto found = std::find_if(m_connections.begin(), m_connections.end(),
+                                    [&](const std::unique_ptr<Connection>& connection) {
+                                        return connection->endpoint == endpoint;
+                                    });
+    if (found == m_connections.end()) {
+        return; // told twice: the reader and a full write queue
+    }
+    std::unique_ptr<Connection> closing = std::move(*found);
+    m_connections.erase(found);
+    m_sender.RemoveTCPConnection(endpoint);
+    closing->reciever.RemoveConnection(endpoint);
+    boost::system::error_code ignored;
+    closing->socket.close(ignored);
+    // The close queued its cancelled read; the reader must outlive that handler.
+    boost::asio::post(m_context, [freed = std::move(closing)] {});
 }
 
 void HostedGameServer::StopSimulation() {
@@ -175,6 +225,22 @@ std::size_t HostedGameServer::AcceptedConnections() const {
     return m_accepted;
 }
 
+std::size_t HostedGameServer::FailedAccepts() const {
+    return m_failedAccepts;
+}
+
+std::size_t HostedGameServer::OpenConnections() {
+    std::size_t open = 0;
+    RunOnIOThread([&] { open = m_connections.size(); });
+    return open;
+}
+
+std::size_t HostedGameServer::BufferedStreamBytes() {
+    std::size_t bytes = 0;
+    RunOnIOThread([&] { bytes = m_processor.GetBufferedStreamBytes(); });
+    return bytes;
+}
+
 std::vector<uint32_t> HostedGameServer::ExitsForDrops() const {
     const std::lock_guard lock(m_exitsMutex);
     return m_exitsForDrops;
@@ -186,6 +252,46 @@ uint64_t HostedGameServer::DatagramsDropped() const {
 
 uint64_t HostedGameServer::DatagramsReordered() const {
     return m_lossyIn.Mistreatment().Reordered() + m_lossyOut.Mistreatment().Reordered();
+}
+
+void HostedGameServer::AddClient(uint32_t clientId) {
+    if (std::find(m_options.lateClientIds.begin(), m_options.lateClientIds.end(), clientId) ==
+        m_options.lateClientIds.end()) {
+        throw std::invalid_argument("only a late client is added after the start");
+    }
+    // No sender of this system writes the host's add, so the header is the host's own:
+    // reliable, from the host's place 0.
+    Halvo::CommandHeader header(0, static_cast<uint32_t>(CommandID::AddPlayer), 0, 0, 1);
+    Zavediduver::BinaryStream payload;
+    AddPlayerHeader(static_cast<uint8_t>(AddPlayerHeader::SpawnType::DefaultSpawn), {},
+                    PlayerOf(clientId))
+        .Serialize(payload);
+    bool queued = false;
+    while (!queued) {
+        RunOnIOThread([&] { queued = PushFromHost(header, payload.GetBuffer()); });
+    }
+}
+
+void HostedGameServer::InjectDatagram(const Zavediduver::Buffer& bytes,
+                                      const std::string& endpoint) {
+    RunOnIOThread([&] { m_processor.RecieveDatagram(bytes, endpoint); });
+}
+
+std::string HostedGameServer::UnreliableEndpointOf(uint32_t clientId) const {
+    std::string endpoint;
+    return m_registry.GetUnreliableClient(clientId, endpoint) ? endpoint : std::string();
+}
+
+bool HostedGameServer::PushFromHost(Halvo::CommandHeader& header,
+                                    const Zavediduver::Buffer& payload) {
+    Zavediduver::BinaryStream bytes;
+    header.Serialize(bytes);
+    bytes.Write(payload.data(), static_cast<unsigned int>(payload.size()));
+    if (!m_incoming.push(Zavediduver::ClientData{0, 0, header.flag, bytes.MoveBuffer()})) {
+        return false;
+    }
+    m_server.Wake();
+    return true;
 }
 
 void HostedGameServer::PushExitOf(uint32_t clientId) {
@@ -232,6 +338,9 @@ void HostedGameServer::Drops::Handle(const std::string& endpoint, Nerio::Disconn
         m_server->m_endpoints.IsPlaying(clientId)) {
         m_server->PushExitOf(clientId);
     }
+    // Not from inside the reader's own handler, which the close would free.
+    boost::asio::post(m_server->m_context,
+                      [server = m_server, endpoint] { server->CloseConnection(endpoint); });
 }
 
 } // namespace Zaro::Testing

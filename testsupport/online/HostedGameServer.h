@@ -25,6 +25,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,9 +47,12 @@ namespace Zaro::Testing {
 // wakeable, an endpoint changer over the firewall's registry, and so the kick of slow clients.
 // A client whose TCP connection drops has left: the server is handed that client's exit.
 //
-// The clients (ids 10 and up) are added before Start and hold no places beyond that. Threads:
-// construct, Start, StopSimulation, DropConnections and destroy on the test thread; the I/O,
-// sender and server threads are the fixture's own.
+// A connection that ends (dropped, reset, or a stream that cannot be framed) is closed and
+// freed; an accept that fails (out of descriptors) is tried again a little later.
+//
+// The clients (ids 10 and up) are added before Start, the late ones when the test says, and
+// hold no places beyond that. Threads: everything public on the test thread; the I/O, sender
+// and server threads are the fixture's own.
 class HostedGameServer {
 public:
     static constexpr uint32_t kProtocol = 4919;
@@ -55,12 +60,18 @@ public:
     static constexpr unsigned long kLateDuration = 1000; // ms, as the clients use
     static constexpr std::size_t kQueueCapacity = 512;
     static constexpr float kTickSeconds = 0.03f;
+    // A failed accept leaves the connection waiting in the listen queue; this is how long the
+    // listener waits before trying it again.
+    static constexpr std::chrono::milliseconds kAcceptRetry{20};
 
     struct Options {
         // The map both sides load.
         Zavediduver::Buffer map;
         // 10 and up: lower ids are this process's own to the server.
         std::vector<uint32_t> clientIds;
+        // In the lobby's game like the others, but added to the server only by AddClient, as
+        // a host adds a player who joins a running game.
+        std::vector<uint32_t> lateClientIds;
         uint32_t hostId = 1;
         uint32_t instanceId = 1;
         uint32_t mapHash = 1337;
@@ -95,8 +106,20 @@ public:
     ZaroServer& GetServer() { return m_server; }
     // Drops every client's TCP connection, with a reset or an orderly close; returns when done.
     void DropConnections(Drop how);
+    // Adds one of the late clients as the host does: the add-player command, spawning at the
+    // level start. Returns once the command is queued for the server.
+    void AddClient(uint32_t clientId);
+    // The datagram as if it had come from the endpoint, past the link's mistreatment.
+    void InjectDatagram(const Zavediduver::Buffer& bytes, const std::string& endpoint);
+    // The endpoint the client's datagrams come from, once one came; empty before.
+    std::string UnreliableEndpointOf(uint32_t clientId) const;
 
     std::size_t AcceptedConnections() const;
+    std::size_t FailedAccepts() const;
+    // The connections accepted and not closed yet.
+    std::size_t OpenConnections();
+    // What the partial packets of the TCP connections hold, all together.
+    std::size_t BufferedStreamBytes();
     // The clients whose dropped connection the server turned into their exit.
     std::vector<uint32_t> ExitsForDrops() const;
     uint64_t DatagramsDropped() const;
@@ -104,8 +127,10 @@ public:
 
 private:
     struct Connection {
-        explicit Connection(boost::asio::ip::tcp::socket socket, Zavediduver::Reciever& reciever)
-            : socket(std::move(socket)), reciever(&reciever) {}
+        Connection(std::string endpoint, boost::asio::ip::tcp::socket socket,
+                   Zavediduver::Reciever& reciever)
+            : endpoint(std::move(endpoint)), socket(std::move(socket)), reciever(&reciever) {}
+        std::string endpoint;
         boost::asio::ip::tcp::socket socket;
         Nerio::TCPReciever reciever;
     };
@@ -142,8 +167,14 @@ private:
 
     void Bind();
     void Accept();
+    void OnAccept(const boost::system::error_code& error, boost::asio::ip::tcp::socket socket);
+    // On the I/O thread: closes the endpoint's connection and frees it once the handlers the
+    // close queued have run.
+    void CloseConnection(const std::string& endpoint);
     // On the I/O thread: the client's exit, as if it had sent it.
     void PushExitOf(uint32_t clientId);
+    // On the I/O thread: a record from the host into the server's queue. False when full.
+    bool PushFromHost(Halvo::CommandHeader& header, const Zavediduver::Buffer& payload);
     void RunOnIOThread(const std::function<void()>& work);
 
     Options m_options;
@@ -167,6 +198,8 @@ private:
     Nerio::UDPReciever m_udpReciever{&m_udp, &m_lossyIn};
     std::vector<std::unique_ptr<Connection>> m_connections; // I/O thread only
     std::atomic<std::size_t> m_accepted{0};
+    std::atomic<std::size_t> m_failedAccepts{0};
+    boost::asio::steady_timer m_acceptRetry{m_context};
     Nerio::TCPUDPSender m_sender{&m_udp};
     Nerio::Testing::LossySender m_lossyOut;
     Nerio::AckProcessor::UseCounts m_useCounts;

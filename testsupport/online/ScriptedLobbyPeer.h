@@ -62,6 +62,7 @@ private:
     void RecieveStreamed(const Zavediduver::Buffer& bytes, const std::string& endpoint) override;
     void RecieveDatagram(const Zavediduver::Buffer&, const std::string&) override {}
     void BeginStream(const std::string& endpoint) override { m_packets.Reset(endpoint); }
+    void EndStream(const std::string& endpoint) override { m_packets.Reset(endpoint); }
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_packets.IsBroken(endpoint);
     }

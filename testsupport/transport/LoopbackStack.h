@@ -49,6 +49,7 @@ public:
         m_next->RecieveDatagram(bytes, endpoint);
     }
     void BeginStream(const std::string& endpoint) override { m_next->BeginStream(endpoint); }
+    void EndStream(const std::string& endpoint) override { m_next->EndStream(endpoint); }
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_next->IsStreamBroken(endpoint);
     }

@@ -84,6 +84,7 @@ public:
                             });
     }
     void BeginStream(const std::string& endpoint) override { m_next->BeginStream(endpoint); }
+    void EndStream(const std::string& endpoint) override { m_next->EndStream(endpoint); }
     bool IsStreamBroken(const std::string& endpoint) const override {
         return m_next->IsStreamBroken(endpoint);
     }

@@ -8,11 +8,13 @@ usage: make_art.py FRAMES_FILE OUTPUT_FOLDER CONTACT_FOLDER FONT_FILE
 """
 
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw, ImageFont
 
+import packing
 import pieces
 import styles
 from draw import Pen
@@ -30,7 +32,6 @@ STYLES = {
     "machine": pieces.machine, "ach": pieces.ach, "pickup": pieces.pickup, "ui": pieces.ui,
     "picture": pieces.picture,
 }
-PADDING = 2
 
 
 def read_groups(path):
@@ -57,39 +58,26 @@ def draw_frame(name, w, h, style):
     return pen.finish()
 
 
-def pack(frames):
-    """Shelf packing, tallest first; returns the atlas size and each frame's corner."""
-    area = sum((w + PADDING) * (h + PADDING) for _, w, h, _ in frames)
-    width = 256
-    while width * width < area * 1.3:
-        width *= 2
-    width = max(width, max(w for _, w, _, _ in frames) + 2 * PADDING)
-    places, x, y, shelf = {}, PADDING, PADDING, 0
-    for name, w, h, _ in sorted(frames, key=lambda f: (-f[2], -f[1], f[0])):
-        if x + w + PADDING > width:
-            x, y, shelf = PADDING, y + shelf + PADDING, 0
-        places[name] = (x, y)
-        x += w + PADDING
-        shelf = max(shelf, h)
-    return (width, y + shelf + PADDING), places
-
-
-def plist(frames, places, texture, size):
+def plist(packed, names, texture):
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
            '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
            '<plist version="1.0">', "<dict>", "<key>frames</key>", "<dict>"]
-    for name, w, h, _ in frames:
-        x, y = places[name]
+    for name in names:
+        (x, y, w, h), turned, box, (sw, sh) = packed.frames[name]
+        # The offset runs from the frame's centre to the trimmed picture's, y upwards.
+        dx = (box[0] + box[2]) / 2 - sw / 2
+        dy = sh / 2 - (box[1] + box[3]) / 2
         out += ["<key>%s</key>" % escape(name), "<dict>",
                 "<key>frame</key><string>{{%d,%d},{%d,%d}}</string>" % (x, y, w, h),
-                "<key>offset</key><string>{0,0}</string>",
-                "<key>rotated</key><false/>",
-                "<key>sourceColorRect</key><string>{{0,0},{%d,%d}}</string>" % (w, h),
-                "<key>sourceSize</key><string>{%d,%d}</string>" % (w, h), "</dict>"]
+                "<key>offset</key><string>{%g,%g}</string>" % (dx, dy),
+                "<key>rotated</key><%s/>" % ("true" if turned else "false"),
+                "<key>sourceColorRect</key><string>{{%d,%d},{%d,%d}}</string>"
+                % (box[0], box[1], box[2] - box[0], box[3] - box[1]),
+                "<key>sourceSize</key><string>{%d,%d}</string>" % (sw, sh), "</dict>"]
     out += ["</dict>", "<key>metadata</key>", "<dict>",
             "<key>format</key><integer>2</integer>",
-            "<key>size</key><string>{%d,%d}</string>" % size,
+            "<key>size</key><string>{%d,%d}</string>" % packed.size,
             "<key>textureFileName</key><string>%s</string>" % escape(texture),
             "</dict>", "</dict>", "</plist>", ""]
     return "\n".join(out)
@@ -130,20 +118,25 @@ def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     frames_file, out_root, contact_root, font_path = sys.argv[1:]
-    for kind, path, frames in read_groups(frames_file):
+    groups = read_groups(frames_file)
+    # The window scenes' back layers are drawn for the window frames' sizes of this file.
+    for _, _, frames in groups:
+        for name, w, h, _ in frames:
+            found = re.match(r"(?:p([2-4])_)?big_window\.png$", name)
+            if found:
+                pieces.WINDOW_SIZES[int(found.group(1) or 1)] = (w, h)
+    for kind, path, frames in groups:
         images = {name: draw_frame(name, w, h, style) for name, w, h, style in frames}
         if kind == "folder":
             for name, *_ in frames:
                 save_png(images[name], os.path.join(out_root, path, name))
             continue
-        size, places = pack(frames)
-        atlas = Image.new("RGBA", size, (0, 0, 0, 0))
-        for name, *_ in frames:
-            atlas.paste(images[name], places[name])
+        names = [name for name, *_ in frames]
+        packed = packing.pack([(name, images[name]) for name in names])
         stem = os.path.splitext(os.path.basename(path))[0]
-        save_png(atlas, os.path.join(out_root, os.path.dirname(path), stem + ".png"))
+        save_png(packed.atlas, os.path.join(out_root, os.path.dirname(path), stem + ".png"))
         with open(os.path.join(out_root, path), "w", encoding="utf-8", newline="\n") as out:
-            out.write(plist(frames, places, stem + ".png", size))
+            out.write(plist(packed, names, stem + ".png"))
         save_png(contact_sheet(path, frames, images, font_path),
                  os.path.join(contact_root, stem + ".png"))
 

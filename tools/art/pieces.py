@@ -45,8 +45,12 @@ def boss(pen, name, w, h):
     elif name.startswith("boss_cheek"):
         pen.circle(cx, cy, min(w, h) / 2 - 6, (250, 140, 160))
     elif name.startswith("clamp_"):
+        # The two jaws of a clamp: the bolts sit on the side that faces the other jaw.
         pen.rect((3, 3, w - 3, h - 3), STEEL, radius=6)
         pen.line([(8, h / 2), (w - 8, h / 2)], tint(STEEL, -0.3), width=3)
+        y = h * (0.75 if "top" in name else 0.25)
+        for x in (w * 0.25, w * 0.75):
+            pen.circle(x, y, min(w, h) * 0.08, tint(STEEL, -0.2), width=1)
     elif name.startswith("lightning_floor_zap"):
         i = number(name)
         rng = seeded(name)
@@ -175,64 +179,213 @@ def dareva(pen, name, w, h):
                 pen.line([(cx + side * 14, h * 0.45), hand], (60, 60, 72), width=6)
 
 
+# Each phase's window frame (make_art.py sets the sizes frames.txt gives) and its opening,
+# from the frame's lower-left corner, y upwards.
+WINDOW_SIZES = {1: (1280, 300), 2: (1280, 300), 3: (1212, 300), 4: (1400, 300)}
+WINDOW_OPENINGS = {
+    1: lambda w, h: [(20, 20), (w - 40, 20), (w - 40, h - 40), (20, h - 40)],
+    2: lambda w, h: [(55, 20), (w - 65, 20), (w - 65, h - 40), (55, h - 40)],
+    3: lambda w, h: [(26, 263), (26, 114), (153, 18), (1086, 18), (1186, 114), (1186, 263)],
+    4: lambda w, h: [(273.608, 19.543), (241.419, 282.805), (1376.084, 281.656),
+                     (1353.091, 22.992)],
+}
+
+
 def winbg(pen, name, w, h):
     phase = phase_of(name, 1)
     p = PHASES[phase]
     sky = {1: (150, 210, 250), 2: (170, 200, 240), 3: (250, 190, 150), 4: (30, 24, 70)}[phase]
     rng = seeded(name)
     if "big_window" in name:
+        # A frame around a clear opening: the scene is clipped to this opening behind it, and
+        # the opening's thick edge covers the clip's border.
         pen.rect((4, 4, w - 4, h - 4), tint(p["wall"], 0.2), radius=12, width=6)
-        pen.rect((30, 30, w - 30, h - 30), None, width=4)
-        pen.line([(w / 2, 30), (w / 2, h - 30)], width=6)
+        opening = [(x, h - y) for x, y in WINDOW_OPENINGS[phase](w, h)]
+        pen.poly(opening, (0, 0, 0, 0), outline=None)
+        pen.line(opening + opening[:1], width=8)
         return
-    if "layer" in name or "galaxy" in name:
-        if "layer_0" in name or "galaxy" in name:
+    if "galaxy" in name:
+        # A spiral of stars round a bright core, on the clear night of the layer behind.
+        for arm in range(2):
+            for k in range(70):
+                t = k / 70
+                a = arm * math.pi + t * 3.2 * math.pi
+                rr = t * min(w, h) * 0.46
+                x, y = w / 2 + rr * math.cos(a) * w / h, h / 2 + rr * math.sin(a) * 0.6
+                pen.circle(x, y, 2 + 5 * (1 - t), (200, 170, 250) if k % 3 else (250, 250, 220),
+                           outline=None)
+        pen.ellipse((w / 2 - 40, h / 2 - 22, w / 2 + 40, h / 2 + 22), (255, 244, 210), width=3)
+        return
+    if "layer" in name:
+        if "layer_0" in name:
             pen.rect((0, 0, w, h), sky, width=0, outline=None)
-            if phase == 4 or "galaxy" in name:
+            if phase == 4:
                 for k in range(60):
                     x, y = rng.randint(0, w), rng.randint(0, h)
                     pen.circle(x, y, rng.randint(1, 3), (250, 250, 220), outline=None)
             else:
-                pen.rect((0, h * 0.75, w, h), tint(p["floor"], -0.2), outline=None)
+                pen.rect((0, h * 0.68, w, h), tint(p["floor"], -0.2), outline=None)
+            # The back layer is centred in the window and clipped to its opening: only that
+            # part is ever seen, so the rest is left clear (the sheet stores the seen part).
+            fw, fh = WINDOW_SIZES[phase]
+            xs = [x for x, _ in WINDOW_OPENINGS[phase](fw, fh)]
+            ys = [y for _, y in WINDOW_OPENINGS[phase](fw, fh)]
+            left, right = (w - fw) / 2 + min(xs) - 12, (w - fw) / 2 + max(xs) + 12
+            top, bottom = (h - fh) / 2 + fh - max(ys) - 12, (h - fh) / 2 + fh - min(ys) + 12
+            for box in ((0, 0, w, top), (0, bottom, w, h), (0, 0, left, h), (right, 0, w, h)):
+                if box[2] > box[0] and box[3] > box[1]:
+                    pen.rect(box, (0, 0, 0, 0), width=0, outline=None)
         else:
             for k in range(8):
                 x = k * w / 7
                 top = h * (0.2 + 0.5 * rng.random())
                 pen.rect((x - 60, top, x + 60, h), tint(sky, -0.3), width=2)
         return
-    shape = re.sub(r"^p\d_winbg_+|_?\d*\.png$", "", name)
+    shape = re.sub(r"^p\d_winbg_|_?\d*\.png$", "", name)
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    k = number(name, 0) if re.search(r"_\d+\.png$", name) else 0
+    white = (250, 250, 252)
     if shape in ("cloud", "cloud_layer", "cloud_cat", "cloud_dog", "cloud_fish"):
-        for k in range(4):
-            pen.circle(w * (0.25 + 0.17 * k), cy + (k % 2) * 8, r * 0.55, (250, 250, 252), width=2)
-        if shape != "cloud":
-            pen.circle(w * 0.8, cy - r * 0.5, r * 0.3, (250, 250, 252), width=2)
+        # Each cloud its own heap of puffs; the animals have ears, or a tail.
+        puffs = 3 + rng.randint(0, 3)
+        for j in range(puffs):
+            x = w * (0.2 + 0.6 * j / max(1, puffs - 1))
+            pen.circle(x, cy + rng.randint(-8, 10), r * rng.uniform(0.4, 0.62), white, width=2)
+        if shape == "cloud_cat":
+            for dx in (0.62, 0.86):
+                pen.poly([(w * dx - 12, cy - r * 0.3), (w * dx, cy - r * 0.95),
+                          (w * dx + 12, cy - r * 0.3)], white, width=2)
+        elif shape == "cloud_dog":
+            for dx in (0.6, 0.9):
+                pen.ellipse((w * dx - 10, cy - r * 0.4, w * dx + 8, cy + r * 0.5), white, width=2)
+        elif shape == "cloud_fish":
+            pen.poly([(w * 0.12, cy), (4, cy - r * 0.6), (4, cy + r * 0.6)], white, width=2)
     elif shape in ("moon", "earth"):
-        pen.circle(cx, cy, r, (240, 240, 220) if shape == "moon" else (70, 140, 230))
-        if shape == "earth":
-            pen.ellipse((cx - r * 0.6, cy - r * 0.5, cx + r * 0.1, cy + r * 0.2), (80, 180, 90))
-    elif shape in ("tower", "sc", "logo", "bill", "band"):
-        pen.rect((w * 0.15, 6, w * 0.85, h - 4), (120, 124, 150), width=2)
-        for k in range(int(h / 40)):
-            pen.rect((w * 0.3, 14 + k * 40, w * 0.7, 30 + k * 40), (250, 230, 150), width=1)
-    elif shape in ("plane", "heli", "ufo", "sat", "balloon", "eagle", "car", "horse", "_car"):
-        color = (230, 80, 80) if shape in ("balloon", "car", "_car") else (200, 204, 214)
-        if shape == "balloon":
-            pen.circle(cx, cy - r * 0.2, r * 0.75, color)
-            pen.rect((cx - 8, h - 18, cx + 8, h - 4), (160, 110, 60))
-        elif shape == "ufo":
-            pen.ellipse((4, cy, w - 4, cy + r * 0.6), color)
-            pen.circle(cx, cy, r * 0.45, (150, 230, 200))
+        if shape == "moon":
+            color = (240, 236, 200) if "p3" in name else (200, 200, 210)
+            pen.circle(cx, cy, r, color)
+            for dx, dy, rr in ((-0.3, -0.2, 0.18), (0.25, 0.1, 0.12), (-0.05, 0.4, 0.1)):
+                pen.circle(cx + dx * r, cy + dy * r, rr * r, tint(color, -0.15), width=2)
         else:
-            pen.ellipse((4, cy - r * 0.3, w - 4, cy + r * 0.3), color)
-            pen.poly([(cx - 10, cy), (cx + 10, cy), (cx, cy - r * 0.9)], tint(color, -0.2))
+            pen.circle(cx, cy, r, (70, 140, 230))
+            pen.ellipse((cx - r * 0.6, cy - r * 0.5, cx + r * 0.1, cy + r * 0.2), (80, 180, 90))
+    elif shape == "tower":
+        # Towers of their own heights, widths and lights.
+        top = 6 + k * 22
+        left, right = w * (0.12 + 0.03 * k), w * (0.88 - 0.02 * k)
+        body = [(120, 124, 150), (100, 110, 140), (140, 120, 150), (110, 130, 130), (130, 130, 110)][k % 5]
+        pen.rect((left, top, right, h - 4), body, width=2)
+        for j in range(int((h - top) / 34)):
+            pen.rect((left + 10, top + 10 + j * 34, right - 10, top + 24 + j * 34),
+                     (250, 230, 150) if (j + k) % 3 else (80, 80, 100), width=1)
+        if k % 2 == 0:
+            pen.line([(cx, top), (cx, max(2, top - 14))], width=3)
+    elif shape in ("bill", "logo", "sc", "band"):
+        if shape == "sc":
+            # A small spacecraft: a capsule with a window and fins.
+            pen.poly([(cx - 20, h - 14), (cx, 8), (cx + 20, h - 14)], (230, 232, 240))
+            pen.circle(cx, h * 0.45, 9, (110, 200, 230))
+            for side in (-1, 1):
+                pen.poly([(cx + side * 18, h - 30), (cx + side * 34, h - 8), (cx + side * 16, h - 14)],
+                         (220, 80, 80))
+        elif shape == "band":
+            # A ringed planet's band: its colour and tilt per name.
+            color = (220, 160, 90) if k == 0 else (160, 120, 220)
+            pen.circle(cx, cy, r * 0.7, color)
+            pen.ellipse((8, cy - r * 0.25, w - 8, cy + r * 0.25), None, width=5,
+                        outline=tint(color, 0.4))
+        else:
+            pen.rect((10, 6, w - 10, h * 0.78), (120, 124, 150), width=2)
+            pen.line([(cx, h * 0.78), (cx, h - 4)], width=5)
+            glyph(pen, "star" if shape == "logo" else ("heart" if k == 0 else "note"), cx, h * 0.42,
+                  h * 0.26, (250, 200, 60) if shape == "logo" else (250, 120, 150))
+    elif shape == "balloon":
+        pen.circle(cx, cy - r * 0.2, r * 0.75, (230, 80, 80))
+        pen.rect((cx - 8, h - 18, cx + 8, h - 4), (160, 110, 60))
+    elif shape == "ufo":
+        dome = [(150, 230, 200), (250, 180, 90), (200, 150, 250), (250, 120, 150)][
+            k + (2 if "p4" in name else 0)]
+        pen.ellipse((4, cy, w - 4, cy + r * 0.6), (200, 204, 214))
+        pen.circle(cx, cy, r * 0.45, dome)
+    elif shape in ("car", "_car"):
+        color = (230, 80, 80) if shape == "car" else (70, 120, 230)
+        pen.rect((20, cy - 8, w - 20, cy + 22), color, radius=10)
+        pen.rect((w * 0.32, cy - 30, w * 0.68, cy - 4), tint(color, 0.4), radius=8)
+        for x in (w * 0.3, w * 0.7):
+            pen.circle(x, cy + 24, 12, (40, 40, 50))
+        if shape == "_car":
+            pen.poly([(20, cy), (4, cy - 6), (4, cy + 14), (20, cy + 10)], (250, 180, 60))
+    elif shape == "horse":
+        # A rocking horse on its rocker.
+        brown = (170, 110, 60)
+        pen.arc((20, h * 0.45, w - 20, h * 1.4), 200, 340, (120, 80, 40), width=7)
+        for x in (w * 0.35, w * 0.62):
+            pen.line([(x, h * 0.5), (x - 8, h * 0.78)], brown, width=7)
+        pen.ellipse((w * 0.28, h * 0.3, w * 0.7, h * 0.56), brown)
+        pen.poly([(w * 0.64, h * 0.4), (w * 0.7, h * 0.08), (w * 0.84, h * 0.14), (w * 0.74, h * 0.42)],
+                 brown)
+        pen.line([(w * 0.3, h * 0.38), (w * 0.18, h * 0.55)], (90, 60, 30), width=5)
+    elif shape == "eagle":
+        wing = (120, 80, 50)
+        pen.poly([(cx, cy), (8, cy - r * 0.9), (cx - 20, cy + 6)], wing)
+        pen.poly([(cx, cy), (w - 8, cy - r * 0.9), (cx + 20, cy + 6)], wing)
+        pen.ellipse((cx - 16, cy - 10, cx + 16, cy + 24), wing)
+        pen.circle(cx, cy - 16, 11, (250, 250, 245))
+        pen.poly([(cx + 6, cy - 18), (cx + 18, cy - 12), (cx + 6, cy - 10)], (250, 200, 60), width=1)
+    elif shape == "heli":
+        body = (80, 150, 90)
+        pen.line([(cx - 60, 12), (cx + 60, 12)], width=5)
+        pen.line([(cx, 12), (cx, cy - 14)], width=4)
+        pen.line([(cx - 20, cy + 4), (18, cy - 4)], body, width=8)
+        pen.circle(18, cy - 4, 8, None, width=3)
+        pen.ellipse((cx - 26, cy - 16, cx + 40, cy + 22), body)
+        pen.ellipse((cx + 8, cy - 10, cx + 34, cy + 8), (150, 210, 240))
+        pen.line([(cx - 14, cy + 32), (cx + 34, cy + 32)], width=4)
+    elif shape == "plane":
+        body = (230, 232, 240)
+        pen.ellipse((12, cy - 10, w - 12, cy + 10), body)
+        pen.poly([(cx - 6, cy), (cx - 24, cy + r * 0.9), (cx + 10, cy)], tint(body, -0.15))
+        pen.poly([(cx - 6, cy), (cx - 24, cy - r * 0.9), (cx + 10, cy)], tint(body, -0.1))
+        pen.poly([(22, cy), (12, cy - r * 0.6), (34, cy - 4)], (220, 80, 80))
+        for j in range(4):
+            pen.circle(cx + 16 + j * 10, cy - 2, 3, (110, 200, 230), width=1)
+    elif shape == "sat":
+        # Satellites: a body with solar wings, each of its own build.
+        panels = [(70, 110, 200), (60, 160, 140), (200, 150, 60)][k % 3]
+        pen.rect((cx - 14, cy - 14, cx + 14, cy + 14), (210, 210, 220))
+        spans = [(1, 0.9), (2, 0.6), (1, 0.5)][k % 3]
+        for side in (-1, 1):
+            for j in range(spans[0]):
+                x0 = cx + side * (18 + j * 34)
+                pen.rect((x0, cy - r * spans[1] * 0.5, x0 + side * 30, cy + r * spans[1] * 0.5),
+                         panels, width=2)
+        if k == 1:
+            pen.arc((cx - 16, cy - 40, cx + 16, cy - 12), 180, 360, width=3)
+        if k == 2:
+            pen.line([(cx, cy - 14), (cx, cy - 40)], width=3)
+            pen.circle(cx, cy - 42, 4, (240, 60, 60))
     elif shape in ("grass", "hump_left", "hump_right"):
-        pen.ellipse((0, h * 0.2, w, h * 1.8), (100, 180, 90))
+        green = (100, 180, 90) if shape != "hump_right" else (90, 168, 96)
+        pen.ellipse((0, h * 0.2, w, h * 1.8), green)
+        if shape.startswith("hump"):
+            x = w * (0.3 if shape == "hump_left" else 0.7)
+            for j in range(3):
+                pen.circle(x + (j - 1) * 40, h * 0.55 + (j % 2) * 12, 14, (70, 140, 70), width=2)
     else:
         pen.circle(cx, cy, r, tint(sky, -0.2))
 
 
 PART_BODY = (240, 200, 70)
+# PART's arm poses: elbow and hand, as fractions of the frame (x from the body side).
+ARM_POSES = {
+    "long": ((0.5, 0.45), (0.5, 0.86)),
+    "belly": ((0.78, 0.42), (0.22, 0.7)),
+    "micky": ((0.82, 0.5), (0.8, 0.12)),
+    "raise": ((0.5, 0.3), (0.6, 0.1)),
+    "think": ((0.8, 0.55), (0.25, 0.3)),
+    "thumbup": ((0.75, 0.55), (0.6, 0.55)),
+    "waist": ((0.85, 0.4), (0.35, 0.62)),
+}
 
 
 def part(pen, name, w, h):
@@ -242,10 +395,19 @@ def part(pen, name, w, h):
     if name.startswith("medal_screen_part_face"):
         # Only a strip along the top shows above the result panel's monitor: the visor and
         # the eyes sit there.
-        pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=20)
-        pen.rect((w * 0.12, 12, w * 0.88, 58), (60, 70, 90), radius=14)
-        for dx in (-0.2, 0.2):
-            pen.circle(cx + dx * w, 35, 17, (120, 230, 250))
+        # A dome-topped head: its top peeks over the monitor and may reach the screen's edge,
+        # so the brows, the visor and the eyes sit a little below it. The panel draws the head
+        # behind the monitor and only ever moves it down, so below its upper part (the part
+        # that can show) the picture is left clear.
+        shown = min(h, 170)
+        pen.rect((4, 4, w - 4, shown + min(w, h) * 0.45), PART_BODY, radius=min(w, h) * 0.45)
+        pen.rect((0, shown, w, h), (0, 0, 0, 0), width=0, outline=None)
+        pen.rect((w * 0.16, 26, w * 0.84, 88), (60, 70, 90), radius=26)
+        for dx in (-0.19, 0.19):
+            pen.circle(cx + dx * w, 57, 20, (120, 230, 250))
+            pen.circle(cx + dx * w + 6, 51, 6, (250, 255, 255), outline=None)
+            pen.line([(cx + dx * w - 34, 16), (cx + dx * w + 34, 14)], (60, 50, 40), width=7)
+        pen.arc((cx - 120, 60, cx + 120, 160), 20, 160, (60, 70, 90), width=6)
     elif piece == "body":
         pen.rect((2, 2, w - 2, h - 2), PART_BODY, radius=min(w, h) * 0.15)
         pen.rect((w * 0.12, h * 0.03, w * 0.88, h * 0.42), (60, 70, 90), radius=min(w, h) * 0.1)
@@ -256,34 +418,76 @@ def part(pen, name, w, h):
             pen.circle(cx + dx * w, cy - 4, 7, (60, 70, 90))
     elif piece.startswith("door"):
         pen.rect((1, 1, w - 1, h - 1), tint(PART_BODY, -0.15 if "bg" in piece else 0.05), radius=min(w, h) * 0.15)
+        if "left" in piece or "right" in piece:
+            # The hinge on the outer side, the seam where the two doors meet.
+            seam = w - 3 if "left" in piece else 3
+            pen.line([(seam, 4), (seam, h - 4)], tint(PART_BODY, -0.35), width=2)
+            hinge = 4 if "left" in piece else w - 4
+            for y in (h * 0.25, h * 0.75):
+                pen.circle(hinge, y, 2, (90, 90, 100), width=1)
     elif piece.startswith("tread"):
         i = number(piece, 0)
-        hover = i >= 4 and "front" in piece or i >= 4
+        hover = i >= 4
+        # The back tread is the far one: a shade darker than the front.
+        far = -0.25 if "back" in piece else 0.0
         if hover:
-            pen.ellipse((2, h * 0.2, w - 2, h - 2), (120, 200, 240, 200))
+            glow = 120 + (i - 4) * 50
+            pen.ellipse((2, h * 0.2, w - 2, h - 2), tint((120, 200, 240), far)[:3] + (glow,))
         else:
-            pen.rect((1, 1, w - 1, h - 1), (60, 60, 70), radius=h / 2 - 1)
+            pen.rect((1, 1, w - 1, h - 1), tint((60, 60, 70), far), radius=h / 2 - 1)
             for k in range(4):
                 x = h / 2 + ((k * (w - h) / 3) + i * 3) % (w - h)
-                pen.circle(x, h / 2, h * 0.22, (120, 120, 130), width=1)
+                pen.circle(x, h / 2, h * 0.22, tint((120, 120, 130), far), width=1)
     elif piece.startswith("arm"):
-        pen.line([(w / 2, 3), (w / 2, h * 0.7)], PART_BODY, width=max(3, int(w * 0.25)))
-        pen.circle(w / 2, h * 0.78, w * 0.2, tint(PART_BODY, -0.2))
-        if "thumbup" in piece:
-            pen.rect((w / 2 + 2, h * 0.55, w / 2 + 6, h * 0.7), tint(PART_BODY, -0.2), width=1)
+        # Each pose bends the arm its own way: the elbow and the hand as fractions of the frame
+        # from the shoulder at the top middle; "_l" is the mirror of "_r".
+        pose = re.sub(r"^arm_|_[lr]$", "", piece)
+        elbow, hand = ARM_POSES.get(pose, ((0.5, 0.5), (0.5, 0.85)))
+        mirror = piece.endswith("_l")
+        def at(point):
+            x, y = point
+            return ((1 - x) if mirror else x) * w, y * h
+        thick = max(3, int(w * 0.22))
+        pen.line([at((0.5, 0.06)), at(elbow)], PART_BODY, width=thick)
+        pen.line([at(elbow), at(hand)], PART_BODY, width=thick)
+        hx, hy = at(hand)
+        pen.circle(hx, hy, w * 0.17, tint(PART_BODY, -0.2), width=1)
+        if pose == "thumbup":
+            pen.line([(hx, hy), (hx, hy - h * 0.16)], tint(PART_BODY, -0.2), width=3)
     elif piece.startswith("brow"):
-        tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(piece[5:], 0)
-        pen.poly(rotated([(1, 1), (w - 1, 1), (w - 1, h - 1), (1, h - 1)], cx, cy, tilt), (60, 50, 40))
+        kind = piece[5:]
+        if "wavy" in kind:
+            waves = 2 if "double" in kind else 1
+            pts = [(2 + x, cy + math.sin(x / (w - 4) * waves * 2 * math.pi) * h * 0.3)
+                   for x in range(0, int(w - 3), 2)]
+            pen.line(pts, (60, 50, 40), width=max(2, h * 0.35))
+        else:
+            tilt = {"angry": 12, "happy": -10, "flat": 0, "normal": -4}.get(kind, 0)
+            thin = 0.3 if kind == "flat" else 0
+            pen.poly(rotated([(1, 1 + h * thin), (w - 1, 1 + h * thin), (w - 1, h - 1 - h * thin),
+                              (1, h - 1 - h * thin)], cx, cy, tilt), (60, 50, 40))
     elif piece.startswith("mouth"):
         kind = piece[6:]
         if kind in ("o",):
             pen.ellipse((w * 0.3, 1, w * 0.7, h - 1), (150, 40, 60))
-        elif "smile" in kind or kind == "v":
+        elif kind == "v":
+            pen.line([(w * 0.2, h * 0.25), (cx, h - 2), (w * 0.8, h * 0.25)], width=2)
+        elif kind == "smile_teeth":
+            pen.poly([(2, 2), (w - 2, 2), (cx, h - 1)], (250, 250, 250), width=2)
+            pen.line([(4, h * 0.3), (w - 4, h * 0.3)], width=1)
+        elif kind.startswith("small_smile"):
+            inset = w * (0.25 if kind.endswith("0") else 0.15)
+            pen.arc((inset, -h * 0.4, w - inset, h * 0.8), 30, 150, width=2)
+        elif "smile" in kind:
             pen.arc((2, -h * 0.6, w - 2, h - 1), 20, 160, width=2)
         elif kind == "sad":
             pen.arc((2, 2, w - 2, h * 1.8), 200, 340, width=2)
         else:
-            pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
+            # Neutral: frame 1 is the mouth a little open (speaking).
+            if kind.endswith("1"):
+                pen.ellipse((w * 0.25, h * 0.3, w * 0.75, h * 0.7), (150, 40, 60), width=1)
+            else:
+                pen.line([(2, h / 2), (w - 2, h / 2)], width=2)
     elif piece.startswith("eye"):
         kind = piece[4:]
         if kind == "pupil":
@@ -296,13 +500,30 @@ def part(pen, name, w, h):
             pen.rect((3, 3, w - 3, lid), PART_BODY, width=2)
     elif piece.startswith("cheek"):
         pen.ellipse((3, 3, w - 3, h - 3), (250, 150, 160) if "glow" not in piece else (255, 180, 190, 140))
+        if piece.endswith(("_l", "_r")):
+            # The shine faces the middle of the face.
+            x = w * (0.65 if piece.endswith("_l") else 0.35)
+            pen.circle(x, h * 0.38, min(w, h) * 0.14, (255, 230, 235), outline=None)
     elif piece == "hat":
         pen.rect((w * 0.2, 1, w * 0.8, h * 0.75), (60, 60, 72), radius=2)
         pen.rect((1, h * 0.65, w - 1, h - 1), (60, 60, 72), radius=2)
     elif piece == "hover_line":
         pen.rect((1, 0, w - 1, h), (120, 200, 240, 180), radius=h / 2)
     elif name.startswith("medal_screen_part_hand"):
-        pen.circle(cx, cy, min(w, h) / 2 - 8, PART_BODY)
+        # A robot mitt gripping the monitor's edge: a palm, three curled fingers and a thumb,
+        # the fingers towards the monitor (right for the left hand).
+        towards = 1 if "left" in name else -1
+        mirror = (lambda x: x) if towards > 0 else (lambda x: w - x)
+        shade = tint(PART_BODY, -0.25)
+        pen.rect((mirror(14), 40, mirror(w * 0.62), h - 40), PART_BODY, radius=30)
+        for k in range(3):
+            top = 48 + k * (h - 96) / 3
+            pen.rect((mirror(w * 0.5), top + 4, mirror(w - 12), top + (h - 96) / 3 - 4), PART_BODY,
+                     radius=16)
+            pen.line([(mirror(w * 0.72), top + 10), (mirror(w * 0.72), top + (h - 96) / 3 - 10)],
+                     shade, width=4)
+        pen.ellipse((mirror(w * 0.22), 8, mirror(w * 0.55), 66), PART_BODY)
+        pen.rect((mirror(26), h * 0.62, mirror(w * 0.4), h - 52), (60, 70, 90), radius=8)
     else:
         pen.rect((4, 4, w - 4, h - 4), PART_BODY, radius=10)
 
@@ -395,6 +616,16 @@ def machine(pen, name, w, h):
         pen.rect((2, h * 0.78, w - 2, h - 2), (70, 74, 86), radius=6)
         if name.endswith("end.png"):
             pen.rect((w - 14, 2, w - 2, h - 2), (70, 74, 86), radius=6)
+    elif name.startswith("conveyor_item_dispenser"):
+        # The dispenser: its back half darker, its front with the chute the items drop from.
+        back = name.endswith("_back.png")
+        body = (56, 60, 70) if back else (70, 74, 86)
+        pen.rect((4, 4, w - 4, h - 4), body, radius=10)
+        if back:
+            pen.rect((20, 16, w - 20, h * 0.45), (30, 30, 38), radius=6)
+        else:
+            pen.rect((w * 0.3, h * 0.55, w * 0.7, h - 8), (30, 30, 38), radius=6)
+            pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
     elif name.startswith(("conveyor_", "p3_conveyor")):
         pen.rect((4, 4, w - 4, h - 4), (70, 74, 86), radius=10)
         pen.line([(12, cy), (w - 12, cy)], (250, 200, 50), width=4)
@@ -414,17 +645,33 @@ def machine(pen, name, w, h):
         elif "head" in name:
             pen.ellipse((4, 4, w - 4, h - 4), color)
         else:
-            pen.rect((w * 0.25, 4, w * 0.75, h - 4), STEEL, radius=8)
+            # The arm's pieces: two shoulder joints (the inner one smaller), the upper arm and
+            # the forearm with its claw.
+            if "shoulder" in name:
+                rr = min(w, h) / 2 - (4 if "outer" in name else min(w, h) * 0.18)
+                pen.circle(w / 2, h / 2, rr, STEEL)
+                pen.circle(w / 2, h / 2, rr * 0.35, tint(STEEL, -0.3))
+            else:
+                pen.rect((w * 0.25, 4, w * 0.75, h - 4), STEEL, radius=8)
+                if "forearm" in name:
+                    for side in (-1, 1):
+                        pen.line([(w / 2, h - 8), (w / 2 + side * w * 0.3, h - 2)], width=4)
+                else:
+                    pen.circle(w / 2, 10, w * 0.15, tint(STEEL, -0.3), width=2)
     elif name.startswith("p4_door"):
         pen.rect((4, 4, w - 4, h - 4), (120, 90, 170) if "outer" in name else (80, 60, 120), radius=10)
     elif name.startswith("p4_sign"):
         pen.rect((6, 6, w - 6, h - 6), (250, 250, 250), radius=10)
-        glyph(pen, "person", cx, cy, min(w, h) * 0.3, (60, 120, 220) if "pee" in name else (150, 100, 60))
+        if "shock" in name:
+            glyph(pen, "bolt", cx, cy, min(w, h) * 0.3, (250, 200, 40))
+        else:
+            glyph(pen, "person", cx, cy, min(w, h) * 0.3,
+                  (60, 120, 220) if "pee" in name else (150, 100, 60))
     else:
         pen.rect((6, 6, w - 6, h - 6), (120, 90, 170), radius=12)
 
 
-ACH_GLYPHS = [("beat_all", "star"), ("beat_level", "stairs"), ("boss", "skull"),
+ACH_GLYPHS = [("beat_all", "star"), ("beat_level", "stairs"), ("boss", "gear"),
               ("death_count", "skull"), ("died", "heart"), ("cake", "cake"), ("limited", "heart"),
               ("time_attack", "bolt"), ("timer", "clock"), ("unknown", "lock")]
 
@@ -440,7 +687,8 @@ def ach(pen, name, w, h):
     pen.poly(hexagon, metal or color)
     glyph(pen, kind, cx, cy - 6, r * 0.45)
     level = number(name, 0)
-    pips = {1: 1, 10: 2, 50: 3, 100: 4, 1337: 5}.get(level, 0)
+    # The boss badges count the fights won (one to four pips), the others their level.
+    pips = level if "boss" in name else {1: 1, 10: 2, 50: 3, 100: 4, 1337: 5}.get(level, 0)
     for k in range(pips):
         x = cx + (k - (pips - 1) / 2) * 14
         pen.circle(x, cy + r * 0.62, 5, (250, 230, 120), width=1)
@@ -454,6 +702,12 @@ def pickup(pen, name, w, h):
             squeeze = [1.0, 0.7, 0.25, 0.7, 1.0][number(name) - 1]
         r = min(w, h) / 2 - 4
         pen.ellipse((cx - r * squeeze, cy - r, cx + r * squeeze, cy + r), (250, 200, 50))
+        if name[5:9].isdigit() and squeeze < 1.0 or number(name) == 5:
+            # The shine moves across the face as the coin turns, so the way back differs.
+            i = number(name)
+            x = cx + r * squeeze * (0.5 - 0.25 * i)
+            pen.ellipse((x - r * 0.1 * squeeze, cy - r * 0.7, x + r * 0.1 * squeeze, cy - r * 0.2),
+                        (255, 250, 210), outline=None)
         if squeeze > 0.5:
             pen.ellipse((cx - r * 0.6 * squeeze, cy - r * 0.6, cx + r * 0.6 * squeeze, cy + r * 0.6),
                         None, width=3, outline=(200, 140, 30, 255))
@@ -476,6 +730,8 @@ MODE_GLYPHS = [("death_count", "skull"), ("limited_lives_angel", "heart"), ("lim
                ("time_attack", "bolt"), ("timer", "clock"), ("star", "star")]
 SOCIAL = {"website": "globe", "android": "person", "apple": "heart", "discord": "bubble",
           "facebook": "bubble", "tumblr": "note", "twitter": "bubble"}
+# Each network's own colour, so the three speech-bubble badges tell apart.
+SOCIAL_COLORS = {"discord": (110, 120, 230), "facebook": (60, 100, 190), "twitter": (80, 170, 240)}
 UI_BLUE, UI_PINK = (70, 130, 220), (230, 90, 150)
 CHARACTER_COLORS = {"vivav": (46, 170, 190), "viz": (240, 120, 180), "part": (240, 200, 70),
                     "cat": (240, 160, 70)}
@@ -485,6 +741,26 @@ def button_face(pen, w, h, color, pressed=False, radius=None):
     r = min(w, h) * 0.2 if radius is None else radius
     pen.rect((3, 6 if pressed else 3, w - 3, h - 3), tint(color, -0.35), radius=r)
     pen.rect((3, 6 if pressed else 3, w - 3, h - 10 + (4 if pressed else 0)), color, radius=r)
+
+
+# Key caps: the letters drawn as strokes (the pictures carry no font), 14 pixels high.
+KEY_STROKES = {
+    "e": [[(1, 0), (0, 0), (0, 2), (1, 2)], [(0, 1), (0.8, 1)]],
+    "s": [[(1, 0), (0, 0), (0, 1), (1, 1), (1, 2), (0, 2)]],
+    "c": [[(1, 0), (0, 0), (0, 2), (1, 2)]],
+    "q": [[(0, 0), (1, 0), (1, 2), (0, 2), (0, 0)], [(0.55, 1.45), (1.15, 2.3)]],
+    "r": [[(0, 2), (0, 0), (1, 0), (1, 1), (0, 1), (1, 2)]],
+}
+
+
+def key_letters(pen, word, cx, cy):
+    size = 7
+    letters = word.lower()
+    left = cx - (len(letters) * 1.6 - 0.6) * size / 2
+    for j, letter in enumerate(letters):
+        for stroke in KEY_STROKES[letter]:
+            pen.line([(left + (j * 1.6 + x) * size, cy - size + y * size) for x, y in stroke],
+                     (250, 250, 250), width=3)
 
 
 def ui(pen, name, w, h):
@@ -501,8 +777,17 @@ def ui(pen, name, w, h):
             pen.rect((125, 72, w - 123, h - 103), (0, 0, 0, 0), radius=24, width=6)
             pen.circle(w / 2, h - 44, 14, (120, 230, 140))
         elif "ribbon" in base:
-            pen.poly([(4, 20), (w - 4, 20), (w - 40, h / 2 + 10), (w - 4, h - 10), (4, h - 10),
-                      (40, h / 2 + 10)], UI_PINK)
+            # The screen writes its heading above the middle (a quarter of the height up), so
+            # the band lies high with its notched tails hanging behind it.
+            dark = tint(UI_PINK, -0.3)
+            for side in (0, 1):
+                x0, x1 = (4, 64) if side == 0 else (w - 64, w - 4)
+                notch = x0 + 22 if side == 0 else x1 - 22
+                outer = x0 if side == 0 else x1
+                inner = x1 if side == 0 else x0
+                pen.poly([(outer, 36), (inner, 36), (inner, h - 6), (outer, h - 6),
+                          (notch, (36 + h - 6) / 2)], dark)
+            pen.rect((34, 4, w - 34, 84), UI_PINK, radius=6)
         else:
             pen.rect((4, 4, w - 4, h - 4), (250, 246, 236), radius=20)
     elif base.startswith("medal_") or base.startswith("LimitedLives_") and "Symbol" not in base:
@@ -520,16 +805,26 @@ def ui(pen, name, w, h):
         toggled = base.endswith("toggled")
         pen.circle(cx, cy, r, UI_PINK if toggled else (250, 250, 250))
         glyph(pen, kind, cx, cy, r * 0.6, (250, 250, 250) if toggled else UI_PINK)
+        if "angel" in base:
+            # The heart with its halo and wings.
+            pen.ellipse((cx - r * 0.4, cy - r * 0.9, cx + r * 0.4, cy - r * 0.65), None, width=3,
+                        outline=(230, 180, 40, 255))
+            for side in (-1, 1):
+                pen.poly([(cx + side * r * 0.45, cy - r * 0.1), (cx + side * r * 0.95, cy - r * 0.45),
+                          (cx + side * r * 0.8, cy + r * 0.2)], (250, 250, 250), width=2)
     elif base.startswith("control_"):
         pen.rect((4, 4, w - 4, h - 4), (240, 240, 245), radius=16)
         thing = base[8:]
-        if thing.endswith("_key"):
+        if thing.endswith("_key") or thing == "arrow_keys":
             keys = 4 if thing == "arrow_keys" else 1
             for k in range(keys):
                 x = cx + (k - (keys - 1) / 2) * 44
-                pen.rect((x - 20, cy - 20, x + 20, cy + 20), (90, 96, 110), radius=6)
+                half = 20 if keys > 1 else 34
+                pen.rect((x - half, cy - 20, x + half, cy + 20), (90, 96, 110), radius=6)
                 if thing == "arrow_keys":
                     glyph(pen, ["arrow_left", "arrow_up", "arrow_down", "arrow_right"][k], x, cy, 12)
+                else:
+                    key_letters(pen, thing[:-4], x, cy)
         elif thing == "mouse":
             pen.ellipse((cx - 26, cy - 40, cx + 26, cy + 40), (90, 96, 110))
             pen.line([(cx, cy - 40), (cx, cy - 6)], (240, 240, 245), width=3)
@@ -597,7 +892,8 @@ def ui(pen, name, w, h):
             pen.circle(cx, cy, r, (250, 250, 250, 200))
     elif base.startswith("Triangle_Button"):
         color = UI_BLUE if "Normal" in base else tint(UI_BLUE, -0.3)
-        pen.poly([(6, h - 6), (cx, 6), (w - 6, h - 6)], color)
+        # Points left: the right-hand arrows are the same picture mirrored.
+        pen.poly([(w - 6, 6), (6, cy), (w - 6, h - 6)], color)
     elif base.startswith("core_button"):
         if "outline" in base:
             pen.circle(cx, cy, r, None, width=8)
@@ -618,21 +914,40 @@ def ui(pen, name, w, h):
         else:
             pen.rect((4, 4, w - 4, h - 4), (60, 64, 80), radius=20)
     elif base.startswith("Tap_Click"):
+        # The finger goes down and comes back up; the ring under it spreads the whole time, so
+        # each frame of the tap is its own picture.
         i = number(base)
         press = abs(i - 5) / 4
+        ring = 8 + i * 5
+        pen.ellipse((cx - ring, h - 26 - ring * 0.3, cx + ring, h - 26 + ring * 0.3), None, width=3,
+                    outline=(250, 250, 250, max(40, 255 - i * 24)))
         pen.ellipse((cx - 20, 20 + (1 - press) * 10, cx + 20, h - 30), (250, 214, 176))
         pen.rect((cx - 8, 6 + (1 - press) * 10, cx + 8, h * 0.6), (250, 214, 176), radius=8)
     elif base.startswith("silhouette_"):
-        pen.circle(cx, h * 0.3, w * 0.22, (30, 24, 40, 200), outline=None)
-        pen.ellipse((cx - w * 0.35, h * 0.45, cx + w * 0.35, h - 4), (30, 24, 40, 200), outline=None)
+        # Each character's outline: Vivav round-headed, Viz with her ponytail, PART boxy on
+        # treads.
+        shade = (30, 24, 40, 200)
+        who = base[len("silhouette_"):]
+        if who == "part":
+            pen.rect((cx - w * 0.36, h * 0.12, cx + w * 0.36, h * 0.78), shade, radius=24, outline=None)
+            pen.rect((cx - w * 0.42, h * 0.8, cx + w * 0.42, h - 4), shade, radius=20, outline=None)
+        else:
+            pen.circle(cx, h * 0.3, w * 0.22, shade, outline=None)
+            pen.ellipse((cx - w * 0.35, h * 0.45, cx + w * 0.35, h - 4), shade, outline=None)
+            if who == "viz":
+                pen.ellipse((cx + w * 0.12, h * 0.08, cx + w * 0.46, h * 0.3), shade, outline=None)
     elif base == "cutscene_icon":
         pen.rect((6, 16, w - 6, h - 16), (60, 64, 80), radius=10)
         pen.poly([(cx - 14, cy - 18), (cx + 20, cy), (cx - 14, cy + 18)], (250, 250, 250))
     elif base in SOCIAL:
-        pen.circle(cx, cy, r, (120, 130, 150))
+        pen.circle(cx, cy, r, SOCIAL_COLORS.get(base, (120, 130, 150)))
         glyph(pen, SOCIAL[base], cx, cy, r * 0.55)
-    elif base.startswith("ascendozaro"):
-        thumb(pen, "arcade_ascendo", w, h)
+        if base == "discord":
+            for dx in (-0.2, 0.2):
+                pen.circle(cx + dx * r, cy - r * 0.1, r * 0.08, INK[:3])
+        elif base == "twitter":
+            pen.poly([(cx + r * 0.3, cy - r * 0.45), (cx + r * 0.7, cy - r * 0.6),
+                      (cx + r * 0.5, cy - r * 0.25)], (250, 200, 60), width=1)
     else:
         button_face(pen, w, h, UI_BLUE)
 
@@ -640,12 +955,16 @@ def ui(pen, name, w, h):
 def splash(pen, part, w, h):
     cx, cy = w / 2, h / 2
     if part.startswith("screen"):
-        pen.rect((0, 0, w, h), (250, 200, 90), width=0, outline=None)
-        for k in range(12):
-            a = math.radians(k * 30)
-            pen.poly([(cx, cy), (cx + math.cos(a) * w, cy + math.sin(a) * w),
-                      (cx + math.cos(a + 0.26) * w, cy + math.sin(a + 0.26) * w)], (250, 220, 120),
-                     outline=None)
+        # A screen on the wall: a dark bezel, a lit picture with scan lines and a sign.
+        pen.rect((4, 4, w - 4, h - 4), (56, 58, 72), radius=18, width=5)
+        pen.rect((26, 26, w - 26, h - 26), (250, 200, 90), radius=8, width=4)
+        for y in range(40, int(h) - 30, 18):
+            pen.line([(30, y), (w - 30, y)], (250, 220, 120), width=4)
+        if part == "screen_small":
+            pen.poly([(cx - h * 0.16, cy - h * 0.2), (cx + h * 0.2, cy), (cx - h * 0.16, cy + h * 0.2)],
+                     UI_PINK)
+        else:
+            glyph(pen, "star", cx, cy, h * 0.28, UI_PINK)
     elif part == "ground":
         pen.rect((0, 20, w, h), (110, 180, 90), radius=20)
     elif part == "logo":
@@ -653,8 +972,12 @@ def splash(pen, part, w, h):
         pen.rect((40, 40, w - 40, h - 40), (250, 240, 200), radius=40)
         glyph(pen, "star", cx, cy, h * 0.3, UI_PINK)
     elif part.startswith("camera"):
+        # A camera on its wall arm, its lens turned towards the middle of the splash.
+        inward = 1 if part.endswith("left") else -1
         pen.rect((20, h * 0.3, w - 20, h - 20), (60, 60, 72), radius=20)
-        pen.circle(cx, h * 0.62, h * 0.22, (120, 200, 240))
+        pen.circle(cx + inward * w * 0.18, h * 0.62, h * 0.2, (120, 200, 240))
+        pen.line([(cx - inward * w * 0.3, h * 0.3), (cx - inward * w * 0.3, 6)], (90, 90, 100),
+                 width=8)
     else:
         color = CHARACTER_COLORS.get(part, UI_BLUE)
         pen.circle(cx, h * 0.3, w * 0.26, (250, 214, 176) if part in ("vivav", "viz") else color)
@@ -672,7 +995,28 @@ def thumb(pen, base, w, h):
             x, y = 15 + c * cw, 15 + r * ch
             roll = rng.random()
             color = (222, 196, 150) if roll > 0.25 else ((150, 120, 90) if roll > 0.1 else (220, 80, 80))
+            if base.startswith("vintage"):
+                grey = sum(color) // 3
+                color = (grey + 30, grey + 10, max(0, grey - 30))
             pen.rect((x + 1, y + 1, x + cw - 1, y + ch - 1), color, width=1, outline=None)
+    # A map's own mark over its plan: the old map in sepia, the long race's winding track to
+    # its flag, the red-green race's two lights, the climb's stairs.
+    plan = re.sub(r"_(large|small)$", "", base)
+    if plan == "vintage_0":
+        pen.rect((9, 9, w - 9, h - 9), None, width=max(2, w // 80), outline=(230, 210, 170, 255))
+    elif plan == "seven_long_race":
+        track = [(15 + cw * (c + 0.5), 15 + ch * (1.5 if c % 4 < 2 else 5.5)) for c in range(cols)]
+        pen.line(track, (250, 246, 236), width=max(3, ch * 0.6))
+        fx, fy = track[-1]
+        pen.line([(fx, fy), (fx, fy - ch * 2)], width=3)
+        pen.rect((fx - cw * 0.8, fy - ch * 2, fx, fy - ch * 1.2), (250, 250, 250), width=2)
+    elif plan == "simple_rg_race":
+        for k, color in enumerate(((220, 60, 60), (70, 200, 90))):
+            pen.circle(w * (0.4 + 0.2 * k), h * 0.3, min(w, h) * 0.1, color)
+    elif plan == "ascendozaro":
+        steps = [(15 + cw * 2 * k, h - 15 - ch * (k + 1)) for k in range(6)]
+        for x, y in steps:
+            pen.rect((x, y, x + cw * 2, h - 15), (250, 246, 236), width=1)
     kind = {"arcade_ascendo": "stairs", "arcade_endless": "infinity", "arcade_music": "note",
             "arcade_speedrun": "clock", "Limited_Lives_Thumb": "heart"}.get(base)
     if kind:

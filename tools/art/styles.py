@@ -31,16 +31,20 @@ def figure(pen, cx, feet, colors, lean=0.0, legs=(0.0, 0.0), arms=(0.0, 0.0), sq
     hip = feet - 34 * squash
     shoulder = hip - 30 * squash
     head_y = shoulder - 26 * squash
+    # The far limbs (the left ones) are a shade darker, so a stride and its mirror differ.
     for side, angle in ((-1, legs[0]), (1, legs[1])):
+        shade = -0.22 if side < 0 else 0.0
         top = (cx + side * 9, hip)
         foot = rotated([(cx + side * 9, feet - 6)], *top, angle)[0]
-        pen.line([top, foot], colors["pants"], width=11)
-        pen.ellipse((foot[0] - 10, foot[1] - 6, foot[0] + 12, foot[1] + 6), colors["shoe"])
+        pen.line([top, foot], tint(colors["pants"], shade), width=11)
+        pen.ellipse((foot[0] - 10, foot[1] - 6, foot[0] + 12, foot[1] + 6),
+                    tint(colors["shoe"], shade))
     for side, angle in ((-1, arms[0]), (1, arms[1])):
+        shade = -0.22 if side < 0 else 0.0
         top = (cx + side * 19, shoulder + 6)
         hand = rotated([(cx + side * 26, shoulder + 30)], *top, angle * side)[0]
-        pen.line([top, hand], colors["shirt"], width=9)
-        pen.circle(hand[0], hand[1], 6, skin)
+        pen.line([top, hand], tint(colors["shirt"], shade), width=9)
+        pen.circle(hand[0], hand[1], 6, tint(skin, shade))
     body = rotated([(cx - 22, shoulder), (cx + 22, shoulder), (cx + 19, hip + 4),
                     (cx - 19, hip + 4)], cx, hip, lean)
     pen.poly(body, colors["shirt"])
@@ -70,10 +74,14 @@ def vivav(pen, name, w, h):
         t = (i - 1) / 12 * 2 * math.pi
         swing = 32 * math.sin(t)
         bob = abs(math.cos(t)) * 6
-        figure(pen, cx, feet - bob, colors, lean=8, legs=(swing, -swing), arms=(-swing, swing))
+        # The lean rocks with the stride, so the two halves of the cycle are not mirror twins.
+        figure(pen, cx, feet - bob, colors, lean=8 + 3 * math.cos(t), legs=(swing, -swing),
+               arms=(-swing, swing))
     elif base.startswith(("vivav_idle", "Vivav_Idle")):
         amount = {"vivav_idle_": 1.0, "vivav_idle2": 1.6, "vivav_idleb": 0.6}.get(base[:11], 1.0)
-        t = (i - 1) / 6
+        # Frame 1 is already a step away from the standing (cool) pose; the status icon's
+        # "Vivav_Idle_0004" is the idle's fourth step seen one beat later.
+        t = i / 6 + (0.08 if base.startswith("Vivav_Idle") else 0.0)
         figure(pen, cx - 4 * t * amount, feet, colors, lean=-6 * t * amount, squash=1 - 0.04 * t,
                arms=(20 * t * amount, -10 * t * amount))
     elif base.startswith("vivav_fall"):
@@ -133,8 +141,11 @@ def giblet(pen, name, w, h):
         pen.circle(w / 2, h / 2, min(w, h) / 2 - 3, SKIN)
         pen.arc((4, 4, w - 4, h - 4), 200, 340, c["hair"], width=7)
     elif part == "sunglasses":
+        # The lenses' shine takes the costume's shirt colour.
         pen.rect((3, 6, w / 2 - 3, h - 6), (20, 20, 30), radius=4)
         pen.rect((w / 2 + 3, 6, w - 3, h - 6), (20, 20, 30), radius=4)
+        for x in (8, w / 2 + 8):
+            pen.line([(x, h - 10), (x + 8, 10)], tint(c["shirt"], 0.3), width=2)
         pen.line([(w / 2 - 3, h / 2), (w / 2 + 3, h / 2)], width=3)
     elif part in ("body", "belt", "butt"):
         color = c["shirt"] if part == "body" else c["pants"]
@@ -145,8 +156,15 @@ def giblet(pen, name, w, h):
         color = c["shirt"] if part == "arm" else c["pants"]
         pen.line([(8, h - 10), (w - 14, 10)], color, width=12)
         pen.circle(w - 12, 12, 7, SKIN if part == "arm" else color)
+    elif part == "foot":
+        # A bare foot with its sock: the shoe flew off separately.
+        pen.rect((6, 4, 22, h / 2 + 4), c["pants"], radius=4)
+        pen.ellipse((4, h / 3, w - 8, h - 4), SKIN)
+        for k in range(4):
+            pen.circle(w - 16 - k * 7, h / 3 + 8, 4, SKIN, width=1)
     else:
         pen.ellipse((4, h / 3, w - 4, h - 4), c["shoe"])
+        pen.rect((10, h / 3 + 4, w / 2, h / 3 + 10), (250, 250, 250), width=1)
 
 
 def viz(pen, name, w, h):
@@ -204,12 +222,67 @@ HAT_LOOKS = {
 }
 
 
+# Where the character's head lies in the frames of the hats that sit round it rather than on
+# it (their attach points put the frame over the head): the head's centre and radius, and the
+# face's box that must stay clear (eyes to chin), in frame pixels from the top left.
+HEAD_IN_HAT = {
+    "knight_helmet": ((80, 60), 31, (54, 44, 106, 84)),
+    "sombrero": ((97, 88), 31, None),
+    "gator": ((63, 41), 31, (34, 24, 96, 74)),
+}
+
+
+def hat_round_head(pen, base, back, w, h, main, second):
+    (hx, hy), r, face = HEAD_IN_HAT[base]
+    if base == "knight_helmet":
+        # A shell round the head, open over the face, with a plume.
+        if back:
+            pen.circle(hx, hy, r + 9, main)
+            return
+        pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)], second)
+        pen.rect((hx - r - 9, hy - r - 9, hx + r + 9, hy + r + 4), main, radius=r)
+        x0, y0, x1, y1 = face
+        pen.rect((x0, y0, x1, y1), (0, 0, 0, 0), radius=10, outline=None)
+        pen.rect((x0, y0, x1, y1), None, radius=10, width=3)
+        pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+    elif base == "sombrero":
+        # The crown on the head and the brim above the brows.
+        brim_y = hy - r * 0.75
+        if back:
+            pen.ellipse((2, brim_y - 16, w - 2, brim_y + 14), tint(main, -0.1))
+            return
+        pen.ellipse((hx - 30, 4, hx + 30, brim_y + 8), main)
+        pen.line([(hx - 28, brim_y - 12), (hx + 28, brim_y - 12)], second, width=5)
+        pen.ellipse((2, brim_y - 8, w - 2, brim_y + 10), tint(main, 0.15))
+    else:
+        # An alligator's head with its jaws open round the face: the upper jaw over the hair,
+        # the lower jaw under the chin, the mouth's inside behind.
+        x0, y0, x1, y1 = face
+        if back:
+            pen.rect((x0 - 10, y0 - 4, w - 6, y1 + 6), (200, 90, 100), radius=16)
+            return
+        pen.poly([(x0 - 14, y0), (x0 - 8, 8), (hx + 10, 2), (w - 4, 12), (w - 4, y0)], main)
+        for k in range(6):
+            x = x0 - 6 + k * (w - 10 - x0) / 6
+            pen.poly([(x, y0), (x + 6, y0 + 8), (x + 12, y0)], (250, 250, 250), width=1)
+        for dx in (-14, 16):
+            pen.circle(hx + dx, 10, 8, (250, 250, 240))
+            pen.circle(hx + dx + 2, 10, 3, INK[:3])
+        pen.poly([(x0 - 6, y1 + 2), (w - 4, y1 + 2), (w - 10, h - 4), (x0, h - 4)], main)
+        for k in range(5):
+            x = x0 + k * (w - 14 - x0) / 5
+            pen.poly([(x, y1 + 2), (x + 6, y1 - 6), (x + 12, y1 + 2)], (250, 250, 250), width=1)
+
+
 def hat(pen, name, w, h):
     base = re.sub(r"^hat_|(_front|_back)?\.png$", "", name)
     shape, main, second = HAT_LOOKS.get(base, ("cap", (120, 120, 120), (200, 200, 200)))
     back = name.endswith("_back.png")
     if back:
         main, second = tint(main, -0.25), tint(second, -0.25)
+    if base in HEAD_IN_HAT:
+        hat_round_head(pen, base, back, w, h, main, second)
+        return
     cx, bottom = w / 2, h - 4
     if shape == "halo":
         pen.ellipse((6, 6, w - 6, h - 6), None, width=9, outline=(200, 160, 40, 255))
@@ -329,8 +402,32 @@ def tile(pen, name, w, h):
             pen.line([(6, y), (w - 6, y)], tint(p["wall"], -0.3), width=3)
             off = (w / 4) if r % 2 else (w / 2)
             pen.line([(off, y - (h - front) / (rows + 1)), (off, y)], tint(p["wall"], -0.3), width=3)
-        if "vertical" in name:
-            pen.line([(w / 2, 8), (w / 2, front - 8)], tint(p["top"], -0.2), width=4)
+        # The top shows how the wall runs on: a seam along a vertical run (capped on its top
+        # piece), rims round a single block, a line along a horizontal run; the variant tiles
+        # carry their own marks (a vent, a crack), so a long wall of them does not look tiled.
+        rim = tint(p["top"], -0.2)
+        if "vertical_top" in name:
+            pen.line([(w / 2, 8), (w / 2, front - 2)], rim, width=4)
+            pen.line([(10, 10), (w - 10, 10)], rim, width=4)
+        elif "vertical" in name:
+            pen.line([(w / 2, 2), (w / 2, front - 2)], rim, width=4)
+        elif "single" in name:
+            pen.rect((10, 8, w - 10, front - 8), None, width=4, outline=rim)
+        elif "horizontal_middle" in name:
+            pen.line([(2, front / 2), (w - 2, front / 2)], rim, width=4)
+        if name.startswith("wall_new_front"):
+            pen.rect((w * 0.3, front + 10, w * 0.7, front + 34), tint(p["top"], 0.3), radius=4)
+        variant = re.search(r"_wall_(\d)\.png$", name)
+        if variant:
+            k = int(variant.group(1))
+            y = front + (h - front) * 0.45
+            if k == 0:
+                for j in range(3):
+                    pen.line([(w * 0.35, y + j * 8), (w * 0.65, y + j * 8)], tint(p["wall"], -0.4),
+                             width=3)
+            else:
+                pen.line([(w * 0.3, y - 10), (w * 0.42, y + 6), (w * 0.36, y + 20)],
+                         tint(p["wall"], -0.45), width=3)
         if "horizontal_end" in name:
             pen.rect((w - 24, 2, w - 2, h - 2), tint(p["wall"], -0.15))
         return
@@ -353,9 +450,11 @@ def plate(pen, w, h, color=(120, 124, 138)):
 
 def spike(pen, name, w, h):
     if name.startswith("spike_grill"):
-        pen.rect((4, h * 0.3, w - 4, h - 4), (90, 90, 100), radius=8)
-        for k in range(1, 8):
-            pen.line([(k * w / 8, h * 0.35), (k * w / 8, h - 10)], (60, 60, 70), width=4)
+        # The grill takes the place of the floor tile, so it covers the whole cell.
+        pen.rect((0, 0, w, h), (90, 90, 100), width=3)
+        for k in range(1, 6):
+            pen.line([(k * w / 6, 6), (k * w / 6, h - 6)], (60, 60, 70), width=5)
+            pen.line([(6, k * h / 6), (w - 6, k * h / 6)], (60, 60, 70), width=5)
         return
     tile_kind = name.startswith("Spike_Trap")
     i = number(name)
@@ -389,6 +488,9 @@ def trapdoor(pen, name, w, h):
         pen.rect((3, 3, w - 3, h - 3), color, radius=6)
         pen.line([(12, 12), (w - 12, h - 12)], tint(color, -0.3), width=3)
         pen.line([(w - 12, 12), (12, h - 12)], tint(color, -0.3), width=3)
+        # Each quarter's hinge lies on its outer corner, where the panel swings down.
+        corner = (12 if "left" in name else w - 12, 12 if "top" in name else h - 12)
+        pen.circle(corner[0], corner[1], 6, (90, 90, 100), width=2)
         return
     if name.startswith("Trap_Door_Base"):
         pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
@@ -396,7 +498,9 @@ def trapdoor(pen, name, w, h):
         return
     i = number(name)
     opening = {1: 0, 2: 0.3, 3: 0.65, 4: 0.95, 5: 0.9, 6: 0.7, 7: 0.45, 8: 0.2, 9: 0.05}[i]
-    pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8)
+    # The countdown door's frame is rimmed in its warning colour.
+    pen.rect((3, 3, w - 3, h - 3), (60, 52, 64), radius=8,
+             outline=tint(color, 0.2) if coloured else INK)
     pen.rect((14, 14, w - 14, h - 14), (16, 12, 20), radius=4)
     half = (w - 28) / 2 * (1 - opening)
     if half > 2:
@@ -527,7 +631,14 @@ NOTE_LIGHTS = {0: (81.328, 94.694, 54), 1: (105.224, 32.269, 342), 2: (48.606, 2
 
 def musical(pen, name, w, h):
     if name.startswith("musical_note"):
-        glyph(pen, "note", w / 2, h / 2, min(w, h) * 0.45, (250, 250, 250))
+        # Three notes: a single note, a pair beamed together, and a note with a flag and a dot.
+        k = number(name, 0)
+        glyph(pen, "note", w / 2 - (8 if k == 1 else 0), h / 2, min(w, h) * 0.45, (250, 250, 250))
+        if k == 1:
+            pen.line([(w / 2 + 6, h * 0.28), (w / 2 + 26, h * 0.2)], (250, 250, 250), width=5)
+            pen.circle(w / 2 + 16, h * 0.7, min(w, h) * 0.12, (250, 250, 250))
+        elif k == 2:
+            pen.circle(w / 2 + min(w, h) * 0.3, h * 0.72, 4, (250, 250, 250))
     elif name.startswith("musical_light_ring"):
         # The tile places the ring's lower-left corner at (17.38, 15.562), so the ring's centre
         # is the tile's.
@@ -549,30 +660,46 @@ def musical(pen, name, w, h):
         pen.poly([(x0, y0), (x1, y0), (x0, y1)], (240, 200, 60), width=2)
 
 
+# The checkpoint's parts are tinted by the game (off and on colours), so each is drawn in
+# near-white: the tint is the colour, and light greys only shade it.
+CHECKPOINT_SHADE = (222, 222, 222)
+
+
 def checkpoint(pen, name, w, h):
     part = name[len("checkpoint_"):-4]
     cx, cy = w / 2, h / 2
+    white = (255, 255, 255)
     if part == "base":
-        pen.rect((8, 8, w - 8, h - 8), (110, 116, 132), radius=20)
+        pen.ellipse((14, h * 0.62, w - 14, h - 10), white, width=4, outline=CHECKPOINT_SHADE + (255,))
+        pen.ellipse((30, h * 0.66, w - 30, h - 22), (244, 244, 244), width=0, outline=None)
     elif part == "outline":
-        pen.rect((8, 8, w - 8, h - 8), None, width=6, radius=20)
+        pen.rect((cx - 14, 16, cx + 14, h - 22), None, width=6, radius=10, outline=white + (255,))
+        pen.ellipse((14, h * 0.62, w - 14, h - 10), None, width=6, outline=white + (255,))
     elif part == "light":
-        pen.circle(cx, cy, w * 0.32, (255, 250, 220, 160), outline=None)
+        pen.circle(cx, 34, 26, (255, 255, 255, 170), outline=None)
+        pen.circle(cx, 34, 14, white, outline=None)
     elif part == "triangle":
-        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+        pen.poly([(cx + 8, 22), (cx + 58, 40), (cx + 8, 58)], white, width=3,
+                 outline=CHECKPOINT_SHADE + (255,))
     else:
-        pen.rect((8, 8, w - 8, h - 8), (140, 150, 170), radius=20)
-        pen.poly([(cx - 30, cy + 24), (cx, cy - 30), (cx + 30, cy + 24)], (250, 250, 250))
+        pen.rect((cx - 10, 20, cx + 10, h - 26), white, width=3, radius=8,
+                 outline=CHECKPOINT_SHADE + (255,))
+        pen.rect((cx - 4, 26, cx + 1, h - 32), (238, 238, 238), width=0, outline=None)
 
 
 def lever(pen, name, w, h):
+    # The stick swings 70 degrees about its foot, short enough that the knob stays inside the
+    # frame at both ends, so a lever at rest shows which way it is thrown.
     i = number(name)
-    angle = -50 + (i - 1) * 20
+    angle = -35 + (i - 1) * 14
+    knob = 13
+    foot = (w / 2, h * 0.78)
+    length = min(h * 0.5, (w / 2 - knob - 4) / math.sin(math.radians(35)))
     pen.rect((w * 0.2, h * 0.7, w * 0.8, h - 6), (100, 100, 112), radius=8)
-    top = rotated([(w / 2, h * 0.12)], w / 2, h * 0.78, angle)[0]
-    pen.line([(w / 2, h * 0.78), top], (80, 80, 90), width=8)
+    top = rotated([(foot[0], foot[1] - length)], foot[0], foot[1], angle)[0]
+    pen.line([foot, top], (80, 80, 90), width=8)
     on = i >= 4
-    pen.circle(top[0], top[1], 13, (80, 210, 100) if on else (230, 70, 60))
+    pen.circle(top[0], top[1], knob, (80, 210, 100) if on else (230, 70, 60))
 
 
 def door(pen, name, w, h):
@@ -584,6 +711,9 @@ def door(pen, name, w, h):
         knob_x = w - 30 if "left" in name else 30
         pen.circle(knob_x, h / 2, 9, (240, 210, 90))
         pen.rect((w / 2 - 30, 30, w / 2 + 30, h * 0.4), tint(color, 0.3), width=2)
+        if name.startswith("lobby_door"):
+            # The lobby's door wears its sign.
+            pen.rect((w / 2 - 40, h * 0.5, w / 2 + 40, h * 0.62), (250, 246, 236), radius=4, width=2)
 
 
 def dust(pen, name, w, h):
@@ -613,15 +743,23 @@ def explosion(pen, name, w, h):
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 * (0.25 + 0.7 * min(1, t * 1.6))
     fade = max(0, 1 - max(0, t - 0.5) * 2)
+    # Each blast its own flame: a bomb's is red-orange, an eye's violet-hot, a trap's yellow.
+    outer, inner, points = {"Bomb": ((240, 90, 40), (255, 200, 80), 9),
+                            "Eye": ((230, 90, 200), (255, 220, 250), 11),
+                            "Trap": ((250, 170, 40), (255, 240, 120), 7)}.get(
+        next((k for k in ("Bomb", "Eye", "Trap") if k in name), ""),
+        ((250, 140, 40), (255, 230, 90), 9))
     if fade > 0.05:
-        pen.poly(star_points(cx, cy, r, r * 0.6, count=9, turn=i * 7), (250, 140, 40, int(255 * fade)))
+        pen.poly(star_points(cx, cy, r, r * 0.6, count=points, turn=i * 7),
+                 outer + (int(255 * fade),))
         pen.poly(star_points(cx, cy, r * 0.65, r * 0.4, count=7, turn=i * 11),
-                 (255, 230, 90, int(255 * fade)))
+                 inner + (int(255 * fade),))
     smoke = t * 0.9
+    smoke_color = tint(outer, -0.55)[:3]
     for k in range(5):
         a = math.radians(k * 72 + i * 9)
         pen.circle(cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.8, r * 0.25 * (0.5 + t),
-                   (110, 100, 110, int(200 * smoke * (1 - t * 0.6))), width=1)
+                   smoke_color + (int(200 * smoke * (1 - t * 0.6)),), width=1)
 
 
 def fountain(pen, name, w, h):
@@ -679,27 +817,124 @@ def prop(pen, name, w, h):
         if "ping_pong" in name:
             pen.rect((10, h * 0.27, w - 10, h * 0.48), (60, 150, 90), radius=4)
             pen.line([(w / 2, h * 0.22), (w / 2, h * 0.5)], (250, 250, 250), width=3)
+        elif "desk" in name:
+            # Office desks, each with its own clutter: papers, a mug, a lamp, a plant.
+            k = number(name, 0)
+            if k == 0:
+                pen.rect((w * 0.2, h * 0.18, w * 0.45, h * 0.3), (250, 250, 245), width=1)
+            elif k == 1:
+                pen.rect((w * 0.6, h * 0.1, w * 0.7, h * 0.27), (230, 90, 80), radius=3, width=2)
+            elif k == 2:
+                pen.line([(w * 0.3, h * 0.27), (w * 0.3, h * 0.06), (w * 0.42, h * 0.1)], width=3)
+                pen.circle(w * 0.42, h * 0.12, 6, (250, 220, 90), width=2)
+            else:
+                pen.rect((w * 0.66, h * 0.14, w * 0.76, h * 0.27), (200, 110, 70), radius=2, width=2)
+                pen.circle(w * 0.71, h * 0.1, 8, (80, 170, 80), width=2)
+        elif "small_table" in name or "tablet" in name:
+            # A small table: a cup on one, a book on the other, a tablet on the tablet's.
+            if "tablet" in name:
+                pen.rect((w * 0.35, h * 0.15, w * 0.65, h * 0.27), (40, 40, 50), radius=3, width=2)
+                pen.rect((w * 0.38, h * 0.17, w * 0.62, h * 0.25), (110, 200, 230), outline=None)
+            elif number(name, 0) == 0:
+                pen.rect((w * 0.45, h * 0.12, w * 0.58, h * 0.27), (250, 250, 245), radius=3, width=2)
+            else:
+                pen.rect((w * 0.3, h * 0.2, w * 0.62, h * 0.27), (80, 110, 200), width=2)
+        elif "lobby_table" in name:
+            pen.circle(w * 0.5, h * 0.22, min(w, h) * 0.08, (240, 180, 200), width=2)
     elif "chair" in name or "bean_bag" in name:
         color = (220, 80, 80) if "bean" in name else tint(p["wall"], 0.2)
+        if "small" in name:
+            # A stool-like small chair: no back to speak of.
+            pen.rect((w * 0.3, h * 0.35, w * 0.7, h * 0.6), color, radius=10)
+            pen.rect((w * 0.2, h * 0.5, w * 0.8, h * 0.8), tint(color, 0.2), radius=10)
+            pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
+            return
         pen.rect((w * 0.2, h * 0.1, w * 0.8, h * 0.65), color, radius=14)
         pen.rect((w * 0.12, h * 0.5, w * 0.88, h * 0.8), tint(color, 0.2), radius=10)
         pen.line([(w / 2, h * 0.8), (w / 2, h - 6)], width=6)
-    elif "monitor" in name or "camera" in name or "instrument" in name or "calculator" in name:
+    elif "monitor" in name and "array" not in name:
+        # A desk monitor; each one shows its own screen.
+        k = number(name, 0)
+        screen = {2: (110, 200, 230), 3: (130, 230, 160)}[phase_of(name, 2)]
         pen.rect((6, 6, w - 6, h * 0.75), (60, 64, 76), radius=8)
-        pen.rect((16, 16, w - 16, h * 0.68), (110, 200, 230), radius=4)
+        pen.rect((16, 16, w - 16, h * 0.68), screen, radius=4)
         pen.rect((w * 0.4, h * 0.75, w * 0.6, h - 4), (60, 64, 76))
+        if k == 0:
+            for row in range(3):
+                y = 26 + row * 18
+                pen.line([(24, y), (w * (0.5 + 0.12 * row), y)], tint(screen, -0.45), width=4)
+        else:
+            pen.line([(22, h * 0.6), (w * 0.35, h * 0.35), (w * 0.55, h * 0.5), (w - 22, h * 0.2)],
+                     tint(screen, -0.45), width=4)
+    elif "monitor" in name:
+        pen.rect((6, 6, w - 6, h * 0.75), (60, 64, 76), radius=8)
+        for k in range(3):
+            x0 = 16 + k * (w - 32) / 3
+            pen.rect((x0 + 4, 16, x0 + (w - 32) / 3 - 4, h * 0.68), (110, 200, 230), radius=4)
+        pen.rect((w * 0.4, h * 0.75, w * 0.6, h - 4), (60, 64, 76))
+    elif "calculator" in name:
+        pen.rect((w * 0.2, 6, w * 0.8, h - 6), (70, 74, 88), radius=12)
+        pen.rect((w * 0.28, 16, w * 0.72, h * 0.3), (170, 210, 150), radius=4)
+        for row in range(4):
+            for col in range(3):
+                x = w * 0.3 + col * w * 0.14
+                y = h * 0.38 + row * h * 0.13
+                pen.rect((x, y, x + w * 0.1, y + h * 0.09),
+                         (240, 140, 60) if col == 2 else (220, 222, 230), radius=3, width=1)
+    elif "camera" in name:
+        # A studio camera on its tripod, seen from behind or from the lens side.
+        front = "front" in name or "wall" in name
+        body = (70, 74, 88)
+        if "wall" in name:
+            pen.rect((4, h * 0.1, w * 0.3, h * 0.5), (120, 124, 140), width=2)
+            pen.poly([(w * 0.3, h * 0.2), (w - 8, h * 0.1), (w - 8, h * 0.6), (w * 0.3, h * 0.45)],
+                     body)
+            pen.circle(w - 18, h * 0.35, h * 0.14, (30, 30, 40))
+            pen.circle(w * 0.45, h * 0.3, 5, (240, 60, 60), width=1)
+            return
+        for dx in (-0.3, 0.0, 0.3):
+            pen.line([(w / 2, h * 0.6), (w / 2 + dx * w, h - 6)], (90, 90, 100), width=5)
+        pen.rect((w * 0.2, h * 0.2, w * 0.8, h * 0.6), body, radius=8)
+        if front:
+            pen.circle(w / 2, h * 0.4, h * 0.16, (30, 30, 40))
+            pen.circle(w / 2 - 4, h * 0.36, h * 0.05, (150, 200, 240), outline=None)
+        else:
+            pen.rect((w * 0.3, h * 0.27, w * 0.7, h * 0.5), (110, 200, 230), radius=3)
+            pen.circle(w * 0.75, h * 0.25, 5, (240, 60, 60), width=1)
+    elif "instrument" in name:
+        # Measuring instruments: a dial gauge, and an oscilloscope with its trace.
+        pen.rect((8, h * 0.15, w - 8, h - 8), (200, 196, 180), radius=10)
+        if number(name, 0) == 0:
+            pen.circle(w / 2, h * 0.5, h * 0.26, (250, 250, 240))
+            pen.line([(w / 2, h * 0.5), (w * 0.66, h * 0.34)], (220, 50, 50), width=4)
+            for k in range(5):
+                a = math.radians(200 + k * 35)
+                pen.line([(w / 2 + math.cos(a) * h * 0.2, h * 0.5 + math.sin(a) * h * 0.2),
+                          (w / 2 + math.cos(a) * h * 0.25, h * 0.5 + math.sin(a) * h * 0.25)],
+                         width=2)
+        else:
+            pen.rect((18, h * 0.25, w * 0.68, h * 0.75), (30, 50, 40), radius=4)
+            pts = [(22 + k * 4, h * 0.5 + math.sin(k * 0.6) * h * 0.14)
+                   for k in range(int((w * 0.68 - 26) / 4))]
+            pen.line(pts, (110, 250, 150), width=3)
+            for k in range(3):
+                pen.circle(w * 0.82, h * (0.32 + 0.18 * k), 7, (90, 90, 100), width=2)
     elif "sign" in name:
         pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
         kind = "skull" if "skull" in name else ("bolt" if "shock" in name else "ring")
         glyph(pen, kind, w / 2, h / 2, min(w, h) * 0.3, (250, 250, 250))
     elif "chute" in name:
-        pen.rect((6, 6, w - 6, h - 6), metal, radius=10)
+        pen.rect((6, 6, w - 6, h - 6), tint(p["wall"], 0.35), radius=10)
         pen.ellipse((20, 20, w - 20, h * 0.45), (30, 24, 40))
     elif "window" in name or "whiteboard" in name or "painting" in name:
         frame = wood if "painting" in name else metal
         pen.rect((4, 4, w - 4, h - 4), frame, radius=6)
         pen.rect((18, 18, w - 18, h - 18), (250, 250, 245) if "white" in name else (150, 200, 230))
-        if "painting" in name:
+        if "snake" in name:
+            pts = [(w * 0.2 + j * w * 0.06, h / 2 + math.sin(j * 1.1) * h * 0.15) for j in range(11)]
+            pen.line(pts, (80, 170, 80), width=8)
+            pen.circle(pts[-1][0], pts[-1][1], 7, (80, 170, 80), width=2)
+        elif "painting" in name:
             glyph(pen, "person", w / 2, h / 2, min(w, h) * 0.3, (200, 120, 80))
     elif "stairs" in name:
         steps = 5

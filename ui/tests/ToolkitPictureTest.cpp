@@ -70,9 +70,10 @@ TEST_F(ToolkitPicture, OneOfEachWidget) {
     entry->setPosition(620, 480);
     m_scene->addChild(entry);
 
+    // White names on faces outlined in the panel's colour, as the network settings make them.
     std::vector<ZUIButtonWidget*> regions;
     for (const char* region : {"EUROPE", "AMERICA", "ASIA"}) {
-        regions.push_back(ZUIButtonWidget::create(Text(region, 30), {255, 255, 255, 255}));
+        regions.push_back(ZUIButtonWidget::create(Text(region, 30), {147, 58, 120, 255}));
     }
     ZUIComboBox* combo = ZUIComboBox::create(regions);
     combo->setPosition(890, 500);

@@ -1,7 +1,7 @@
 // The platform achievements over the scripted platform layer: what a fetch keeps, and what an
 // unlock asks of the service.
 #include "app/services/PlatformAchievements.h"
-#include "app/services/tests/ScriptedConnection.h"
+#include "testsupport/services/ScriptedConnection.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
 // The cloud storage over the scripted platform layer: when files are known, and how a file
 // goes in and out through its streams.
 #include "app/services/PlatformCloudStorage.h"
-#include "app/services/tests/ScriptedConnection.h"
+#include "testsupport/services/ScriptedConnection.h"
 #include "foundation/utilities/tests/LogCapture.h"
 
 #include <gtest/gtest.h>

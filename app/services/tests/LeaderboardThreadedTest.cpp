@@ -1,7 +1,7 @@
 // The leaderboards over the scripted platform layer: which page a request asks for, and how a
 // page is completed with its players' names on the service's threads before it is delivered.
 #include "app/services/PlatformLeaderboard.h"
-#include "app/services/tests/ScriptedConnection.h"
+#include "testsupport/services/ScriptedConnection.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -66,7 +66,7 @@ public:
     void AddActiveAchievement(const std::string& name, ActiveAchievementTag* tag);
     void RemoveActiveAchievement(const std::string& name);
     bool HasActiveAchievement(const std::string& name) const;
-    // Drops, without unlocking, every active achievement that reads the game's parts.
+    // Drops, without unlocking, every active achievement that watches the game.
     void ForgetZaroClient(const ZaroClientInterface* game);
 
     // The same on g_achievementManager when it exists; nothing otherwise.

@@ -22,7 +22,8 @@ public:
     uint32_t GetClientID() const { return m_clientID; }
     void SetClientID(uint32_t clientId) { m_clientID = clientId; }
 
-    // The game whose parts it reads, if any, so that it can be dropped when that game ends.
+    // The game whose parts it reads or whose play it counts, if any, so that it can be dropped
+    // when that game ends.
     const ZaroClientInterface* GetWatchedGame() const { return m_watchedGame; }
     void SetWatchedGame(const ZaroClientInterface* game) { m_watchedGame = game; }
 

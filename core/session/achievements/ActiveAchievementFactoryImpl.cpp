@@ -83,8 +83,11 @@ std::unique_ptr<ActiveAchievement> ActiveAchievementFactoryImpl::CreateDieWithOt
 std::unique_ptr<ActiveAchievement>
 ActiveAchievementFactoryImpl::CreateMultiplayerJoinCount(uint32_t target) {
     const uint64_t game = m_game;
-    return std::make_unique<SingleCountIncrementAch>(m_name, m_data.multiplayerJoins, target,
-                                                     [this, game] { return ClaimJoinCount(game); });
+    auto achievement = std::make_unique<SingleCountIncrementAch>(
+        m_name, m_data.multiplayerJoins, target, [this, game] { return ClaimJoinCount(game); });
+    // It reads nothing of the game, but it belongs to it and goes with the game's scene.
+    achievement->SetWatchedGame(m_client);
+    return achievement;
 }
 
 bool ActiveAchievementFactoryImpl::ClaimJoinCount(uint64_t game) {

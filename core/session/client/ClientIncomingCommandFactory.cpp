@@ -1,6 +1,7 @@
 #include "core/session/client/ClientIncomingCommandFactory.h"
 
 #include "core/session/client/ClientPlayerCommands.h"
+#include "core/session/client/GameInstanceRequest.h"
 #include "core/session/client/StateSyncCommand.h"
 #include "core/session/protocol/CommandID.h"
 #include "core/units/SteerableSimulator.h"
@@ -35,9 +36,14 @@ ClientIncomingCommandFactory::Create(const Zavediduver::ClientData& data) {
     case CommandID::PlayerExit:
         AssertInputManager();
         return std::make_unique<ClientPlayerExitCommand>(header, in, Parts());
-    case CommandID::GameInstanceResponse:
+    case CommandID::GameInstanceResponse: {
         AssertInputManager();
-        return std::make_unique<GameInstanceConfirmCommand>(header, in, Parts());
+        auto answer = std::make_unique<GameInstanceConfirmCommand>(header, in, Parts());
+        if (m_instanceRequest != nullptr) {
+            m_instanceRequest->Answered();
+        }
+        return answer;
+    }
     case CommandID::KickPlayers:
         AssertInputManager();
         return std::make_unique<ClientKickPlayersCommand>(header, in, Parts());

@@ -7,6 +7,8 @@
 
 namespace Zaro {
 
+class GameInstanceRequest;
+
 class GameStateBufferManager;
 class InputSendTracker;
 class ScoreInterpolator;
@@ -28,6 +30,8 @@ public:
     std::unique_ptr<Zavediduver::Command> Create(const Zavediduver::ClientData& data) override;
 
     void SetZaroGameNotifier(ZaroGameNotifier* notifier) { m_notifier = notifier; }
+    // Told when a game-instance answer arrives; not owned, null tells nobody.
+    void SetGameInstanceRequest(GameInstanceRequest* request) { m_instanceRequest = request; }
     void SetInputManager(InputManager* inputs) { m_inputs = inputs; }
     // Throws std::runtime_error "Command factory cannot create if InputManager is null".
     void AssertInputManager() const;
@@ -40,6 +44,7 @@ private:
     Zavediduver::Logger m_logger;
     InputSendTracker& m_sent;
     ZaroGameNotifier* m_notifier = nullptr;
+    GameInstanceRequest* m_instanceRequest = nullptr;
     SteerableUnitManager& m_units;
     SteerableSimulator& m_simulator;
     InputManager* m_inputs = nullptr;

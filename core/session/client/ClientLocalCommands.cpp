@@ -27,7 +27,7 @@ void ClientExitGameCommand::Execute() {
 void ClientGameInstanceUpdateCommand::Execute() {
     Halvo::CommandHeader header =
         RoutedHeader(static_cast<uint32_t>(CommandID::GameInstanceRequest), 1);
-    m_pusher.PushGeneric(header, Zavediduver::Buffer());
+    m_sent = m_pusher.PushGenericKept(header, Zavediduver::Buffer());
 }
 
 } // namespace Zaro

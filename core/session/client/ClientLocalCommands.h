@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/commands/CommandHeader.h"
+#include "foundation/utilities/ClientData.h"
 #include "foundation/utilities/Command.h"
 #include "foundation/utilities/Logger.h"
 
@@ -59,6 +60,11 @@ class ClientGameInstanceUpdateCommand : public ClientRequestCommand {
 public:
     using ClientRequestCommand::ClientRequestCommand;
     void Execute() override;
+    // The record Execute pushed, to be sent again while unanswered.
+    const Zavediduver::ClientData& GetSent() const { return m_sent; }
+
+private:
+    Zavediduver::ClientData m_sent;
 };
 
 } // namespace Zaro

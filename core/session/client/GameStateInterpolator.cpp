@@ -161,8 +161,7 @@ void GameStateInterpolator::SetNumberedElementStates(const MapState& state, floa
     }
     for (const auto& [number, record] : state.elementStates) {
         m_elements->GetElement(number)->InterpolateState(
-            &m_elementInterpolator, const_cast<InteractiveMapElementState*>(record.get()),
-            seconds);
+            &m_elementInterpolator, const_cast<InteractiveMapElementState*>(record.get()), seconds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/session/client/ClientLocalCommands.h"
 #include "core/session/input/InputManager.h"
 #include "core/session/local/MapStream.h"
+#include "core/session/protocol/CommandNumberWindow.h"
 #include "core/session/records/Character.h"
 #include "core/session/scores/MoneyEffect.h"
 #include "foundation/utilities/Buffer.h"
@@ -33,6 +34,7 @@ ZaroClient::ZaroClient(Zavediduver::ClientDataQueue& incoming,
     SetupCommandFactories();
     m_traps.TurnOffSpawnedTrapNumberAssignment();
     m_commands.SetLowCommandNumberFirst();
+    m_executor.SetNumberWindow(kCommandNumberWindow);
     m_interpolator.SetTrapManager(&m_traps);
     m_interpolator.SetNumberedElementManger(&m_elements);
     m_interpolator.SetDialogTracker(&m_dialogs);
@@ -49,6 +51,7 @@ ZaroClient::~ZaroClient() = default;
 void ZaroClient::SetupCommandFactories() {
     m_scheduler.SetIncomingCommandFactory(&m_incomingFactory);
     m_clock.SetLocalCommandFactory(&m_localFactory);
+    m_incomingFactory.SetGameInstanceRequest(&m_instanceRequest);
 }
 
 void ZaroClient::LoadMap(std::istream& map) {
@@ -64,6 +67,7 @@ void ZaroClient::Update(float seconds) {
     m_scheduler.Update();
     m_clock.Update(seconds);
     m_executor.Execute();
+    m_instanceRequest.Update(seconds, m_pusher);
     m_processor.Update(seconds);
     m_exiter.Update(seconds);
     UpdateThirdParty(seconds);
@@ -123,7 +127,9 @@ void ZaroClient::UpdateThirdParty(float seconds) {
 }
 
 void ZaroClient::RequestGameInstance() {
-    ClientGameInstanceUpdateCommand(m_clientId, m_instance.hostId, m_pusher).Execute();
+    ClientGameInstanceUpdateCommand request(m_clientId, m_instance.hostId, m_pusher);
+    request.Execute();
+    m_instanceRequest.Sent(request.GetSent());
 }
 
 } // namespace Zaro

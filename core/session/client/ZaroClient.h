@@ -17,6 +17,7 @@
 #include "core/session/client/ClientIncomingCommandFactory.h"
 #include "core/session/client/ClientLocalCommandFactory.h"
 #include "core/session/client/ClientSimulationUpdater.h"
+#include "core/session/client/GameInstanceRequest.h"
 #include "core/session/client/GameStateBufferManager.h"
 #include "core/session/client/GameStateBufferProcessor.h"
 #include "core/session/client/GameStateInterpolator.h"
@@ -106,8 +107,13 @@ public:
     // Not owned; updated at the end of every frame.
     void SetAchievementManager(AchievementManager* achievements) { m_achievements = achievements; }
     void UpdateThirdParty(float seconds);
-    // Sends command 11 at once, not on a tick.
+    // Sends command 11 at once, not on a tick, and again while no answer has come.
     void RequestGameInstance();
+    // Runs on the client's thread, once, when the game-instance request stays unanswered.
+    void SetGameInstanceFailureCallback(std::function<void()> callback) {
+        m_instanceRequest.SetFailureCallback(std::move(callback));
+    }
+    const GameInstanceRequest& GetGameInstanceRequest() const { return m_instanceRequest; }
     void AddScoreKeeperID(ScoreKeeperID id) { m_scores.AppendScoreKeeperID(id); }
     void RemoveMoneyScoreKeeper() { m_scores.RemoveScoreKeeperID(ScoreKeeperID::Money); }
     ScoreInterpolationData& GetSelfScore() { return m_scores.GetScore(m_clientId); }
@@ -171,6 +177,7 @@ private:
     ClientLocalCommandFactory m_localFactory{m_clock, m_instance, m_pusher};
     Halvo::SingleClientCommandScheduler m_scheduler;
     Halvo::CommandExecutor m_executor{m_commands};
+    GameInstanceRequest m_instanceRequest;
 };
 
 } // namespace Zaro

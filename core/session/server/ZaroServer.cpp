@@ -2,6 +2,7 @@
 
 #include "core/elements/triggers/BindableEventTrigger.h"
 #include "core/session/local/MapStream.h"
+#include "core/session/protocol/CommandNumberWindow.h"
 #include "core/session/protocol/ServerReplies.h"
 #include "core/session/scores/MoneyEffect.h"
 #include "core/session/server/KickPlayersCommand.h"
@@ -91,6 +92,7 @@ ZaroServer::ZaroServer(Zavediduver::ClientDataQueue& incoming,
 
     m_scheduler.SetMasterExecutorClientID(0);
     m_pushers.SetMasterPusher(0);
+    m_executor.SetClientNumberWindow(kCommandNumberWindow);
 }
 
 ZaroServer::~ZaroServer() {

@@ -323,6 +323,68 @@ TEST(GameClient, TheGameInstanceAnswerAddsOnlyUnknownPlayers) {
     EXPECT_EQ(sent[0].destination, 9u);
 }
 
+// The server refuses a request from a client it has not added yet, so an unanswered request
+// goes out again, the very same record, every quarter second of client time until the answer
+// comes; a client that never gets one gives up after 40 sends and says so once.
+TEST(GameClient, AnUnansweredGameInstanceRequestIsAskedAgainUntilAnsweredOrGivenUp) {
+    constexpr float kFrame = 0.125f;
+    struct Row {
+        const char* name;
+        int answerBeforeFrame; // -1: never
+        int frames;
+        int sends;
+        int failures;
+    };
+    const Row rows[] = {
+        {"answered before the first resend", 1, 40, 1, 0},
+        {"answered after three resends", 7, 40, 4, 0},
+        {"never answered", -1, 100, GameInstanceRequest::kMaxSends, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zavediduver::LogCapture log(Zavediduver::Logger::ERROR);
+        GameClient game;
+        GameInstance instance;
+        instance.hostId = 9;
+        game.client.SetGameInstance(instance);
+        int failures = 0;
+        game.client.SetGameInstanceFailureCallback([&] { ++failures; });
+        game.client.RequestGameInstance();
+        std::vector<Zavediduver::ClientData> requests;
+        const auto take = [&] {
+            Zavediduver::ClientData data;
+            while (game.fromClient.pop(data)) {
+                Zavediduver::ByteReader in(data.payload.data(), data.payload.size());
+                if (Halvo::CommandHeader::Deserialize(in).commandId ==
+                    static_cast<uint32_t>(CommandID::GameInstanceRequest)) {
+                    requests.push_back(data);
+                }
+            }
+        };
+        for (int frame = 0; frame < row.frames; ++frame) {
+            if (frame == row.answerBeforeFrame) {
+                game.server.Send(CommandID::GameInstanceResponse, testing::BytesOf(instance));
+            }
+            game.client.Update(kFrame);
+            take();
+        }
+        ASSERT_EQ(requests.size(), static_cast<std::size_t>(row.sends));
+        for (const Zavediduver::ClientData& request : requests) {
+            EXPECT_EQ(request.payload, requests[0].payload) << "the same bytes, number and all";
+            EXPECT_EQ(request.destination, 9u);
+            EXPECT_EQ(request.reliable, 1);
+        }
+        EXPECT_EQ(failures, row.failures);
+        EXPECT_EQ(game.client.GetGameInstanceRequest().IsWaiting(), false);
+        const std::vector<std::string> expected =
+            row.failures == 0
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"ERROR: The game server did not answer "
+                                           "the game instance request, sent 40 times"};
+        EXPECT_EQ(log.Messages(), expected);
+    }
+}
+
 TEST(GameClient, RecordsThatMakeNoCommandAreDroppedAndPlayGoesOn) {
     Zavediduver::LogCapture log(Zavediduver::Logger::CRITICAL);
     GameClient game;

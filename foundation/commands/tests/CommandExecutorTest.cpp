@@ -2,8 +2,10 @@
 
 #include "foundation/commands/CommandManager.h"
 #include "foundation/commands/tests/TestCommands.h"
+#include "foundation/utilities/tests/LogCapture.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,27 @@ struct OrderRow {
     Order order;
     std::vector<Filed> firstPass;
     std::vector<Filed> secondPass;
+    std::vector<uint32_t> executed;
+};
+
+// One manager and its executor; each pass files its commands, then runs.
+struct Passes {
+    explicit Passes(Order order) {
+        if (order == Order::LowestFirst) {
+            manager.SetLowCommandNumberFirst();
+        }
+    }
+    void Run(const std::vector<Filed>& pass) {
+        for (const Filed& f : pass) {
+            manager.InsertIncomingCommand(
+                std::make_unique<RecordingCommand>(Header(f.number, f.flag), &executed));
+        }
+        executor.Execute();
+        EXPECT_FALSE(manager.HasIncomingCommands());
+    }
+
+    CommandManager manager;
+    CommandExecutor executor{manager};
     std::vector<uint32_t> executed;
 };
 
@@ -81,22 +104,88 @@ TEST(CommandExecutor, RunsReceivedCommandsInTheManagersOrderSkippingStaleOnes) {
     };
     for (const OrderRow& row : rows) {
         SCOPED_TRACE(row.name);
-        std::vector<uint32_t> executed;
-        CommandManager manager;
-        if (row.order == Order::LowestFirst) {
-            manager.SetLowCommandNumberFirst();
-        }
-        CommandExecutor executor(manager);
-        for (const auto* pass : {&row.firstPass, &row.secondPass}) {
-            for (const Filed& f : *pass) {
-                manager.InsertIncomingCommand(
-                    std::make_unique<RecordingCommand>(Header(f.number, f.flag), &executed));
-            }
-            executor.Execute();
-            EXPECT_FALSE(manager.HasIncomingCommands());
-        }
-        EXPECT_EQ(executed, row.executed);
+        Passes passes(row.order);
+        passes.Run(row.firstPass);
+        passes.Run(row.secondPass);
+        EXPECT_EQ(passes.executed, row.executed);
     }
+}
+
+// With a window, an unflagged number further past the last one than the sender can have spent
+// is not the sender's: it is dropped unrun and unarchived, the last number stays, and the
+// sender's own later commands run as if it never came. The first refusal is logged, once.
+TEST(CommandExecutor, ANumberPastTheWindowIsRefusedAndChangesNothing) {
+    constexpr uint32_t kWindow = 10;
+    constexpr uint32_t kForged = 0xFFFFFF00;
+    struct Row {
+        const char* name;
+        Order order;
+        std::vector<Filed> firstPass;
+        std::vector<Filed> secondPass;
+        std::vector<uint32_t> executed;
+        uint32_t lastNumber;
+    };
+    const Row rows[] = {
+        {"highest first: a forged newest, then the sender goes on",
+         Order::HighestFirst,
+         {{3, 0}},
+         {{kForged, 0}, {4, 0}},
+         {3, 4},
+         4},
+        {"lowest first: the forged one waits last and goes",
+         Order::LowestFirst,
+         {{3, 0}},
+         {{4, 0}, {kForged, 0}, {5, 0}},
+         {3, 4, 5},
+         5},
+        {"exactly the window ahead is taken",
+         Order::HighestFirst,
+         {{3, 0}},
+         {{13, 0}},
+         {3, 13},
+         13},
+        {"one past the window is not", Order::HighestFirst, {{3, 0}}, {{14, 0}}, {3}, 3},
+        {"from the start, the window counts from 0",
+         Order::LowestFirst,
+         {{kForged, 0}, {0, 0}, {1, 0}},
+         {},
+         {0, 1},
+         1},
+        {"a flagged command runs whatever its number, and moves nothing",
+         Order::HighestFirst,
+         {{3, 0}},
+         {{kForged, 1}, {4, 0}},
+         {3, kForged, 4},
+         4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Passes passes(row.order);
+        passes.executor.SetNumberWindow(kWindow);
+        passes.Run(row.firstPass);
+        passes.Run(row.secondPass);
+        EXPECT_EQ(passes.executed, row.executed);
+        EXPECT_EQ(passes.executor.GetCommandNumber(), row.lastNumber);
+        for (const auto& [number, command] : passes.manager.GetExecutingArchive()) {
+            EXPECT_TRUE(number != kForged || command->GetHeader().flag != 0) << "archived";
+        }
+    }
+}
+
+TEST(CommandExecutor, RefusalsOfOneSenderAreLoggedOnce) {
+    Zavediduver::LogCapture capture;
+    CommandManager manager;
+    CommandExecutor executor(manager);
+    executor.SetNumberWindow(10);
+    for (uint32_t forged : {500u, 600u, 700u}) {
+        manager.InsertIncomingCommand(
+            std::make_unique<RecordingCommand>(Header(forged, 0, 12), nullptr));
+        executor.Execute();
+    }
+    EXPECT_THAT(capture.Messages(),
+                ::testing::ElementsAre("WARN: refused command " +
+                                       std::to_string(Testing::RecordedID) +
+                                       " number 500 from client 0: more than 10 past 0"));
 }
 
 TEST(CommandManager, FilesOneCommandPerNumber) {

@@ -167,6 +167,51 @@ TEST(Reassembly, TheDefaultCapIsAMebibyteWhateverTheReadSize) {
     EXPECT_TRUE(deserializer.IsBroken("a:1")) << "one byte over the cap";
 }
 
+// Endpoints none of whose packets was accepted share one cap on what their partial packets
+// hold: past it the largest goes first, its stream broken, whoever sent the last bytes. A
+// trusted endpoint neither counts nor goes. Ending a stream frees what it held.
+TEST(Reassembly, UntrustedPartialPacketsShareACapAndTheLargestGoesFirst) {
+    OvoloContinuiousDeserializer deserializer;
+    deserializer.SetMaxPacketSize(2000);
+    deserializer.SetUntrustedCap(1000);
+    const Buffer large = ToBytes(MakePacket(1, 1500));
+    struct Step {
+        const char* name;
+        std::string endpoint;
+        std::size_t bytes;               // leading bytes of the large packet
+        std::vector<std::string> broken; // after this step
+        std::size_t untrusted;
+    };
+    const Step steps[] = {
+        {"a first part", "a:1", 600, {}, 600},
+        {"a second endpoint", "b:2", 300, {}, 900},
+        {"a trusted endpoint is not counted", "t:9", 1200, {}, 900},
+        {"past the cap the largest goes", "c:3", 200, {"a:1"}, 500},
+        {"the sender itself when it is the largest", "d:4", 700, {"a:1", "d:4"}, 500},
+    };
+    deserializer.Trust("t:9");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_TRUE(deserializer.ProcessNext(Slice(large, 0, step.bytes), step.endpoint).empty());
+        std::vector<std::string> broken;
+        for (const char* endpoint : {"a:1", "b:2", "c:3", "d:4", "t:9"}) {
+            if (deserializer.IsBroken(endpoint)) {
+                broken.emplace_back(endpoint);
+            }
+        }
+        EXPECT_EQ(broken, step.broken);
+        EXPECT_EQ(deserializer.UntrustedBytes(), step.untrusted);
+        EXPECT_LE(deserializer.UntrustedBytes(), 1000u);
+    }
+    EXPECT_TRUE(deserializer.IsPartial("t:9"));
+    EXPECT_EQ(deserializer.BufferedBytes(), 500u + 1200u);
+    for (const char* endpoint : {"a:1", "b:2", "c:3", "d:4", "t:9"}) {
+        deserializer.Reset(endpoint);
+    }
+    EXPECT_EQ(deserializer.BufferedBytes(), 0u);
+    EXPECT_EQ(deserializer.ProcessNext(large, "a:1").size(), 1u) << "a new stream starts clean";
+}
+
 TEST(Reassembly, RandomChunkingOfAStreamYieldsEveryPacketInOrder) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);

@@ -27,6 +27,7 @@ public:
         events.push_back("datagram " + endpoint);
     }
     void BeginStream(const std::string& endpoint) override { events.push_back("new " + endpoint); }
+    void EndStream(const std::string& endpoint) override { events.push_back("end " + endpoint); }
     std::vector<std::string> events;
 };
 
@@ -80,6 +81,37 @@ TEST_F(ConnectionsFixture, AReplacedConnectionsLastBytesReachNoStream) {
     boost::asio::write(*servers[1], boost::asio::buffer("more", 4));
     RunUntil([&] { return !reciever.events.empty(); });
     EXPECT_THAT(reciever.events, ::testing::ElementsAre("bytes s:1 more"));
+}
+
+// However a connection ends, the receiver is told, so what the connection left half-read is
+// freed then and not when (if ever) the same endpoint connects again.
+TEST_F(ConnectionsFixture, AnEndedConnectionEndsItsStream) {
+    struct Row {
+        const char* name;
+        std::function<void(tcp::socket& server, tcp::socket& client)> end;
+    };
+    const Row rows[] = {
+        {"the peer closes", [](tcp::socket& server, tcp::socket&) { server.close(); }},
+        {"the peer resets",
+         [](tcp::socket& server, tcp::socket&) {
+             server.set_option(boost::asio::socket_base::linger(true, 0));
+             server.close();
+         }},
+        {"closed here", [](tcp::socket&, tcp::socket& client) { client.close(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reciever.events.clear();
+        context.restart(); // the row before ran out of work
+        tcp::socket& client = Connect();
+        reader.StartConnection("s:1", &client);
+        boost::asio::write(*servers.back(), boost::asio::buffer("half", 4));
+        RunUntil([&] { return reciever.events.size() >= 2; });
+        row.end(*servers.back(), client);
+        RunUntil([&] { return reciever.events.size() >= 3; });
+        EXPECT_THAT(reciever.events,
+                    ::testing::ElementsAre("new s:1", "bytes s:1 half", "end s:1"));
+    }
 }
 
 class ThrowingDisconnectHandler : public DisconnectHandler {

@@ -10,6 +10,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/scenes/Scene.h"
+#include "frontend/screens/arcade/ZUIArcadePanel.h"
+#include "frontend/screens/arcade/ZUIRotateButtonMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuFlyers.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
@@ -366,15 +368,31 @@ void ZUIMainMenuLayer::CreateMultiplayer() {
 }
 
 void ZUIMainMenuLayer::CreateArcade() {
-    CreatePanel(m_arcadePanel, Screen::Arcade);
+    if (m_arcadePanel != nullptr) {
+        return;
+    }
+    ZUIArcadePanel* panel = ZUIArcadePanel::create();
+    if (panel == nullptr) {
+        return;
+    }
+    // The carousel folds up before the slide starts.
+    AddPanel(m_arcadePanel, *panel, Screen::Arcade, [panel] {
+        if (ZUIRotateButtonMenu* carousel = panel->GetRotateMenu()) {
+            carousel->Collapse();
+        }
+    });
 }
 
 template <typename Panel>
-void ZUIMainMenuLayer::AddPanel(Panel*& slot, Panel& panel, Screen screen) {
+void ZUIMainMenuLayer::AddPanel(Panel*& slot, Panel& panel, Screen screen,
+                                std::function<void()> beforeSlide) {
     panel.setPosition(Scaled(LookOf(screen).panelSpot, m_visibleSize));
     m_container->addChild(&panel);
     Panel* added = &panel;
-    panel.SetBackCallback([this, added, &slot] {
+    panel.SetBackCallback([this, added, &slot, beforeSlide = std::move(beforeSlide)] {
+        if (beforeSlide) {
+            beforeSlide();
+        }
         PlayMainMenu();
         added->runAction(Scena::Sequence::create(
             {Scena::DelayTime::create(kPanelRemovalSeconds), Scena::RemoveSelf::create(true)}));

@@ -6,8 +6,10 @@
 #include "ui/layout/Layoutable.h"
 
 #include <cstdint>
+#include <functional>
 
 class DrawNodeEx;
+class ZUIArcadePanel;
 class ZUICoreButton;
 class ZUIMainMenu;
 class ZUIMainMenuFlyers;
@@ -85,7 +87,7 @@ public:
     ZUIMainMenuFlyers* GetBackFlyers() const { return m_backFlyers; }
     ZUIMainMenuSplash* GetSplash() const { return m_splash; }
     ZUIStandInPanel* GetMultiplayerPanel() const { return m_multiplayerPanel; }
-    ZUIStandInPanel* GetArcadePanel() const { return m_arcadePanel; }
+    ZUIArcadePanel* GetArcadePanel() const { return m_arcadePanel; }
     ZUIStoryPanelEx* GetStoryPanel() const { return m_storyPanel; }
     Scena::LayerColor* GetBackground() const { return m_background; }
     int32_t GetMusicId() const { return m_musicId; }
@@ -102,7 +104,9 @@ private:
     void CreatePanel(ZUIStandInPanel*& slot, Screen screen);
     // Puts a panel where its screen shows it and makes its back slide to the main menu, the
     // panel removing itself once the slide is over and the slot cleared at once.
-    template <typename Panel> void AddPanel(Panel*& slot, Panel& panel, Screen screen);
+    template <typename Panel>
+    void AddPanel(Panel*& slot, Panel& panel, Screen screen,
+                  std::function<void()> beforeSlide = {});
     void OpenSettings();
     void CloseSettings();
     Scena::Vec2 SettingsBackButtonPosition() const;
@@ -120,7 +124,7 @@ private:
     ZUIMainMenuFlyers* m_backFlyers = nullptr;
     ZUIMainMenuSplash* m_splash = nullptr;
     ZUIStandInPanel* m_multiplayerPanel = nullptr;
-    ZUIStandInPanel* m_arcadePanel = nullptr;
+    ZUIArcadePanel* m_arcadePanel = nullptr;
     ZUIStoryPanelEx* m_storyPanel = nullptr;
     Scena::LayerColor* m_background = nullptr;
     int32_t m_musicId = -1;

@@ -1,5 +1,6 @@
 #include "frontend/screens/road/ScreenRegistry.h"
 
+#include "frontend/screens/arcade/ZUIArcadePanel.h"
 #include "frontend/screens/elevator/ZUIElevatorPanel.h"
 #include "frontend/screens/elevator/ZUIElevatorSideBar.h"
 #include "frontend/screens/elevator/ZUISinglePlayerScene.h"
@@ -36,6 +37,7 @@ ZUIMainMenuLayer* LayerOf(Scena::Scene& scene) {
     return menu != nullptr ? menu->GetLayer() : nullptr;
 }
 
+// A stand-in or a built panel.
 template <typename Panel> ZUICoreButton* BackOf(const Panel* panel) {
     return panel != nullptr ? panel->GetBackButton() : nullptr;
 }

@@ -1,9 +1,9 @@
+#include "app/KivoCharacterSaver.h"
+#include "core/session/saves/CollectableData.h"
 #include "engine/actions/Action.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/scenes/Scene.h"
-#include "app/KivoCharacterSaver.h"
-#include "core/session/saves/CollectableData.h"
 #include "engine/widgets/Button.h"
 #include "game/characters/CharacterCustomizer.h"
 #include "game/characters/Vivav2D.h"
@@ -134,6 +134,25 @@ TEST_F(CharacterPictureTest, TheCustomizerShowsItsRowsOverTheLivePreview) {
     EXPECT_GT(int(shirt.r) + shirt.g + shirt.b, 60);
     EXPECT_TRUE(DrawnInside(frame, *preview->GetHat().GetSprites()[1]));
     EXPECT_TRUE(DrawnInside(frame, *customizer->GetArrow(2, true)));
+    // One picture serves both sides: it points left and the right-hand arrows mirror it, so each
+    // arrow is narrow at its outer tip and wide at its inner base.
+    auto drawn = [&](const Scena::Node& arrow, float s, float t) {
+        const Scena::Size& size = arrow.getContentSize();
+        const Scena::Color4B pixel =
+            pixelAt(frame, arrow.convertToWorldSpace({s * size.width, t * size.height}));
+        return int(pixel.r) + pixel.g + pixel.b > 60;
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (bool right : {false, true}) {
+            SCOPED_TRACE(std::to_string(row) + (right ? " right" : " left"));
+            const Scena::Node& arrow = *customizer->GetArrow(row, right);
+            const float tip = right ? 0.85f : 0.15f;
+            const float base = right ? 0.2f : 0.8f;
+            EXPECT_TRUE(drawn(arrow, tip, 0.5f));
+            EXPECT_FALSE(drawn(arrow, tip, 0.2f));
+            EXPECT_TRUE(drawn(arrow, base, 0.2f));
+        }
+    }
     customizer->removeFromParent();
 }
 

@@ -131,8 +131,9 @@ TEST_F(LobbyPicture, TheDemoRouteSeenFrameByFrame) {
     const Scena::Color4B door{195, 147, 125, 255};
     const Scena::Image start = Draw();
     EXPECT_TRUE(matchesGolden(start, "lobby_start", 8, "game/elements/tests/golden/"));
+    // The closed door fills its doorway, foot and upper half.
     EXPECT_TRUE(near(At(start, 528, 210), door, 12));
-    EXPECT_TRUE(near(At(start, 528, 300), floor, 12));
+    EXPECT_TRUE(near(At(start, 528, 300), door, 12));
     const Scena::Color4B padBefore = At(start, 928, 300);
     const Scena::Color4B checkpointOff = At(start, 224, 270);
 

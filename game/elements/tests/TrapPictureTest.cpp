@@ -148,13 +148,14 @@ TEST_F(TrapPicture, SpikesUpAndDownAndAnOpenDoor) {
     runFrames(30, kDt);
 
     const Scena::Image image = Draw();
-
-    // A spike's tip where the lowered spikes show only the floor.
+    // A spike's tip where the lowered spikes show only their grill.
+    const Scena::Color4B grill{82, 82, 92, 255};
     EXPECT_TRUE(near(At(image, 5 * 64 + 20, 4 * 64 + 8), {205, 210, 222, 255}, 12));
-    EXPECT_TRUE(near(At(image, 7 * 64 + 20, 4 * 64 + 8), {40, 48, 64, 255}));
-    // Both spikes keep their grill.
-    EXPECT_TRUE(near(At(image, 5 * 64 + 44, 4 * 64 + 20), {90, 90, 100, 255}, 12));
-    EXPECT_TRUE(near(At(image, 7 * 64 + 44, 4 * 64 + 20), {90, 90, 100, 255}, 12));
+    EXPECT_TRUE(near(At(image, 7 * 64 + 20, 4 * 64 + 8), grill, 12));
+    // Both spikes keep their grill, which covers the whole cell (plates and bars).
+    EXPECT_TRUE(near(At(image, 5 * 64 + 44, 4 * 64 + 20), grill, 12));
+    EXPECT_TRUE(near(At(image, 7 * 64 + 44, 4 * 64 + 20), grill, 12));
+    EXPECT_TRUE(near(At(image, 7 * 64 + 60, 4 * 64 + 60), grill, 12));
     // The open door shows its pit where the closed one shows a panel.
     EXPECT_TRUE(near(At(image, 9 * 64 + 10, 4 * 64 + 20), {30, 24, 40, 255}, 12));
     EXPECT_TRUE(near(At(image, 11 * 64 + 10, 4 * 64 + 20), {150, 120, 90, 255}, 12));

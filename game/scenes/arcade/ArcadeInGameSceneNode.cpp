@@ -281,7 +281,7 @@ void ArcadeInGameSceneNode::ResumeFromPause(bool resumeMusic) {
 
 void ArcadeInGameSceneNode::ShowArcadeResult(ZUIArcadeScore* sheet, const std::string& title,
                                              const std::string& bottomIcon,
-                                             std::function<void()> restart) {
+                                             std::function<void()> restart, Upload upload) {
     if (sheet == nullptr) {
         return;
     }
@@ -303,5 +303,7 @@ void ArcadeInGameSceneNode::ShowArcadeResult(ZUIArcadeScore* sheet, const std::s
     menu->SetReturnSpaceCallback([] {});
     menu->SetBottomButtonCallback([] { ReturnToArcadeMenu(From::Bottom); });
     menu->SetTopButtonCallback(std::move(restart));
-    SubmitFinalScore();
+    if (upload == Upload::Score) {
+        SubmitFinalScore();
+    }
 }

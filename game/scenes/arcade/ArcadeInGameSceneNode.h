@@ -98,11 +98,16 @@ protected:
     // False when the run had ended before, so a run shows one result and uploads once.
     bool EndRun();
 
+    // Whether a result's score goes to the leaderboard: a run that could not be finished is
+    // shown but not uploaded.
+    enum class Upload { Score, Nothing };
     // The result menu over the mode's sheet, sliding down and then revealing the sheet; its
     // bottom button goes back to the arcade menu, its top one runs `restart`; the score is
-    // uploaded. The caller has locked the pause menu, set its ended flag and stopped the game.
+    // uploaded unless told otherwise. The caller has locked the pause menu, set its ended flag
+    // and stopped the game.
     void ShowArcadeResult(ZUIArcadeScore* sheet, const std::string& title,
-                          const std::string& bottomIcon, std::function<void()> restart);
+                          const std::string& bottomIcon, std::function<void()> restart,
+                          Upload upload = Upload::Score);
     // Replaces this scene with `next` through a fade of `seconds`; a null scene changes
     // nothing.
     static void ReplaceWithFade(Scena::Scene* next, float seconds);

@@ -62,20 +62,32 @@ void SpeedRunInGameSceneNode::GoToWinScene() {
     }
     const uint32_t lastFloor = static_cast<uint32_t>(Zaro::BestScoreEntries().size()) - 1;
     if (m_floor < lastFloor) {
-        if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(m_floor + 1)) {
-            m_stopMusic = false;
-        }
         const uint64_t finish = GetTimerKeeper()->GetTimerScoreData(0).finish;
         const uint32_t deaths = GetDeathKeeper()->GetDeathCount(0);
-        ReplaceWithFade(create(static_cast<unsigned long>(finish), deaths, m_floor + 1), 0.5f);
+        if (SpeedRunInGameSceneNode* next =
+                create(static_cast<unsigned long>(finish), deaths, m_floor + 1)) {
+            if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(m_floor + 1)) {
+                m_stopMusic = false;
+            }
+            ReplaceWithFade(next, 0.5f);
+            return;
+        }
+        // The run cannot go on: it ends here with the time run so far, which is no whole
+        // run's time and stays off the leaderboard.
+        ShowResult("Run stopped at floor " + std::to_string(m_floor + 1), Upload::Nothing);
         return;
     }
+    ShowResult("Every floor run!", Upload::Score);
+}
+
+void SpeedRunInGameSceneNode::ShowResult(const std::string& title, Upload upload) {
     ZUISpeedrunScore* sheet = ZUISpeedrunScore::create(GetLocalGame().GetScore().timer);
     if (sheet == nullptr) {
         return;
     }
     m_finalScore = sheet->GetFinalScore();
-    ShowArcadeResult(sheet, "Every floor run!", "", [this] { Restart(); });
+    ShowArcadeResult(
+        sheet, title, "", [this] { Restart(); }, upload);
 }
 
 void SpeedRunInGameSceneNode::Restart() {

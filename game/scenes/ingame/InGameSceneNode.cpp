@@ -250,6 +250,9 @@ void InGameSceneNode::StopPauseMenu() {
     }
     Scena::Node* menu = m_pauseMenu;
     m_pauseMenu = nullptr;
+    // A resume may be sliding the menu away: its callback, which would unlock the pause and
+    // run the game on, must not fire once the play has ended.
+    menu->stopAllActions();
     menu->runAction(
         Scena::Sequence::create({Scena::MoveTo::create(kPauseSlideSeconds, PauseMenuStart(*this)),
                                  Scena::RemoveSelf::create()}));

@@ -42,7 +42,8 @@ public:
     // The input of a new play scene: the keyboard, then the touch or joystick controls the
     // settings choose.
     void AddEvents();
-    // Locks the pause menu for good and slides an open one away.
+    // Locks the pause menu for good and slides an open one away, cancelling whatever it was
+    // doing (a resume that was sliding it away resumes nothing).
     void StopPauseMenu();
     void AddTouchListener();
     void AddJoystickOverlay();

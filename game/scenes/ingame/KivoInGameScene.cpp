@@ -66,7 +66,7 @@ KivoInGameScene::~KivoInGameScene() {
     RLM::RemoveLayoutable(this);
     if (m_achievementsSet) {
         KivoActiveAchievementSaver::Save();
-        AchievementHelper::RemoveCommonInGameActiveAchievements();
+        AchievementHelper::RemoveCommonInGameActiveAchievements(&GetClient());
     }
     // Positional sounds must not follow a map node that is about to go.
     if (PositionAudioEngine::m_default != nullptr &&

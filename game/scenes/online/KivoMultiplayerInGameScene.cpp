@@ -44,10 +44,8 @@ KivoMultiplayerInGameScene::KivoMultiplayerInGameScene(Zaro::NodeMediator* root,
     : KivoInGameScene(root, engineScene, client, std::move(mapFileName)) {}
 
 KivoMultiplayerInGameScene::~KivoMultiplayerInGameScene() {
-    if (m_achievementsAdded) {
-        Zaro::AchievementManager::RemoveActiveAchievementGlobal(kJoinAchievement);
-        Zaro::AchievementManager::RemoveActiveAchievementGlobal(kPlayedAchievement);
-    }
+    // The two online counters leave with this game's other achievements in the base's
+    // destructor: by game, not by name, so a newer game's stay.
     // The overlay reads the logic every frame; it must not outlive it on screen.
     if (m_markers != nullptr) {
         m_markers->removeFromParentAndCleanup(true);
@@ -60,7 +58,6 @@ void KivoMultiplayerInGameScene::Init() {
     KivoInGameScene::Init();
     Zaro::AchievementManager::AddActiveAchievementGlobal(kJoinAchievement, nullptr);
     Zaro::AchievementManager::AddActiveAchievementGlobal(kPlayedAchievement, nullptr);
-    m_achievementsAdded = true;
 }
 
 void KivoMultiplayerInGameScene::SetExitCallback(const std::function<void()>& callback) {

@@ -50,5 +50,4 @@ private:
     PlayerMarkersHUD2D* m_markers = nullptr;
     ChatShell* m_chatShell = nullptr;
     std::function<void()> m_killCallback;
-    bool m_achievementsAdded = false;
 };

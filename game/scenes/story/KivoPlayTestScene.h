@@ -47,6 +47,8 @@ public:
 
     InGameHUD* GetHUD() const { return m_hud; }
     uint32_t GetFloor() const;
+    // Null unless limited lives are on.
+    GameOverCommand* GetGameOverCommand() const { return m_gameOver.get(); }
 
 private:
     PlayTestSceneNode* m_scene;

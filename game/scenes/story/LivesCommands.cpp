@@ -24,6 +24,7 @@ void GameOverCommand::Execute() {
 }
 
 void GameOverCommand::DoExecute() {
+    m_scene.MarkRunLost();
     if (m_progression != nullptr) {
         m_progression->ResetLimitedLives();
         SinglePlayerDataKivoFileProcessor::Save(*m_progression);

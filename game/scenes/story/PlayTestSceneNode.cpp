@@ -209,6 +209,9 @@ void PlayTestSceneNode::ShowPanel(PlainPanel* panel) {
 }
 
 void PlayTestSceneNode::GoToWinScene() {
+    if (m_runLost) {
+        return; // the game-over panel is on its way
+    }
     StopPauseMenu();
     m_localGame.Stop();
     const PlayerState state = m_localGame.GetSteerableUnitManager()
@@ -269,18 +272,23 @@ void PlayTestSceneNode::ProgressLvManager() {
              if (m_progression != nullptr) {
                  StoryFloorSetup::Prepare(*m_progression, floor + 1);
              }
-             if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
-                 m_stopMusicOnExit = false;
-             }
              // The floor's splash and cutscene come with the story flow; until then the next
              // floor starts at once.
              Log("the intermission is not built yet; floor " + std::to_string(floor + 1) +
                  " starts directly");
-             if (PlayTestSceneNode* next = PlayTestSceneNode::create(StoryFloorMapFile(floor + 1),
-                                                                     m_progression, m_lockstep)) {
-                 Scena::Director::getInstance().replaceScene(
-                     Scena::TransitionFade::create(1.0f, next));
+             PlayTestSceneNode* next =
+                 PlayTestSceneNode::create(StoryFloorMapFile(floor + 1), m_progression, m_lockstep);
+             if (next == nullptr) {
+                 // The save stays on this floor, which the panel's retry then plays again.
+                 if (m_progression != nullptr) {
+                     StoryFloorSetup::Prepare(*m_progression, floor);
+                 }
+                 return;
              }
+             if (!Zaro::g_musicManager.ShouldNextLevelChangeMusic(floor + 1)) {
+                 m_stopMusicOnExit = false;
+             }
+             Scena::Director::getInstance().replaceScene(Scena::TransitionFade::create(1.0f, next));
          }},
         {"icon_levels.png", [] { ReturnToSinglePlayerScene(); }}};
     ShowPanel(PlainPanel::create(StoryFloorTitle(floor, m_mapFile), lines, choices));
@@ -292,6 +300,11 @@ void PlayTestSceneNode::ProgressLvManager() {
     m_progression->UnlockNext();
     SinglePlayerDataKivoFileProcessor::Save(*m_progression);
     KivoCollectableSaver::Save(Zaro::CollectableSaveData{floor}, m_localGame.GetCollectableData());
+}
+
+void PlayTestSceneNode::MarkRunLost() {
+    m_runLost = true;
+    StopPauseMenu();
 }
 
 void PlayTestSceneNode::ShowGameOver() {
@@ -321,6 +334,10 @@ void PlayTestSceneNode::ShowGameOver() {
 }
 
 void PlayTestSceneNode::RestartScene() {
+    if (m_runLost) {
+        Log("the run is lost; the game-over panel starts it again");
+        return;
+    }
     m_stopMusicOnExit = false;
     if (m_progression != nullptr) {
         StoryFloorSetup::Prepare(*m_progression, Floor());

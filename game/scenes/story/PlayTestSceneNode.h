@@ -57,6 +57,9 @@ public:
     static void ReturnToSinglePlayerScene();
     void InjectServerCommand(unsigned int) {}
 
+    // The last life is lost and the save is back on floor 0: from here on only the game-over
+    // panel goes on, so the pause menu is locked and R and the floor's exit do nothing.
+    void MarkRunLost();
     // The lost run's panel, which the game-over command shows.
     void ShowGameOver();
     // Runs `work` on this node after `seconds`; it is dropped with the node.
@@ -83,4 +86,5 @@ private:
     bool m_stopMusicOnExit = true;
     Zaro::LevelProgressionManager* m_progression = nullptr;
     PlainPanel* m_resultPanel = nullptr;
+    bool m_runLost = false;
 };

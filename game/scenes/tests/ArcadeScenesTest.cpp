@@ -22,14 +22,18 @@
 #include "game/scenes/ingame/KivoInGameScene.h"
 #include "game/scenes/nodes/MediatedSprite.h"
 #include "game/scenes/online/AscendoModeHUD.h"
+#include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/OverlayTestFixture.h"
 #include "testsupport/app/RecordingSceneRoad.h"
+#include "game/scenes/tests/StoryFloorMaps.h"
 #include "testsupport/engine/RenderTestFixture.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +105,14 @@ protected:
         return scene;
     }
     Scena::Scene* Running() { return director().getRunningScene(); }
+    void Press(const ZUICoreButton& button) {
+        director().getEventDispatcher().tap(
+            0, button.getParent()->convertToWorldSpace(button.getPosition()));
+    }
+    void PressKey(Scena::KeyCode key) {
+        director().getEventDispatcher().keyPressed(key);
+        director().getEventDispatcher().keyReleased(key);
+    }
 
     Zavediduver::SteppedClock m_clock{60};
     RecordingLeaderboard m_leaderboard;
@@ -392,6 +404,106 @@ TEST_F(ArcadeScenes, TheResultMenusAsDrawn) {
 TEST_F(ArcadeScenes, AnArcadeSceneWhoseFloorCannotBeReadIsNotMade) {
     EXPECT_EQ(AscendoInGameSceneNode::create("arcade/no_such.map", "Ascendo Easy"), nullptr);
     EXPECT_EQ(SpeedRunInGameSceneNode::create(0, 0, 5000), nullptr);
+}
+
+// A run that follows another, by a restart or the speed run's next floor, registers the death
+// achievements over its own game; the scene it replaced takes only its own with it.
+TEST_F(ArcadeScenes, TheSceneThatFollowsWatchesItsOwnGameForTheDeathAchievements) {
+    GameScenesTesting::InstalledAchievements achievements;
+    struct Row {
+        const char* name;
+        std::function<ArcadeInGameSceneNode*()> make;
+    };
+    const std::vector<Row> rows = {
+        {"Ascendo's R",
+         [] { return AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"); }},
+        {"the speed run's next floor", [] { return SpeedRunInGameSceneNode::create(0, 0, 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArcadeInGameSceneNode* scene = Run(row.make());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(achievements.WatchDeathsOf(scene->GetLocalGame()));
+        if (auto* run = dynamic_cast<SpeedRunInGameSceneNode*>(scene)) {
+            run->GoToWinScene();
+        } else {
+            PressKey(Scena::KeyCode::R);
+        }
+        runFor(0.8f, kFrame);
+        auto* next = dynamic_cast<ArcadeInGameSceneNode*>(Running());
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, scene);
+        EXPECT_TRUE(achievements.WatchDeathsOf(next->GetLocalGame()));
+    }
+    director().end();
+}
+
+// A next floor that cannot be made ends the speed run on its result menu, with the time run so
+// far, which is no whole run's and is not uploaded; the menu's restart leads on.
+TEST_F(ArcadeScenes, ASpeedRunWhoseNextFloorCannotBeMadeEndsOnItsResult) {
+    const std::optional<uint32_t> missing = GameScenesTesting::FirstUnshippedFloor();
+    if (!missing) {
+        GTEST_SKIP() << "every story floor is shipped";
+    }
+    SpeedRunInGameSceneNode* scene = Run(SpeedRunInGameSceneNode::create(1000, 2, *missing - 1));
+    ASSERT_NE(scene, nullptr);
+    runFor(0.5f, kFrame);
+    scene->GoToWinScene();
+    runFor(1.0f, kFrame);
+    ASSERT_EQ(Running(), scene);
+    ASSERT_NE(scene->GetResultMenu(), nullptr);
+    EXPECT_EQ(scene->GetResultMenu()->GetTitle()->getString(),
+              "Run stopped at floor " + std::to_string(*missing));
+    EXPECT_THAT(m_leaderboard.uploads, IsEmpty());
+    EXPECT_TRUE(scene->StopsMusicOnExit());
+    PressKey(Scena::KeyCode::Escape);
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+
+    Press(*scene->GetResultMenu()->GetTopButton());
+    runFor(0.6f, kFrame);
+    auto* again = dynamic_cast<SpeedRunInGameSceneNode*>(Running());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetFloor(), 0u);
+    EXPECT_THAT(m_leaderboard.uploads, IsEmpty());
+}
+
+// The run ending within the 0.2 s that the pause menu takes to slide away after its resume
+// leaves the pause locked and the game stopped, in every mode.
+TEST_F(ArcadeScenes, ARunThatEndsWhileThePauseMenuSlidesAwayStaysEnded) {
+    struct Row {
+        const char* name;
+        std::function<ArcadeInGameSceneNode*()> make;
+        std::function<void(ArcadeInGameSceneNode&)> end;
+    };
+    const std::vector<Row> rows = {
+        {"Ascendo's Q",
+         [] { return AscendoInGameSceneNode::create("arcade/ascendo_easy.map", "Ascendo Easy"); },
+         [this](ArcadeInGameSceneNode&) { PressKey(Scena::KeyCode::Q); }},
+        {"the dance's score", [] { return RussianDanceInGameSceneNode::create(); },
+         [](ArcadeInGameSceneNode& scene) {
+             dynamic_cast<RussianDanceInGameSceneNode&>(scene).QuitShowScore();
+         }},
+        {"the speed run's exit", [] { return SpeedRunInGameSceneNode::create(0, 0, 0); },
+         [](ArcadeInGameSceneNode& scene) { scene.GoToWinScene(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArcadeInGameSceneNode* scene = Run(row.make());
+        ASSERT_NE(scene, nullptr);
+        PressKey(Scena::KeyCode::Escape);
+        runFor(0.3f, kFrame);
+        auto* menu = dynamic_cast<ZUIMonitorMenu*>(scene->GetPauseMenu());
+        ASSERT_NE(menu, nullptr);
+        Press(*menu->GetLeftTopButton());
+        runFor(0.1f, kFrame);
+        row.end(*scene);
+        runFor(0.3f, kFrame);
+        EXPECT_TRUE(scene->HasEnded());
+        EXPECT_TRUE(scene->IsPauseLocked());
+        EXPECT_FALSE(scene->GetLocalGame().IsServerStarted());
+        scene->EscPressed();
+        EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    }
 }
 
 } // namespace

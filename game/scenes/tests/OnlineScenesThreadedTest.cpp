@@ -185,6 +185,24 @@ protected:
 
     bool Running(const Scena::Scene* expected) { return director().getRunningScene() == expected; }
 
+    void Press(const ZUICoreButton& button) {
+        const Scena::Size size = button.getContentSize();
+        director().getEventDispatcher().tap(
+            0, button.convertToWorldSpace(Scena::Vec2(size.width / 2, size.height / 2)));
+    }
+    // Opens the pause menu, presses its resume and, 0.1 s into the 0.2 s the menu takes to
+    // slide away, ends the game through `end`; then lets the slide run out.
+    void EndWhileThePauseMenuSlidesAway(InGameSceneNode& game, const std::function<void()>& end) {
+        game.EscPressed();
+        PacedFor(0.3f);
+        auto* menu = dynamic_cast<ZUIMonitorMenu*>(game.GetPauseMenu());
+        ASSERT_NE(menu, nullptr);
+        Press(*menu->GetLeftTopButton());
+        PacedFor(0.1f);
+        end();
+        PacedFor(0.3f);
+    }
+
     std::unique_ptr<HostedGameServer> server;
     // A session floor's scene, made by the session's game loader for the server's game, with
     // the loader's disconnect handler; running.
@@ -390,6 +408,31 @@ TEST_F(OnlineScenes, TheWinPanelComesOnceAndBackLeadsToSpectating) {
     scene->EscPressed();
     EXPECT_TRUE(scene->IsWinPanelShown());
     EXPECT_NE(scene->GetWinPanel(), nullptr);
+}
+
+// The win panel coming within the pause menu's slide away after its resume keeps the pause
+// locked: Escape opens nothing over the panel.
+TEST_F(OnlineScenes, AWinWhileThePauseMenuSlidesAwayKeepsThePauseLocked) {
+    StartServer();
+    ASSERT_TRUE(LoadAndRun());
+    EndWhileThePauseMenuSlidesAway(*scene, [this] { scene->ShowWinPanel(); });
+    EXPECT_TRUE(scene->IsWinPanelShown());
+    EXPECT_TRUE(scene->IsPauseLocked());
+    scene->EscPressed();
+    EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+}
+
+// A session floor ending within the pause menu's slide away after its resume keeps the pause
+// locked under its medal panel.
+TEST_F(OnlineScenes, ASessionFloorEndingWhileThePauseMenuSlidesAwayKeepsThePauseLocked) {
+    StartServer({kOwn});
+    SessionedInGameSceneNode* floor = RunSessionFloor();
+    ASSERT_NE(floor, nullptr) << SessionedInGameSceneNode::LastFailure();
+    EndWhileThePauseMenuSlidesAway(*floor, [floor] { floor->GoToWinScene(); });
+    EXPECT_NE(floor->GetMedalPanel(), nullptr);
+    EXPECT_TRUE(floor->IsPauseLocked());
+    floor->EscPressed();
+    EXPECT_EQ(floor->GetPauseMenu(), nullptr);
 }
 
 // A co-op story floor finished online: its death-count medals are recorded, the next floor

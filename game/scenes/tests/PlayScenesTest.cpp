@@ -20,8 +20,11 @@
 #include "game/scenes/story/KivoPlayTestScene.h"
 #include "game/scenes/story/PlainPanels.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "game/scenes/story/StoryFloorTitle.h"
+#include "game/scenes/tests/InstalledAchievements.h"
 #include "game/scenes/tests/LaunchedScenesFixture.h"
 #include "testsupport/app/RecordingSceneRoad.h"
+#include "game/scenes/tests/StoryFloorMaps.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/controls/ZUIControlOverlay.h"
 #include "ui/controls/ZUIJoystickOverlay.h"
@@ -32,7 +35,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -359,8 +364,9 @@ TEST_F(PlayScenes, TheGameOverPanelLeavesForTheLevelSelectFromTheTop) {
     EXPECT_EQ(road.asked, std::vector<SceneRoad::Destination>{SceneRoad::Destination::LevelSelect});
 }
 
-// Restarting or leaving in the middle of the game-over delay leaves nothing behind that the
-// delayed work or the server thread could still reach.
+// Another floor or scene taking over in the middle of the game-over delay leaves nothing
+// behind that the delayed work or the server thread could still reach. (The floor's own restart
+// does nothing once the run is lost.)
 TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
     progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
     runScene();
@@ -379,6 +385,7 @@ TEST_F(PlayScenes, RestartOrQuitDuringTheGameOverDelayIsSafe) {
         runFor(0.5f, kFrame);
         if (round % 2 == 0) {
             scene->RestartScene();
+            director().replaceScene(PlayTestSceneNode::create(kDemo, &progression, &clock));
         } else {
             director().replaceScene(Scena::Scene::create());
         }
@@ -531,6 +538,292 @@ TEST_F(HUD, TheCountdownBarAndTheTimerFollowTheScores) {
         runFor(0.3f, kFrame);
     }
     EXPECT_EQ(hud->GetTimer()->GetLabel()->getString(), "02:00:00");
+}
+
+using GameScenesTesting::FirstUnshippedFloor;
+using GameScenesTesting::InstalledAchievements;
+
+// Story floors as the level select starts them: the level select is a plain scene that counts
+// how often it was made, and the achievement manager is installed, so that the floors register
+// their achievements as in the game.
+class StoryFlow : public PlayScenes {
+protected:
+    void SetUp() override {
+        PlayScenes::SetUp();
+        road = std::make_unique<AppTesting::RecordingSceneRoad>();
+        m_achievements = std::make_unique<InstalledAchievements>();
+    }
+    // The floors' games point at the manager, so it goes after them.
+    void ReleaseAfterScenes() override {
+        road.reset();
+        m_achievements.reset();
+    }
+
+    // `map` played as story floor `floor`, with `lives` limited lives when given; it replaces
+    // whatever runs.
+    PlayTestSceneNode* PlayFloor(uint32_t floor, const std::string& map,
+                                 std::optional<uint32_t> lives = std::nullopt) {
+        progression = Zaro::LevelProgressionManager();
+        progression.SetTotalLevels(101);
+        if (lives) {
+            progression.TurnOnScoreKeeper(Zaro::ScoreKeeperID::LimitedLives);
+            progression.SetLives(*lives);
+        }
+        progression.SetLastUnlockedLevel(floor);
+        progression.SetLastPlayedLevel(floor);
+        PlayTestSceneNode* scene = PlayTestSceneNode::create(map, &progression, &clock);
+        EXPECT_NE(scene, nullptr) << PlayTestSceneNode::LastFailure();
+        if (scene != nullptr) {
+            director().replaceScene(scene);
+            runFrames(1, kFrame);
+        }
+        return scene;
+    }
+
+    void Press(const ZUICoreButton& button) {
+        director().getEventDispatcher().tap(
+            0, button.getParent()->convertToWorldSpace(button.getPosition()));
+    }
+    void PressKey(KeyCode key) {
+        director().getEventDispatcher().keyPressed(key);
+        director().getEventDispatcher().keyReleased(key);
+    }
+
+    // The limited-lives keeper runs the command inside the server's step; here another thread
+    // does, as if the floor's last life had just been lost.
+    static void LoseTheLastLife(PlayTestSceneNode& scene) {
+        GameOverCommand* command = scene.GetPlayScene()->GetGameOverCommand();
+        ASSERT_NE(command, nullptr);
+        std::thread server([command] { command->Execute(); });
+        server.join();
+    }
+
+    static bool WatchesTheDeaths(PlayTestSceneNode& scene) {
+        return InstalledAchievements::WatchDeathsOf(scene.GetLocalGame());
+    }
+
+    // The level select the panels leave for: a plain scene of the recording road.
+    std::unique_ptr<AppTesting::RecordingSceneRoad> road;
+
+private:
+    std::unique_ptr<InstalledAchievements> m_achievements;
+};
+
+// Every button of a story floor's panels, tapped as a player taps it: the pause menu's resume,
+// retry and level select, the medal panel's retry, next floor and level select, and the
+// game-over panel's retry (the run again from floor 0) and level select.
+TEST_F(StoryFlow, EveryPanelButtonLeadsWhereItSays) {
+    enum class Panel { Pause, Medal, GameOver };
+    enum class Leads { Resume, Floor, LevelSelect };
+    struct Row {
+        const char* name;
+        uint32_t floor;
+        Panel panel;
+        std::size_t button;
+        Leads leads;
+        uint32_t floorAfter;
+    };
+    const std::vector<Row> rows = {
+        {"pause: resume", 1, Panel::Pause, 0, Leads::Resume, 1},
+        {"pause: retry", 1, Panel::Pause, 1, Leads::Floor, 1},
+        {"pause: level select", 1, Panel::Pause, 2, Leads::LevelSelect, 1},
+        {"medal: retry", 0, Panel::Medal, 0, Leads::Floor, 0},
+        {"medal: next floor", 0, Panel::Medal, 1, Leads::Floor, 1},
+        {"medal: level select", 0, Panel::Medal, 2, Leads::LevelSelect, 0},
+        {"game over: retry", 1, Panel::GameOver, 0, Leads::Floor, 0},
+        {"game over: level select", 1, Panel::GameOver, 1, Leads::LevelSelect, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool limited = row.panel == Panel::GameOver;
+        PlayTestSceneNode* scene = PlayFloor(row.floor, StoryFloorMapFile(row.floor),
+                                             limited ? std::optional<uint32_t>(1) : std::nullopt);
+        ASSERT_NE(scene, nullptr);
+        switch (row.panel) {
+        case Panel::Pause:
+            PressKey(KeyCode::Escape);
+            runFor(0.3f, kFrame);
+            break;
+        case Panel::Medal:
+            scene->GoToWinScene();
+            runFor(0.6f, kFrame);
+            break;
+        case Panel::GameOver:
+            LoseTheLastLife(*scene);
+            runFor(2.1f, kFrame);
+            break;
+        }
+        auto* panel = dynamic_cast<PlainPanel*>(
+            row.panel == Panel::Pause ? scene->GetPauseMenu() : scene->GetResultPanel());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_LT(row.button, panel->GetButtons().size());
+        const int selectsBefore = road->Count(SceneRoad::Destination::LevelSelect);
+        Press(*panel->GetButtons()[row.button]);
+        runFor(1.2f, kFrame);
+
+        EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, row.floorAfter);
+        switch (row.leads) {
+        case Leads::Resume:
+            EXPECT_EQ(Running(), scene);
+            EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+            EXPECT_FALSE(scene->IsPauseLocked());
+            EXPECT_TRUE(scene->GetLocalGame().IsServerStarted());
+            break;
+        case Leads::Floor: {
+            PlayTestSceneNode* next = Running();
+            ASSERT_NE(next, nullptr);
+            EXPECT_NE(next, scene);
+            EXPECT_EQ(next->GetMapFile(), StoryFloorMapFile(row.floorAfter));
+            EXPECT_EQ(next->GetPlayScene()->GetFloor(), row.floorAfter);
+            if (limited) {
+                EXPECT_EQ(progression.GetSinglePlayerData().lives, 3u);
+            }
+            break;
+        }
+        case Leads::LevelSelect:
+            EXPECT_EQ(road->Count(SceneRoad::Destination::LevelSelect), selectsBefore + 1);
+            ASSERT_FALSE(road->made.empty());
+            EXPECT_EQ(director().getRunningScene(), road->made.back());
+            break;
+        }
+    }
+}
+
+// A floor that follows another, by a restart or from a panel, registers the death
+// achievements over its own game; the floor it replaced takes only its own with it.
+TEST_F(StoryFlow, TheFloorThatFollowsWatchesItsOwnGameForTheDeathAchievements) {
+    struct Row {
+        const char* name;
+        std::optional<uint32_t> lives;
+        std::function<void(PlayTestSceneNode&)> leave;
+    };
+    const std::vector<Row> rows = {
+        {"R", std::nullopt, [this](PlayTestSceneNode&) { PressKey(KeyCode::R); }},
+        {"the medal panel's next floor", std::nullopt,
+         [this](PlayTestSceneNode& scene) {
+             scene.GoToWinScene();
+             runFor(0.6f, kFrame);
+             Press(*scene.GetResultPanel()->GetButtons().at(1));
+         }},
+        {"the game-over panel's retry", 1u,
+         [this](PlayTestSceneNode& scene) {
+             LoseTheLastLife(scene);
+             runFor(2.1f, kFrame);
+             Press(*scene.GetResultPanel()->GetButtons().at(0));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayTestSceneNode* scene = PlayFloor(0, kLobby, row.lives);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(WatchesTheDeaths(*scene));
+        row.leave(*scene);
+        runFor(1.2f, kFrame);
+        PlayTestSceneNode* next = Running();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, scene);
+        EXPECT_TRUE(WatchesTheDeaths(*next));
+    }
+}
+
+// Once the last life is lost the save is back on floor 0 and only the game-over panel goes on
+// from there: R, the pause menu's retry and the floor's exit, before the panel or with it up,
+// neither play this floor again nor record it as floor 0.
+TEST_F(StoryFlow, ALostRunGoesOnOnlyFromTheGameOverPanel) {
+    struct Row {
+        const char* name;
+        bool panelUp;
+        std::function<void(PlayTestSceneNode&)> act;
+    };
+    const std::vector<Row> rows = {
+        {"R before the panel", false, [this](PlayTestSceneNode&) { PressKey(KeyCode::R); }},
+        {"R with the panel up", true, [this](PlayTestSceneNode&) { PressKey(KeyCode::R); }},
+        {"the pause menu's retry before the panel", false,
+         [this](PlayTestSceneNode& scene) {
+             PressKey(KeyCode::Escape);
+             runFor(0.3f, kFrame);
+             if (auto* menu = dynamic_cast<PlainPanel*>(scene.GetPauseMenu())) {
+                 Press(*menu->GetButtons().at(1));
+             }
+         }},
+        {"the exit before the panel", false,
+         [](PlayTestSceneNode& scene) { scene.GoToWinScene(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayTestSceneNode* scene = PlayFloor(1, StoryFloorMapFile(1), 1u);
+        ASSERT_NE(scene, nullptr);
+        LoseTheLastLife(*scene);
+        runFor(row.panelUp ? 2.1f : 0.1f, kFrame);
+        row.act(*scene);
+        runFor(2.2f, kFrame);
+        ASSERT_EQ(Running(), scene);
+        ASSERT_NE(scene->GetResultPanel(), nullptr);
+        EXPECT_EQ(scene->GetResultPanel()->GetButtons().size(), 2u) << "the game-over panel";
+        EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, 0u);
+        EXPECT_FALSE(progression.GetLevelStatus(0).IsBeaten());
+        EXPECT_FALSE(progression.GetLevelStatus(1).IsBeaten());
+    }
+}
+
+// A next floor that cannot be made leaves the save on the floor just played: the panel stays,
+// and its retry plays that floor again as itself.
+TEST_F(StoryFlow, ANextFloorThatCannotBeMadeLeavesTheSaveOnThisFloor) {
+    const std::optional<uint32_t> missing = FirstUnshippedFloor();
+    if (!missing) {
+        GTEST_SKIP() << "every story floor is shipped";
+    }
+    const uint32_t floor = *missing - 1;
+    PlayTestSceneNode* scene = PlayFloor(floor, kLobby);
+    ASSERT_NE(scene, nullptr);
+    scene->GoToWinScene();
+    runFor(0.6f, kFrame);
+    PlainPanel* panel = scene->GetResultPanel();
+    ASSERT_NE(panel, nullptr);
+    Press(*panel->GetButtons().at(1));
+    runFor(1.2f, kFrame);
+    ASSERT_EQ(Running(), scene);
+    EXPECT_EQ(scene->GetResultPanel(), panel);
+    EXPECT_EQ(progression.GetSinglePlayerData().lastPlayedLevel, floor);
+    EXPECT_TRUE(scene->StopsMusicOnExit());
+
+    Press(*panel->GetButtons().at(0));
+    runFor(0.7f, kFrame);
+    PlayTestSceneNode* again = Running();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, scene);
+    EXPECT_EQ(again->GetPlayScene()->GetFloor(), floor);
+}
+
+// The floor ending within the 0.2 s that the pause menu takes to slide away after its resume
+// leaves the pause locked and the game stopped.
+TEST_F(StoryFlow, AFloorThatEndsWhileThePauseMenuSlidesAwayStaysEnded) {
+    struct Row {
+        const char* name;
+        std::optional<uint32_t> lives;
+        std::function<void(PlayTestSceneNode&)> end;
+    };
+    const std::vector<Row> rows = {
+        {"the exit", std::nullopt, [](PlayTestSceneNode& scene) { scene.GoToWinScene(); }},
+        {"the last life lost", 1u, [](PlayTestSceneNode& scene) { LoseTheLastLife(scene); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayTestSceneNode* scene = PlayFloor(0, kLobby, row.lives);
+        ASSERT_NE(scene, nullptr);
+        PressKey(KeyCode::Escape);
+        runFor(0.3f, kFrame);
+        auto* menu = dynamic_cast<PlainPanel*>(scene->GetPauseMenu());
+        ASSERT_NE(menu, nullptr);
+        Press(*menu->GetButtons().at(0));
+        runFor(0.1f, kFrame);
+        row.end(*scene);
+        runFor(0.3f, kFrame);
+        EXPECT_TRUE(scene->IsPauseLocked());
+        EXPECT_FALSE(scene->GetLocalGame().IsServerStarted());
+        PressKey(KeyCode::Escape);
+        EXPECT_EQ(scene->GetPauseMenu(), nullptr);
+    }
 }
 
 } // namespace

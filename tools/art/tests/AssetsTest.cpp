@@ -2,18 +2,25 @@
 #include "core/level/elements/ElementDictionaries.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/FontMeasurer.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Color.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/FrameQuad.h"
 #include "testsupport/engine/SceneTestFixture.h"
 #include "tools/art/tests/AssetLists.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <map>
+#include <set>
 
 namespace Scena::Testing {
 namespace {
@@ -28,6 +35,57 @@ const std::vector<std::string> kLaunchSheets(GameApplication::SpriteSheets.begin
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A frame's picture at its full size, rows from the top, read back from its sheet as the
+// renderer places it (trimmed, turned) and un-premultiplied.
+Image FramePicture(const SpriteFrame& frame) {
+    static std::map<std::string, Image> atlases;
+    auto found = atlases.find(frame.getTextureName());
+    if (found == atlases.end()) {
+        const std::vector<uint8_t> bytes =
+            FileBytes(std::filesystem::path(VELMORA_ASSET_ROOT) / frame.getTextureName());
+        found = atlases.emplace(frame.getTextureName(), PictureDecoder::decode(bytes).image).first;
+    }
+    const Image& atlas = found->second;
+    const Rect rect = frame.getRect();
+    const bool turned = frame.isRotated();
+    const int width = int(turned ? rect.size.height : rect.size.width);
+    const int height = int(turned ? rect.size.width : rect.size.height);
+    const Size full = frame.getOriginalSize();
+    const int left = int(full.width / 2 + frame.getOffset().x - width / 2.0f);
+    const int top = int(full.height / 2 - frame.getOffset().y - height / 2.0f);
+    Image picture(int(full.width), int(full.height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Turned clockwise: picture column x is sheet row x, picture row y sheet column
+            // (height - 1 - y).
+            const int sx = int(rect.origin.x) + (turned ? height - 1 - y : x);
+            const int sy = int(rect.origin.y) + (turned ? x : y);
+            const uint8_t* from = atlas.pixel(sx, sy);
+            uint8_t* to = picture.pixel(left + x, top + y);
+            for (int c = 0; c < 3; ++c) {
+                to[c] = from[3] == 0 ? 0 : uint8_t(std::min(255, from[c] * 255 / from[3]));
+            }
+            to[3] = from[3];
+        }
+    }
+    return picture;
+}
+
+// The smallest box holding the picture's pixels of at least `alpha`: x0, y0, x1, y1 (rows from
+// the top, ends excluded).
+std::array<int, 4> OpaqueBox(const Image& picture, uint8_t alpha = 128) {
+    std::array<int, 4> box{picture.width, picture.height, 0, 0};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixel(x, y)[3] >= alpha) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+                       std::max(box[3], y + 1)};
+            }
+        }
+    }
+    return box;
 }
 
 // The generated asset root of this build, as the game and the tools see it.
@@ -50,6 +108,20 @@ protected:
         for (const std::string& sheet : kLaunchSheets) {
             ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
         }
+    }
+
+    // Every frame of the launch sheets with its entry in the names file.
+    std::vector<std::pair<Velmora::Assets::PictureEntry, const SpriteFrame*>> SheetFrames() {
+        LoadLaunchSheets();
+        std::vector<std::pair<Velmora::Assets::PictureEntry, const SpriteFrame*>> frames;
+        for (const PictureGroup& group : m_groups) {
+            for (const auto& picture :
+                 group.sheet ? group.pictures : std::vector<Velmora::Assets::PictureEntry>()) {
+                frames.emplace_back(
+                    picture, SpriteFrameCache::getInstance().getSpriteFrameByName(picture.name));
+            }
+        }
+        return frames;
     }
 
     std::vector<PictureGroup> m_groups;
@@ -88,6 +160,199 @@ TEST_F(Assets, EveryFrameOfTheNamesFileIsInItsSheetWithItsSizeInsideItsAtlas) {
             const Rect rect = frame->getRect();
             EXPECT_LE(rect.maxX(), atlas->getContentSize().width) << picture.name;
             EXPECT_LE(rect.maxY(), atlas->getContentSize().height) << picture.name;
+        }
+    }
+}
+
+// The largest texture side that every GL ES 2 driver of the target machines takes, and what
+// the launch sheets may hold decoded together.
+constexpr float kLargestSheetSide = 4096.0f;
+constexpr double kSheetBudgetBytes = 128'000'000.0;
+
+TEST_F(Assets, TheSheetsFitTheLargestTextureSideAndTheMemoryBudgetTogether) {
+    double bytes = 0.0;
+    for (const PictureGroup& group : m_groups) {
+        if (!group.sheet) {
+            continue;
+        }
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        cache.removeSpriteFrames();
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(group.path)) << group.path;
+        const SpriteFrame* frame = cache.getSpriteFrameByName(group.pictures.front().name);
+        ASSERT_NE(frame, nullptr) << group.path;
+        const Size atlas =
+            TextureCache::getInstance().addImage(frame->getTextureName())->getContentSize();
+        EXPECT_LE(atlas.width, kLargestSheetSide) << group.path;
+        EXPECT_LE(atlas.height, kLargestSheetSide) << group.path;
+        bytes += double(atlas.width) * double(atlas.height) * 4.0;
+    }
+    EXPECT_LE(bytes, kSheetBudgetBytes) << "the sheets decode to " << bytes / 1e6 << " MB";
+}
+
+// Trimmed and turned frames still draw their picture inside the box of their full size.
+TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
+    for (const auto& [picture, frame] : SheetFrames()) {
+        ASSERT_NE(frame, nullptr) << picture.name;
+        const Size full(float(picture.width), float(picture.height));
+        const FrameQuad quad =
+            FrameQuad::of(*frame, Size(4096.0f, 4096.0f), Rect(0.0f, 0.0f, full.width, full.height),
+                          false, false);
+        for (const Vec2& corner : quad.corners) {
+            EXPECT_GE(corner.x, 0.0f) << picture.name;
+            EXPECT_GE(corner.y, 0.0f) << picture.name;
+            EXPECT_LE(corner.x, full.width) << picture.name;
+            EXPECT_LE(corner.y, full.height) << picture.name;
+        }
+    }
+}
+
+// Frames still drawn as one stand-in under several names, each group in name order; the red
+// and green sign's pieces are redrawn with the sign. A group leaves this list when its
+// pictures are drawn apart.
+const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
+    {"Arm_Idle_23.png", "Arm_Slam_1.png", "Arm_Spawn_11.png"},
+    {"Conveyor_5.png", "conveyor_arrows.png"},
+    {"Dareva_Idle5.png", "Dareva_Talking2.png", "Dareva_Transformation1.png",
+     "Dareva_Transformation_B7.png"},
+    {"Dareva_Talking1.png", "Dareva_Talking3.png"},
+    {"Dareva_Transformation5.png", "Dareva_Transformation_B4.png"},
+    {"Dareva_Transformation9.png", "Dareva_Transformation_B1.png"},
+    {"RedGreen_1.png", "RedGreen_6.png"},
+    {"RedGreen_3.png", "RedGreen_5.png"},
+};
+
+// Every name shows a picture of its own: no two frames of the sheets are the same pixels,
+// but for the stand-ins above.
+TEST_F(Assets, FramesOfDifferentNamesAreDifferentPictures) {
+    std::map<std::string, std::vector<std::string>> namesByPixels;
+    for (const auto& [picture, frame] : SheetFrames()) {
+        ASSERT_NE(frame, nullptr) << picture.name;
+        const Image image = FramePicture(*frame);
+        std::string key = std::to_string(image.width) + "x" + std::to_string(image.height);
+        key.append(image.pixels.begin(), image.pixels.end());
+        namesByPixels[key].push_back(picture.name);
+    }
+    for (auto& [pixels, names] : namesByPixels) {
+        std::sort(names.begin(), names.end());
+        if (names.size() > 1) {
+            EXPECT_TRUE(kStandInsAwaitingTheirDrawings.contains(names))
+                << "one picture under " << ::testing::PrintToString(names);
+        }
+    }
+}
+
+// Frames the game places in a node of a known size: a door in its doorway, a grill over its
+// floor cell. Their drawn part fills that box (asset pixels, within a few).
+TEST_F(Assets, FramesThatFillTheirNodeCoverItsBox) {
+    struct Row {
+        const char* frame;
+        int width, height;
+    };
+    const Row rows[] = {
+        {"door_side.png", 160, 480},   // a 64 x 192 doorway at the assets' 0.4 scale
+        {"spike_grill.png", 160, 160}, // the floor cell whose tile it replaces
+    };
+    LoadLaunchSheets();
+    constexpr int kSlack = 6;
+    for (const Row& row : rows) {
+        const SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(row.frame);
+        ASSERT_NE(frame, nullptr) << row.frame;
+        ASSERT_EQ(frame->getOriginalSize(), Size(float(row.width), float(row.height))) << row.frame;
+        const std::array<int, 4> box = OpaqueBox(FramePicture(*frame));
+        EXPECT_LE(box[0], kSlack) << row.frame;
+        EXPECT_LE(box[1], kSlack) << row.frame;
+        EXPECT_GE(box[2], row.width - kSlack) << row.frame;
+        EXPECT_GE(box[3], row.height - kSlack) << row.frame;
+    }
+}
+
+// Hats that sit round the head (their attach points put the frame over it) leave the face
+// clear: the box from the eyes to the chin, in frame pixels from the top left, of the
+// character's standing frame under the hat's front picture.
+TEST_F(Assets, HatsRoundTheHeadLeaveTheFaceClear) {
+    struct Row {
+        const char* frame;
+        int x0, y0, x1, y1;
+    };
+    const Row rows[] = {
+        {"hat_knight_helmet_front.png", 58, 48, 102, 82},
+        {"hat_sombrero_front.png", 74, 80, 120, 110},
+        {"hat_gator_front.png", 38, 32, 92, 68},
+    };
+    LoadLaunchSheets();
+    for (const Row& row : rows) {
+        const SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(row.frame);
+        ASSERT_NE(frame, nullptr) << row.frame;
+        const Image picture = FramePicture(*frame);
+        int covered = 0;
+        for (int y = row.y0; y < row.y1; ++y) {
+            for (int x = row.x0; x < row.x1; ++x) {
+                covered += picture.pixel(x, y)[3] >= 128;
+            }
+        }
+        const int area = (row.x1 - row.x0) * (row.y1 - row.y0);
+        EXPECT_LE(covered, area / 20) << row.frame << " covers " << covered << " of " << area;
+    }
+}
+
+// A lever at rest shows which way it is thrown: the whole knob lies inside every frame.
+TEST_F(Assets, TheLeverKnobIsInsideEveryFrame) {
+    LoadLaunchSheets();
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "lever_000" + std::to_string(i) + ".png";
+        const SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+        ASSERT_NE(frame, nullptr) << name;
+        const Image picture = FramePicture(*frame);
+        int knob = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const uint8_t* p = picture.pixel(x, y);
+                const bool red = p[0] > 200 && p[1] < 110;
+                const bool green = p[1] > 180 && p[0] < 120;
+                knob += p[3] > 200 && (red || green);
+            }
+        }
+        // A whole knob inside its outline is about 250 pixels; a knob cut by the frame's edge
+        // shows a sliver.
+        EXPECT_GE(knob, 200) << name;
+    }
+}
+
+// The game tints these parts; drawn in light values, the tint is the colour shown.
+TEST_F(Assets, TintedFramesAreLightSoTheirTintIsTheColour) {
+    struct Row {
+        const char* frame;
+        Color3B off, on;
+    };
+    const Row rows[] = {
+        {"checkpoint_outline.png", {219, 143, 33}, {255, 255, 255}},
+        {"checkpoint_base.png", {255, 214, 148}, {255, 214, 148}},
+        {"checkpoint_t.png", {250, 173, 31}, {255, 255, 255}},
+        {"checkpoint_triangle.png", {244, 177, 69}, {252, 192, 96}},
+        {"checkpoint_light.png", {255, 222, 23}, {255, 222, 23}},
+    };
+    LoadLaunchSheets();
+    for (const Row& row : rows) {
+        const SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(row.frame);
+        ASSERT_NE(frame, nullptr) << row.frame;
+        const Image picture = FramePicture(*frame);
+        double sum[3] = {0, 0, 0}, weight = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const uint8_t* p = picture.pixel(x, y);
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += p[c] * double(p[3]);
+                }
+                weight += p[3];
+            }
+        }
+        ASSERT_GT(weight, 0.0) << row.frame;
+        for (const Color3B& tint : {row.off, row.on}) {
+            const uint8_t wanted[3] = {tint.r, tint.g, tint.b};
+            for (int c = 0; c < 3; ++c) {
+                const double shown = sum[c] / weight * wanted[c] / 255.0;
+                EXPECT_NEAR(shown, wanted[c], 24.0) << row.frame << " channel " << c;
+            }
         }
     }
 }
