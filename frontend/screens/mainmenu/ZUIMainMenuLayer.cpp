@@ -18,6 +18,7 @@
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/settings/ZUISettingsMenu.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -355,7 +356,12 @@ void ZUIMainMenuLayer::PlayScreen(Screen screen) {
 }
 
 void ZUIMainMenuLayer::CreateSinglePlayer() {
-    CreatePanel(m_storyPanel, Screen::Story);
+    if (m_storyPanel != nullptr) {
+        return;
+    }
+    if (ZUIStoryPanelEx* panel = ZUIStoryPanelEx::create()) {
+        AddPanel(m_storyPanel, *panel, Screen::Story);
+    }
 }
 
 void ZUIMainMenuLayer::CreateMultiplayer() {
@@ -370,42 +376,41 @@ void ZUIMainMenuLayer::CreateArcade() {
     if (panel == nullptr) {
         return;
     }
-    panel->setPosition(Scaled(LookOf(Screen::Arcade).panelSpot, m_visibleSize));
-    m_container->addChild(panel);
-    panel->SetBackCallback([this, panel] {
-        // The carousel folds up before the slide starts.
+    // The carousel folds up before the slide starts.
+    AddPanel(m_arcadePanel, *panel, Screen::Arcade, [panel] {
         if (ZUIRotateButtonMenu* carousel = panel->GetRotateMenu()) {
             carousel->Collapse();
         }
+    });
+}
+
+template <typename Panel>
+void ZUIMainMenuLayer::AddPanel(Panel*& slot, Panel& panel, Screen screen,
+                                std::function<void()> beforeSlide) {
+    panel.setPosition(Scaled(LookOf(screen).panelSpot, m_visibleSize));
+    m_container->addChild(&panel);
+    Panel* added = &panel;
+    panel.SetBackCallback([this, added, &slot, beforeSlide = std::move(beforeSlide)] {
+        if (beforeSlide) {
+            beforeSlide();
+        }
         PlayMainMenu();
-        panel->runAction(Scena::Sequence::create(
+        added->runAction(Scena::Sequence::create(
             {Scena::DelayTime::create(kPanelRemovalSeconds), Scena::RemoveSelf::create(true)}));
-        if (m_arcadePanel == panel) {
-            m_arcadePanel = nullptr;
+        if (slot == added) {
+            slot = nullptr;
         }
     });
-    m_arcadePanel = panel;
+    slot = added;
 }
 
 void ZUIMainMenuLayer::CreatePanel(ZUIStandInPanel*& slot, Screen screen) {
     if (slot != nullptr) {
         return;
     }
-    const ScreenLook& look = LookOf(screen);
-    ZUIStandInPanel* panel = ZUIStandInPanel::create(look.panel);
-    if (panel == nullptr) {
-        return;
+    if (ZUIStandInPanel* panel = ZUIStandInPanel::create(LookOf(screen).panel)) {
+        AddPanel(slot, *panel, screen);
     }
-    panel->setPosition(Scaled(look.panelSpot, m_visibleSize));
-    m_container->addChild(panel);
-    panel->SetBackCallback([this, panel, &slot] {
-        PlayMainMenu();
-        panel->RemoveAfter(kPanelRemovalSeconds);
-        if (slot == panel) {
-            slot = nullptr;
-        }
-    });
-    slot = panel;
 }
 
 void ZUIMainMenuLayer::OpenSettings() {

@@ -6,6 +6,7 @@
 #include "ui/layout/Layoutable.h"
 
 #include <cstdint>
+#include <functional>
 
 class DrawNodeEx;
 class ZUIArcadePanel;
@@ -15,6 +16,7 @@ class ZUIMainMenuFlyers;
 class ZUIMainMenuSplash;
 class ZUISettingsMenu;
 class ZUIStandInPanel;
+class ZUIStoryPanelEx;
 namespace Scena {
 class Label;
 class LayerColor;
@@ -87,7 +89,7 @@ public:
     ZUIMainMenuSplash* GetSplash() const { return m_splash; }
     ZUIStandInPanel* GetMultiplayerPanel() const { return m_multiplayerPanel; }
     ZUIArcadePanel* GetArcadePanel() const { return m_arcadePanel; }
-    ZUIStandInPanel* GetStoryPanel() const { return m_storyPanel; }
+    ZUIStoryPanelEx* GetStoryPanel() const { return m_storyPanel; }
     Scena::LayerColor* GetBackground() const { return m_background; }
     int32_t GetMusicId() const { return m_musicId; }
     Scena::Label* GetVersionLabel() const { return m_versionLabel; }
@@ -101,6 +103,11 @@ private:
     void ShowPanelScreen(Screen screen);
     void PlayScreen(Screen screen);
     void CreatePanel(ZUIStandInPanel*& slot, Screen screen);
+    // Puts a panel where its screen shows it and makes its back slide to the main menu, the
+    // panel removing itself once the slide is over and the slot cleared at once.
+    template <typename Panel>
+    void AddPanel(Panel*& slot, Panel& panel, Screen screen,
+                  std::function<void()> beforeSlide = {});
     void OpenSettings();
     void CloseSettings();
     Scena::Vec2 SettingsBackButtonPosition() const;
@@ -119,7 +126,7 @@ private:
     ZUIMainMenuSplash* m_splash = nullptr;
     ZUIStandInPanel* m_multiplayerPanel = nullptr;
     ZUIArcadePanel* m_arcadePanel = nullptr;
-    ZUIStandInPanel* m_storyPanel = nullptr;
+    ZUIStoryPanelEx* m_storyPanel = nullptr;
     Scena::LayerColor* m_background = nullptr;
     int32_t m_musicId = -1;
     Scena::Label* m_versionLabel = nullptr;

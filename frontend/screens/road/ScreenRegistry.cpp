@@ -2,12 +2,16 @@
 
 #include "frontend/screens/arcade/ZUIArcadePanel.h"
 #include "frontend/screens/credits/ZUICreditsScene.h"
+#include "frontend/screens/elevator/ZUIElevatorPanel.h"
+#include "frontend/screens/elevator/ZUIElevatorSideBar.h"
+#include "frontend/screens/elevator/ZUISinglePlayerScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
 #include "frontend/settings/ZUISettingsMenu.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 namespace {
@@ -40,11 +44,6 @@ template <typename Panel> ZUICoreButton* BackOf(const Panel* panel) {
     return panel != nullptr ? panel->GetBackButton() : nullptr;
 }
 
-ZUICoreButton* StandInBack(Scena::Scene& scene) {
-    auto* standIn = dynamic_cast<ZUIStandInScene*>(&scene);
-    return standIn != nullptr ? BackOf(standIn->GetPanel()) : nullptr;
-}
-
 // The back button of a panel of the main-menu scene.
 template <typename Panel>
 std::function<ZUICoreButton*(Scena::Scene&)> PanelBack(Panel* (ZUIMainMenuLayer::*panel)() const) {
@@ -65,6 +64,12 @@ ZUICoreButton* CreditsBack(Scena::Scene& scene) {
     return credits != nullptr ? credits->GetBackButton() : nullptr;
 }
 
+ZUICoreButton* ElevatorHome(Scena::Scene& scene) {
+    auto* elevator = dynamic_cast<ZUISinglePlayerScene*>(&scene);
+    ZUIElevatorPanel* panel = elevator != nullptr ? elevator->GetElevatorPanel() : nullptr;
+    return panel != nullptr ? panel->GetSideBar()->GetHomeButton() : nullptr;
+}
+
 Scena::Scene* MainMenuWithSettingsOpen() {
     ZUIMainMenuScene* scene = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
     if (scene != nullptr) {
@@ -83,7 +88,7 @@ std::vector<RoadScreen> BuildRoadScreens() {
         {"arcade panel", ZUISceneCreator::CreateArcadeScene,
          PanelBack(&ZUIMainMenuLayer::GetArcadePanel), mainMenu},
         {"settings menu", MainMenuWithSettingsOpen, SettingsBack, mainMenu},
-        {"level select", ZUISceneCreator::CreateSinglePlayerScene, StandInBack,
+        {"level select", ZUISceneCreator::CreateSinglePlayerScene, ElevatorHome,
          "ZUIMainMenuScene:Story"},
         {"credits", ZUISceneCreator::CreateCreditsScene, CreditsBack, mainMenu},
     };

@@ -2,6 +2,8 @@
 
 #include "app/SceneRoad.h"
 #include "frontend/screens/credits/ZUICreditsScene.h"
+#include "frontend/screens/elevator/ZUISessionedSinglePlayerScene.h"
+#include "frontend/screens/elevator/ZUISinglePlayerScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ZUIStandInScene.h"
@@ -56,7 +58,7 @@ Scena::Scene* ZUISceneCreator::CreateMultiplayerMenuScene() {
 }
 
 Scena::Scene* ZUISceneCreator::CreateSinglePlayerScene() {
-    return ZUIStandInScene::CreateLevelSelect();
+    return ZUISinglePlayerScene::create(ZUIElevatorSideBar::Type::SinglePlayer);
 }
 
 Scena::Scene* ZUISceneCreator::CreateArcadeScene() {
@@ -70,7 +72,7 @@ Scena::Scene* ZUISceneCreator::CreateStoryScene() {
 Scena::Scene* ZUISceneCreator::CreateSessionedSinglePlayerScene() {
     // The shared-session level select needs a connected lobby client.
     if (g_lobbyClient != nullptr && g_lobbyClient->IsConnected()) {
-        if (Scena::Scene* session = ZUIStandInScene::CreateSessionedLevelSelect()) {
+        if (Scena::Scene* session = ZUISessionedSinglePlayerScene::create()) {
             return session;
         }
     }

@@ -48,7 +48,7 @@ TEST_F(PlaySceneReturnsTest, EachPlaySceneLeavesForItsScreen) {
     } rows[] = {
         {"a story floor's Q",
          [this] { return PlayTestSceneNode::create("demo.map", &m_progression, &m_clock); },
-         "ZUIStandInScene:level select"},
+         "ZUISinglePlayerScene"},
         {"an arcade run's Q", [] { return RussianDanceInGameSceneNode::create(); },
          "ZUIMainMenuScene:Arcade"},
     };

@@ -110,7 +110,7 @@ TEST_F(SceneRoadTest, EachDestinationOfTheRoadReachesItsScreenThroughItsTransiti
         {"a story floor's quit",
          Destination::LevelSelect,
          {SceneHop::Kind::FromTop, 0.35f},
-         "ZUIStandInScene:level select"},
+         "ZUISinglePlayerScene"},
         {"an arcade run's Esc",
          Destination::ArcadeMenu,
          {SceneHop::Kind::FromTop, 0.4f},

@@ -18,6 +18,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "frontend/settings/ZUISettingsMenu.h"
 #include "testsupport/engine/RenderTestFixture.h"
@@ -425,7 +426,7 @@ TEST_F(ZUIMainMenuLayerTest, APanelSentBackRemovesItselfAfterItsSlideAndAReopeni
     ZUIMainMenuLayer* layer = Open(ZUIMainMenuScene::Menu);
     TapNode(*layer->GetMainMenu()->GetStoryButton());
     runFor(0.5f, kFrame);
-    ZUIStandInPanel* first = layer->GetStoryPanel();
+    ZUIStoryPanelEx* first = layer->GetStoryPanel();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getPosition(), Vec2(-2560, 0));
     first->retain();
@@ -434,7 +435,7 @@ TEST_F(ZUIMainMenuLayerTest, APanelSentBackRemovesItselfAfterItsSlideAndAReopeni
     EXPECT_EQ(layer->GetScreen(), Screen::MainMenu);
     runFor(0.2f, kFrame);
     layer->PlaySinglePlayer();
-    ZUIStandInPanel* second = layer->GetStoryPanel();
+    ZUIStoryPanelEx* second = layer->GetStoryPanel();
     EXPECT_NE(second, first);
     EXPECT_NE(first->getParent(), nullptr) << "still sliding out";
     runFor(0.25f, kFrame);
