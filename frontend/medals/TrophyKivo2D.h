@@ -18,6 +18,7 @@ public:
 
     static TrophyKivo2D* create(const std::string& bigFrame, const std::string& smallFrame);
     ~TrophyKivo2D() override;
+    using Scena::Sprite::init;
     bool init(const std::string& bigFrame, const std::string& smallFrame);
     const char* getTypeName() const override { return "TrophyKivo2D"; }
 

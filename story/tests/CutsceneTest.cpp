@@ -21,7 +21,7 @@ namespace {
 using CutSceneAssets::g_cutsceneGameShopAssets;
 
 const std::string kGameShop = "2D/cutscenes/game_shop/";
-const Scena::Color4B kGround(128, 128, 128, 255);
+const Scena::Color4B kGround{128, 128, 128, 255};
 
 class CutsceneTest : public ScreensTesting::ScreensTest {
 protected:
@@ -207,9 +207,9 @@ TEST_F(CutsceneTest, BarsLetterboxOnlyScreensNarrowerThanTheDesign) {
             const float pixels = 72.0f * static_cast<float>(row.height) / visible.height;
             const int inside = static_cast<int>(pixels) - 3;
             const int outside = static_cast<int>(pixels) + 3;
-            EXPECT_EQ(ColourAt(frame, row.width / 2, inside), Scena::Color4B(0, 0, 0, 255));
+            EXPECT_EQ(ColourAt(frame, row.width / 2, inside), (Scena::Color4B{0, 0, 0, 255}));
             EXPECT_EQ(ColourAt(frame, row.width / 2, row.height - inside),
-                      Scena::Color4B(0, 0, 0, 255));
+                      (Scena::Color4B{0, 0, 0, 255}));
             EXPECT_FALSE(scene->GetBars()->getTriangles().empty());
             EXPECT_EQ(ColourAt(frame, row.width / 2, outside), kGround);
             EXPECT_EQ(ColourAt(frame, row.width / 2, row.height - outside), kGround);

@@ -188,7 +188,7 @@ TEST_F(SPIntermissionTest, ThePhaseSplashShowsItsPictureInTheMiddle) {
     director().replaceScene(splash);
     runFrames(2, kFrame);
     const Scena::Image frame = DrawAndKeep("phase1-splash");
-    EXPECT_NE(ColourAt(frame, m_width / 2, m_height / 2), Scena::Color4B(0, 0, 0, 255));
+    EXPECT_NE(ColourAt(frame, m_width / 2, m_height / 2), (Scena::Color4B{0, 0, 0, 255}));
 }
 
 TEST_F(SPIntermissionTest, FloorsPastTheTableLoadTheBlankRoom) {

@@ -128,6 +128,12 @@ HostedGameServer::~HostedGameServer() {
 
 void HostedGameServer::Start() {
     m_clock.Start();
+    // The retry timer is armed once while descriptors are plenty: the undefined-behaviour
+    // checker's first look at a type needs a descriptor of its own, and the retry comes when
+    // there are none.
+    m_acceptRetry.expires_after(kAcceptRetry);
+    m_acceptRetry.async_wait([](const boost::system::error_code&) {});
+    m_acceptRetry.cancel();
     Accept();
     m_udpReciever.Start();
     m_ioThread = std::thread([this] { m_context.run(); });

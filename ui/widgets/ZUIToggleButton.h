@@ -17,6 +17,7 @@ public:
     static constexpr float kSlideSeconds = 0.1f;
 
     static ZUIToggleButton* create(const std::string& thumbFrame);
+    using Scena::Sprite::init;
     bool init(const std::string& thumbFrame);
     const char* getTypeName() const override { return "ZUIToggleButton"; }
 

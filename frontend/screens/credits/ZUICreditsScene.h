@@ -30,6 +30,7 @@ public:
     // For a platform code's stores.
     static ZUICreditsScene* create(Zaro::PlayerSystemPlatform platform);
     ~ZUICreditsScene() override;
+    using Scena::Scene::init;
     bool init(Zaro::PlayerSystemPlatform platform);
     const char* getTypeName() const override { return "ZUICreditsScene"; }
     void onExitTransitionDidStart() override;
