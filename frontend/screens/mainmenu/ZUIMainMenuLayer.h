@@ -13,6 +13,7 @@ class ZUICoreButton;
 class ZUIMainMenu;
 class ZUIMainMenuFlyers;
 class ZUIMainMenuSplash;
+class ZUIMultiplayerPanelEx;
 class ZUIStandInPanel;
 namespace Scena {
 class Label;
@@ -84,7 +85,7 @@ public:
     ZUIMainMenuFlyers* GetFrontFlyers() const { return m_frontFlyers; }
     ZUIMainMenuFlyers* GetBackFlyers() const { return m_backFlyers; }
     ZUIMainMenuSplash* GetSplash() const { return m_splash; }
-    ZUIStandInPanel* GetMultiplayerPanel() const { return m_multiplayerPanel; }
+    ZUIMultiplayerPanelEx* GetMultiplayerPanel() const { return m_multiplayerPanel; }
     ZUIArcadePanel* GetArcadePanel() const { return m_arcadePanel; }
     ZUIStandInPanel* GetStoryPanel() const { return m_storyPanel; }
     Scena::LayerColor* GetBackground() const { return m_background; }
@@ -116,7 +117,7 @@ private:
     ZUIMainMenuFlyers* m_frontFlyers = nullptr;
     ZUIMainMenuFlyers* m_backFlyers = nullptr;
     ZUIMainMenuSplash* m_splash = nullptr;
-    ZUIStandInPanel* m_multiplayerPanel = nullptr;
+    ZUIMultiplayerPanelEx* m_multiplayerPanel = nullptr;
     ZUIArcadePanel* m_arcadePanel = nullptr;
     ZUIStandInPanel* m_storyPanel = nullptr;
     Scena::LayerColor* m_background = nullptr;
