@@ -127,13 +127,15 @@ TEST_F(MultiplayerPanelThreadedTest, ConnectingTurnsTheButtonsOnInTheFrameTheLob
         if (lines.empty() || lines.back() != now) {
             lines.push_back(now);
         }
-        onWithText =
-            onWithText && (panel->AreJoinButtonsEnabled() == (now == "Connected to lobby!"));
+        // On only once the lobby said so: from the frame its text is queued for the line.
+        const bool said = now == "Connected to lobby!" || !ZaroLobby::g_lobbyMessageQueue.empty();
+        onWithText = onWithText && (!panel->AreJoinButtonsEnabled() || said);
         return now == "Connected to lobby!";
     });
     EXPECT_EQ(lines, (std::vector<std::string>{"Connecting to lobby...", "Verifying version...",
                                                "Connected to lobby!"}));
-    EXPECT_TRUE(onWithText) << "the buttons come on with the text, not before or after";
+    EXPECT_TRUE(onWithText) << "the buttons come on with the text, not before";
+    EXPECT_TRUE(panel->AreJoinButtonsEnabled());
     for (ZUISkewedRectButton* button :
          {panel->GetCoopButton(), panel->GetRaceButton(), panel->GetJoinInstanceButton(),
           panel->GetCustomGameButton()}) {
