@@ -17,14 +17,18 @@
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
 
+#include <arpa/inet.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace ScreensTesting {
@@ -52,6 +56,42 @@ uint16_t RefusedPort() {
         context, boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
     return closed.local_endpoint().port();
 }
+
+// A listener on 127.0.0.1 that never accepts, its accept queue filled by connections of its
+// own, so that the kernel drops the SYN of any further connect, which stays pending.
+class SilentListener {
+public:
+    SilentListener() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(m_listener, 0);
+        socklen_t length = sizeof(address);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ~SilentListener() {
+        for (int filler : m_fillers) {
+            ::close(filler);
+        }
+        ::close(m_listener);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    uint16_t Port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_fillers[4] = {-1, -1, -1, -1};
+    uint16_t m_port = 0;
+};
 
 Zavediduver::Buffer Bytes(std::initializer_list<uint8_t> bytes) {
     Zavediduver::Buffer buffer;
@@ -188,10 +228,33 @@ TEST_F(MultiplayerPanelThreadedTest, ARefusedPortTellsThePlayerToTryAgainLater) 
     EXPECT_FALSE(panel->AreJoinButtonsEnabled());
 }
 
-TEST_F(MultiplayerPanelThreadedTest, ThePanelDestroyedWhileConnectingGoesAtOnce) {
-    ScriptedLobbyPeer peer(Connects());
-    ZUIMultiplayerPanelEx* panel = Open(peer.Port());
+TEST_F(MultiplayerPanelThreadedTest, AConnectThatNeverCompletesIsGivenUpAfterFiveSeconds) {
+    SilentListener silent;
+    ZUIMultiplayerPanelEx* panel = Open(silent.Port());
     ASSERT_NE(panel, nullptr);
+    // The frames' clock: 4.5 s in, the connect is still waited for.
+    for (int frame = 0; frame < 270; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(panel->GetMessageLine()->getString(), "Connecting to lobby...");
+    EXPECT_TRUE(g_lobbyClientIOServiceThread.joinable());
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(panel->GetMessageLine()->getString(), "Could not connect to lobby! Try again later.");
+    EXPECT_FALSE(g_lobbyClientIOServiceThread.joinable());
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(panel->GetMessageLine()->getString(), "Could not connect to lobby! Try again later.")
+        << "the cancelled connect's own end says nothing more";
+}
+
+TEST_F(MultiplayerPanelThreadedTest, ThePanelDestroyedWhileConnectingGoesAtOnce) {
+    SilentListener silent;
+    ZUIMultiplayerPanelEx* panel = Open(silent.Port());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(g_lobbyClientIOServiceThread.joinable());
     const auto start = Clock::now();
     director().end();
     runFrames(1, kFrame);
