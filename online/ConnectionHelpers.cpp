@@ -62,6 +62,25 @@ void StartConnectThread(ConnectThread& thread, const char* name, Client* client,
         });
 }
 
+// The lobby connect under way: its number, and whether its end is still to come. A connect
+// past its deadline is given up, and an end that arrives for it later does nothing.
+const char* const kLobbyConnectDeadlineKey = "lobby connect deadline";
+uint64_t g_lobbyConnectAttempt = 0;
+bool g_lobbyConnectPending = false;
+
+void GiveUpLobbyConnect(OnlineSceneDirector* director, uint64_t attempt) {
+    director->Unschedule(kLobbyConnectDeadlineKey);
+    if (attempt != g_lobbyConnectAttempt || !g_lobbyConnectPending) {
+        return;
+    }
+    ++g_lobbyConnectAttempt;
+    g_lobbyConnectPending = false;
+    LogError("The lobby connect took too long: given up");
+    // Cancels the connect still pending, so nothing waits for the system's TCP timeout.
+    g_lobbyClientIOServiceThread.join();
+    DisplayConnectionError();
+}
+
 const Zaro::Gateway& ChosenGateway(const OnlineSceneDirector& director) {
     const uint32_t index = director.GetGatewayIndex();
     return Zaro::g_lobbyIPs[index < Zaro::g_lobbyIPs.size() ? index : 0];
@@ -71,12 +90,15 @@ const Zaro::Gateway& ChosenGateway(const OnlineSceneDirector& director) {
 // main thread, for this lobby client only.
 std::function<void()> LobbyConnectEnd(OnlineSceneDirector* director, bool succeeded) {
     NetworkedZaroLobbyClient* client = g_lobbyClient.get();
-    return [director, client, life = client->GetLifeHandle(), succeeded] {
+    const uint64_t attempt = g_lobbyConnectAttempt;
+    return [director, client, life = client->GetLifeHandle(), succeeded, attempt] {
         const std::thread::id connectThread = std::this_thread::get_id();
-        director->Post([client, life, connectThread, succeeded] {
-            if (life.expired()) {
+        director->Post([director, client, life, connectThread, succeeded, attempt] {
+            if (life.expired() || attempt != g_lobbyConnectAttempt) {
                 return;
             }
+            g_lobbyConnectPending = false;
+            director->Unschedule(kLobbyConnectDeadlineKey);
             client->StopIoService();
             JoinIfStill(g_lobbyClientIOServiceThread, connectThread);
             if (!succeeded) {
@@ -146,7 +168,15 @@ void ConnectToLobbyAsync() {
         g_lobbyClient->SetClientID(0);
     }
     g_lobbyClient->SetGameLoader(g_clientGameLoader.get());
+    if (g_lobbyClient->IsConnected()) {
+        return;
+    }
+    // A new attempt: the end of one before it no longer counts.
+    const uint64_t attempt = ++g_lobbyConnectAttempt;
     ConnectToLobby(LobbyConnectEnd(director, true), LobbyConnectEnd(director, false));
+    g_lobbyConnectPending = true;
+    director->Schedule(kLobbyConnectDeadlineKey, LobbyConnectDeadlineSeconds,
+                       [director, attempt] { GiveUpLobbyConnect(director, attempt); });
 }
 
 void ConnectToLobby(std::function<void()> succeeded, std::function<void()> failed) {

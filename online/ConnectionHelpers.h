@@ -35,9 +35,13 @@ extern bool g_isJoiningGameServer;
 // lobby client takes the new loader at once.
 void CreateClientLoader(ClientLoaderType type);
 
+// How long a lobby connect may take before it is given up as failed.
+constexpr float LobbyConnectDeadlineSeconds = 5.0f;
+
 // A lobby client that is missing or not connected (also one whose version check has not
 // passed) is replaced by a fresh one; then the client gets the current loader and connects to
-// the gateway of the "GATEWAY_INDEX" setting. The lobby message queue tells how it went.
+// the gateway of the "GATEWAY_INDEX" setting. The lobby message queue tells how it went; a
+// TCP connect still pending after LobbyConnectDeadlineSeconds is cancelled and reported failed.
 void ConnectToLobbyAsync();
 // Nothing while the lobby client is connected. Otherwise the asynchronous connect to the
 // gateway on a new lobby connect thread; the callbacks run there.

@@ -33,6 +33,9 @@ public:
     OnlinePlayScene* GetGameScene() const { return m_scene; }
     // The director holds the scene now: the loader gives up its reference.
     void ReleaseGameScene();
+    // Whether the loader still holds its reference to the game scene, so that the scene may
+    // be handed over.
+    bool HoldsGameScene() const { return m_holdsScene; }
     // The last game's client until a scene takes it over; null then.
     NetworkedZaroClient* GetClient() const { return m_client.get(); }
 

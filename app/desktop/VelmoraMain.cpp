@@ -18,8 +18,10 @@
 #include "foundation/utilities/TextConversions.h"
 #include "frontend/screens/mainmenu/ZUIPreloadIntro.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
+#include "game/scenes/online/KivoOnlineSceneDirector.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
 #include "story/SPIntermission.h"
+#include "online/ConnectionHelpers.h"
 
 #include <cstdlib>
 #include <exception>
@@ -210,6 +212,16 @@ int Play(const Arguments& arguments, const std::string& mapName,
     ZUISceneCreator::InstallSceneRoad();
     // The play scenes' next floors and endings go through the story's intermissions.
     SPIntermission::Install();
+    // The lobby screens reach the engine through it for the whole run; before it goes, the
+    // connect threads are joined and the lobby client, which posts to it, is gone.
+    KivoOnlineSceneDirector online;
+    struct CloseLobby {
+        ~CloseLobby() {
+            g_lobbyClientIOServiceThread.join();
+            g_gameClientIOServiceThread.join();
+            g_lobbyClient.reset();
+        }
+    } closeLobby;
     GameApplication::SetEndHandler([&loop] { loop.stop(); });
     // The handler goes before the loop it stops.
     struct ForgetEndHandler {

@@ -241,12 +241,14 @@ TEST_F(OnlineLoaders, TheSessionFloorPollGivesUpAfterItsBound) {
     CreateOrJoinSessionedGameLevelWithSceneSwap(3);
     ASSERT_TRUE(director.IsScheduled(kSessionFloorPollKey));
     EXPECT_FLOAT_EQ(director.ScheduledInterval(kSessionFloorPollKey), 0.03f);
+    // One frame per poll interval: one poll each.
+    constexpr float kPollFrame = 0.03f;
     for (uint32_t poll = 1; poll < kSessionFloorPolls; ++poll) {
-        director.Frame();
+        director.Frame(kPollFrame);
     }
     EXPECT_TRUE(director.IsScheduled(kSessionFloorPollKey));
     EXPECT_TRUE(g_lobbyMessageQueue.empty());
-    director.Frame();
+    director.Frame(kPollFrame);
     EXPECT_FALSE(director.IsScheduled(kSessionFloorPollKey));
     ASSERT_EQ(g_lobbyMessageQueue.size(), 1u);
     EXPECT_EQ(g_lobbyMessageQueue.front(), "Could not connect to game!");

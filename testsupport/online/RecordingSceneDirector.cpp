@@ -71,7 +71,12 @@ void RecordingSceneDirector::Frame(float seconds) {
     }
     for (const std::string& key : keys) {
         const auto found = m_scheduled.find(key);
-        if (found != m_scheduled.end()) {
+        if (found == m_scheduled.end()) {
+            continue;
+        }
+        found->second.waited += seconds;
+        if (found->second.waited >= found->second.interval) {
+            found->second.waited = 0.0f;
             // A copy: the callback may unschedule itself.
             const std::function<void()> callback = found->second.callback;
             callback();

@@ -52,8 +52,9 @@ public:
     uint32_t GetGatewayIndex() const override { return gatewayIndex; }
     uint32_t GetNetworkLatency() const override { return networkLatency; }
 
-    // One frame in the engine's order: every scheduled callback once, then the work posted
-    // before, then each scene's update of its client by `seconds`.
+    // One frame in the engine's order: each scheduled callback whose interval has passed
+    // (once at most), then the work posted before, then each scene's update of its client by
+    // `seconds`.
     void Frame(float seconds = 1.0f / 60.0f);
     bool IsScheduled(const std::string& key) const { return m_scheduled.contains(key); }
     float ScheduledInterval(const std::string& key) const;
@@ -79,6 +80,7 @@ private:
     struct Scheduled {
         float interval;
         std::function<void()> callback;
+        float waited = 0.0f;
     };
 
     MainThreadQueue m_mainThread;

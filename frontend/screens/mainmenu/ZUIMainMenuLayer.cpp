@@ -15,6 +15,7 @@
 #include "frontend/screens/mainmenu/ZUIMainMenu.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuFlyers.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
+#include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/settings/ZUISettingsMenu.h"
@@ -365,7 +366,24 @@ void ZUIMainMenuLayer::CreateSinglePlayer() {
 }
 
 void ZUIMainMenuLayer::CreateMultiplayer() {
-    CreatePanel(m_multiplayerPanel, Screen::Multiplayer);
+    if (m_multiplayerPanel != nullptr) {
+        return;
+    }
+    ZUIMultiplayerPanelEx* panel = ZUIMultiplayerPanelEx::create();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->setPosition(Scaled(LookOf(Screen::Multiplayer).panelSpot, m_visibleSize));
+    m_container->addChild(panel);
+    panel->SetBackCallback([this, panel] {
+        PlayMainMenu();
+        panel->runAction(Scena::Sequence::create(
+            {Scena::DelayTime::create(kPanelRemovalSeconds), Scena::RemoveSelf::create(true)}));
+        if (m_multiplayerPanel == panel) {
+            m_multiplayerPanel = nullptr;
+        }
+    });
+    m_multiplayerPanel = panel;
 }
 
 void ZUIMainMenuLayer::CreateArcade() {

@@ -15,6 +15,7 @@ class ZUIMainMenu;
 class ZUIMainMenuFlyers;
 class ZUIMainMenuSplash;
 class ZUISettingsMenu;
+class ZUIMultiplayerPanelEx;
 class ZUIStandInPanel;
 class ZUIStoryPanelEx;
 namespace Scena {
@@ -87,7 +88,7 @@ public:
     ZUIMainMenuFlyers* GetFrontFlyers() const { return m_frontFlyers; }
     ZUIMainMenuFlyers* GetBackFlyers() const { return m_backFlyers; }
     ZUIMainMenuSplash* GetSplash() const { return m_splash; }
-    ZUIStandInPanel* GetMultiplayerPanel() const { return m_multiplayerPanel; }
+    ZUIMultiplayerPanelEx* GetMultiplayerPanel() const { return m_multiplayerPanel; }
     ZUIArcadePanel* GetArcadePanel() const { return m_arcadePanel; }
     ZUIStoryPanelEx* GetStoryPanel() const { return m_storyPanel; }
     Scena::LayerColor* GetBackground() const { return m_background; }
@@ -124,7 +125,7 @@ private:
     ZUIMainMenuFlyers* m_frontFlyers = nullptr;
     ZUIMainMenuFlyers* m_backFlyers = nullptr;
     ZUIMainMenuSplash* m_splash = nullptr;
-    ZUIStandInPanel* m_multiplayerPanel = nullptr;
+    ZUIMultiplayerPanelEx* m_multiplayerPanel = nullptr;
     ZUIArcadePanel* m_arcadePanel = nullptr;
     ZUIStoryPanelEx* m_storyPanel = nullptr;
     Scena::LayerColor* m_background = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "frontend/screens/online/ZUIMultiplayerPanel.h"
+
+#include <string>
+
+// The online page with its lobby behaviour: opening it makes the plain game loader and
+// connects the lobby; the four buttons are on exactly while the lobby connection is up; each
+// press becomes a lobby request; once the lobby has loaded a game the running scene fades to
+// the game's scene. Main thread only.
+class ZUIMultiplayerPanelEx : public ZUIMultiplayerPanel {
+public:
+    static constexpr float kGameFadeSeconds = 0.5f;
+
+    static ZUIMultiplayerPanelEx* create();
+    ZUIMultiplayerPanelEx() = default;
+    ~ZUIMultiplayerPanelEx() override;
+    bool init() override;
+    const char* getTypeName() const override { return "ZUIMultiplayerPanelEx"; }
+    void update(float dt) override;
+
+    void OnCoopQuickJoinPressed();
+    void OnRaceQuickJoinPressed();
+    void OnJoinInstancePressed();
+    void OnCustomGamePressed();
+
+    bool AreJoinButtonsEnabled() const { return m_joinButtonsEnabled; }
+    bool HasHandedOver() const { return m_handedOver; }
+
+private:
+    void SetupNetworkSettings();
+    void ConnectToLobby();
+    void Reconnect();
+    void EnableJoinButtons();
+    void DisableJoinButtons();
+    void HandleDisconnect();
+    void SwitchToInGameScene();
+    void SetPreferredPlayerInfo() const;
+    void QuickJoin(uint32_t command);
+
+    bool m_joinButtonsEnabled = false;
+    bool m_handedOver = false;
+    bool m_waitLogged = false;
+};
