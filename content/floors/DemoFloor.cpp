@@ -5,6 +5,7 @@
 #include "content/floors/FloorRecords.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/DoorElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/events/ActionData.h"
@@ -20,9 +21,7 @@ constexpr uint32_t kRows = 9;
 // The tile of the art and of every other floor.
 constexpr uint32_t kTile = 64;
 
-// Kinds and numbers of the demo floor's elements.
-constexpr uint32_t kWallKind = 16;
-constexpr uint32_t kKillTileKind = 10003;
+// The numbers of the demo floor's elements.
 constexpr uint32_t kDoorNumber = 12;
 
 GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
@@ -38,13 +37,13 @@ constexpr uint32_t kDoorRow = kRows - 4;
 // tile going on the way to it, and an event that speaks when the player nears the exit.
 void AddFloorContent(MapBuilder& builder) {
     for (uint32_t row = 1; row < kDoorRow; ++row) {
-        auto wall = Element<WholeTileMapElement>(kWallKind);
+        auto wall = Element<WholeTileMapElement>(ElementKind::WallVerticalMiddle);
         wall->gridPosition = Cell(kWallColumn, row);
         builder.AddMapElement(AsElement(std::move(wall)));
     }
 
     auto trap = std::make_unique<IntervalTrapElement>();
-    trap->mapElementID = kKillTileKind;
+    trap->mapElementID = ElementKind::TrapDoor;
     trap->coveredGrids = {Cell(3, 3)};
     trap->trapNumber = 1;
     trap->gridPosition = Cell(3, 3);

@@ -8,6 +8,7 @@
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/CombinedElement.h"
 #include "core/level/elements/DoorElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/RaceModeElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
@@ -21,23 +22,6 @@ namespace Zaro {
 namespace {
 
 constexpr uint32_t kTile = 64;
-
-// Element kinds.
-constexpr uint32_t kFloorKind = 2;
-constexpr uint32_t kWallKind = 15;
-constexpr uint32_t kTrapDoorKind = 10003;
-constexpr uint32_t kSpikeKind = 10006;
-constexpr uint32_t kVortexKind = 10014;
-constexpr uint32_t kTrapGroupKind = 10012;
-constexpr uint32_t kRedGreenKind = 10015;
-constexpr uint32_t kBossKind = 10028;
-constexpr uint32_t kConveyorUpKind = 20002;
-constexpr uint32_t kRaceCheckpointKind = 20015;
-constexpr uint32_t kBeanBagKind = 30002;
-constexpr uint32_t kCakeKind = 30203;
-constexpr uint32_t kCapKind = 30234;
-constexpr uint32_t kAscendoKind = 50002;
-constexpr uint32_t kRaceKind = 50003;
 
 GeometryLib::Point Pixel(uint32_t column, uint32_t row) {
     return CellCorner(column, row, kTile);
@@ -77,7 +61,8 @@ MapBuilder BuildRoom(const std::string& name, const Room& room) {
             if (blocked) {
                 builder.Block(column, row);
             }
-            auto sprite = Element<WholeTileMapElement>(blocked ? kWallKind : kFloorKind);
+            auto sprite = Element<WholeTileMapElement>(blocked ? ElementKind::WallSingle
+                                                               : ElementKind::Floor);
             sprite->gridPosition = Cell(column, row);
             builder.AddMapElement(AsElement(std::move(sprite)));
         }
@@ -140,7 +125,7 @@ std::vector<GeometryLib::Point> Row(uint32_t row, uint32_t first, uint32_t last)
 // A group of traps run as one, addressed by its number.
 std::unique_ptr<GroupedTrapElement> TrapGroupRecord(uint32_t number,
                                                     std::vector<uint32_t> members) {
-    auto group = Element<GroupedTrapElement>(kTrapGroupKind);
+    auto group = Element<GroupedTrapElement>(ElementKind::TrapGroup);
     group->trapNumber = number;
     group->memberNumbers = std::move(members);
     return group;
@@ -171,19 +156,20 @@ MapBuilder BuildLobby() {
         DialogEntry("Pull the lever to open the door.", "DAREVA", 1, CellCentre(5, 2, kTile)));
 
     // Trap doors 1, 5 and 6 open and close together on row 7.
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kTrapDoorKind, 1, {Cell(2, 7)}, 0.0f));
-    TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, 5, Row(7, 3, 4), 0.0f);
-    builder.AddTrap(CyclingTrap<DelayedTrapElement>(kSpikeKind, 2, {Cell(6, 7)}, 0.5f));
-    auto vortex = CyclingTrap<RadialTrapElement>(kVortexKind, 3, {Cell(13, 7)}, 0.0f);
+    builder.AddTrap(CyclingTrap<IntervalTrapElement>(ElementKind::TrapDoor, 1, {Cell(2, 7)}, 0.0f));
+    TrapOnEachCell<IntervalTrapElement>(builder, ElementKind::TrapDoor, 5, Row(7, 3, 4), 0.0f);
+    builder.AddTrap(CyclingTrap<DelayedTrapElement>(ElementKind::Spikes, 2, {Cell(6, 7)}, 0.5f));
+    auto vortex = CyclingTrap<RadialTrapElement>(ElementKind::Vortex, 3, {Cell(13, 7)}, 0.0f);
     // Its reach stays inside its cell, under its picture.
     vortex->radius = 30;
     vortex->centerPull = 60;
     vortex->edgePull = 20;
     builder.AddTrap(std::move(vortex));
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 4, {Cell(11, 1)}, 0.0f));
+    builder.AddTrap(
+        CyclingTrap<IntervalTrapElement>(ElementKind::RedGreenLight, 4, {Cell(11, 1)}, 0.0f));
 
     for (uint32_t row = 1; row <= 2; ++row) {
-        auto conveyor = Element<WholeTileMapElement>(kConveyorUpKind);
+        auto conveyor = Element<WholeTileMapElement>(ElementKind::ConveyorUp);
         conveyor->gridPosition = Cell(13, row);
         builder.AddMapElement(AsElement(std::move(conveyor)));
     }
@@ -197,10 +183,10 @@ MapBuilder BuildLobby() {
 
     AddCoin(builder, Pixel(10, 4), 13, 10);
     builder.AddMapElement(
-        AsElement(RoundPickUp<CircleNumberedElement>(kCakeKind, 14, Pixel(12, 5))));
+        AsElement(RoundPickUp<CircleNumberedElement>(ElementKind::Cake, 14, Pixel(12, 5))));
     builder.AddMapElement(
-        AsElement(RoundPickUp<CircleNumberedElement>(kCapKind, 15, Pixel(12, 3))));
-    auto beanBag = Element<BlockingPropElement>(kBeanBagKind);
+        AsElement(RoundPickUp<CircleNumberedElement>(ElementKind::Cap, 15, Pixel(12, 3))));
+    auto beanBag = Element<BlockingPropElement>(ElementKind::BeanBag);
     beanBag->position = Pixel(5, 6);
     beanBag->width = kTile;
     beanBag->height = kTile;
@@ -216,7 +202,7 @@ MapBuilder BuildLobby() {
 // below it.
 MapBuilder BuildBossSinglePhase() {
     MapBuilder builder = BuildRoom("p1_BossSinglePhase", {12, 10, {}, Cell(2, 2), Cell(9, 2)});
-    auto boss = Element<BossElement>(kBossKind);
+    auto boss = Element<BossElement>(ElementKind::Boss);
     boss->trapNumber = 1;
     boss->gridPosition = Cell(5, 6);
     const std::vector<GeometryLib::Point> body{Cell(5, 6), Cell(6, 6), Cell(5, 7), Cell(6, 7)};
@@ -240,10 +226,10 @@ MapBuilder BuildAscendo() {
     const std::vector<GeometryLib::Point> rows[] = {Row(5, 3, 8), Row(7, 1, 6)};
     for (uint32_t level = 1; level <= 2; ++level) {
         builder.AddGroupedTrap(TrapGroupRecord(
-            level, TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, level * 100,
+            level, TrapOnEachCell<IntervalTrapElement>(builder, ElementKind::TrapDoor, level * 100,
                                                        rows[level - 1], 0.0f, false, level)));
     }
-    auto mode = Element<AscendoModeElement>(kAscendoKind);
+    auto mode = Element<AscendoModeElement>(ElementKind::AscendoMode);
     mode->elementNumber = 20;
     mode->startDelay = 1.0f;
     mode->levelDelay = 1.0f;
@@ -260,7 +246,7 @@ MapBuilder BuildAscendo() {
 // finish; red-green lights on the rows beside the course, switched on by the race's start.
 MapBuilder BuildRace() {
     MapBuilder builder = BuildRoom("simple_rg_race", {15, 9, {}, Cell(1, 4), Cell(13, 4)});
-    auto race = Element<RaceModeElement>(kRaceKind);
+    auto race = Element<RaceModeElement>(ElementKind::RaceMode);
     race->elementNumber = 20;
     RaceWaypoint waypoint;
     waypoint.checkpointNumber = 21;
@@ -275,12 +261,14 @@ MapBuilder BuildRace() {
         race->startActions.push_back(std::make_unique<NumberActionData>(kEnableTrapAction, light));
     }
     builder.AddMapElement(AsElement(std::move(race)));
-    auto checkpoint = Element<TileNumberedMapElement>(kRaceCheckpointKind);
+    auto checkpoint = Element<TileNumberedMapElement>(ElementKind::RaceCheckpoint);
     checkpoint->gridPosition = Cell(7, 4);
     checkpoint->elementNumber = 21;
     builder.AddMapElement(AsElement(std::move(checkpoint)));
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 1, Row(2, 4, 10), 0.0f));
-    builder.AddTrap(CyclingTrap<IntervalTrapElement>(kRedGreenKind, 2, Row(6, 4, 10), 0.7f));
+    builder.AddTrap(
+        CyclingTrap<IntervalTrapElement>(ElementKind::RedGreenLight, 1, Row(2, 4, 10), 0.0f));
+    builder.AddTrap(
+        CyclingTrap<IntervalTrapElement>(ElementKind::RedGreenLight, 2, Row(6, 4, 10), 0.7f));
     return builder;
 }
 
@@ -290,7 +278,7 @@ MapBuilder BuildDance() {
     MapBuilder builder = BuildRoom("russian_dance", {14, 9, {}, Cell(1, 4), Cell(12, 4)});
     const uint32_t rows[] = {1, 2, 6, 7};
     for (uint32_t i = 0; i < 4; ++i) {
-        TrapOnEachCell<IntervalTrapElement>(builder, kTrapDoorKind, (i + 1) * 100,
+        TrapOnEachCell<IntervalTrapElement>(builder, ElementKind::TrapDoor, (i + 1) * 100,
                                             Row(rows[i], 2, 11), 0.35f * float(i));
     }
     return builder;
