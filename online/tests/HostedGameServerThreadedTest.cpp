@@ -126,7 +126,9 @@ TEST(HostedGameServerThreaded, DroppedConnectionsLeaveNoDescriptorOpen) {
             clients.clear();
         }
     }
-    EXPECT_TRUE(WaitFor([&] { return OpenDescriptors() == baseline; }))
+    // At most the baseline: a descriptor the sanitizer runtime or the server's start held when
+    // the baseline was taken may have closed since; a leak shows as more.
+    EXPECT_TRUE(WaitFor([&] { return OpenDescriptors() <= baseline; }))
         << OpenDescriptors() << " descriptors open, " << baseline << " before";
 }
 
