@@ -35,10 +35,11 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t notYet : {26u, 42u, 44u}) {
             missing.insert(notYet);
         }
-        // The last phase's galleries, transform machine, cats and turtles.
-        for (uint32_t built = 75; built <= 79; ++built) {
+        // The last phase but for its boss.
+        for (uint32_t built = 75; built <= 100; ++built) {
             missing.erase(built);
         }
+        missing.insert(99);
         return missing;
     }();
     return floors;
