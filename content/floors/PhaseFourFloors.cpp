@@ -83,7 +83,7 @@ MapBuilder BuildAnimalGallery() {
 MapBuilder BuildHumanTransformation() {
     FloorPlan plan("p4_HumanTransformation", 12, 9, kPhase);
     plan.Spawn({1, 1}).Exit({10, 1});
-    plan.Walls(Block({4, 5}, 4, 2));
+    plan.Walls(Block({1, 5}, 10, 3));
     plan.TrapDoorsInTurn({Line({4, 1}, {4, 3}), Line({7, 1}, {7, 3})}, {0.0f, 0.8f, 0.4f});
     plan.Sign({2, 1}, "They go in as people and come out as animals.");
     MapBuilder builder = plan.Build();
