@@ -54,7 +54,7 @@ Cell CellOf(const GeometryLib::Point& point, int tile) {
 
 // The roombas that kill on contact and walk a scripted path.
 bool IsLethalPatrol(uint32_t kind) {
-    return kind >= 40047 && kind <= 40052;
+    return kind >= ElementKind::TurtleRoomba && kind <= ElementKind::HamstersRoomba;
 }
 
 // The cells a scripted unit's path sweeps: from its start through every waypoint of its moves,

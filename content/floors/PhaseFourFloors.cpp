@@ -13,7 +13,7 @@ namespace Zaro {
 namespace {
 
 constexpr uint32_t kPhase = 4;
-namespace K = PhaseFourKind;
+namespace K = ElementKind;
 
 // A floor drawn as rows of characters, the top row first: '#' a wall, 'S' the spawn, 'E' the
 // exit, 'o' a coin; anything else is floor. The picture gives the room's size, border included.
@@ -56,8 +56,8 @@ MapBuilder BuildHuntingtonPortraits() {
     PhaseFourDressing dressing(builder);
     dressing.Portrait(K::SnakePortrait, {2, 6}).Portrait(K::ShouldersPortrait, {5, 6});
     dressing.Portrait(K::SnakePortrait, {8, 6});
-    dressing.Figure(K::Man, {3, 5}).Figure(K::Woman + K::Mirrored, {6, 5});
-    dressing.Figure(K::Grandma, {9, 5}).Figure(K::Teen + K::Mirrored, {10, 4});
+    dressing.Figure(K::Man, {3, 5}).Figure(K::Woman + kMirrored, {6, 5});
+    dressing.Figure(K::Grandma, {9, 5}).Figure(K::Teen + kMirrored, {10, 4});
     return builder;
 }
 
@@ -72,7 +72,7 @@ MapBuilder BuildAnimalGallery() {
     MapBuilder builder = plan.Build();
     PhaseFourDressing dressing(builder);
     dressing.Cage(K::BigCage, {2, 6}).Cage(K::SmallCage, {5, 6}).Cage(K::BigCage, {8, 6});
-    dressing.Figure(K::Turtle, {2, 4}).Figure(K::Rabbit + K::Mirrored, {5, 4});
+    dressing.Figure(K::Turtle, {2, 4}).Figure(K::Rabbit + kMirrored, {5, 4});
     dressing.Figure(K::Chicken, {9, 4}).Figure(K::Hamsters, {10, 5});
     return builder;
 }
@@ -89,8 +89,8 @@ MapBuilder BuildHumanTransformation() {
     MapBuilder builder = plan.Build();
     PhaseFourDressing dressing(builder);
     dressing.Machine({4, 5});
-    dressing.Figure(K::Man + K::Mirrored, {8, 5}).Figure(K::Girl + K::Mirrored, {9, 5});
-    dressing.Figure(K::Baby + K::Mirrored, {10, 6});
+    dressing.Figure(K::Man + kMirrored, {8, 5}).Figure(K::Girl + kMirrored, {9, 5});
+    dressing.Figure(K::Baby + kMirrored, {10, 6});
     dressing.Figure(K::Monkey, {3, 5}).Figure(K::Fish, {2, 6}).Figure(K::Chicken, {1, 5});
     return builder;
 }
@@ -505,8 +505,8 @@ MapBuilder BuildTheEnd() {
     PhaseFourDressing dressing(builder);
     dressing.Jar({5, 5});
     dressing.Figure(K::Man, {2, 5}).Figure(K::Woman, {3, 5}).Figure(K::Girl, {4, 5});
-    dressing.Figure(K::Grandma + K::Mirrored, {6, 5}).Figure(K::Teen + K::Mirrored, {7, 5});
-    dressing.Figure(K::Baby + K::Mirrored, {8, 5});
+    dressing.Figure(K::Grandma + kMirrored, {6, 5}).Figure(K::Teen + kMirrored, {7, 5});
+    dressing.Figure(K::Baby + kMirrored, {8, 5});
     return builder;
 }
 

@@ -75,7 +75,7 @@ PhaseFourDressing& PhaseFourDressing::Circuit(uint32_t kind, const std::vector<S
 }
 
 PhaseFourDressing& PhaseFourDressing::Wanderer(Spot cell) {
-    m_builder.AddMapElement(AsElement(Unit(PhaseFourKind::CatRoomba, m_nextNumber++, cell)));
+    m_builder.AddMapElement(AsElement(Unit(ElementKind::CatRoomba, m_nextNumber++, cell)));
     return *this;
 }
 
@@ -90,12 +90,12 @@ PhaseFourDressing& PhaseFourDressing::Cage(uint32_t kind, Spot cell) {
 }
 
 PhaseFourDressing& PhaseFourDressing::Machine(Spot cell) {
-    m_builder.AddMapElement(Prop(PhaseFourKind::TransformMachine, cell, 4, 2));
+    m_builder.AddMapElement(Prop(ElementKind::TransformMachine, cell, 4, 2));
     return *this;
 }
 
 PhaseFourDressing& PhaseFourDressing::Jar(Spot cell) {
-    m_builder.AddMapElement(Prop(PhaseFourKind::PeopleJar, cell, 1, 1));
+    m_builder.AddMapElement(Prop(ElementKind::PeopleJar, cell, 1, 1));
     return *this;
 }
 
@@ -109,7 +109,7 @@ PhaseFourDressing& PhaseFourDressing::Portrait(uint32_t kind, Spot cell) {
 PhaseFourDressing& PhaseFourDressing::Notes(const std::vector<Spot>& cells) {
     uint8_t pitch = 0;
     for (Spot cell : cells) {
-        auto note = Element<MusicalNoteElement>(PhaseFourKind::Note);
+        auto note = Element<MusicalNoteElement>(ElementKind::Note);
         note->gridPosition = Cell(cell.column, cell.row);
         note->elementNumber = m_nextNumber++;
         // Up the scale and round again.

@@ -2,6 +2,7 @@
 
 #include "content/floors/FloorPlan.h"
 #include "content/floors/MapBuilder.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 
@@ -11,46 +12,8 @@
 
 namespace Zaro {
 
-// The inhabitants of the last phase's floors, whose kinds the presentation draws as people,
-// animals and machines, and the lethal roombas whose animals ride them.
-namespace PhaseFourKind {
-inline constexpr uint32_t Man = 40035;
-inline constexpr uint32_t Woman = 40037;
-inline constexpr uint32_t Girl = 40039;
-inline constexpr uint32_t Baby = 40041;
-inline constexpr uint32_t Grandma = 40043;
-inline constexpr uint32_t Teen = 40045;
-// Facing the other way: the kind after each.
-inline constexpr uint32_t Mirrored = 1;
-
-inline constexpr uint32_t Turtle = 40023;
-inline constexpr uint32_t Rabbit = 40025;
-inline constexpr uint32_t Chicken = 40027;
-inline constexpr uint32_t Monkey = 40029;
-inline constexpr uint32_t Fish = 40031;
-inline constexpr uint32_t Hamsters = 40033;
-
-// Roombas that kill on contact, each with its animal and its own top speed in map units per
-// second: the turtle's is 300, the rabbit's 20, the chicken's 200, the monkey's 150, the
-// fish's 100, the hamsters' 75.
-inline constexpr uint32_t TurtleRoomba = 40047;
-inline constexpr uint32_t RabbitRoomba = 40048;
-inline constexpr uint32_t ChickenRoomba = 40049;
-inline constexpr uint32_t MonkeyRoomba = 40050;
-inline constexpr uint32_t FishRoomba = 40051;
-inline constexpr uint32_t HamstersRoomba = 40052;
-// A roomba with the cat on it that wanders at random and kills on contact.
-inline constexpr uint32_t CatRoomba = 30130;
-
-inline constexpr uint32_t BigCage = 30163;
-inline constexpr uint32_t SmallCage = 30164;
-inline constexpr uint32_t TransformMachine = 30043;
-inline constexpr uint32_t PeopleJar = 30231;
-inline constexpr uint32_t SnakePortrait = 30225;
-inline constexpr uint32_t ShouldersPortrait = 30226;
-// A note tile that sounds when stepped on; no controller sets it a puzzle.
-inline constexpr uint32_t Note = 10045;
-} // namespace PhaseFourKind
+// Of a person's or animal's kind, the one facing the other way.
+inline constexpr uint32_t kMirrored = 1;
 
 // Adds what the floor plan has no piece for to a built plan: the moving units, the set pieces
 // and the red-green lights and vortices with their own start event. Its traps and elements are
@@ -66,7 +29,9 @@ public:
     PhaseFourDressing& Circuit(uint32_t kind, const std::vector<Spot>& path);
     PhaseFourDressing& Wanderer(Spot cell);
 
-    // Decor that blocks nothing: mark the cells under a big piece as walls in the plan.
+    // People and animals stand on a cell and block nothing. A cage (two cells wide), the
+    // machine (four by two) and the jar (one) block the cells from the given low corner, so
+    // the plan walls those cells too, for its way to the exit to be the game's.
     PhaseFourDressing& Figure(uint32_t kind, Spot cell);
     PhaseFourDressing& Cage(uint32_t kind, Spot cell);
     PhaseFourDressing& Machine(Spot cell);

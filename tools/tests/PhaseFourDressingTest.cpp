@@ -14,7 +14,7 @@
 namespace Zaro {
 namespace {
 
-namespace K = PhaseFourKind;
+namespace K = ElementKind;
 
 // 9 x 7 tiles, the spawn at (1, 3), the exit out of the way in a corner.
 MapBuilder Room(const std::function<void(PhaseFourDressing&)>& dress) {
