@@ -15,6 +15,7 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
+#include "story/cutscenes/OpeningCutscene.h"
 #include "story/cutscenes/StandInCutscene.h"
 #include "ui/layout/RLM.h"
 
@@ -143,7 +144,7 @@ Cutscene* SPIntermission::CreateCutsceneScene(unsigned int cutscene) const {
     if (cutscene != 0) {
         throw std::runtime_error("no such cutscene");
     }
-    return StandInCutscene::create("opening cutscene");
+    return OpeningCutscene::create();
 }
 
 std::string SPIntermission::MapFileOf(int floor) {

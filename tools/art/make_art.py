@@ -14,6 +14,7 @@ from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw, ImageFont
 
+import cutscene_faces
 import packing
 import pieces
 import styles
@@ -30,7 +31,7 @@ STYLES = {
     "prop": styles.prop, "boss": pieces.boss, "bossarm": pieces.bossarm, "laser": pieces.laser,
     "dareva": pieces.dareva, "winbg": pieces.winbg, "part": pieces.part,
     "machine": pieces.machine, "ach": pieces.ach, "pickup": pieces.pickup, "ui": pieces.ui,
-    "picture": pieces.picture,
+    "picture": pieces.picture, "vizface": cutscene_faces.viz_face,
 }
 
 
