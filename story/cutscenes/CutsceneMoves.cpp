@@ -38,6 +38,14 @@ Scena::FiniteTimeAction* On(Scena::Node* target, Scena::FiniteTimeAction* action
     return Scena::TargetedAction::create(target, action);
 }
 
+Scena::FiniteTimeAction* FloatDownAndUp(Scena::Node* content) {
+    const float depth = Zavediduver::EasyRandom::RandFloat(30.0f, 70.0f);
+    const float seconds = Zavediduver::EasyRandom::RandFloat(0.75f, 1.5f);
+    return On(content,
+              Scena::Sequence::create({Scena::MoveBy::create(seconds, Scena::Vec2(0.0f, -depth)),
+                                       Scena::MoveBy::create(seconds, Scena::Vec2(0.0f, depth))}));
+}
+
 void ShowFace(Scena::Sprite*& face, Scena::Node& owner, const std::string& picture,
               const Scena::Vec2& corner, int z) {
     if (face == nullptr) {

@@ -30,6 +30,10 @@ Scena::FiniteTimeAction* Call(std::function<void()> work);
 // The action run on `target` wherever the step stands.
 Scena::FiniteTimeAction* On(Scena::Node* target, Scena::FiniteTimeAction* action);
 
+// Down by a depth from [30, 70) and up again, each way over a time from [0.75, 1.5) s, drawn
+// when the action is built.
+Scena::FiniteTimeAction* FloatDownAndUp(Scena::Node* content);
+
 // The one face sprite of a figure: made and added to `owner` on the first call, then given
 // the picture, the z-order and the place of its corner.
 void ShowFace(Scena::Sprite*& face, Scena::Node& owner, const std::string& picture,

@@ -17,17 +17,6 @@
 using CutsceneMoves::Call;
 using CutsceneMoves::On;
 
-namespace {
-
-template <typename Part> void Forget(Part*& part) {
-    if (part != nullptr) {
-        part->removeFromParentAndCleanup(true);
-        part = nullptr;
-    }
-}
-
-} // namespace
-
 OpeningCutscene* OpeningCutscene::create() {
     return Scena::createObject<OpeningCutscene>();
 }
@@ -64,24 +53,7 @@ bool OpeningCutscene::IsLoaded() const {
 }
 
 void OpeningCutscene::Layout() {
-    const float scale = RLM::GetStandardAssetScale();
-    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
-    const float x = RLM::IsScreenWiderThanDesignRatio()
-                        ? (visible.width - RLM::GetDesignResolution().width) * 0.5f
-                        : 0.0f;
-    const bool narrower = RLM::GetScreenRatio() < RLM::GetScreenDesignRatio();
-    const float y =
-        narrower ? (1.0f - RLM::GetStandardScaleRatio(1.0f)) * visible.height * 0.5f : 0.0f;
-    for (Scena::Node* part :
-         std::initializer_list<Scena::Node*>{m_gameShop, m_shopWindow, m_poleHit, m_dizzyFace}) {
-        if (part != nullptr) {
-            part->setScale(scale);
-            part->setPosition(x, y);
-        }
-    }
-    if (narrower) {
-        DrawBlackBars();
-    }
+    LayoutParts({m_gameShop, m_shopWindow, m_poleHit, m_dizzyFace});
 }
 
 void OpeningCutscene::CreateAndPlayFullScene() {
@@ -100,12 +72,12 @@ void OpeningCutscene::CreateAndPlayFullScene() {
         {Call([this] { m_gameShop->setVisible(true); }), gameShop, Scena::DelayTime::create(0.5f),
          Call([this] {
              m_shopWindow->setVisible(true);
-             Forget(m_gameShop);
+             RemovePart(m_gameShop);
          }),
          Scena::DelayTime::create(0.5f), shopWindow, Scena::DelayTime::create(2.0f), Call([this] {
              m_poleHit->setVisible(true);
              AnimHelper::CascadeOpacity(m_poleHit);
-             Forget(m_shopWindow);
+             RemovePart(m_shopWindow);
          }),
          poleHit, Scena::DelayTime::create(1.0f), On(m_poleHit, Scena::FadeOut::create(0.5f)),
          Call([this] {
@@ -118,7 +90,7 @@ void OpeningCutscene::CreateAndPlayFullScene() {
              m_poleHit->setVisible(true);
              m_poleHit->setOpacity(255);
              m_poleHit->Set4();
-             Forget(m_dizzyFace);
+             RemovePart(m_dizzyFace);
          }),
          poleHitAgain, Call([this] { RunEndAction(); })}));
     unscheduleUpdate();

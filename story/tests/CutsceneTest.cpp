@@ -10,8 +10,8 @@
 #include "engine/scenes/Scene.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "story/cutscenes/CutSceneAssets.h"
-#include "story/cutscenes/StandInCutscene.h"
-#include "story/cutscenes/StandInCutscenePart.h"
+#include "story/tests/StandInCutscene.h"
+#include "story/tests/StandInCutscenePart.h"
 
 #include <gtest/gtest.h>
 #include <string>
