@@ -88,8 +88,9 @@ def backdrop(pen, name, w, h):
 def vivav(pen, name, w, h):
     # The walking and leaning pictures wear their face and glasses as pictures of their own.
     separate = "walk_blank" in name or "window_lean" in name
-    cx, hy = (w * 0.55, h * 0.38) if separate else (w * 0.5, h * 0.28)
-    head = min(w, h) * (0.27 if separate else 0.2)
+    lean = "window_lean" in name
+    cx, hy = (w * 0.55, h * (0.3 if lean else 0.38)) if separate else (w * 0.5, h * 0.28)
+    head = min(w, h) * (0.3 if lean else 0.27 if separate else 0.2)
     pen.rect((cx - w * 0.2, hy + head * 0.8, cx + w * 0.2, h * 0.8), VIVAV_SHIRT, radius=30)
     pen.rect((cx - w * 0.18, h * 0.78, cx + w * 0.18, h - 6), VIVAV_PANTS, radius=10)
     pen.circle(cx, hy, head, SKIN)
@@ -144,9 +145,25 @@ def face(pen, name, w, h):
     if "mouth" in name:
         pen.ellipse((w * 0.1, h * 0.3, w * 0.9, h * 0.7), (200, 70, 90))
         return
-    if "freckles" in name or "mark" in name:
+    if "freckles" in name:
         for k in range(5):
             pen.circle(w * (0.2 + 0.15 * k), h * 0.5, min(w, h) * 0.05, (200, 120, 90), outline=None)
+        return
+    if "mark" in name:
+        pen.arc((w * 0.1, h * 0.1, w * 0.9, h * 0.9), 200, 340, (200, 120, 90), width=8)
+        return
+    if "vivav" in name:
+        # His sunglasses hide his eyes: the brows over them and the mouth show his mood.
+        raised = 0.1 if "noticed" in name else 0.0
+        for cx in (w * 0.3, w * 0.7):
+            pen.line([(cx - w * 0.14, h * (0.25 - raised)), (cx + w * 0.14, h * (0.2 - raised))],
+                     VIVAV_HAIR, width=10)
+        sad = "sad" in name
+        if "noticed" in name:
+            pen.ellipse((w * 0.42, h * 0.6, w * 0.58, h * 0.85), (160, 50, 60))
+        else:
+            pen.arc((w * 0.3, h * (0.65 if sad else 0.45), w * 0.7, h * (0.95 if sad else 0.8)),
+                    200 if sad else 20, 340 if sad else 160, INK, width=8)
         return
     if "blank" in name:
         pen.ellipse((6, 6, w - 6, h - 6), SKIN)
