@@ -73,6 +73,11 @@ void KivoOnlineSceneDirector::ShowMultiplayerMenu() {
                       {SceneHop::Kind::FromTop, MultiplayerInGameSceneBase::kReturnSeconds});
 }
 
+void KivoOnlineSceneDirector::ShowMainMenu() {
+    SceneRoad::Travel(SceneRoad::Destination::MainMenu,
+                      {SceneHop::Kind::FromTop, MultiplayerInGameSceneBase::kReturnSeconds});
+}
+
 void KivoOnlineSceneDirector::Schedule(const std::string& key, float interval,
                                        std::function<void()> callback) {
     Scena::Director::getInstance().getScheduler().schedule(
