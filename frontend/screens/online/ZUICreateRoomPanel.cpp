@@ -125,10 +125,7 @@ void ZUICreateRoomPanel::SetupMapScrollView() {
             title->setPosition(Scena::Vec2(size.width / 2, size.height / 2));
             button->AddSurfaceElement(title);
         }
-        button->SetCallback([this, index] {
-            SetMap(g_customMapMetadatum[index]);
-            GlobalSettings.lastCustomGameMapIndex = static_cast<uint32_t>(index);
-        });
+        button->SetCallback([this, index] { ChooseMap(index); });
         m_mapButtons.push_back(button);
         y += size.height + kListGap;
     }
@@ -260,6 +257,14 @@ void ZUICreateRoomPanel::SetMap(const CustomGameMapMetaData& map) {
     }
     m_playerCount = std::min(static_cast<int>(map.maxPlayers), m_playerCount);
     ShowPlayerCount();
+}
+
+void ZUICreateRoomPanel::ChooseMap(std::size_t index) {
+    if (index >= g_customMapMetadatum.size()) {
+        return;
+    }
+    SetMap(g_customMapMetadatum[index]);
+    GlobalSettings.lastCustomGameMapIndex = static_cast<uint32_t>(index);
 }
 
 void ZUICreateRoomPanel::LowerPlayerCount() {

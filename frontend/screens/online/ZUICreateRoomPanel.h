@@ -40,6 +40,8 @@ public:
     void Layout() override;
 
     void SetMap(const CustomGameMapMetaData& map);
+    // What the map button of list entry `index` does: shows it and keeps it as the last map.
+    void ChooseMap(std::size_t index);
     void SetBackCallback(const std::function<void()>& callback);
     // What the arrow buttons do.
     void LowerPlayerCount();

@@ -2,6 +2,7 @@
 
 #include "app/SceneRoad.h"
 #include "app/ZUISettings.h"
+#include "engine/base/EngineLog.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
 #include "game/scenes/online/MultiplayerInGameScene.h"
@@ -43,6 +44,10 @@ KivoOnlineSceneDirector::CreatePlayScene(OnlinePlayScene::Kind kind, const std::
         break;
     }
     if (scene == nullptr) {
+        const std::string& why = kind == OnlinePlayScene::Kind::Multiplayer
+                                     ? MultiplayerInGameScene::LastFailure()
+                                     : SessionedInGameSceneNode::LastFailure();
+        Scena::logMessage(Scena::LogLevel::Warning, "No online play scene: " + why);
         return nullptr;
     }
     // The caller holds the one reference it is handed.
