@@ -7,19 +7,25 @@
 #include "core/level/catalogue/MapHashDictionary.h"
 #include "core/session/records/GameInstance.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/online/ZUICreateRoomPanelEx.h"
+#include "frontend/screens/online/ZUIGameRoomPanelEx.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
+#include "frontend/screens/online/ZUIPlayerStatusIcon.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
 #include "game/scenes/online/MultiplayerInGameScene.h"
 #include "online/ConnectionHelpers.h"
 #include "online/CreateGameHeader.h"
+#include "online/CreateRoomHeader.h"
+#include "online/GameRoom.h"
 #include "online/KivoClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroClient.h"
@@ -31,7 +37,9 @@
 #include "testsupport/online/ScriptedLobbyPeer.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
+#include "ui/widgets/ScrollViewEx.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +233,98 @@ TEST_F(OnlineGameThreadedTest, ACustomGameIsCreatedPlayedByTwoAndLeftForTheMulti
     }));
     PacedFor(0.3f);
     DrawAndKeep("custom-game-back");
+}
+
+Zavediduver::Buffer RoomBytes(uint32_t number,
+                              const std::vector<ZaroLobby::ClientStatus>& members) {
+    ZaroLobby::GameRoom room(number);
+    room.SetMap(1338);
+    room.SetHost(members.empty() ? 0 : members.front().GetClientID());
+    for (const ZaroLobby::ClientStatus& member : members) {
+        room.AddPlayerClientSide(member);
+    }
+    return BytesOf(room);
+}
+
+Zavediduver::Buffer U32Bytes(uint32_t value) {
+    Zavediduver::BinaryStream stream;
+    stream.WriteValue(value);
+    return stream.MoveBuffer();
+}
+
+// The page's room as the lobby fills it: the create-room page slides the room in once the
+// lobby has synchronised it, each member gets an icon with its name, a member's ready shows its
+// mark, "Start" comes on once all are ready, and the game the lobby then loads is faded to once:
+// the room's own switch at "simulating" finds the scene handed over already.
+TEST_F(OnlineGameThreadedTest, TheRoomFollowsItsMembersAndTheGameIsEnteredOnce) {
+    StartServer();
+    const ZaroLobby::ClientStatus own(ZaroLobby::LobbyState::InRoom, 3,
+                                      Zaro::PlayerInfo(kOwn, 5, "host"));
+    const ZaroLobby::ClientStatus guest(ZaroLobby::LobbyState::InRoom, 3,
+                                        Zaro::PlayerInfo(kOther, 5, std::string(40, 'g')));
+    LobbyScript script;
+    script.Expect(CommandID::VersionCheck, {{CommandID::VersionCheck, VersionAnswer("1.2.0.1")}})
+        .Expect(CommandID::CreateRoom, {{CommandID::EnterRoom, RoomBytes(3, {}), kOwn}})
+        .Expect(CommandID::RoomEntered, {{CommandID::RoomSync, RoomBytes(3, {own, guest}), kOwn}})
+        .Expect(CommandID::PlayerReady, {{CommandID::PlayerReadyConfirm, U32Bytes(kOther), kOwn}})
+        .Expect(CommandID::PlayerReady, {{CommandID::PlayerReadyConfirm, U32Bytes(kOwn), kOwn}})
+        .Expect(CommandID::LoadGame,
+                {{CommandID::LoadGame, BytesOf(server->GetGameInstance()), kOwn}})
+        .Expect(CommandID::GameLoadedReply, {{CommandID::StartSimulation, {}, kOwn}})
+        .Expect(CommandID::SimulationStarted);
+    ScriptedLobbyPeer peer(std::move(script));
+    ZUIMultiplayerPanelEx* panel = OpenConnected(peer.Port());
+    ASSERT_NE(panel, nullptr);
+    panel->OnCustomGamePressed();
+    PacedFor(0.4f);
+    ZUICreateRoomPanelEx* create = panel->GetCreateRoomPanel();
+    ASSERT_NE(create, nullptr);
+
+    // Asked for directly: a room the lobby opens and synchronises.
+    ZaroLobby::CreateRoomHeader request;
+    request.maxPlayerCount = 4;
+    request.map = Zaro::MapHashDictionary().GetMapMetadata(1338);
+    g_lobbyClient->InsertLocalCommand(CommandID::CreateRoom, BytesOf(request));
+    ASSERT_TRUE(FramesUntil([&] { return create->IsDetached(); }));
+    ZUIGameRoomPanelEx* room = create->GetGameRoomPanel();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetTitleLabel()->getString(), "Room #3");
+    ASSERT_EQ(room->GetIcons().size(), 2u);
+    const ZUIPlayerStatusIcon* hostIcon = room->GetIcons().at(kOwn);
+    const ZUIPlayerStatusIcon* guestIcon = room->GetIcons().at(kOther);
+    EXPECT_EQ(hostIcon->GetNameLabel()->getString(), "host");
+    EXPECT_EQ(guestIcon->GetNameLabel()->getString(), std::string(36, 'g'));
+    EXPECT_FALSE(hostIcon->GetReadyMark()->isVisible());
+    EXPECT_FALSE(room->GetStartButton()->IsEnabled());
+    const float iconHeight = hostIcon->getContentSize().height;
+    EXPECT_FLOAT_EQ(room->GetPlayerList()->getContentSize().width, 2 * (iconHeight + 50));
+    // The scroll view never holds less than it shows.
+    EXPECT_FLOAT_EQ(room->GetPlayerScrollView()->getInnerContainerSize().width,
+                    std::max(2 * (iconHeight + 50) + 50, 1780.0f));
+    PacedFor(0.3f);
+    DrawAndKeep("game-room-two-members");
+
+    room->OnReadyPressed();
+    ASSERT_TRUE(FramesUntil([&] { return guestIcon->GetReadyMark()->isVisible(); }));
+    EXPECT_FALSE(hostIcon->GetReadyMark()->isVisible());
+    EXPECT_FALSE(room->GetStartButton()->IsEnabled()) << "one member is not ready";
+    room->OnReadyPressed();
+    ASSERT_TRUE(FramesUntil([&] { return room->GetStartButton()->IsEnabled(); }));
+    EXPECT_TRUE(hostIcon->GetReadyMark()->isVisible());
+
+    room->OnStartPressed();
+    auto* loader = dynamic_cast<KivoClientGameLoader*>(g_clientGameLoader.get());
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return panel->HasHandedOver(); }))
+        << peer.StepsDone() << " lobby steps";
+    auto* game = dynamic_cast<MultiplayerInGameScene*>(loader->GetGameScene());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(dynamic_cast<Scena::TransitionFade*>(director().getRunningScene()), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return State() == ZaroLobby::LobbyState::Simulating; }));
+    ASSERT_TRUE(FramesUntil([&] { return director().getRunningScene() == game; }));
+    PacedFor(0.3f);
+    EXPECT_EQ(director().getRunningScene(), game) << "no second switch";
+    EXPECT_TRUE(peer.ScriptFinished()) << ::testing::PrintToString(peer.Failures());
 }
 
 } // namespace
