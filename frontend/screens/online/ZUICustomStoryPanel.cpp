@@ -23,6 +23,7 @@ constexpr Scena::Color4B kNetworkColour{19, 110, 171, 255};
 constexpr Scena::Color4B kPlaceholderColour{204, 204, 204, 255};
 constexpr Scena::Color4B kFieldColour{117, 103, 114, 255};
 constexpr float kElevatorSeconds = 0.4f;
+constexpr float kSettingsLeft = 20.0f;
 
 Scena::Color4F Fill(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
@@ -230,7 +231,9 @@ void ZUICustomStoryPanel::Layout() {
                                        Half(*m_networkBoxTitle));
     }
     if (m_networkSettings != nullptr) {
-        m_networkSettings->setPosition(Scena::Vec2(-240, 110) - origin + Half(*m_networkSettings));
+        // The block's left edge would sit 240 units off the screen: it keeps a margin inside.
+        m_networkSettings->setPosition(Scena::Vec2(kSettingsLeft, 110) - origin +
+                                       Half(*m_networkSettings));
         if (m_messageLabel != nullptr) {
             m_messageLabel->setPosition(
                 m_networkSettings->getPosition() -
