@@ -35,6 +35,7 @@
 #include "testsupport/online/HostedGameServer.h"
 #include "testsupport/online/LobbyScript.h"
 #include "testsupport/online/ScriptedLobbyPeer.h"
+#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
 #include "ui/widgets/ScrollViewEx.h"
@@ -325,6 +326,42 @@ TEST_F(OnlineGameThreadedTest, TheRoomFollowsItsMembersAndTheGameIsEnteredOnce) 
     PacedFor(0.3f);
     EXPECT_EQ(director().getRunningScene(), game) << "no second switch";
     EXPECT_TRUE(peer.ScriptFinished()) << ::testing::PrintToString(peer.Failures());
+}
+
+// The room's back slides the create-room page in again; the lobby still has the player in
+// the room, which does not slide the room in a second time.
+TEST_F(OnlineGameThreadedTest, BackFromTheRoomReturnsToTheCreateRoomPageForGood) {
+    const ZaroLobby::ClientStatus own(ZaroLobby::LobbyState::InRoom, 3,
+                                      Zaro::PlayerInfo(kOwn, 5, "host"));
+    LobbyScript script;
+    script.Expect(CommandID::VersionCheck, {{CommandID::VersionCheck, VersionAnswer("1.2.0.1")}})
+        .Expect(CommandID::CreateRoom, {{CommandID::EnterRoom, RoomBytes(3, {}), kOwn}})
+        .Expect(CommandID::RoomEntered, {{CommandID::RoomSync, RoomBytes(3, {own}), kOwn}});
+    ScriptedLobbyPeer peer(std::move(script));
+    ZUIMultiplayerPanelEx* panel = OpenConnected(peer.Port());
+    ASSERT_NE(panel, nullptr);
+    panel->OnCustomGamePressed();
+    PacedFor(0.4f);
+    ZUICreateRoomPanelEx* create = panel->GetCreateRoomPanel();
+    ASSERT_NE(create, nullptr);
+    ZaroLobby::CreateRoomHeader request;
+    request.maxPlayerCount = 4;
+    request.map = Zaro::MapHashDictionary().GetMapMetadata(1338);
+    g_lobbyClient->InsertLocalCommand(CommandID::CreateRoom, BytesOf(request));
+    ASSERT_TRUE(FramesUntil([&] { return create->IsDetached(); }));
+    ZUIGameRoomPanelEx* room = create->GetGameRoomPanel();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(create->getParent(), nullptr);
+
+    room->GetBackButton()->GetCallback()();
+    PacedFor(0.5f);
+    EXPECT_FALSE(create->IsDetached());
+    EXPECT_EQ(create->getParent(), panel);
+    EXPECT_EQ(create->GetGameRoomPanel(), nullptr);
+    EXPECT_EQ(State(), ZaroLobby::LobbyState::InRoom);
+    PacedFor(0.5f);
+    EXPECT_EQ(create->GetGameRoomPanel(), nullptr) << "no second slide";
+    EXPECT_NEAR(WorldOf(*create).y, 0.0f, 0.5f) << "the page fills the screen";
 }
 
 } // namespace

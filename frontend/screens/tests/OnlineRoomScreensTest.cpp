@@ -1,6 +1,8 @@
 // The custom-game page, the game room and the shared-session page as drawn and driven without
 // a lobby: no online scene director runs, so their connects only log.
 #include "app/ZUISettings.h"
+#include "core/level/catalogue/MapHashDictionary.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -14,11 +16,13 @@
 #include "frontend/screens/online/ZUICreateRoomPanelEx.h"
 #include "frontend/screens/online/ZUICustomStoryPanelEx.h"
 #include "frontend/screens/online/ZUIGameRoomPanelEx.h"
+#include "frontend/screens/online/ZUIGameRoomScene.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "online/LobbyMessageQueue.h"
 #include "testsupport/engine/RenderTestFixture.h"
+#include "ui/buttons/ZUIButton.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/layout/RLM.h"
@@ -153,6 +157,30 @@ TEST_F(OnlineRoomScreensTest, CreatingWithoutALobbySaysSoAndTurnsCreateOff) {
     EXPECT_EQ(ZaroLobby::g_lobbyMessageQueue.front(), "Creating room...");
 }
 
+// Maps that other work still builds: a custom game on one this build lacks asks nothing of the
+// lobby and leaves "Create" on.
+TEST_F(OnlineRoomScreensTest, AMapTheBuildLacksIsRefusedWithoutARequest) {
+    const Zaro::MapHashDictionary catalogue;
+    std::size_t missing = g_customMapMetadatum.size();
+    for (std::size_t i = 0; i < g_customMapMetadatum.size(); ++i) {
+        if (!Scena::FileUtils::getInstance().isFileExist(
+                "maps/" + catalogue.GetMapFileName(g_customMapMetadatum[i].mapHash))) {
+            missing = i;
+            break;
+        }
+    }
+    if (missing == g_customMapMetadatum.size()) {
+        GTEST_SKIP() << "every custom map is built";
+    }
+    ZUICreateRoomPanelEx* room = ZUICreateRoomPanelEx::create();
+    ASSERT_NE(room, nullptr);
+    room->ChooseMap(missing);
+    room->OnCreateButtonPressed();
+    EXPECT_TRUE(room->GetCreateButton()->IsEnabled());
+    ASSERT_EQ(ZaroLobby::g_lobbyMessageQueue.size(), 1u);
+    EXPECT_EQ(ZaroLobby::g_lobbyMessageQueue.front(), "Error loading map");
+}
+
 TEST_F(OnlineRoomScreensTest, TheCreateRoomPageDrawsTheChosenMapsPicture) {
     UseWindow(1280, 720);
     ZUIMultiplayerPanelEx* panel = OpenCreateRoom();
@@ -184,6 +212,23 @@ TEST_F(OnlineRoomScreensTest, TheGameRoomWithoutALobbyShowsItsLabelsAndButtons) 
     EXPECT_EQ(room->GetTitleLabel()->getString(), "Room #1337");
     EXPECT_TRUE(room->GetIcons().empty());
     DrawAndKeep("game-room-16x9");
+}
+
+TEST_F(OnlineRoomScreensTest, TheStandAloneRoomSceneStartsWithBothButtonsOff) {
+    ZUIGameRoomScene* scene = ZUIGameRoomScene::create();
+    ASSERT_NE(scene, nullptr);
+    director().replaceScene(scene);
+    runFrames(2, kFrame);
+    ASSERT_NE(scene->GetStartButton(), nullptr);
+    ASSERT_NE(scene->GetReadyButton(), nullptr);
+    EXPECT_FALSE(scene->GetStartButton()->IsEnabled());
+    EXPECT_FALSE(scene->GetReadyButton()->IsEnabled());
+    const float startRight = scene->GetStartButton()->getPositionX() +
+                             scene->GetStartButton()->getContentSize().width / 2;
+    const float readyLeft = scene->GetReadyButton()->getPositionX() -
+                            scene->GetReadyButton()->getContentSize().width / 2;
+    EXPECT_FLOAT_EQ(readyLeft - startRight, 10.0f);
+    EXPECT_EQ(scene->GetStartButton()->getPositionY(), scene->GetReadyButton()->getPositionY());
 }
 
 // The three kinds of the shared-session page, at 16:9 and 4:3: which controls each builds, its
