@@ -19,6 +19,7 @@
 #include "frontend/screens/online/ZUIGameRoomScene.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
+#include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "online/LobbyMessageQueue.h"
 #include "testsupport/engine/RenderTestFixture.h"
@@ -229,6 +230,43 @@ TEST_F(OnlineRoomScreensTest, TheStandAloneRoomSceneStartsWithBothButtonsOff) {
                             scene->GetReadyButton()->getContentSize().width / 2;
     EXPECT_FLOAT_EQ(readyLeft - startRight, 10.0f);
     EXPECT_EQ(scene->GetStartButton()->getPositionY(), scene->GetReadyButton()->getPositionY());
+}
+
+// Each online button of the story page slides up the shared-session page of its kind; its back
+// slides it away and removes it, and a second press while it is up builds no other.
+TEST_F(OnlineRoomScreensTest, TheStoryPagesOnlineButtonsOpenTheSharedSessionPage) {
+    auto* scene = dynamic_cast<ZUIMainMenuScene*>(ZUISceneCreator::CreateStoryScene());
+    ASSERT_NE(scene, nullptr);
+    director().replaceScene(scene);
+    runFrames(2, kFrame);
+    ZUIStoryPanelEx* story = scene->GetLayer()->GetStoryPanel();
+    ASSERT_NE(story, nullptr);
+    const float rest = story->getPositionY();
+    struct Row {
+        const char* name;
+        ZUIStoryPanelEx::CustomKind kind;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"online co-op", ZUIStoryPanelEx::CustomKind::OnlineCoop, "Play"},
+        {"custom game", ZUIStoryPanelEx::CustomKind::CustomGame, "Create"},
+        {"join game", ZUIStoryPanelEx::CustomKind::JoinGame, "Join"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        story->ShowCustomPanel(row.kind);
+        story->ShowCustomPanel(ZUIStoryPanelEx::CustomKind::JoinGame);
+        runFrames(30, kFrame);
+        ZUICustomStoryPanelEx* page = story->GetCustomPanel();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetMainButtonText(), row.text) << "the first press's kind";
+        EXPECT_NEAR(story->getPositionY() - rest, 1440.0f, 0.5f);
+        EXPECT_EQ(page->getPosition(), Scena::Vec2(0, -1440.0f));
+        page->GetBackButton()->GetCallback()();
+        runFrames(30, kFrame);
+        EXPECT_EQ(story->GetCustomPanel(), nullptr);
+        EXPECT_NEAR(story->getPositionY(), rest, 0.5f);
+    }
 }
 
 // The three kinds of the shared-session page, at 16:9 and 4:3: which controls each builds, its
