@@ -312,6 +312,18 @@ TEST_F(OnlineGameThreadedTest, TheRoomFollowsItsMembersAndTheGameIsEnteredOnce) 
     room->OnReadyPressed();
     ASSERT_TRUE(FramesUntil([&] { return room->GetStartButton()->IsEnabled(); }));
     EXPECT_TRUE(hostIcon->GetReadyMark()->isVisible());
+    PacedFor(0.2f);
+    const Scena::Image ready = DrawAndKeep("game-room-all-ready");
+    // The marks' green on the middle of each plate's top edge.
+    for (const ZUIPlayerStatusIcon* icon : {hostIcon, guestIcon}) {
+        const Scena::Size plate = icon->getContentSize();
+        const Scena::Vec2 mark = icon->convertToWorldSpace({plate.width / 2, plate.height});
+        const Scena::Color4B colour =
+            ColourAt(ready, static_cast<int>(mark.x), static_cast<int>(mark.y));
+        EXPECT_GT(colour.g, 150);
+        EXPECT_LT(colour.r, 100);
+        EXPECT_LT(colour.b, 100);
+    }
 
     room->OnStartPressed();
     auto* loader = dynamic_cast<KivoClientGameLoader*>(g_clientGameLoader.get());
