@@ -11,13 +11,13 @@
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/TextConversions.h"
 #include "frontend/screens/online/HoverLabel.h"
+#include "frontend/screens/online/LobbyTextField.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/buttons/ZUISkewedRectButtonProperties.h"
 #include "ui/layout/RLM.h"
-#include "ui/platform/TextHelper.h"
 #include "ui/widgets/ScrollViewEx.h"
 
 #include <algorithm>
@@ -29,8 +29,6 @@ const char* const kDescriptionFont = "fonts/boogaloo.ttf";
 constexpr Scena::Color4B kTextColour{51, 51, 51, 255};
 constexpr Scena::Color4B kTitleColour{255, 250, 72, 255};
 constexpr Scena::Color4B kMapColour{147, 58, 120, 255};
-constexpr Scena::Color4B kPlaceholderColour{204, 204, 204, 255};
-constexpr Scena::Color4B kFieldColour{117, 103, 114, 255};
 constexpr float kListWidth = 550.0f;
 constexpr float kListHeight = 1440.0f;
 constexpr float kListGap = 50.0f;
@@ -213,21 +211,8 @@ void ZUICreateRoomPanel::SetupCreateRoomButton() {
 }
 
 void ZUICreateRoomPanel::SetupPasswordField() {
-    m_passwordBackground = TextHelper::CreateTextFieldBackground();
-    if (m_passwordBackground != nullptr) {
-        addChild(m_passwordBackground);
-    }
-    m_passwordField = Scena::TextField::create("password", kFont, 80.0f);
-    if (m_passwordField != nullptr) {
-        m_passwordField->setTextHorizontalAlignment(
-            static_cast<int>(Scena::TextHAlignment::Center));
-        m_passwordField->setPlaceHolderColor(kPlaceholderColour);
-        m_passwordField->setTextColor(kFieldColour);
-        m_passwordField->setCursorEnabled(true);
-        m_passwordField->setMaxLengthEnabled(true);
-        m_passwordField->setMaxLength(kPasswordLength);
-        addChild(m_passwordField);
-    }
+    m_passwordField = AddLobbyTextField(*this, m_passwordBackground, "password", kPasswordLength,
+                                        FieldAlignment::Centre);
 }
 
 void ZUICreateRoomPanel::SetupLobbyMessage() {

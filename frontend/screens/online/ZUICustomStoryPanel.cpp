@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextField.h"
 #include "frontend/screens/online/HoverLabel.h"
+#include "frontend/screens/online/LobbyTextField.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
 #include "frontend/screens/online/ZUINetworkSettings.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -14,14 +15,11 @@
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/buttons/ZUISkewedRectButtonProperties.h"
 #include "ui/layout/RLM.h"
-#include "ui/platform/TextHelper.h"
 
 namespace {
 
 const char* const kFont = "fonts/riffic.ttf";
 constexpr Scena::Color4B kNetworkColour{19, 110, 171, 255};
-constexpr Scena::Color4B kPlaceholderColour{204, 204, 204, 255};
-constexpr Scena::Color4B kFieldColour{117, 103, 114, 255};
 constexpr float kElevatorSeconds = 0.4f;
 constexpr float kSettingsLeft = 20.0f;
 
@@ -51,10 +49,12 @@ bool ZUICustomStoryPanel::init() {
     scheduleUpdate();
     SetupPositions();
     if (m_type == Type::JoinSession) {
-        m_sessionField = AddField(m_sessionBackground, "building #", false);
+        m_sessionField = AddLobbyTextField(*this, m_sessionBackground, "building #", kFieldLength,
+                                           FieldAlignment::Left);
     }
     if (!ShouldNotShowPassword()) {
-        m_passwordField = AddField(m_passwordBackground, "password", true);
+        m_passwordField = AddLobbyTextField(*this, m_passwordBackground, "password", kFieldLength,
+                                            FieldAlignment::Centre);
     }
     if (m_type == Type::CreateSession) {
         SetupCarryCheckBox();
@@ -95,27 +95,6 @@ void ZUICustomStoryPanel::SetupPositions() {
         m_mainButtonText = "Play";
         break;
     }
-}
-
-Scena::TextField* ZUICustomStoryPanel::AddField(Scena::DrawNode*& background,
-                                                const char* placeholder, bool centred) {
-    background = TextHelper::CreateTextFieldBackground();
-    if (background != nullptr) {
-        addChild(background);
-    }
-    Scena::TextField* field = Scena::TextField::create(placeholder, kFont, 80.0f);
-    if (field != nullptr) {
-        if (centred) {
-            field->setTextHorizontalAlignment(static_cast<int>(Scena::TextHAlignment::Center));
-        }
-        field->setPlaceHolderColor(kPlaceholderColour);
-        field->setTextColor(kFieldColour);
-        field->setCursorEnabled(true);
-        field->setMaxLengthEnabled(true);
-        field->setMaxLength(kFieldLength);
-        addChild(field);
-    }
-    return field;
 }
 
 void ZUICustomStoryPanel::SetupCarryCheckBox() {

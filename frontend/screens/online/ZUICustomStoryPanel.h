@@ -83,7 +83,6 @@ protected:
     Scena::Label* m_networkBoxTitle = nullptr;
 
 private:
-    Scena::TextField* AddField(Scena::DrawNode*& background, const char* placeholder, bool centred);
     void SetupCarryCheckBox();
     void SetupNetworkBox();
     void SetupMainButton();

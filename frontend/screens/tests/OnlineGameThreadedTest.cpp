@@ -137,6 +137,22 @@ protected:
         return panel;
     }
 
+    // The create-room page slid in, then a room asked for directly, which the lobby opens and
+    // synchronises: the page once the room has slid in over it, or null.
+    ZUICreateRoomPanelEx* EnterRoom(ZUIMultiplayerPanelEx& panel) {
+        panel.OnCustomGamePressed();
+        PacedFor(0.4f);
+        ZUICreateRoomPanelEx* create = panel.GetCreateRoomPanel();
+        if (create == nullptr) {
+            return nullptr;
+        }
+        ZaroLobby::CreateRoomHeader request;
+        request.maxPlayerCount = 4;
+        request.map = Zaro::MapHashDictionary().GetMapMetadata(1338);
+        g_lobbyClient->InsertLocalCommand(CommandID::CreateRoom, BytesOf(request));
+        return FramesUntil([create] { return create->IsDetached(); }) ? create : nullptr;
+    }
+
     void Frame() {
         if (other != nullptr) {
             other->Update(kFrame);
@@ -276,17 +292,8 @@ TEST_F(OnlineGameThreadedTest, TheRoomFollowsItsMembersAndTheGameIsEnteredOnce) 
     ScriptedLobbyPeer peer(std::move(script));
     ZUIMultiplayerPanelEx* panel = OpenConnected(peer.Port());
     ASSERT_NE(panel, nullptr);
-    panel->OnCustomGamePressed();
-    PacedFor(0.4f);
-    ZUICreateRoomPanelEx* create = panel->GetCreateRoomPanel();
+    ZUICreateRoomPanelEx* create = EnterRoom(*panel);
     ASSERT_NE(create, nullptr);
-
-    // Asked for directly: a room the lobby opens and synchronises.
-    ZaroLobby::CreateRoomHeader request;
-    request.maxPlayerCount = 4;
-    request.map = Zaro::MapHashDictionary().GetMapMetadata(1338);
-    g_lobbyClient->InsertLocalCommand(CommandID::CreateRoom, BytesOf(request));
-    ASSERT_TRUE(FramesUntil([&] { return create->IsDetached(); }));
     ZUIGameRoomPanelEx* room = create->GetGameRoomPanel();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->GetTitleLabel()->getString(), "Room #3");
@@ -352,15 +359,8 @@ TEST_F(OnlineGameThreadedTest, BackFromTheRoomReturnsToTheCreateRoomPageForGood)
     ScriptedLobbyPeer peer(std::move(script));
     ZUIMultiplayerPanelEx* panel = OpenConnected(peer.Port());
     ASSERT_NE(panel, nullptr);
-    panel->OnCustomGamePressed();
-    PacedFor(0.4f);
-    ZUICreateRoomPanelEx* create = panel->GetCreateRoomPanel();
+    ZUICreateRoomPanelEx* create = EnterRoom(*panel);
     ASSERT_NE(create, nullptr);
-    ZaroLobby::CreateRoomHeader request;
-    request.maxPlayerCount = 4;
-    request.map = Zaro::MapHashDictionary().GetMapMetadata(1338);
-    g_lobbyClient->InsertLocalCommand(CommandID::CreateRoom, BytesOf(request));
-    ASSERT_TRUE(FramesUntil([&] { return create->IsDetached(); }));
     ZUIGameRoomPanelEx* room = create->GetGameRoomPanel();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(create->getParent(), nullptr);
