@@ -17,6 +17,7 @@
 #include "frontend/screens/online/ZUICustomStoryPanelEx.h"
 #include "frontend/screens/online/ZUIGameRoomPanelEx.h"
 #include "frontend/screens/online/ZUIGameRoomScene.h"
+#include "frontend/screens/online/ZUIMultiplayerMenuScene.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
@@ -87,6 +88,19 @@ TEST_F(OnlineRoomScreensTest,
     panel->OnCustomGamePressed();
     runFrames(30, kFrame);
     EXPECT_NE(panel->GetCreateRoomPanel(), nullptr) << "a fresh page for the next visit";
+}
+
+TEST_F(OnlineRoomScreensTest, TheStandAloneSceneSlidesTheCreateRoomPageOntoTheScreen) {
+    ZUIMultiplayerMenuScene* scene = ZUIMultiplayerMenuScene::create();
+    ASSERT_NE(scene, nullptr);
+    director().replaceScene(scene);
+    runFrames(2, kFrame);
+    scene->GetPanel()->OnCustomGamePressed();
+    runFrames(30, kFrame);
+    ZUICreateRoomPanelEx* room = scene->GetPanel()->GetCreateRoomPanel();
+    ASSERT_NE(room, nullptr);
+    EXPECT_NEAR(WorldOf(*room).x, 0.0f, 0.5f);
+    EXPECT_NEAR(WorldOf(*room).y, 0.0f, 0.5f);
 }
 
 TEST_F(OnlineRoomScreensTest, TheMapListHoldsTheSevenMapsWithTheFirstAtTheBottom) {
