@@ -16,6 +16,7 @@
 #include "online/CreateGameHeader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroLobbyClient.h"
+#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 
 namespace {
@@ -112,6 +113,8 @@ void ZUICreateRoomPanelEx::GoToGameRoomPanel() {
     if (m_savedParent == nullptr || m_gameRoomPanel == nullptr) {
         return;
     }
+    // Neither way back may run while the room slides in: this page is let go at its end.
+    SetBackEnabled(false);
     m_savedParent->runAction(Scena::Sequence::create(
         {Slide(kScreenHeight), Scena::CallFunc::create([this] { DisableSelf(); })}));
 }
@@ -163,6 +166,9 @@ void ZUICreateRoomPanelEx::DisableSelf() {
     m_detached = true;
     unscheduleUpdate();
     removeFromParent();
+    if (m_gameRoomPanel != nullptr && m_gameRoomPanel->GetBackButton() != nullptr) {
+        m_gameRoomPanel->GetBackButton()->Enable();
+    }
 }
 
 void ZUICreateRoomPanelEx::EnableSelf() {
@@ -172,5 +178,15 @@ void ZUICreateRoomPanelEx::EnableSelf() {
     scheduleUpdate();
     m_savedParent->addChild(this);
     m_detached = false;
+    SetBackEnabled(true);
     release();
+}
+
+void ZUICreateRoomPanelEx::SetBackEnabled(bool enabled) {
+    if (m_backButton != nullptr) {
+        enabled ? m_backButton->Enable() : m_backButton->Disable();
+    }
+    if (!enabled && m_gameRoomPanel != nullptr && m_gameRoomPanel->GetBackButton() != nullptr) {
+        m_gameRoomPanel->GetBackButton()->Disable();
+    }
 }

@@ -35,6 +35,8 @@ public:
 
 private:
     void LeaveGameRoom();
+    // This page's back and, when disabling, the room's.
+    void SetBackEnabled(bool enabled);
 
     ZaroLobby::LobbyState m_lastState = ZaroLobby::LobbyState::Idle;
     ZUILobbyMessageLabel* m_secondMessageLabel = nullptr;

@@ -364,12 +364,15 @@ TEST_F(OnlineGameThreadedTest, BackFromTheRoomReturnsToTheCreateRoomPageForGood)
     ZUIGameRoomPanelEx* room = create->GetGameRoomPanel();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(create->getParent(), nullptr);
+    EXPECT_FALSE(create->GetBackButton()->IsEnabled()) << "off the scene, no way back from it";
+    EXPECT_TRUE(room->GetBackButton()->IsEnabled()) << "the room's way back once it is in";
 
     room->GetBackButton()->GetCallback()();
     PacedFor(0.5f);
     EXPECT_FALSE(create->IsDetached());
     EXPECT_EQ(create->getParent(), panel);
     EXPECT_EQ(create->GetGameRoomPanel(), nullptr);
+    EXPECT_TRUE(create->GetBackButton()->IsEnabled());
     EXPECT_EQ(State(), ZaroLobby::LobbyState::InRoom);
     PacedFor(0.5f);
     EXPECT_EQ(create->GetGameRoomPanel(), nullptr) << "no second slide";
