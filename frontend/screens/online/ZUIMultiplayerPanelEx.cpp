@@ -20,6 +20,7 @@
 #include "online/KivoClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/OnlineSceneDirector.h"
+#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
 
@@ -171,6 +172,10 @@ void ZUIMultiplayerPanelEx::OnCustomGamePressed() {
         return;
     }
     CreateCreateRoomPanel();
+    // Its way back opens once this page's controls are off, at the slide's end.
+    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
+        m_createRoomPanel->GetBackButton()->Disable();
+    }
     runAction(Scena::Sequence::create(
         {Scena::EaseOut::create(Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, kScreenHeight)),
                                 kSlideRate),
@@ -213,6 +218,9 @@ void ZUIMultiplayerPanelEx::DisableMainNode() {
     m_mainNodeDetached = true;
     m_mainNode->unscheduleUpdate();
     m_mainNode->removeFromParent();
+    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
+        m_createRoomPanel->GetBackButton()->Enable();
+    }
 }
 
 void ZUIMultiplayerPanelEx::EnableMainNode() {

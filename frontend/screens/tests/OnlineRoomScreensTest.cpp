@@ -75,6 +75,7 @@ TEST_F(OnlineRoomScreensTest,
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(panel->IsMainNodeDetached());
     EXPECT_EQ(panel->GetMainNode()->getParent(), nullptr);
+    EXPECT_TRUE(room->GetBackButton()->IsEnabled()) << "on once the slide is over";
     // The page's origin on the screen's lower-left corner.
     const Scena::Vec2 corner = WorldOf(*room);
     EXPECT_NEAR(corner.x, 0.0f, 0.5f);
@@ -86,8 +87,11 @@ TEST_F(OnlineRoomScreensTest,
     EXPECT_FALSE(panel->IsMainNodeDetached());
     EXPECT_EQ(panel->GetMainNode()->getParent(), panel);
     panel->OnCustomGamePressed();
+    ASSERT_NE(panel->GetCreateRoomPanel(), nullptr) << "a fresh page for the next visit";
+    EXPECT_FALSE(panel->GetCreateRoomPanel()->GetBackButton()->IsEnabled())
+        << "no way back while it slides in";
     runFrames(30, kFrame);
-    EXPECT_NE(panel->GetCreateRoomPanel(), nullptr) << "a fresh page for the next visit";
+    EXPECT_TRUE(panel->GetCreateRoomPanel()->GetBackButton()->IsEnabled());
 }
 
 TEST_F(OnlineRoomScreensTest, TheStandAloneSceneSlidesTheCreateRoomPageOntoTheScreen) {
