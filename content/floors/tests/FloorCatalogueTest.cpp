@@ -27,13 +27,9 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
             missing.insert(floor);
         }
-        // The whole first phase and the second but for its floating platforms, its
-        // merry-go-rounds, its conveyor zigzag, crossing and fork and its boss.
-        for (uint32_t built = 0; built <= 45; ++built) {
+        // The whole first phase and the second but for its boss.
+        for (uint32_t built = 0; built <= 48; ++built) {
             missing.erase(built);
-        }
-        for (uint32_t notYet : {26u, 42u, 44u}) {
-            missing.insert(notYet);
         }
         // The last phase but for its boss.
         for (uint32_t built = 75; built <= 100; ++built) {
