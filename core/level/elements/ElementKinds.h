@@ -153,9 +153,7 @@ inline constexpr uint32_t ScriptedCatWithEffect = 40057;
 // hamsters 75); the cat's roomba wanders at random and kills too.
 inline constexpr uint32_t Man = 40035;
 inline constexpr uint32_t Woman = 40037;
-inline constexpr uint32_t Girl = 40039;
 inline constexpr uint32_t Baby = 40041;
-inline constexpr uint32_t Grandma = 40043;
 inline constexpr uint32_t Teen = 40045;
 inline constexpr uint32_t Turtle = 40023;
 inline constexpr uint32_t Rabbit = 40025;
