@@ -18,9 +18,9 @@
 namespace Zaro {
 namespace {
 
-// The first half of the story, which the build must hold whole once every floor is designed;
-// the floors not designed yet are named here, so one that appears or goes shows.
-constexpr uint32_t kFloorsChecked = 50;
+// The story up to the third phase's boss, which the build must hold whole once every floor is
+// designed; the floors not designed yet are named here, so one that appears or goes shows.
+constexpr uint32_t kFloorsChecked = 74;
 const std::set<uint32_t>& FloorsNotBuiltYet() {
     static const std::set<uint32_t> floors = [] {
         std::set<uint32_t> missing;
@@ -34,6 +34,10 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         }
         for (uint32_t notYet : {26u, 42u, 44u}) {
             missing.insert(notYet);
+        }
+        // The third phase but for its boss.
+        for (uint32_t built = 50; built <= 73; ++built) {
+            missing.erase(built);
         }
         return missing;
     }();

@@ -25,6 +25,9 @@ inline constexpr uint32_t TrapGroup = 10012;
 inline constexpr uint32_t SequentialTrapGroup = 10013;
 inline constexpr uint32_t Vortex = 10014;
 inline constexpr uint32_t RedGreenLight = 10015;
+// The controller tile of a note puzzle, and a note tile.
+inline constexpr uint32_t NoteController = 10041;
+inline constexpr uint32_t Note = 10045;
 inline constexpr uint32_t Boss = 10028;
 
 // Tiles that act.
@@ -40,6 +43,8 @@ inline constexpr uint32_t ExitPad = 20021;
 
 // Pick-ups and props.
 inline constexpr uint32_t BeanBag = 30002;
+// The third phase's factory, running by itself behind the play.
+inline constexpr uint32_t FactoryMachine = 30042;
 inline constexpr uint32_t Coin = 30178;
 inline constexpr uint32_t Cake = 30203;
 inline constexpr uint32_t Cap = 30234;
