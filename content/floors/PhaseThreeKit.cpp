@@ -44,10 +44,10 @@ PhaseThreeFloor::PhaseThreeFloor(std::string name, uint32_t columns, uint32_t ro
     : m_plan(std::move(name), columns, rows, kPhase) {}
 
 uint32_t PhaseThreeFloor::AddTrap(uint32_t kind, std::vector<Spot> cells, TrapTiming timing,
-                                  bool startsWithFloor, bool alwaysOn, float radius) {
+                                  TrapStart start, float radius) {
     const uint32_t number = m_nextTrap++;
-    m_traps.push_back({kind, std::move(cells), number, timing, alwaysOn, radius});
-    if (startsWithFloor) {
+    m_traps.push_back({kind, std::move(cells), number, timing, start == TrapStart::Never, radius});
+    if (start == TrapStart::WithFloor) {
         m_startingTraps.push_back(number);
     }
     return number;
@@ -58,8 +58,9 @@ PhaseThreeFloor& PhaseThreeFloor::Vortex(Spot cell, TrapTiming timing, float rad
     // whoever reads the floor without the game sees where the vortex acts.
     std::vector<Spot> reach{cell};
     const float tile = static_cast<float>(FloorPlan::kTile);
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
+    const int span = static_cast<int>(radius / tile);
+    for (int dy = -span; dy <= span; ++dy) {
+        for (int dx = -span; dx <= span; ++dx) {
             const float distance = tile * std::sqrt(static_cast<float>(dx * dx + dy * dy));
             const int column = static_cast<int>(cell.column) + dx;
             const int row = static_cast<int>(cell.row) + dy;
@@ -70,18 +71,18 @@ PhaseThreeFloor& PhaseThreeFloor::Vortex(Spot cell, TrapTiming timing, float rad
             }
         }
     }
-    AddTrap(ElementKind::Vortex, std::move(reach), timing, true, false, radius);
+    AddTrap(ElementKind::Vortex, std::move(reach), timing, TrapStart::WithFloor, radius);
     return *this;
 }
 
 PhaseThreeFloor& PhaseThreeFloor::RedGreenLight(const std::vector<Spot>& cells, TrapTiming timing) {
-    AddTrap(ElementKind::RedGreenLight, cells, timing, true);
+    AddTrap(ElementKind::RedGreenLight, cells, timing, TrapStart::WithFloor);
     return *this;
 }
 
 PhaseThreeFloor& PhaseThreeFloor::RedLight(const std::vector<Spot>& cells) {
     // A light never set going rests red.
-    AddTrap(ElementKind::RedGreenLight, cells, {}, false, true);
+    AddTrap(ElementKind::RedGreenLight, cells, {}, TrapStart::Never);
     return *this;
 }
 
@@ -90,7 +91,8 @@ PhaseThreeFloor& PhaseThreeFloor::TrapDoorsWhenApproached(const std::vector<Spot
                                                           TrapTiming timing) {
     Approach waking{approach, {}};
     for (Spot cell : cells) {
-        waking.traps.push_back(AddTrap(ElementKind::TrapDoor, {cell}, timing, false));
+        waking.traps.push_back(
+            AddTrap(ElementKind::TrapDoor, {cell}, timing, TrapStart::WhenApproached));
     }
     m_approaches.push_back(std::move(waking));
     return *this;
@@ -101,7 +103,8 @@ std::vector<uint32_t> PhaseThreeFloor::OpenTrapDoors(const std::vector<Spot>& ce
     for (Spot cell : cells) {
         // Open a hundredth of a second into the floor, and again as soon as a lever sets
         // them going after closing them.
-        numbers.push_back(AddTrap(ElementKind::TrapDoor, {cell}, {0.0f, kStaysOpen, 0.02f}, true));
+        numbers.push_back(AddTrap(ElementKind::TrapDoor, {cell}, {0.0f, kStaysOpen, 0.02f},
+                                  TrapStart::WithFloor));
     }
     return numbers;
 }

@@ -77,8 +77,11 @@ private:
         uint32_t firstNumber;
     };
 
-    uint32_t AddTrap(uint32_t kind, std::vector<Spot> cells, TrapTiming timing,
-                     bool startsWithFloor, bool alwaysOn = false, float radius = 0.0f);
+    // When a trap is set going: with the floor, by a step near it, or never, so that it rests
+    // on for good.
+    enum class TrapStart : uint8_t { WithFloor, WhenApproached, Never };
+    uint32_t AddTrap(uint32_t kind, std::vector<Spot> cells, TrapTiming timing, TrapStart start,
+                     float radius = 0.0f);
 
     FloorPlan m_plan;
     std::vector<PlacedTrap> m_traps;
