@@ -329,7 +329,7 @@ MapBuilder BuildHappySadFaceRoom() {
     PhaseThreeFloor floor("p3_HappySadFaceRoom", 13, 11);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({6, 1}).Exit({6, 9});
-    plan.Holes({{4, 7}, {8, 7}});
+    plan.Holes({{4, 6}, {8, 6}});
     std::vector<Spot> smile = Line({4, 3}, {8, 3});
     smile.push_back({3, 4});
     smile.push_back({9, 4});
@@ -337,7 +337,7 @@ MapBuilder BuildHappySadFaceRoom() {
     frown.push_back({3, 3});
     frown.push_back({9, 3});
     plan.TrapDoorsInTurn({smile, frown}, {0.0f, 1.2f, 0.4f});
-    plan.Coin({6, 6});
+    plan.Coin({6, 5});
     return floor.Build();
 }
 
