@@ -9,6 +9,11 @@ namespace Zaro {
 
 namespace {
 
+// Faces of PART's figure, as its states number them: angry brows over a sad mouth, and thumbs
+// up under a toothy smile.
+constexpr uint32_t kSadFace = 22;
+constexpr uint32_t kHappyFace = 16;
+
 std::vector<Spot> Across(uint32_t row, uint32_t columns) {
     return Line({1, row}, {columns - 2, row});
 }
@@ -324,7 +329,8 @@ MapBuilder BuildLeverTDSimple3x3Puzzle() {
 }
 
 // 13 x 11 tiles: a face of trap doors in the floor: its eyes are holes and its mouth smiles and
-// frowns by turns; the coin is its nose.
+// frowns by turns; the coin is its nose. PART looks on sadly by the exit until the player is
+// past the mouth, then cheers.
 MapBuilder BuildHappySadFaceRoom() {
     PhaseThreeFloor floor("p3_HappySadFaceRoom", 13, 11);
     FloorPlan& plan = floor.Plan();
@@ -338,6 +344,7 @@ MapBuilder BuildHappySadFaceRoom() {
     frown.push_back({9, 3});
     plan.TrapDoorsInTurn({smile, frown}, {0.0f, 1.2f, 0.4f});
     plan.Coin({6, 5});
+    floor.Robot({10, 8}, kSadFace, Across(5, 13), kHappyFace);
     return floor.Build();
 }
 

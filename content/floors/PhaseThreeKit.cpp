@@ -6,6 +6,7 @@
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/FreeMapElement.h"
 #include "core/level/elements/MusicalNoteControllerElement.h"
+#include "core/level/elements/ScriptedSteerableElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/events/ActionData.h"
@@ -23,6 +24,12 @@ constexpr uint32_t kEnableTrapsAction = 31;
 constexpr uint32_t kToggleTrapsEnableAction = 49;
 // Event numbers clear of the plan's own: its start event is 1, its signs' from 2.
 constexpr uint32_t kFirstEvent = 100;
+// The steps of a scripted unit's script.
+constexpr uint32_t kWaitForArrivalStep = 35;
+constexpr uint32_t kSetGenericStateStep = 38;
+constexpr uint32_t kWaitForeverStep = 41;
+// Map units: the robot's treads and body.
+constexpr float kRobotRadius = 24.0f;
 // Long enough that an open trap door never closes by itself on a floor.
 constexpr float kStaysOpen = 100000.0f;
 
@@ -128,12 +135,36 @@ PhaseThreeFloor& PhaseThreeFloor::Machine(Spot low) {
     return *this;
 }
 
+PhaseThreeFloor& PhaseThreeFloor::Robot(Spot cell, uint32_t waiting,
+                                        const std::vector<Spot>& cheerCells, uint32_t cheering) {
+    m_robots.push_back({cell, m_nextElement++, waiting, cheerCells, cheering});
+    return *this;
+}
+
 MapBuilder PhaseThreeFloor::Build() const {
     MapBuilder builder = m_plan.Build();
     for (Spot low : m_machines) {
         auto machine = Element<FreeMapElement>(ElementKind::FactoryMachine);
         machine->position = Corner(low);
         builder.AddMapElement(AsElement(std::move(machine)));
+    }
+    for (const RobotOnFloor& robot : m_robots) {
+        auto record = Element<ScriptedSteerableElement>(ElementKind::Robot);
+        record->position = CellCentre(robot.cell.column, robot.cell.row, FloorPlan::kTile);
+        record->elementNumber = robot.number;
+        record->SetRadius(kRobotRadius);
+        record->scriptActions.push_back(
+            std::make_unique<NumberActionData>(kSetGenericStateStep, robot.waiting));
+        std::vector<GeometryLib::Point> cells;
+        for (Spot cheer : robot.cheerCells) {
+            cells.push_back(Cell(cheer.column, cheer.row));
+        }
+        record->scriptActions.push_back(
+            std::make_unique<PositionsActionData<GeometryLib::Point>>(kWaitForArrivalStep, cells));
+        record->scriptActions.push_back(
+            std::make_unique<NumberActionData>(kSetGenericStateStep, robot.cheering));
+        record->scriptActions.push_back(std::make_unique<ActionData>(kWaitForeverStep));
+        builder.AddMapElement(AsElement(std::move(record)));
     }
     for (const PlacedTrap& placed : m_traps) {
         std::unique_ptr<IntervalTrapElement> trap;

@@ -12,8 +12,8 @@ namespace Zaro {
 // A floor of the story's third phase: a floor plan with the third phase's art, and the pieces
 // that phase brings, which the plan does not place: vortices, red-green lights, trap doors that
 // wake when approached, trap doors that levers close and open, note puzzles that open a door,
-// and the factory machine running behind the play. Their traps and elements are numbered from
-// 200 up, clear of the plan's own.
+// and the factory machine running behind the play, and PART. Their traps and elements are numbered
+// from 200 up, clear of the plan's own.
 class PhaseThreeFloor {
 public:
     PhaseThreeFloor(std::string name, uint32_t columns, uint32_t rows);
@@ -47,6 +47,11 @@ public:
                                 Spot doorFoot);
     // The factory machine, six tiles wide and three high from its low corner: decor only.
     PhaseThreeFloor& Machine(Spot low);
+    // PART, the story's robot, standing on `cell` and following the player with its eyes; it
+    // wears the face `waiting` (a state of its figure) until a player first reaches one of the
+    // `cheerCells`, then the face `cheering` for good.
+    PhaseThreeFloor& Robot(Spot cell, uint32_t waiting, const std::vector<Spot>& cheerCells,
+                           uint32_t cheering);
 
     MapBuilder Build() const;
 
@@ -91,6 +96,14 @@ private:
     std::vector<Lever> m_levers;
     std::vector<Puzzle> m_puzzles;
     std::vector<Spot> m_machines;
+    struct RobotOnFloor {
+        Spot cell;
+        uint32_t number;
+        uint32_t waiting;
+        std::vector<Spot> cheerCells;
+        uint32_t cheering;
+    };
+    std::vector<RobotOnFloor> m_robots;
     uint32_t m_nextTrap = 200;
     uint32_t m_nextElement = 200;
 };

@@ -1,7 +1,9 @@
 // The third phase's floor pieces played headless on small rooms: what each does to a player
 // who walks the way the row's taps send them, won or dead.
 #include "content/floors/PhaseThreeKit.h"
+#include "core/elements/secondary/SteerableIME.h"
 #include "core/session/local/InputScript.h"
+#include "testsupport/elements/ElementWorld.h"
 #include "tools/RouteFinder.h"
 
 #include <functional>
@@ -120,6 +122,31 @@ TEST(PhaseThreePieces, EachPieceSparesOrKillsThePlayerAsItShould) {
         EXPECT_EQ(result.won, row.won) << row.name;
         EXPECT_EQ(result.deaths, row.deaths) << row.name;
     }
+}
+
+// PART, the first element the kit numbers, wears its waiting face until a player reaches one of
+// its cells, and its cheering face from then on, wherever the player goes.
+TEST(PhaseThreePieces, TheRobotCheersOnceAPlayerReachesItsCellsAndKeepsCheering) {
+    constexpr uint32_t kSad = 22;
+    constexpr uint32_t kHappy = 16;
+    PhaseThreeFloor floor = Room();
+    floor.Robot({5, 2}, kSad, {{4, 1}}, kHappy);
+    Testing::ElementWorld world(floor.Build().BuildBytes());
+    world.AddUnit(1, world.GetWorld().CellCentre(1, 1));
+    const auto face = [&world] {
+        return world.ElementByNumber<SteerableIME>(200).GetSecondaryUnitState().genericState;
+    };
+    world.Step(10);
+    EXPECT_EQ(face(), kSad);
+    world.PlaceUnit(1, 3, 1);
+    world.Step(10);
+    EXPECT_EQ(face(), kSad) << "the cell beside is not the robot's";
+    world.PlaceUnit(1, 4, 1);
+    world.Step(10);
+    EXPECT_EQ(face(), kHappy);
+    world.PlaceUnit(1, 1, 1);
+    world.Step(10);
+    EXPECT_EQ(face(), kHappy);
 }
 
 } // namespace

@@ -49,6 +49,9 @@ inline constexpr uint32_t Coin = 30178;
 inline constexpr uint32_t Cake = 30203;
 inline constexpr uint32_t Cap = 30234;
 
+// Scripted units: PART, the story's robot.
+inline constexpr uint32_t Robot = 40002;
+
 // Modes.
 inline constexpr uint32_t AscendoMode = 50002;
 inline constexpr uint32_t RaceMode = 50003;
