@@ -4,6 +4,7 @@
 // runs behind the first floor of the phase.
 #include "content/floors/PhaseThreeKit.h"
 #include "content/floors/StoryFloors.h"
+#include "core/level/elements/ElementKinds.h"
 
 namespace Zaro {
 
@@ -214,7 +215,8 @@ MapBuilder BuildFiveMusicTrap() {
         .Build();
 }
 
-// 16 x 7 tiles: eight notes over and under the lane, and longer tunes.
+// 16 x 7 tiles: eight notes over and under the lane, longer tunes, and the lab's scope and
+// gauge by the door.
 MapBuilder BuildManyCoolMusic() {
     PhaseThreeFloor floor("p3_ManyCoolMusic", 16, 7);
     FloorPlan& plan = floor.Plan();
@@ -222,6 +224,7 @@ MapBuilder BuildManyCoolMusic() {
     plan.Walls({{13, 1}, {13, 5}});
     plan.Walls(Line({1, 1}, {11, 1})).Walls(Line({1, 5}, {11, 5}));
     const std::vector<Spot> notes{{3, 4}, {5, 4}, {7, 4}, {9, 4}, {3, 2}, {5, 2}, {7, 2}, {9, 2}};
+    floor.BlockingProp({11, 2}, ElementKind::Scope).BlockingProp({11, 4}, ElementKind::Gauge);
     floor.NotePuzzle({2, 3}, notes, {{0, 5, 2}, {4, 1, 6, 3}, {7, 2, 4, 1, 6}, {3, 0, 5, 2, 7, 4}},
                      0.5f, {13, 2});
     return floor.Build();

@@ -3,6 +3,7 @@
 #include "content/floors/ElementRecord.h"
 #include "content/floors/FloorKit.h"
 #include "content/floors/FloorRecords.h"
+#include "core/level/elements/CombinedElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/FreeMapElement.h"
 #include "core/level/elements/MusicalNoteControllerElement.h"
@@ -135,6 +136,11 @@ PhaseThreeFloor& PhaseThreeFloor::Machine(Spot low) {
     return *this;
 }
 
+PhaseThreeFloor& PhaseThreeFloor::BlockingProp(Spot cell, uint32_t kind) {
+    m_props.emplace_back(cell, kind);
+    return *this;
+}
+
 PhaseThreeFloor& PhaseThreeFloor::Robot(Spot cell, uint32_t waiting,
                                         const std::vector<Spot>& cheerCells, uint32_t cheering) {
     m_robots.push_back({cell, m_nextElement++, waiting, cheerCells, cheering});
@@ -147,6 +153,13 @@ MapBuilder PhaseThreeFloor::Build() const {
         auto machine = Element<FreeMapElement>(ElementKind::FactoryMachine);
         machine->position = Corner(low);
         builder.AddMapElement(AsElement(std::move(machine)));
+    }
+    for (const auto& [cell, kind] : m_props) {
+        auto prop = Element<BlockingPropElement>(kind);
+        prop->position = Corner(cell);
+        prop->width = FloorPlan::kTile;
+        prop->height = FloorPlan::kTile;
+        builder.AddMapElement(AsElement(std::move(prop)));
     }
     for (const RobotOnFloor& robot : m_robots) {
         auto record = Element<ScriptedSteerableElement>(ElementKind::Robot);

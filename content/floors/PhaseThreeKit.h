@@ -47,6 +47,8 @@ public:
                                 Spot doorFoot);
     // The factory machine, six tiles wide and three high from its low corner: decor only.
     PhaseThreeFloor& Machine(Spot low);
+    // A prop of `kind` standing on the cell, one tile square, which nobody walks through.
+    PhaseThreeFloor& BlockingProp(Spot cell, uint32_t kind);
     // PART, the story's robot, standing on `cell` and following the player with its eyes; it
     // wears the face `waiting` (a state of its figure) until a player first reaches one of the
     // `cheerCells`, then the face `cheering` for good.
@@ -96,6 +98,7 @@ private:
     std::vector<Lever> m_levers;
     std::vector<Puzzle> m_puzzles;
     std::vector<Spot> m_machines;
+    std::vector<std::pair<Spot, uint32_t>> m_props;
     struct RobotOnFloor {
         Spot cell;
         uint32_t number;

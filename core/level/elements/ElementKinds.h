@@ -43,6 +43,9 @@ inline constexpr uint32_t ExitPad = 20021;
 
 // Pick-ups and props.
 inline constexpr uint32_t BeanBag = 30002;
+// The third phase's lab instruments, which block the way.
+inline constexpr uint32_t Scope = 30066;
+inline constexpr uint32_t Gauge = 30067;
 // The third phase's factory, running by itself behind the play.
 inline constexpr uint32_t FactoryMachine = 30042;
 inline constexpr uint32_t Coin = 30178;
