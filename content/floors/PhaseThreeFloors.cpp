@@ -25,8 +25,7 @@ MapBuilder BuildPictureRoomVortex() {
     PhaseThreeFloor floor("p3_PictureRoomVortex", 13, 12);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({1, 7}).Exit({11, 1});
-    plan.Sign({2, 7}, "A vortex pulls you toward its middle while it spins, and its middle "
-                      "kills. Pass while it rests.");
+    plan.Sign({2, 7}, "A vortex pulls you in while it spins, and its middle kills.");
     plan.Walls({{3, 3}, {4, 3}, {8, 3}, {9, 3}, {3, 5}, {4, 5}, {8, 5}, {9, 5}});
     plan.Walls(Block({1, 8}, 11, 3));
     plan.Coin({6, 1});
@@ -102,7 +101,7 @@ MapBuilder BuildRoomWithOneRedGreen() {
     PhaseThreeFloor floor("p3_RoomWithOneRedGreen", 11, 9);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({5, 1}).Exit({5, 7});
-    plan.Sign({4, 1}, "Red light: stand still, whoever moves under it dies. Green light: walk.");
+    plan.Sign({4, 1}, "Red light: whoever moves under it dies. Green light: walk.");
     floor.RedGreenLight(Block({2, 2}, 7, 5), {0.0f, 1.2f, 1.8f});
     return floor.Build();
 }
@@ -177,8 +176,9 @@ MapBuilder BuildRGConveyorMovesIntoTD() {
     return floor.Build();
 }
 
-// A music room: the notes along row `noteRow`, a lane below them, the controller at the lane's
-// start and the exit behind a door in the wall down column `doorColumn`, which playing the
+// A music room: the notes along row 3 over the lane of row 2, the controller in the corner
+// below the spawn, off every way (it counts as a note while the notes wait for the player), and
+// the exit behind a door in the wall down the third column from the right, which playing the
 // tunes back opens.
 PhaseThreeFloor MusicRoom(const char* name, uint32_t columns, uint32_t rows,
                           const std::vector<Spot>& notes,
@@ -186,9 +186,9 @@ PhaseThreeFloor MusicRoom(const char* name, uint32_t columns, uint32_t rows,
     PhaseThreeFloor floor(name, columns, rows);
     FloorPlan& plan = floor.Plan();
     const uint32_t doorColumn = columns - 3;
-    plan.Spawn({1, 1}).Exit({columns - 2, 2});
+    plan.Spawn({1, 2}).Exit({columns - 2, 2});
     plan.Walls(Line({doorColumn, 4}, {doorColumn, rows - 2}));
-    floor.NotePuzzle({2, 1}, notes, tunes, interval, {doorColumn, 1});
+    floor.NotePuzzle({1, 1}, notes, tunes, interval, {doorColumn, 1});
     return floor;
 }
 
@@ -196,8 +196,8 @@ PhaseThreeFloor MusicRoom(const char* name, uint32_t columns, uint32_t rows,
 MapBuilder BuildOneMusicTrap() {
     PhaseThreeFloor floor =
         MusicRoom("p3_OneMusicTrap", 11, 6, {{4, 3}}, {{0}, {0, 0}, {0, 0, 0}}, 0.6f);
-    floor.Plan().Sign({1, 2}, "Step on the speaker and listen. Then step on the notes in the "
-                              "order they played; a wrong note zaps.");
+    floor.Plan().Sign({1, 2},
+                      "Step on the note with red corners and listen; then play the tune back.");
     return floor.Build();
 }
 
@@ -225,7 +225,7 @@ MapBuilder BuildManyCoolMusic() {
     plan.Walls(Line({1, 1}, {11, 1})).Walls(Line({1, 5}, {11, 5}));
     const std::vector<Spot> notes{{3, 4}, {5, 4}, {7, 4}, {9, 4}, {3, 2}, {5, 2}, {7, 2}, {9, 2}};
     floor.BlockingProp({11, 2}, ElementKind::Scope).BlockingProp({11, 4}, ElementKind::Gauge);
-    floor.NotePuzzle({2, 3}, notes, {{0, 5, 2}, {4, 1, 6, 3}, {7, 2, 4, 1, 6}, {3, 0, 5, 2, 7, 4}},
+    floor.NotePuzzle({1, 2}, notes, {{0, 5, 2}, {4, 1, 6, 3}, {7, 2, 4, 1, 6}, {3, 0, 5, 2, 7, 4}},
                      0.5f, {13, 2});
     return floor.Build();
 }
@@ -240,7 +240,7 @@ MapBuilder BuildLongRowWithMusic() {
         notes.push_back({column, 2});
     }
     plan.Walls({{2, 2}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 2}, {14, 2}, {16, 2}});
-    floor.NotePuzzle({2, 1}, notes, {{0, 1, 2, 3, 4, 5, 6, 7}, {7, 4, 1}}, 0.4f, {19, 1});
+    floor.NotePuzzle({1, 2}, notes, {{0, 1, 2, 3, 4, 5, 6, 7}, {7, 4, 1}}, 0.4f, {19, 1});
     return floor.Build();
 }
 
