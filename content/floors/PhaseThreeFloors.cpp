@@ -25,7 +25,7 @@ MapBuilder BuildPictureRoomVortex() {
     PhaseThreeFloor floor("p3_PictureRoomVortex", 13, 12);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({1, 7}).Exit({11, 1});
-    plan.Sign({2, 7}, "A vortex pulls you in while it spins, and its middle kills.");
+    plan.Sign({1, 7}, "A vortex pulls you in while it spins, and its middle kills.");
     plan.Walls({{3, 3}, {4, 3}, {8, 3}, {9, 3}, {3, 5}, {4, 5}, {8, 5}, {9, 5}});
     plan.Walls(Block({1, 8}, 11, 3));
     plan.Coin({6, 1});
@@ -100,8 +100,8 @@ MapBuilder BuildFourCornerVortexTDBlocks() {
 MapBuilder BuildRoomWithOneRedGreen() {
     PhaseThreeFloor floor("p3_RoomWithOneRedGreen", 11, 9);
     FloorPlan& plan = floor.Plan();
-    plan.Spawn({5, 1}).Exit({5, 7});
-    plan.Sign({4, 1}, "Red light: whoever moves under it dies. Green light: walk.");
+    plan.Spawn({1, 1}).Exit({9, 7});
+    plan.Sign({1, 1}, "Red light: whoever moves under it dies. Green light: walk.");
     floor.RedGreenLight(Block({2, 2}, 7, 5), {0.0f, 1.2f, 1.8f});
     return floor.Build();
 }
@@ -250,7 +250,7 @@ MapBuilder BuildLeverFloorPuzzle1() {
     PhaseThreeFloor floor("p3_LeverFloorPuzzle1", 11, 7);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({2, 3}).Exit({8, 3});
-    plan.Sign({1, 3}, "A lever closes open trap doors, and pulled again opens them.");
+    plan.Sign({2, 3}, "A lever closes open trap doors, and pulled again opens them.");
     const std::vector<uint32_t> band = floor.OpenTrapDoors(Line({5, 1}, {5, 5}));
     floor.LeverToggling({2, 1}, {band[0], band[1], band[2]});
     floor.LeverToggling({2, 5}, {band[2], band[3], band[4]});
@@ -278,7 +278,7 @@ MapBuilder BuildTrapDoorRowOpenWhenApproached() {
     PhaseThreeFloor floor("p3_TrapDoorRowOpenWhenApproached", 9, 13);
     FloorPlan& plan = floor.Plan();
     plan.Spawn({4, 1}).Exit({4, 11});
-    plan.Sign({3, 1}, "These trap doors wake when you come near.");
+    plan.Sign({4, 1}, "These trap doors wake when you come near.");
     for (uint32_t row : {3u, 6u, 9u}) {
         floor.TrapDoorsWhenApproached(Across(row, 9), Across(row - 1, 9), {0.3f, 1.0f, 1.2f});
     }
