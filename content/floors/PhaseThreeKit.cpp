@@ -14,7 +14,9 @@
 #include "core/level/events/MapEventData.h"
 #include "core/level/traps/IntervalTrapElement.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Zaro {
 
@@ -29,6 +31,10 @@ constexpr uint32_t kFirstEvent = 100;
 constexpr uint32_t kWaitForArrivalStep = 35;
 constexpr uint32_t kSetGenericStateStep = 38;
 constexpr uint32_t kWaitForeverStep = 41;
+// The vortex's pull in map units a second, at its centre and at the edge of its reach: slower
+// than a player walks, so one who walks away while it spins gets away.
+constexpr float kVortexCentrePull = 160.0f;
+constexpr float kVortexEdgePull = 80.0f;
 // Map units: the robot's treads and body.
 constexpr float kRobotRadius = 24.0f;
 // Long enough that an open trap door never closes by itself on a floor.
@@ -125,6 +131,14 @@ PhaseThreeFloor& PhaseThreeFloor::LeverToggling(Spot lever, std::vector<uint32_t
 PhaseThreeFloor& PhaseThreeFloor::NotePuzzle(Spot controller, const std::vector<Spot>& notes,
                                              const std::vector<std::vector<uint32_t>>& sequences,
                                              float interval, Spot doorFoot) {
+    // The game refuses a puzzle whose tune names no note, when the puzzle starts.
+    for (const std::vector<uint32_t>& sequence : sequences) {
+        if (sequence.empty() || std::any_of(sequence.begin(), sequence.end(), [&](uint32_t index) {
+                return index >= notes.size();
+            })) {
+            throw std::invalid_argument("a tune plays one or more of the puzzle's notes");
+        }
+    }
     m_puzzles.push_back({controller, notes, sequences, interval, doorFoot, m_nextElement});
     // The notes, then the controller, then the door.
     m_nextElement += static_cast<uint32_t>(notes.size()) + 2;
@@ -184,8 +198,8 @@ MapBuilder PhaseThreeFloor::Build() const {
         if (placed.kind == ElementKind::Vortex) {
             auto vortex = Element<RadialTrapElement>(placed.kind);
             vortex->radius = placed.radius;
-            vortex->centerPull = 160.0f;
-            vortex->edgePull = 80.0f;
+            vortex->centerPull = kVortexCentrePull;
+            vortex->edgePull = kVortexEdgePull;
             trap = std::move(vortex);
         } else {
             trap = Element<IntervalTrapElement>(placed.kind);

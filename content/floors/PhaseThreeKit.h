@@ -12,8 +12,8 @@ namespace Zaro {
 // A floor of the story's third phase: a floor plan with the third phase's art, and the pieces
 // that phase brings, which the plan does not place: vortices, red-green lights, trap doors that
 // wake when approached, trap doors that levers close and open, note puzzles that open a door,
-// and the factory machine running behind the play, and PART. Their traps and elements are numbered
-// from 200 up, clear of the plan's own.
+// the lab's props, the factory machine running behind the play and PART, the story's robot.
+// Their traps and elements are numbered from 200 up, clear of the plan's own.
 class PhaseThreeFloor {
 public:
     PhaseThreeFloor(std::string name, uint32_t columns, uint32_t rows);
