@@ -1,5 +1,5 @@
-// The third phase's floor pieces played headless on small rooms: what each does to a player
-// who walks the way the row's taps send them, won or dead.
+// The third phase's floor kit played headless on small rooms: what each thing it places does
+// to a player who walks the way the row's taps send them, won or dead.
 #include "content/floors/PhaseThreeKit.h"
 #include "core/elements/secondary/SteerableIME.h"
 #include "core/session/local/InputScript.h"
@@ -25,7 +25,7 @@ std::string Tap(uint32_t tick, uint32_t column, uint32_t row) {
 
 // 9 x 4 tiles: the spawn at (1, 1), the exit at (7, 1), two free rows between.
 PhaseThreeFloor Room() {
-    PhaseThreeFloor floor("pieces", 9, 4);
+    PhaseThreeFloor floor("kit", 9, 4);
     floor.Plan().Spawn({1, 1}).Exit({7, 1});
     return floor;
 }
@@ -33,7 +33,7 @@ PhaseThreeFloor Room() {
 // 9 x 5 tiles: the spawn at (1, 1) beside the controller at (2, 1), notes on row 2 over the
 // lane of row 1, and the exit at (7, 2) behind the door down column 6.
 PhaseThreeFloor MusicRoom(const std::vector<std::vector<uint32_t>>& tunes) {
-    PhaseThreeFloor floor("pieces", 9, 5);
+    PhaseThreeFloor floor("kit", 9, 5);
     floor.Plan().Spawn({1, 1}).Exit({7, 2});
     floor.NotePuzzle({2, 1}, {{4, 2}, {5, 2}}, tunes, 0.5f, {6, 1});
     return floor;
@@ -47,7 +47,7 @@ struct Row {
     uint32_t deaths;
 };
 
-TEST(PhaseThreePieces, EachPieceSparesOrKillsThePlayerAsItShould) {
+TEST(PhaseThreeKitPlay, EachPieceSparesOrKillsThePlayerAsItShould) {
     const Row rows[] = {
         {"open trap doors kill whoever walks onto them",
          [] {
@@ -126,7 +126,7 @@ TEST(PhaseThreePieces, EachPieceSparesOrKillsThePlayerAsItShould) {
 
 // PART, the first element the kit numbers, wears its waiting face until a player reaches one of
 // its cells, and its cheering face from then on, wherever the player goes.
-TEST(PhaseThreePieces, TheRobotCheersOnceAPlayerReachesItsCellsAndKeepsCheering) {
+TEST(PhaseThreeKitPlay, TheRobotCheersOnceAPlayerReachesItsCellsAndKeepsCheering) {
     constexpr uint32_t kSad = 22;
     constexpr uint32_t kHappy = 16;
     PhaseThreeFloor floor = Room();
