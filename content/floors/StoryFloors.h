@@ -12,6 +12,7 @@ std::map<uint32_t, FloorBuilder> StoryFloorBuilders();
 
 void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddPhaseThreeFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseFourFloors(std::map<uint32_t, FloorBuilder>& floors);
 
 } // namespace Zaro

@@ -35,6 +35,10 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t built = 75; built <= 100; ++built) {
             missing.erase(built);
         }
+        // The third phase but for its boss.
+        for (uint32_t built = 50; built <= 73; ++built) {
+            missing.erase(built);
+        }
         missing.insert(99);
         return missing;
     }();

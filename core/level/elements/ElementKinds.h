@@ -44,6 +44,10 @@ inline constexpr uint32_t TrapGroup = 10012;
 inline constexpr uint32_t SequentialTrapGroup = 10013;
 inline constexpr uint32_t Vortex = 10014;
 inline constexpr uint32_t RedGreenLight = 10015;
+// The controller tile of a note puzzle, and a note tile (with no controller setting it a
+// puzzle, a note only sounds when stepped on).
+inline constexpr uint32_t NoteController = 10041;
+inline constexpr uint32_t Note = 10045;
 inline constexpr uint32_t Boss = 10028;
 // Traps on a schedule: the trap door and the spikes are drawn; the kinds after them up to the
 // last are falls that show nothing.
@@ -120,6 +124,11 @@ inline constexpr uint32_t DeliveryDrone = 30131;
 inline constexpr uint32_t RoombaLast = 30132;
 inline constexpr uint32_t Cat = 30162;
 inline constexpr uint32_t CatFlipped = 30166;
+// The third phase's lab instruments, which block the way.
+inline constexpr uint32_t Scope = 30066;
+inline constexpr uint32_t Gauge = 30067;
+// The third phase's factory, running by itself behind the play.
+inline constexpr uint32_t FactoryMachine = 30042;
 inline constexpr uint32_t Coin = 30178;
 inline constexpr uint32_t CoinLast = 30185;
 inline constexpr uint32_t CoffeeCup = 30186;
@@ -175,8 +184,6 @@ inline constexpr uint32_t SmallCage = 30164;
 inline constexpr uint32_t SnakePortrait = 30225;
 inline constexpr uint32_t ShouldersPortrait = 30226;
 inline constexpr uint32_t PeopleJar = 30231;
-// A note tile; with no controller setting it a puzzle it only sounds when stepped on.
-inline constexpr uint32_t Note = 10045;
 
 // Modes.
 inline constexpr uint32_t AscendoMode = 50002;
