@@ -227,6 +227,7 @@ HAT_LOOKS = {
 # face's box that must stay clear (eyes to chin), in frame pixels from the top left.
 HEAD_IN_HAT = {
     "knight_helmet": ((80, 60), 31, (54, 44, 106, 84)),
+    "football_helmet": ((53, 70), 31, (27, 54, 79, 94)),
     "sombrero": ((97, 88), 31, None),
     "gator": ((63, 41), 31, (34, 24, 96, 74)),
 }
@@ -234,17 +235,30 @@ HEAD_IN_HAT = {
 
 def hat_round_head(pen, base, back, w, h, main, second):
     (hx, hy), r, face = HEAD_IN_HAT[base]
-    if base == "knight_helmet":
-        # A shell round the head, open over the face, with a plume.
+    if base in ("knight_helmet", "football_helmet"):
+        # A shell round the head, open over the face: the knight's with a plume and a nose
+        # guard, the football player's with a stripe over the crown and a face guard under
+        # the chin.
         if back:
             pen.circle(hx, hy, r + 9, main)
             return
-        pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)], second)
+        knight = base == "knight_helmet"
+        if knight:
+            pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)],
+                     second)
         pen.rect((hx - r - 9, hy - r - 9, hx + r + 9, hy + r + 4), main, radius=r)
         x0, y0, x1, y1 = face
+        if not knight:
+            pen.rect((hx - 7, hy - r - 8, hx + 7, y0 - 4), second, outline=None)
         pen.rect((x0, y0, x1, y1), (0, 0, 0, 0), radius=10, outline=None)
         pen.rect((x0, y0, x1, y1), None, radius=10, width=3)
-        pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+        if knight:
+            pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+        else:
+            guard = (160, 165, 175)
+            pen.line([(x0 - 2, y1 - 10), (x0 + 8, y1 + 8), (x1 - 8, y1 + 8), (x1 + 2, y1 - 10)],
+                     guard, width=5)
+            pen.line([(hx, y1 + 2), (hx, y1 + 10)], guard, width=4)
     elif base == "sombrero":
         # The crown on the head and the brim above the brows.
         brim_y = hy - r * 0.75
@@ -547,12 +561,29 @@ def vortex(pen, name, w, h):
 
 
 def conveyor(pen, name, w, h):
+    if name == "conveyor_arrows.png":
+        # The strip that slides along a running conveyor inside its 160-pixel tile: a
+        # chevron every tile, so it repeats along x, over more than two tiles so that it
+        # covers the tile wherever it is slid to. Its node sits 3.6 pixels low: the chevrons
+        # are centred on the tile. White, for the conveyor's tint.
+        cy = h - 3.6 - 80
+        for x in range(0, w, 160):
+            for dx in (-22, 22):
+                tip = x + 80 + dx + 26
+                pen.poly([(tip - 52, cy - 46), (tip - 26, cy - 46), (tip, cy), (tip - 26, cy + 46),
+                          (tip - 52, cy + 46), (tip - 26, cy)], (250, 250, 246), width=3)
+        return
     i = number(name, 0) if name.startswith("Conveyor_") else 0
     pen.rect((2, 2, w - 2, h - 2), (60, 64, 72), radius=6)
-    for k in range(-1, 3):
-        y = h - ((k * 60 + i * 12) % 180) - 10
-        pen.poly([(w * 0.25, y + 20), (w / 2, y - 10), (w * 0.75, y + 20), (w * 0.6, y + 20),
-                  (w / 2, y + 8), (w * 0.4, y + 20)], (250, 200, 50), width=2)
+
+    def arrows(layer):
+        # One more than fit, so that an arrow comes in at one edge as one leaves at the other.
+        for k in range(-1, 3):
+            y = h - ((k * 60 + i * 12) % 180) - 10
+            layer.poly([(w * 0.25, y + 20), (w / 2, y - 10), (w * 0.75, y + 20), (w * 0.6, y + 20),
+                        (w / 2, y + 8), (w * 0.4, y + 20)], (250, 200, 50), width=2)
+
+    pen.inside((6, 6, w - 6, h - 6), 4, arrows)
     pen.rect((2, 2, w - 2, h - 2), None, width=4, radius=6)
 
 
@@ -595,8 +626,10 @@ def redgreen(pen, name, w, h):
         walking_man(pen, w, h, (200, 255, 206))
         return
     i = number(name)
+    # Red (1) turns to green (4) through orange and amber, and back through lime and a
+    # red-orange, so the two ways never show the same lamp.
     colors = {1: (240, 50, 40), 2: (240, 120, 40), 3: (240, 200, 40), 4: (60, 200, 80),
-              5: (240, 200, 40), 6: (240, 50, 40)}
+              5: (180, 210, 50), 6: (240, 90, 50)}
     pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=14)
     pen.circle(w / 2, h / 2, min(w, h) * 0.32, colors[i])
     pen.circle(w / 2 - 12, h / 2 - 14, 8, (255, 255, 255), outline=None)
@@ -742,6 +775,8 @@ def explosion(pen, name, w, h):
     t = (i - 1) / max(1, count - 1)
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 * (0.25 + 0.7 * min(1, t * 1.6))
+    # The smoke rings the blast; the whole of it stays inside the frame.
+    r = min(r, (min(w, h) / 2 - 4) / (0.8 + 0.25 * (0.5 + t)))
     fade = max(0, 1 - max(0, t - 0.5) * 2)
     # Each blast its own flame: a bomb's is red-orange, an eye's violet-hot, a trap's yellow.
     outer, inner, points = {"Bomb": ((240, 90, 40), (255, 200, 80), 9),
