@@ -1067,6 +1067,26 @@ def ui(pen, name, w, h):
     elif base == "cutscene_icon":
         pen.rect((6, 16, w - 6, h - 16), (60, 64, 80), radius=10)
         pen.poly([(cx - 14, cy - 18), (cx + 20, cy), (cx - 14, cy + 18)], (250, 250, 250))
+    elif base == "android":
+        # The store's robot: a domed head with feelers and two eyes.
+        pen.circle(cx, cy, r, (120, 130, 150))
+        green, k = (150, 210, 80), r * 0.5
+        for side in (-1, 1):
+            pen.line([(cx + side * k * 0.5, cy - k * 0.3), (cx + side * k * 0.8, cy - k * 1.1)],
+                     green, width=4)
+        dome = [(cx + k * math.cos(math.radians(a)), cy - k * 0.05 - k * 0.9 * math.sin(math.radians(a)))
+                for a in range(0, 181, 10)]
+        pen.poly(dome, green)
+        pen.rect((cx - k, cy + k * 0.1, cx + k, cy + k * 1.0), green, radius=5)
+        for side in (-1, 1):
+            pen.circle(cx + side * k * 0.4, cy - k * 0.4, k * 0.12, (255, 255, 255), width=1)
+    elif base == "apple":
+        # The other store's fruit, a bite out of its side and a leaf on top.
+        pen.circle(cx, cy, r, (120, 130, 150))
+        k = r * 0.5
+        pen.ellipse((cx - k, cy - k * 0.8, cx + k, cy + k * 1.1), (250, 250, 250))
+        pen.circle(cx + k * 1.0, cy - k * 0.1, k * 0.32, (120, 130, 150), outline=None)
+        pen.ellipse((cx - k * 0.05, cy - k * 1.5, cx + k * 0.45, cy - k * 0.85), (250, 250, 250))
     elif base in SOCIAL:
         pen.circle(cx, cy, r, SOCIAL_COLORS.get(base, (120, 130, 150)))
         glyph(pen, SOCIAL[base], cx, cy, r * 0.55)
@@ -1107,9 +1127,59 @@ def splash(pen, part, w, h):
         pen.line([(cx - inward * w * 0.3, h * 0.3), (cx - inward * w * 0.3, 6)], (90, 90, 100),
                  width=8)
     else:
-        color = CHARACTER_COLORS.get(part, UI_BLUE)
-        pen.circle(cx, h * 0.3, w * 0.26, (250, 214, 176) if part in ("vivav", "viz") else color)
-        pen.ellipse((cx - w * 0.36, h * 0.5, cx + w * 0.36, h - 6), color)
+        splash_character(pen, part, w, h)
+
+
+def splash_character(pen, part, w, h):
+    """The title splash's cast, large: each with what tells them apart in play (Vivav's hair
+    and dark glasses, Viz's purple hair, PART's screen face, the cat's ears)."""
+    cx = w / 2
+    color = CHARACTER_COLORS.get(part, UI_BLUE)
+    head_y, r = h * 0.3, w * 0.26
+    body = (cx - w * 0.36, h * 0.52, cx + w * 0.36, h - 6)
+    if part == "part":
+        pen.rect((cx - w * 0.34, h * 0.06, cx + w * 0.34, h - 6), color, radius=40)
+        pen.rect((cx - w * 0.26, h * 0.12, cx + w * 0.26, h * 0.46), (56, 62, 80), radius=24)
+        for side in (-1, 1):
+            pen.circle(cx + side * w * 0.1, h * 0.26, 14, (120, 220, 250), outline=None)
+        pen.arc((cx - w * 0.1, h * 0.28, cx + w * 0.1, h * 0.4), 20, 160, (120, 220, 250),
+                width=6)
+        return
+    if part == "cat":
+        pen.ellipse(body, color)
+        for side in (-1, 1):
+            pen.poly([(cx + side * r * 0.95, head_y - r * 0.1), (cx + side * r * 0.85, head_y - r * 1.22),
+                      (cx + side * r * 0.2, head_y - r * 0.8)], color)
+        pen.circle(cx, head_y, r, color)
+        for side in (-1, 1):
+            pen.ellipse((cx + side * r * 0.4 - 10, head_y - 18, cx + side * r * 0.4 + 10, head_y + 14),
+                        (250, 250, 250))
+            pen.ellipse((cx + side * r * 0.4 - 4, head_y - 10, cx + side * r * 0.4 + 4, head_y + 8),
+                        INK[:3], outline=None)
+            for k in (-1, 1):
+                pen.line([(cx + side * r * 0.3, head_y + r * 0.4),
+                          (cx + side * r * 1.1, head_y + r * 0.4 + k * 12)], width=3)
+        pen.poly([(cx - 9, head_y + r * 0.25), (cx + 9, head_y + r * 0.25), (cx, head_y + r * 0.4)],
+                 (240, 130, 150), width=2)
+        return
+    pen.ellipse(body, color)
+    skin = (250, 214, 176)
+    hair = (110, 70, 40) if part == "vivav" else (140, 60, 150)
+    pen.circle(cx, head_y, r, skin)
+    pen.ellipse((cx - r, head_y - r - 4, cx + r, head_y - r * 0.25), hair)
+    if part == "viz":
+        for side in (-1, 1):
+            pen.ellipse((cx + side * r * 0.75 - 18, head_y - r * 0.6, cx + side * r * 0.75 + 18,
+                         head_y + r * 0.5), hair)
+        for side in (-1, 1):
+            pen.circle(cx + side * r * 0.38, head_y + 4, 8, INK[:3], outline=None)
+    else:
+        # Dark glasses across the eyes.
+        for side in (-1, 1):
+            pen.rect((cx + side * r * 0.08, head_y - 8, cx + side * r * 0.72, head_y + 18),
+                     (30, 30, 40), radius=6)
+        pen.line([(cx - r * 0.1, head_y), (cx + r * 0.1, head_y)], (30, 30, 40), width=5)
+    pen.arc((cx - r * 0.35, head_y + r * 0.3, cx + r * 0.35, head_y + r * 0.7), 20, 160, width=5)
 
 
 def thumb(pen, base, w, h):

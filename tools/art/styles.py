@@ -386,13 +386,46 @@ def hat(pen, name, w, h):
             pen.line([(x, bottom), (x + (k - 2) * 6, 8 + (k % 2) * 12)], main if k % 2 else second,
                      width=8)
     elif shape == "animal":
-        pen.ellipse((w * 0.1, h * 0.3, w * 0.9, bottom + 10), main)
-        pen.circle(w * 0.72, h * 0.35, min(w, h) * 0.22, main)
-        if not back:
-            pen.circle(w * 0.76, h * 0.3, 5, INK[:3])
-            pen.ellipse((w * 0.3, h * 0.6, w * 0.6, bottom), second)
+        animal_hat(pen, base, back, w, h, main, second)
     else:
         pen.ellipse((6, 6, w - 6, bottom), main)
+
+
+def animal_hat(pen, base, back, w, h, main, second):
+    """An animal lying on the head, its head to the right: each with what tells it apart."""
+    bottom = h - 4
+    hx, hy, r = w * 0.72, h * 0.35, min(w, h) * 0.22
+    if base == "dolphin":
+        pen.poly([(w * 0.08, h * 0.5), (w * 0.02, h * 0.3), (w * 0.2, h * 0.45)], main)
+        pen.poly([(w * 0.4, h * 0.34), (w * 0.5, h * 0.08), (w * 0.6, h * 0.34)], main)
+    if base == "watchdog" or base == "drooping_cat":
+        # Ears behind the head: a dog's hang, a drooping cat's fold down.
+        for dx in (-1.0, 0.95):
+            pen.ellipse((hx + dx * r - 8, hy - r * 0.5, hx + dx * r + 8, hy + r * 0.9),
+                        tint(main, -0.2))
+    if base == "dead_cat":
+        for dx in (-0.6, 0.5):
+            pen.poly([(hx + dx * r - 8, hy - r * 0.6), (hx + dx * r, hy - r * 1.5),
+                      (hx + dx * r + 8, hy - r * 0.6)], main)
+    pen.ellipse((w * 0.1, h * 0.3, w * 0.9, bottom + 10), main)
+    pen.circle(hx, hy, r, main)
+    if back:
+        return
+    if base == "dolphin":
+        pen.ellipse((hx + r * 0.5, hy, hx + r * 1.5, hy + r * 0.6), main)
+    if base == "duck_blindfold":
+        pen.poly([(hx + r * 0.8, hy - 2), (hx + r * 1.7, hy + 6), (hx + r * 0.8, hy + 12)],
+                 (250, 160, 40))
+        pen.rect((hx - r * 0.9, hy - r * 0.5, hx + r * 0.95, hy - r * 0.05), second, radius=3)
+    elif base == "dead_cat":
+        x, y = hx + r * 0.3, hy - r * 0.2
+        pen.line([(x - 5, y - 5), (x + 5, y + 5)], width=3)
+        pen.line([(x - 5, y + 5), (x + 5, y - 5)], width=3)
+    else:
+        pen.circle(hx + r * 0.3, hy - r * 0.2, 5, INK[:3])
+    if base == "watchdog":
+        pen.circle(hx + r * 0.95, hy + r * 0.2, 5, INK[:3])
+    pen.ellipse((w * 0.3, h * 0.6, w * 0.6, bottom), second)
 
 
 # Floors, walls and the tiles of traps.
@@ -562,11 +595,10 @@ def vortex(pen, name, w, h):
 
 def conveyor(pen, name, w, h):
     if name == "conveyor_arrows.png":
-        # The strip that slides along a running conveyor inside its 160-pixel tile: a
-        # chevron every tile, so it repeats along x, over more than two tiles so that it
-        # covers the tile wherever it is slid to. Its node sits 3.6 pixels low: the chevrons
-        # are centred on the tile. White, for the conveyor's tint.
-        cy = h - 3.6 - 80
+        # The strip that slides along a running conveyor, one tile of it: two chevrons
+        # pointing along x, so that copies side by side repeat. Its node sits 3.6 pixels
+        # low: the chevrons are centred on the tile. White, for the conveyor's tint.
+        cy = h / 2 - 3.6
         for x in range(0, w, 160):
             for dx in (-22, 22):
                 tip = x + 80 + dx + 26
@@ -817,7 +849,14 @@ def critter(pen, name, w, h):
     color = (240, 160, 70)
     if name.startswith("long_cat"):
         pen.rect((20, h * 0.35, w - 40, h - 10), color, radius=h * 0.3)
-        pen.circle(w - 40, h * 0.45, h * 0.3, color)
+        hx, hy, r = w - 40, h * 0.45, h * 0.3
+        for side in (-1, 1):
+            pen.poly([(hx + side * r * 0.9, hy - r * 0.2), (hx + side * r * 0.75, hy - r * 1.25),
+                      (hx + side * r * 0.15, hy - r * 0.8)], color)
+        pen.circle(hx, hy, r, color)
+        for side in (-1, 1):
+            pen.circle(hx + side * r * 0.4, hy - 3, 4, INK[:3], outline=None)
+        pen.poly([(hx - 5, hy + 6), (hx + 5, hy + 6), (hx, hy + 11)], (240, 130, 150), width=1)
         return
     pen.ellipse((10, h * 0.45, w - 10, h - 4), color)
     pen.circle(w / 2, h * 0.38, w * 0.3, color)
@@ -954,6 +993,13 @@ def prop(pen, name, w, h):
             pen.line(pts, (110, 250, 150), width=3)
             for k in range(3):
                 pen.circle(w * 0.82, h * (0.32 + 0.18 * k), 7, (90, 90, 100), width=2)
+    elif "sign_dne" in name:
+        # Do not enter: a red disc with a white bar, on the yellow plate of the other signs.
+        pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
+        r = min(w, h) * 0.34
+        pen.circle(w / 2, h / 2, r, (220, 50, 50))
+        pen.rect((w / 2 - r * 0.7, h / 2 - r * 0.18, w / 2 + r * 0.7, h / 2 + r * 0.18),
+                 (250, 250, 250), radius=3)
     elif "sign" in name:
         pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
         kind = "skull" if "skull" in name else ("bolt" if "shock" in name else "ring")
@@ -985,8 +1031,27 @@ def prop(pen, name, w, h):
         pen.rect((8, 10, w - 8, h - 4), (250, 250, 250), radius=6)
         pen.arc((w - 16, h * 0.3, w + 2, h * 0.7), 270, 90, width=4)
     elif "alligator" in name:
-        pen.ellipse((6, h * 0.3, w * 0.75, h - 6), (80, 160, 70))
-        pen.poly([(w * 0.65, h * 0.4), (w - 4, h * 0.55), (w * 0.65, h * 0.75)], (80, 160, 70))
+        # Lying along the floor, seen from the side: the tail to the left, the long jaws to
+        # the right with their teeth, ridges along the back.
+        green, belly = (80, 160, 70), (170, 200, 110)
+        for x in (0.3, 0.42, 0.58, 0.7):
+            pen.rect((w * x - 9, h * 0.62, w * x + 9, h - 6), tint(green, -0.15), radius=6)
+        pen.poly([(6, h * 0.6), (w * 0.3, h * 0.38), (w * 0.3, h * 0.78)], green)
+        for k in range(6):
+            x = w * (0.28 + 0.07 * k)
+            pen.poly([(x - 8, h * 0.36), (x, h * 0.24), (x + 8, h * 0.36)], tint(green, -0.2))
+        pen.ellipse((w * 0.22, h * 0.32, w * 0.78, h * 0.82), green)
+        pen.ellipse((w * 0.3, h * 0.62, w * 0.72, h * 0.8), belly, outline=None)
+        for side, y0 in ((-1, h * 0.4), (1, h * 0.56)):
+            jaw = [(w * 0.7, y0), (w - 6, y0 + 6 * side + 4), (w - 6, y0 + 16 + 6 * side),
+                   (w * 0.7, y0 + 22)]
+            pen.poly(jaw, green)
+        for k in range(5):
+            x = w * 0.76 + k * (w * 0.22 / 5)
+            pen.poly([(x, h * 0.53), (x + 5, h * 0.6), (x + 10, h * 0.53)], (250, 250, 250),
+                     width=1)
+        pen.circle(w * 0.74, h * 0.36, 9, (240, 230, 120))
+        pen.circle(w * 0.745, h * 0.36, 3.5, INK[:3], outline=None)
     else:
         color = tint(p["wall"], 0.3)
         pen.rect((6, 6, w - 6, h - 6), color, radius=12)
