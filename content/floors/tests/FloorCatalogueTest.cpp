@@ -18,9 +18,9 @@
 namespace Zaro {
 namespace {
 
-// The first half of the story, which the build must hold whole once every floor is designed;
-// the floors not designed yet are named here, so one that appears or goes shows.
-constexpr uint32_t kFloorsChecked = 50;
+// The whole story, which the build must hold once every floor is designed; the floors not
+// designed yet are named here, so one that appears or goes shows.
+constexpr uint32_t kFloorsChecked = 101;
 const std::set<uint32_t>& FloorsNotBuiltYet() {
     static const std::set<uint32_t> floors = [] {
         std::set<uint32_t> missing;
@@ -35,6 +35,11 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
         for (uint32_t notYet : {26u, 42u, 44u}) {
             missing.insert(notYet);
         }
+        // The last phase but for its boss.
+        for (uint32_t built = 75; built <= 100; ++built) {
+            missing.erase(built);
+        }
+        missing.insert(99);
         return missing;
     }();
     return floors;
@@ -45,7 +50,7 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(FloorCatalogue, EveryCatalogueFloorOfTheFirstHalfIsInTheAssetsOrNamedAsNotBuilt) {
+TEST(FloorCatalogue, EveryCatalogueFloorIsInTheAssetsOrNamedAsNotBuilt) {
     const std::filesystem::path maps = std::filesystem::path(VELMORA_ASSET_ROOT) / "maps";
     for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
         const std::string path = g_bestScoreEntries.at(floor).mapPath + ".map";

@@ -44,6 +44,39 @@ inline constexpr uint32_t Coin = 30178;
 inline constexpr uint32_t Cake = 30203;
 inline constexpr uint32_t Cap = 30234;
 
+// The last phase's inhabitants. People and animals stand as decor, each kind's next number
+// facing the other way; the roombas carry an animal and kill on contact, each with its own top
+// speed in map units per second (turtle 300, rabbit 20, chicken 200, monkey 150, fish 100,
+// hamsters 75); the cat's roomba wanders at random and kills too.
+inline constexpr uint32_t Man = 40035;
+inline constexpr uint32_t Woman = 40037;
+inline constexpr uint32_t Girl = 40039;
+inline constexpr uint32_t Baby = 40041;
+inline constexpr uint32_t Grandma = 40043;
+inline constexpr uint32_t Teen = 40045;
+inline constexpr uint32_t Turtle = 40023;
+inline constexpr uint32_t Rabbit = 40025;
+inline constexpr uint32_t Chicken = 40027;
+inline constexpr uint32_t Monkey = 40029;
+inline constexpr uint32_t Fish = 40031;
+inline constexpr uint32_t Hamsters = 40033;
+inline constexpr uint32_t TurtleRoomba = 40047;
+inline constexpr uint32_t RabbitRoomba = 40048;
+inline constexpr uint32_t ChickenRoomba = 40049;
+inline constexpr uint32_t MonkeyRoomba = 40050;
+inline constexpr uint32_t FishRoomba = 40051;
+inline constexpr uint32_t HamstersRoomba = 40052;
+inline constexpr uint32_t CatRoomba = 30130;
+// The last phase's set pieces and decor.
+inline constexpr uint32_t TransformMachine = 30043;
+inline constexpr uint32_t BigCage = 30163;
+inline constexpr uint32_t SmallCage = 30164;
+inline constexpr uint32_t SnakePortrait = 30225;
+inline constexpr uint32_t ShouldersPortrait = 30226;
+inline constexpr uint32_t PeopleJar = 30231;
+// A note tile; with no controller setting it a puzzle it only sounds when stepped on.
+inline constexpr uint32_t Note = 10045;
+
 // Modes.
 inline constexpr uint32_t AscendoMode = 50002;
 inline constexpr uint32_t RaceMode = 50003;
