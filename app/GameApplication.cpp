@@ -22,7 +22,9 @@
 #include "online/ConnectionHelpers.h"
 #include "online/NetworkedZaroLobbyClient.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -45,6 +47,10 @@ const std::array<const char*, 20> GameApplication::SpriteSheets{
     "2D/part.plist",         "2D/p4_assets.plist",     "2D/achievements.plist",
     "2D/collectables.plist", "2D/artupdate.plist",     "2D/artupdate_tiled.plist",
     "2D/ui_new.plist",       "2D/hats.plist"};
+
+const std::array<const char*, 5> GameApplication::SheetsDecodedAtLaunch{
+    "2D/vivav.plist", "2D/artupdate.plist", "2D/artupdate_tiled.plist", "2D/ui_new.plist",
+    "2D/hats.plist"};
 
 GameApplication::GameApplication(SceneFactory firstScene, ThirdParty::GameServicesFactory* services)
     : m_firstScene(std::move(firstScene)), m_services(services) {}
@@ -150,21 +156,29 @@ void GameApplication::LoadSpriteSheets() const {
     Scena::SpriteFrameCache& cache = Scena::SpriteFrameCache::getInstance();
     unsigned int loaded = 0;
     std::vector<std::string> pictures;
+    std::vector<std::string> deferred;
     for (const char* sheet : SpriteSheets) {
         if (cache.addSpriteFramesWithFile(sheet)) {
             ++loaded;
+            const bool atLaunch =
+                std::find(SheetsDecodedAtLaunch.begin(), SheetsDecodedAtLaunch.end(),
+                          std::string_view(sheet)) != SheetsDecodedAtLaunch.end();
             if (std::string picture = cache.getTextureOfSheet(sheet); !picture.empty()) {
-                pictures.push_back(std::move(picture));
+                (atLaunch ? pictures : deferred).push_back(std::move(picture));
             }
         } else {
             Log(Zavediduver::Logger::ERROR,
                 std::string("launch: sprite sheet ") + sheet + " is missing or unreadable");
         }
     }
-    // The pictures decode side by side on worker threads and join the texture cache here in
-    // the sheets' order; the first frames then draw without decoding.
+    // The launch's pictures decode side by side on worker threads and join the texture cache
+    // here in the sheets' order; the first frames then draw without decoding. The others are
+    // only checked, so that a sheet the GPU cannot take is named now, in the same order.
     Scena::TextureCache& textures = Scena::TextureCache::getInstance();
     textures.preloadImages(pictures);
+    for (const std::string& picture : deferred) {
+        textures.refuseUnfitPicture(picture);
+    }
     for (const char* sheet : SpriteSheets) {
         const std::string picture = cache.getTextureOfSheet(sheet);
         const Scena::Texture2D* texture = textures.getTextureForKey(picture);

@@ -33,6 +33,11 @@ public:
     static constexpr const char* LogFileName = "server";
     // Into the sprite-frame cache at launch, in this order.
     static const std::array<const char*, 20> SpriteSheets;
+    // The sheets whose pictures are decoded and handed to the GPU at launch: the character,
+    // the floors' tiles, the menus and the hats, which the first frames of every first scene
+    // draw. The other sheets' pictures are only checked at launch (their header) and decoded
+    // the first time one of their frames is drawn, so that memory holds what is shown.
+    static const std::array<const char*, 5> SheetsDecodedAtLaunch;
 
     // `firstScene` makes the scene the launch runs first; `services` is the platform layer
     // the services start on, the offline one when null (not owned; it outlives the

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <string_view>
 
 namespace AppTesting {
 namespace {
@@ -131,10 +132,17 @@ TEST_F(Application, ALaunchBuildsTheGameInOrder) {
     EXPECT_EQ(director().getRunningScene(), m_firstScene);
     const Scena::SpriteFrameCache& frames = Scena::SpriteFrameCache::getInstance();
     EXPECT_EQ(frames.size(), m_state.frames) << "every sheet before the first scene";
+    // The first frames' sheets are decoded at launch; the others wait until they are drawn.
+    Scena::TextureCache& textures = Scena::TextureCache::getInstance();
     for (const char* sheet : GameApplication::SpriteSheets) {
-        const Scena::Texture2D* picture =
-            Scena::TextureCache::getInstance().getTextureForKey(frames.getTextureOfSheet(sheet));
-        ASSERT_NE(picture, nullptr) << sheet << "'s picture is decoded at launch";
+        const std::string name = frames.getTextureOfSheet(sheet);
+        const Scena::Texture2D* picture = textures.getTextureForKey(name);
+        if (std::ranges::find(GameApplication::SheetsDecodedAtLaunch, std::string_view(sheet)) ==
+            GameApplication::SheetsDecodedAtLaunch.end()) {
+            EXPECT_EQ(picture, nullptr) << sheet << "'s picture is decoded at launch";
+            picture = textures.addImage(name);
+        }
+        ASSERT_NE(picture, nullptr) << sheet << "'s picture is not decoded at launch";
         EXPECT_FALSE(picture->isPlaceholder()) << picture->getError();
     }
 

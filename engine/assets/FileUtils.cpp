@@ -1,5 +1,6 @@
 #include "engine/assets/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,10 +98,25 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name,
     if (!isFileExist(name)) {
         return {};
     }
-    std::ifstream in(fullPathForFilename(name), std::ios::binary);
-    std::vector<uint8_t> data(maxBytes);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(maxBytes));
-    data.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string path = fullPathForFilename(name);
+    std::ifstream in(path, std::ios::binary);
+    // The buffer grows with what is read, so that a limit far above the file's size costs
+    // nothing: a buffer of the limit, zeroed, would be resident memory of its whole size. A
+    // file of known size is read in one go, with room for the byte that shows its end.
+    constexpr std::size_t kChunkBytes = 1u << 20;
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    std::vector<uint8_t> data;
+    data.reserve(unknown ? std::min(maxBytes, kChunkBytes)
+                         : std::size_t(std::min<std::uintmax_t>(size + 1, maxBytes)));
+    while (in && data.size() < maxBytes) {
+        const std::size_t at = data.size();
+        const std::size_t room = data.capacity() > at ? data.capacity() - at : kChunkBytes;
+        const std::size_t wanted = std::min(room, maxBytes - at);
+        data.resize(at + wanted);
+        in.read(reinterpret_cast<char*>(data.data() + at), static_cast<std::streamsize>(wanted));
+        data.resize(at + static_cast<std::size_t>(in.gcount()));
+    }
     return data;
 }
 

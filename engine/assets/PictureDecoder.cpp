@@ -11,8 +11,6 @@ namespace Scena {
 namespace {
 
 constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Signature, then the header chunk: its length, "IHDR", width and height.
-constexpr std::size_t kHeaderBytes = 24;
 
 uint32_t bigEndian32(std::span<const uint8_t> bytes, std::size_t at) {
     return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |

@@ -25,6 +25,9 @@ public:
     // The largest side a picture may have, in pixels.
     static constexpr uint32_t kMaxSide = 16384;
 
+    // The signature, then the header chunk: its length, "IHDR", width and height.
+    static constexpr std::size_t kHeaderBytes = 24;
+
     struct Header {
         uint32_t width = 0;
         uint32_t height = 0;

@@ -121,12 +121,37 @@ void TextureCache::restorePixels(Texture2D& texture) {
     texture.restorePixels(std::move(decoded.image));
 }
 
+Texture2D* TextureCache::refuseUnfitPicture(const std::string& path) {
+    if (Texture2D* cached = getTextureForKey(path)) {
+        return cached->isPlaceholder() ? cached : nullptr;
+    }
+    FileUtils& files = FileUtils::getInstance();
+    DecodedPicture refused;
+    if (!files.isFileExist(path)) {
+        refused.error = "file not found";
+    } else {
+        const std::vector<uint8_t> bytes =
+            files.getDataFromFile(path, PictureDecoder::kHeaderBytes);
+        if (const auto header = PictureDecoder::readHeader(bytes, refused.error)) {
+            refused.error = tooLargeError(int(header->width), int(header->height));
+        }
+    }
+    return refused.error.empty() ? nullptr : addDecoded(path, std::move(refused));
+}
+
+std::string TextureCache::tooLargeError(int width, int height) const {
+    if (width <= m_largestSide && height <= m_largestSide) {
+        return std::string();
+    }
+    return std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, larger than the GPU's largest texture of " + std::to_string(m_largestSide) +
+           " x " + std::to_string(m_largestSide);
+}
+
 Texture2D* TextureCache::addDecoded(const std::string& path, DecodedPicture decoded) {
     const Image& image = decoded.image;
-    if (decoded.error.empty() && (image.width > m_largestSide || image.height > m_largestSide)) {
-        decoded.error = std::to_string(image.width) + " x " + std::to_string(image.height) +
-                        " pixels, larger than the GPU's largest texture of " +
-                        std::to_string(m_largestSide) + " x " + std::to_string(m_largestSide);
+    if (decoded.error.empty()) {
+        decoded.error = tooLargeError(image.width, image.height);
     }
     Texture2D* texture = nullptr;
     if (decoded.error.empty()) {

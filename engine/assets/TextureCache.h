@@ -38,6 +38,10 @@ public:
     // each as soon as it and those before it are decoded; with an uploader, each goes to the
     // GPU as it is added.
     void preloadImages(const std::vector<std::string>& paths);
+    // Reads no more than the picture's header: a picture that cannot be read or is larger
+    // than the GPU takes becomes the placeholder now, logged as `addImage` would log it, and
+    // is returned; one that fits is left to be decoded when it is first asked for (null).
+    Texture2D* refuseUnfitPicture(const std::string& path);
     // The renderer's, while it lives; none by default.
     void setUploader(Uploader uploader) { m_uploader = std::move(uploader); }
     // Reads a picture whose pixels were released again; one that can no longer be read
@@ -81,6 +85,7 @@ private:
     };
 
     Texture2D* addDecoded(const std::string& path, DecodedPicture decoded);
+    std::string tooLargeError(int width, int height) const;
 
     std::map<std::string, Texture2D*> m_textures;
     std::vector<Pending> m_pending;

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "testsupport/engine/SceneTestFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -232,6 +233,32 @@ TEST_F(PictureFiles, FullPathsUnderTheWritableFolderOrHandedOutAreFound) {
     EXPECT_EQ(files.getStringFromFile(saves + "character.bin"), "abc");
     EXPECT_EQ(saves.front(), '/') << "a full path, told apart from asset names";
     files.setWritablePath("writable/");
+}
+
+// A bounded read gives at most the limit, and a limit far above the file costs only the
+// file: the readers of pictures and maps pass a limit of tens of megabytes.
+TEST_F(PictureFiles, ABoundedReadHoldsNoMoreThanTheFileAndTheLimit) {
+    const std::string bytes(3000, 'x');
+    std::ofstream(m_root / "data.bin", std::ios::binary) << bytes;
+    struct Row {
+        const char* name;
+        std::size_t limit, size;
+    };
+    const Row rows[] = {
+        {"a limit far above the file", 64u << 20, 3000},
+        {"a limit one above the file", 3001, 3000},
+        {"a limit of the file's size", 3000, 3000},
+        {"a limit below the file", 1000, 1000},
+        {"a limit of nothing", 0, 0},
+    };
+    for (const Row& row : rows) {
+        const std::vector<uint8_t> data =
+            FileUtils::getInstance().getDataFromFile("data.bin", row.limit);
+        EXPECT_EQ(data.size(), row.size) << row.name;
+        EXPECT_LE(data.capacity(), std::max<std::size_t>(row.size + 1, 1u << 20)) << row.name;
+        EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](uint8_t b) { return b == 'x'; }))
+            << row.name;
+    }
 }
 
 // A sprite whose own `init` starts from a frame name or a picture file, as game sprites do.

@@ -6,7 +6,23 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace TestSupport {
+
+// Whether this build runs under AddressSanitizer: its shadow memory and quarantine take more
+// than a program itself, so a run's resident memory measures nothing of the program's.
+#ifdef VELMORA_ADDRESS_SANITIZER
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
 
 // What a program run as its own process left: how it ended, its peak memory and its output.
 struct ProgramOutcome {

@@ -99,6 +99,17 @@ class Pen:
     def arc(self, box, start, end, color=INK, width=None):
         self.draw.arc(self._box(box), start, end, fill=rgba(color), width=self._width(width))
 
+    def inside(self, box, radius, draw_layer):
+        """Runs draw_layer(pen) on a clear layer and keeps of it what lies in the rounded box,
+        for a pattern that runs on past its frame's edge."""
+        layer = Pen(self.w, self.h)
+        draw_layer(layer)
+        mask = Image.new("L", layer.image.size, 0)
+        ImageDraw.Draw(mask).rounded_rectangle(self._box(box), radius=radius * self.scale,
+                                               fill=255)
+        clear = Image.new("RGBA", layer.image.size, (0, 0, 0, 0))
+        self.image.alpha_composite(Image.composite(layer.image, clear, mask))
+
     def finish(self):
         if self.scale == 1:
             return self.image

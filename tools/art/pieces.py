@@ -86,14 +86,20 @@ def boss(pen, name, w, h):
 def arm_pose(name):
     """Height of the arm above its base (0 to 1) and its bend in degrees."""
     i = number(name)
+    # The rest pose (lift 1, no bend) is the idle loop's last frame; rising and winding up
+    # join it a step away: the rise settles from a small lean, the slam starts a little up.
     if name.startswith("Arm_Spawn"):
-        return i / 11, 0
+        return i / 11, -4 * i / 11
     if name.startswith("Arm_Idle"):
         return 1, 8 * math.sin(i / 23 * 2 * math.pi)
     if name.startswith("Arm_Slam"):
-        return [1, 1.05, 1.1, 1.12, 1.14, 0.8, 0.5, 0.4, 0.45][i - 1], [0, -8, -14, -18, -20, 10, 25, 30, 28][i - 1]
+        return ([1.02, 1.05, 1.1, 1.12, 1.14, 0.8, 0.5, 0.4, 0.45][i - 1],
+                [-4, -8, -14, -18, -20, 10, 25, 30, 28][i - 1])
     if name.startswith("Arm_Hit"):
         return 0.5, 20
+    if "Grab" in name:
+        # Lowered, so that the character it holds fits above its fingers.
+        return 0.55, 0
     return 1, 0
 
 
@@ -107,10 +113,26 @@ def bossarm(pen, name, w, h):
     pen.line([(w / 2, base_y - 40), elbow], STEEL, width=30)
     pen.line([elbow, tip], tint(STEEL, 0.15), width=24)
     pen.circle(*elbow, 18, BOSS_RED)
-    pen.poly([(tip[0] - 34, tip[1] + 10), (tip[0], tip[1] - 30), (tip[0] + 34, tip[1] + 10)], BOSS_RED)
-    if "Grab" in name:
-        color = (46, 170, 190) if "Vivav" in name else (240, 120, 180)
-        glyph(pen, "person", tip[0], tip[1] - 50, 26, color)
+    grab = "Grab" in name
+    # Two fingers from a hub at the tip, opened wide, or closed round what they hold.
+    spread = 16 if grab else 30
+    for side in (-1, 1):
+        shape = [(-10, 0), (10, 0), (13, -68), (3, -84), (-10, -66)]
+        finger = [(tip[0] + side * x, tip[1] + y) for x, y in shape]
+        pen.poly(rotated(finger, tip[0], tip[1], bend + side * spread), BOSS_RED)
+    if grab:
+        # The caught character, head down between the fingers, in its shirt's colour.
+        shirt = (46, 170, 190) if "Vivav" in name else (240, 120, 180)
+        x, head_y = tip[0], tip[1] - 50
+        for side in (-1, 1):
+            pen.line([(x + side * 12, head_y - 80), (x + side * 18, head_y - 130)],
+                     (50, 70, 150), width=12)
+        pen.rect((x - 28, head_y - 86, x + 28, head_y - 26), shirt, radius=8)
+        pen.circle(x, head_y, 32, (250, 214, 176))
+        for side in (-1, 1):
+            pen.circle(x + side * 11, head_y + 4, 4, INK, outline=None)
+        pen.ellipse((x - 8, head_y + 12, x + 8, head_y + 22), (150, 40, 60), width=2)
+    pen.circle(tip[0], tip[1], 16, tint(BOSS_RED, -0.2))
 
 
 def laser(pen, name, w, h):
@@ -143,10 +165,11 @@ def dareva(pen, name, w, h):
     """The dancing microphone; the transformation runs from character to microphone."""
     i = number(name)
     cx = w / 2
+    # The change runs on from the character (morph 0) to the microphone (1) and the way back
+    # from it; each frame is a step past where the one before it is, so the ends join the
+    # idle and the other way's frames a step apart, never on the same picture.
     if "Transformation" in name:
-        count = 7 if "_B" in name else 9
-        t = (i - 1) / (count - 1)
-        morph = 1 - t if "_B" in name else t
+        morph = 1 - (i - 0.5) / 7 if "_B" in name else i / 9
     else:
         morph = 0
     stick_h = h * (0.35 + 0.25 * morph)
@@ -168,15 +191,22 @@ def dareva(pen, name, w, h):
     if morph < 0.7:
         for dx in (-0.35, 0.35):
             pen.circle(head[0] + dx * head_r, head[1] - 4, 6, (250, 250, 250), width=2)
-        if "Talking" in name and i % 2:
-            pen.ellipse((head[0] - 10, head[1] + 8, head[0] + 10, head[1] + 22), (150, 40, 60), width=2)
+        if "Talking" in name:
+            # Half open, nearly shut, wide open.
+            open_h = {1: 9, 2: 3, 3: 16}[i]
+            pen.ellipse((head[0] - 9 - open_h / 4, head[1] + 14 - open_h / 2,
+                         head[0] + 9 + open_h / 4, head[1] + 14 + open_h / 2), (150, 40, 60),
+                        width=2)
         else:
             pen.arc((head[0] - 12, head[1] + 2, head[0] + 12, head[1] + 20), 20, 160, width=3)
         if morph < 0.3:
+            # The arms leave the stick below the head, so that they never cross the face.
+            shoulder = h - 10 - stick_h + 16
             for side in (-1, 1):
                 swing = 30 * math.sin(i + side) if "Dance" in name else 10
-                hand = rotated([(cx + side * 45, h * 0.55)], cx + side * 14, h * 0.45, swing * side)[0]
-                pen.line([(cx + side * 14, h * 0.45), hand], (60, 60, 72), width=6)
+                hand = rotated([(cx + side * 46, shoulder + 26)], cx + side * 12, shoulder,
+                               swing * side)[0]
+                pen.line([(cx + side * 12, shoulder), hand], (60, 60, 72), width=6)
 
 
 # Each phase's window frame (make_art.py sets the sizes frames.txt gives) and its opening,
@@ -534,6 +564,109 @@ ANIMALS = {"Chicken": (250, 250, 240), "Fish": (250, 150, 60), "Hamsters": (220,
            "Monkey": (150, 100, 60), "Rabbit": (240, 240, 245), "Turtle": (100, 170, 90)}
 
 
+# Hair by person: its colour and its cut.
+HAIR = {"Baby": ((200, 150, 90), "tuft"), "Girl": ((120, 70, 40), "pigtails"),
+        "Grandma": ((210, 210, 215), "bun"), "Man": ((80, 55, 35), "short"),
+        "Teen": ((40, 40, 50), "spiky"), "Woman": ((170, 90, 40), "long")}
+
+
+def person(pen, kind, w, h, bob):
+    """One of the people the transform machine takes in: a body in their colour, a face and
+    the hair that tells them apart."""
+    cx = w / 2
+    hair, cut = HAIR[kind]
+    head_y, r = h * 0.3 + bob, w * 0.24
+    if cut == "long":
+        pen.rect((cx - r - 4, head_y - r, cx + r + 4, head_y + r * 1.6), hair, radius=r)
+    pen.ellipse((cx - w * 0.32, h * 0.42 + bob, cx + w * 0.32, h - 4), PEOPLE[kind])
+    if cut == "pigtails":
+        for side in (-1, 1):
+            pen.circle(cx + side * (r + 6), head_y + 4, 8, hair)
+    pen.circle(cx, head_y, r, (250, 214, 176))
+    if cut == "bun":
+        pen.circle(cx, head_y - r - 4, 9, hair)
+    if cut == "spiky":
+        pen.poly([(cx - r, head_y - 4)] + [(cx - r + k * r / 3, head_y - r - (10 if k % 2 else 0))
+                                            for k in range(1, 6)] + [(cx + r, head_y - 4)], hair)
+    elif cut == "tuft":
+        pen.line([(cx, head_y - r), (cx + 4, head_y - r - 8)], hair, width=3)
+    elif cut != "bun":
+        pen.ellipse((cx - r, head_y - r - 2, cx + r, head_y - r * 0.1), hair)
+    elif cut == "bun":
+        pen.ellipse((cx - r, head_y - r - 2, cx + r, head_y - r * 0.2), hair)
+    for side in (-1, 1):
+        pen.circle(cx + side * r * 0.38, head_y + r * 0.15, 2.5, INK[:3], outline=None)
+    pen.arc((cx - r * 0.35, head_y + r * 0.2, cx + r * 0.35, head_y + r * 0.6), 20, 160, width=2)
+
+
+def animal(pen, kind, w, h, bob):
+    """One of the animals the transform machine takes in, facing right."""
+    color = ANIMALS[kind]
+    eye = INK[:3]
+    top = h * 0.35 + bob
+    if kind == "Fish":
+        pen.poly([(8, top), (w * 0.3, (top + h - 4) / 2), (8, h - 4)], tint(color, -0.15))
+        pen.ellipse((w * 0.22, top, w - 6, h - 4), color)
+        pen.poly([(w * 0.5, top + 6), (w * 0.6, top - 10), (w * 0.7, top + 6)], tint(color, -0.15))
+        pen.circle(w * 0.8, (top + h) / 2 - 6, 4, eye)
+        return
+    if kind == "Turtle":
+        for x in (w * 0.25, w * 0.65):
+            pen.ellipse((x - 8, h - 18, x + 8, h - 2), color)
+        pen.circle(w * 0.84, top + 18, 13, color)
+        pen.circle(w * 0.88, top + 14, 3, eye)
+        pen.ellipse((8, top - 4, w * 0.78, h - 10), (150, 110, 60))
+        for k in range(3):
+            x = w * (0.22 + 0.18 * k)
+            pen.poly([(x - 9, top + 14), (x, top + 6), (x + 9, top + 14), (x, top + 22)],
+                     (120, 85, 45), width=2)
+        return
+    if kind == "Hamsters":
+        # Two of them, the back one smaller.
+        for x, r, shade in ((w * 0.35, h * 0.26, -0.12), (w * 0.64, h * 0.32, 0)):
+            y = h - 4 - r + bob * 0.5
+            body = tint(color, shade)
+            pen.circle(x - r * 0.5, y - r * 0.85, r * 0.28, body)
+            pen.circle(x + r * 0.5, y - r * 0.85, r * 0.28, body)
+            pen.circle(x, y, r, body)
+            pen.ellipse((x - r * 0.5, y, x + r * 0.5, y + r * 0.8), (250, 235, 215), outline=None)
+            pen.circle(x - r * 0.35, y - r * 0.25, 3, eye)
+            pen.circle(x + r * 0.35, y - r * 0.25, 3, eye)
+            pen.circle(x, y + 2, 3, (240, 140, 160), outline=None)
+        return
+    # A rabbit sits lower, so that its ears fit above its head.
+    low = 0.16 if kind == "Rabbit" else 0
+    head = (w * 0.7, h * (0.35 + low) + bob)
+    r = min(w, h) * 0.22
+    pen.ellipse((6, top + h * low * 0.6, w - 6, h - 4), color)
+    if kind == "Rabbit":
+        for dx in (-8, 6):
+            pen.ellipse((head[0] + dx - 6, head[1] - r - 20, head[0] + dx + 6, head[1] - r + 6),
+                        color)
+            pen.ellipse((head[0] + dx - 3, head[1] - r - 15, head[0] + dx + 3, head[1] - r),
+                        (250, 190, 200), outline=None)
+        pen.circle(12, top + 12, 9, (255, 255, 255))
+    if kind == "Monkey":
+        for side in (-1, 1):
+            pen.circle(head[0] + side * r, head[1] - 2, r * 0.4, color)
+    pen.circle(*head, r, color)
+    if kind == "Monkey":
+        pen.ellipse((head[0] - r * 0.7, head[1] - r * 0.4, head[0] + r * 0.8, head[1] + r * 0.85),
+                    (235, 200, 160))
+    if kind == "Chicken":
+        pen.poly([(head[0] - 8, head[1] - r + 4), (head[0] - 4, head[1] - r - 10),
+                  (head[0] + 2, head[1] - r - 2), (head[0] + 8, head[1] - r - 12),
+                  (head[0] + 10, head[1] - r + 4)], (220, 50, 50))
+        pen.poly([(head[0] + r - 2, head[1] - 2), (head[0] + r + 14, head[1] + 3),
+                  (head[0] + r - 2, head[1] + 8)], (250, 170, 40))
+        for x in (w * 0.35, w * 0.55):
+            pen.line([(x, h - 10), (x, h - 2)], (250, 170, 40), width=3)
+        pen.poly([(10, top + 4), (2, top - 12), (22, top + 2)], color)
+    pen.circle(head[0] + r * 0.3, head[1] - r * 0.2, 3.5, eye)
+    if kind == "Rabbit":
+        pen.circle(head[0] + r * 0.9, head[1] + r * 0.2, 3, (240, 140, 160), outline=None)
+
+
 def machine(pen, name, w, h):
     cx, cy = w / 2, h / 2
     kind = re.sub(r"_\d+\.png$|\.png$", "", name)
@@ -541,14 +674,9 @@ def machine(pen, name, w, h):
     if kind in PEOPLE or kind in ANIMALS:
         bob = [0, -6, -2, -8][i % 4]
         if kind in PEOPLE:
-            color = PEOPLE[kind]
-            pen.ellipse((cx - w * 0.32, h * 0.42 + bob, cx + w * 0.32, h - 4), color)
-            pen.circle(cx, h * 0.3 + bob, w * 0.24, (250, 214, 176))
+            person(pen, kind, w, h, bob)
         else:
-            color = ANIMALS[kind]
-            pen.ellipse((6, h * 0.35 + bob, w - 6, h - 4), color)
-            pen.circle(w * 0.7, h * 0.35 + bob, min(w, h) * 0.22, color)
-            pen.circle(w * 0.74, h * 0.3 + bob, 4, INK[:3])
+            animal(pen, kind, w, h, bob)
         return
     if kind == "Monkey_Tail":
         pen.arc((6, 6, w - 6, h - 6), 90 + i * 30, 300 + i * 30, (150, 100, 60), width=8)
@@ -939,6 +1067,26 @@ def ui(pen, name, w, h):
     elif base == "cutscene_icon":
         pen.rect((6, 16, w - 6, h - 16), (60, 64, 80), radius=10)
         pen.poly([(cx - 14, cy - 18), (cx + 20, cy), (cx - 14, cy + 18)], (250, 250, 250))
+    elif base == "android":
+        # The store's robot: a domed head with feelers and two eyes.
+        pen.circle(cx, cy, r, (120, 130, 150))
+        green, k = (150, 210, 80), r * 0.5
+        for side in (-1, 1):
+            pen.line([(cx + side * k * 0.5, cy - k * 0.3), (cx + side * k * 0.8, cy - k * 1.1)],
+                     green, width=4)
+        dome = [(cx + k * math.cos(math.radians(a)), cy - k * 0.05 - k * 0.9 * math.sin(math.radians(a)))
+                for a in range(0, 181, 10)]
+        pen.poly(dome, green)
+        pen.rect((cx - k, cy + k * 0.1, cx + k, cy + k * 1.0), green, radius=5)
+        for side in (-1, 1):
+            pen.circle(cx + side * k * 0.4, cy - k * 0.4, k * 0.12, (255, 255, 255), width=1)
+    elif base == "apple":
+        # The other store's fruit, a bite out of its side and a leaf on top.
+        pen.circle(cx, cy, r, (120, 130, 150))
+        k = r * 0.5
+        pen.ellipse((cx - k, cy - k * 0.8, cx + k, cy + k * 1.1), (250, 250, 250))
+        pen.circle(cx + k * 1.0, cy - k * 0.1, k * 0.32, (120, 130, 150), outline=None)
+        pen.ellipse((cx - k * 0.05, cy - k * 1.5, cx + k * 0.45, cy - k * 0.85), (250, 250, 250))
     elif base in SOCIAL:
         pen.circle(cx, cy, r, SOCIAL_COLORS.get(base, (120, 130, 150)))
         glyph(pen, SOCIAL[base], cx, cy, r * 0.55)
@@ -979,9 +1127,59 @@ def splash(pen, part, w, h):
         pen.line([(cx - inward * w * 0.3, h * 0.3), (cx - inward * w * 0.3, 6)], (90, 90, 100),
                  width=8)
     else:
-        color = CHARACTER_COLORS.get(part, UI_BLUE)
-        pen.circle(cx, h * 0.3, w * 0.26, (250, 214, 176) if part in ("vivav", "viz") else color)
-        pen.ellipse((cx - w * 0.36, h * 0.5, cx + w * 0.36, h - 6), color)
+        splash_character(pen, part, w, h)
+
+
+def splash_character(pen, part, w, h):
+    """The title splash's cast, large: each with what tells them apart in play (Vivav's hair
+    and dark glasses, Viz's purple hair, PART's screen face, the cat's ears)."""
+    cx = w / 2
+    color = CHARACTER_COLORS.get(part, UI_BLUE)
+    head_y, r = h * 0.3, w * 0.26
+    body = (cx - w * 0.36, h * 0.52, cx + w * 0.36, h - 6)
+    if part == "part":
+        pen.rect((cx - w * 0.34, h * 0.06, cx + w * 0.34, h - 6), color, radius=40)
+        pen.rect((cx - w * 0.26, h * 0.12, cx + w * 0.26, h * 0.46), (56, 62, 80), radius=24)
+        for side in (-1, 1):
+            pen.circle(cx + side * w * 0.1, h * 0.26, 14, (120, 220, 250), outline=None)
+        pen.arc((cx - w * 0.1, h * 0.28, cx + w * 0.1, h * 0.4), 20, 160, (120, 220, 250),
+                width=6)
+        return
+    if part == "cat":
+        pen.ellipse(body, color)
+        for side in (-1, 1):
+            pen.poly([(cx + side * r * 0.95, head_y - r * 0.1), (cx + side * r * 0.85, head_y - r * 1.22),
+                      (cx + side * r * 0.2, head_y - r * 0.8)], color)
+        pen.circle(cx, head_y, r, color)
+        for side in (-1, 1):
+            pen.ellipse((cx + side * r * 0.4 - 10, head_y - 18, cx + side * r * 0.4 + 10, head_y + 14),
+                        (250, 250, 250))
+            pen.ellipse((cx + side * r * 0.4 - 4, head_y - 10, cx + side * r * 0.4 + 4, head_y + 8),
+                        INK[:3], outline=None)
+            for k in (-1, 1):
+                pen.line([(cx + side * r * 0.3, head_y + r * 0.4),
+                          (cx + side * r * 1.1, head_y + r * 0.4 + k * 12)], width=3)
+        pen.poly([(cx - 9, head_y + r * 0.25), (cx + 9, head_y + r * 0.25), (cx, head_y + r * 0.4)],
+                 (240, 130, 150), width=2)
+        return
+    pen.ellipse(body, color)
+    skin = (250, 214, 176)
+    hair = (110, 70, 40) if part == "vivav" else (140, 60, 150)
+    pen.circle(cx, head_y, r, skin)
+    pen.ellipse((cx - r, head_y - r - 4, cx + r, head_y - r * 0.25), hair)
+    if part == "viz":
+        for side in (-1, 1):
+            pen.ellipse((cx + side * r * 0.75 - 18, head_y - r * 0.6, cx + side * r * 0.75 + 18,
+                         head_y + r * 0.5), hair)
+        for side in (-1, 1):
+            pen.circle(cx + side * r * 0.38, head_y + 4, 8, INK[:3], outline=None)
+    else:
+        # Dark glasses across the eyes.
+        for side in (-1, 1):
+            pen.rect((cx + side * r * 0.08, head_y - 8, cx + side * r * 0.72, head_y + 18),
+                     (30, 30, 40), radius=6)
+        pen.line([(cx - r * 0.1, head_y), (cx + r * 0.1, head_y)], (30, 30, 40), width=5)
+    pen.arc((cx - r * 0.35, head_y + r * 0.3, cx + r * 0.35, head_y + r * 0.7), 20, 160, width=5)
 
 
 def thumb(pen, base, w, h):

@@ -227,6 +227,7 @@ HAT_LOOKS = {
 # face's box that must stay clear (eyes to chin), in frame pixels from the top left.
 HEAD_IN_HAT = {
     "knight_helmet": ((80, 60), 31, (54, 44, 106, 84)),
+    "football_helmet": ((53, 70), 31, (27, 54, 79, 94)),
     "sombrero": ((97, 88), 31, None),
     "gator": ((63, 41), 31, (34, 24, 96, 74)),
 }
@@ -234,17 +235,30 @@ HEAD_IN_HAT = {
 
 def hat_round_head(pen, base, back, w, h, main, second):
     (hx, hy), r, face = HEAD_IN_HAT[base]
-    if base == "knight_helmet":
-        # A shell round the head, open over the face, with a plume.
+    if base in ("knight_helmet", "football_helmet"):
+        # A shell round the head, open over the face: the knight's with a plume and a nose
+        # guard, the football player's with a stripe over the crown and a face guard under
+        # the chin.
         if back:
             pen.circle(hx, hy, r + 9, main)
             return
-        pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)], second)
+        knight = base == "knight_helmet"
+        if knight:
+            pen.poly([(hx - 8, hy - r - 6), (hx + 4, 2), (hx + 30, 8), (hx + 8, hy - r - 4)],
+                     second)
         pen.rect((hx - r - 9, hy - r - 9, hx + r + 9, hy + r + 4), main, radius=r)
         x0, y0, x1, y1 = face
+        if not knight:
+            pen.rect((hx - 7, hy - r - 8, hx + 7, y0 - 4), second, outline=None)
         pen.rect((x0, y0, x1, y1), (0, 0, 0, 0), radius=10, outline=None)
         pen.rect((x0, y0, x1, y1), None, radius=10, width=3)
-        pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+        if knight:
+            pen.line([(hx, y0 - 14), (hx, y0 - 2)], tint(main, -0.3), width=3)
+        else:
+            guard = (160, 165, 175)
+            pen.line([(x0 - 2, y1 - 10), (x0 + 8, y1 + 8), (x1 - 8, y1 + 8), (x1 + 2, y1 - 10)],
+                     guard, width=5)
+            pen.line([(hx, y1 + 2), (hx, y1 + 10)], guard, width=4)
     elif base == "sombrero":
         # The crown on the head and the brim above the brows.
         brim_y = hy - r * 0.75
@@ -372,13 +386,46 @@ def hat(pen, name, w, h):
             pen.line([(x, bottom), (x + (k - 2) * 6, 8 + (k % 2) * 12)], main if k % 2 else second,
                      width=8)
     elif shape == "animal":
-        pen.ellipse((w * 0.1, h * 0.3, w * 0.9, bottom + 10), main)
-        pen.circle(w * 0.72, h * 0.35, min(w, h) * 0.22, main)
-        if not back:
-            pen.circle(w * 0.76, h * 0.3, 5, INK[:3])
-            pen.ellipse((w * 0.3, h * 0.6, w * 0.6, bottom), second)
+        animal_hat(pen, base, back, w, h, main, second)
     else:
         pen.ellipse((6, 6, w - 6, bottom), main)
+
+
+def animal_hat(pen, base, back, w, h, main, second):
+    """An animal lying on the head, its head to the right: each with what tells it apart."""
+    bottom = h - 4
+    hx, hy, r = w * 0.72, h * 0.35, min(w, h) * 0.22
+    if base == "dolphin":
+        pen.poly([(w * 0.08, h * 0.5), (w * 0.02, h * 0.3), (w * 0.2, h * 0.45)], main)
+        pen.poly([(w * 0.4, h * 0.34), (w * 0.5, h * 0.08), (w * 0.6, h * 0.34)], main)
+    if base == "watchdog" or base == "drooping_cat":
+        # Ears behind the head: a dog's hang, a drooping cat's fold down.
+        for dx in (-1.0, 0.95):
+            pen.ellipse((hx + dx * r - 8, hy - r * 0.5, hx + dx * r + 8, hy + r * 0.9),
+                        tint(main, -0.2))
+    if base == "dead_cat":
+        for dx in (-0.6, 0.5):
+            pen.poly([(hx + dx * r - 8, hy - r * 0.6), (hx + dx * r, hy - r * 1.5),
+                      (hx + dx * r + 8, hy - r * 0.6)], main)
+    pen.ellipse((w * 0.1, h * 0.3, w * 0.9, bottom + 10), main)
+    pen.circle(hx, hy, r, main)
+    if back:
+        return
+    if base == "dolphin":
+        pen.ellipse((hx + r * 0.5, hy, hx + r * 1.5, hy + r * 0.6), main)
+    if base == "duck_blindfold":
+        pen.poly([(hx + r * 0.8, hy - 2), (hx + r * 1.7, hy + 6), (hx + r * 0.8, hy + 12)],
+                 (250, 160, 40))
+        pen.rect((hx - r * 0.9, hy - r * 0.5, hx + r * 0.95, hy - r * 0.05), second, radius=3)
+    elif base == "dead_cat":
+        x, y = hx + r * 0.3, hy - r * 0.2
+        pen.line([(x - 5, y - 5), (x + 5, y + 5)], width=3)
+        pen.line([(x - 5, y + 5), (x + 5, y - 5)], width=3)
+    else:
+        pen.circle(hx + r * 0.3, hy - r * 0.2, 5, INK[:3])
+    if base == "watchdog":
+        pen.circle(hx + r * 0.95, hy + r * 0.2, 5, INK[:3])
+    pen.ellipse((w * 0.3, h * 0.6, w * 0.6, bottom), second)
 
 
 # Floors, walls and the tiles of traps.
@@ -547,12 +594,28 @@ def vortex(pen, name, w, h):
 
 
 def conveyor(pen, name, w, h):
+    if name == "conveyor_arrows.png":
+        # The strip that slides along a running conveyor, one tile of it: two chevrons
+        # pointing along x, so that copies side by side repeat. Its node sits 3.6 pixels
+        # low: the chevrons are centred on the tile. White, for the conveyor's tint.
+        cy = h / 2 - 3.6
+        for x in range(0, w, 160):
+            for dx in (-22, 22):
+                tip = x + 80 + dx + 26
+                pen.poly([(tip - 52, cy - 46), (tip - 26, cy - 46), (tip, cy), (tip - 26, cy + 46),
+                          (tip - 52, cy + 46), (tip - 26, cy)], (250, 250, 246), width=3)
+        return
     i = number(name, 0) if name.startswith("Conveyor_") else 0
     pen.rect((2, 2, w - 2, h - 2), (60, 64, 72), radius=6)
-    for k in range(-1, 3):
-        y = h - ((k * 60 + i * 12) % 180) - 10
-        pen.poly([(w * 0.25, y + 20), (w / 2, y - 10), (w * 0.75, y + 20), (w * 0.6, y + 20),
-                  (w / 2, y + 8), (w * 0.4, y + 20)], (250, 200, 50), width=2)
+
+    def arrows(layer):
+        # One more than fit, so that an arrow comes in at one edge as one leaves at the other.
+        for k in range(-1, 3):
+            y = h - ((k * 60 + i * 12) % 180) - 10
+            layer.poly([(w * 0.25, y + 20), (w / 2, y - 10), (w * 0.75, y + 20), (w * 0.6, y + 20),
+                        (w / 2, y + 8), (w * 0.4, y + 20)], (250, 200, 50), width=2)
+
+    pen.inside((6, 6, w - 6, h - 6), 4, arrows)
     pen.rect((2, 2, w - 2, h - 2), None, width=4, radius=6)
 
 
@@ -595,8 +658,10 @@ def redgreen(pen, name, w, h):
         walking_man(pen, w, h, (200, 255, 206))
         return
     i = number(name)
+    # Red (1) turns to green (4) through orange and amber, and back through lime and a
+    # red-orange, so the two ways never show the same lamp.
     colors = {1: (240, 50, 40), 2: (240, 120, 40), 3: (240, 200, 40), 4: (60, 200, 80),
-              5: (240, 200, 40), 6: (240, 50, 40)}
+              5: (180, 210, 50), 6: (240, 90, 50)}
     pen.rect((4, 4, w - 4, h - 4), (60, 60, 70), radius=14)
     pen.circle(w / 2, h / 2, min(w, h) * 0.32, colors[i])
     pen.circle(w / 2 - 12, h / 2 - 14, 8, (255, 255, 255), outline=None)
@@ -742,6 +807,8 @@ def explosion(pen, name, w, h):
     t = (i - 1) / max(1, count - 1)
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 * (0.25 + 0.7 * min(1, t * 1.6))
+    # The smoke rings the blast; the whole of it stays inside the frame.
+    r = min(r, (min(w, h) / 2 - 4) / (0.8 + 0.25 * (0.5 + t)))
     fade = max(0, 1 - max(0, t - 0.5) * 2)
     # Each blast its own flame: a bomb's is red-orange, an eye's violet-hot, a trap's yellow.
     outer, inner, points = {"Bomb": ((240, 90, 40), (255, 200, 80), 9),
@@ -782,7 +849,14 @@ def critter(pen, name, w, h):
     color = (240, 160, 70)
     if name.startswith("long_cat"):
         pen.rect((20, h * 0.35, w - 40, h - 10), color, radius=h * 0.3)
-        pen.circle(w - 40, h * 0.45, h * 0.3, color)
+        hx, hy, r = w - 40, h * 0.45, h * 0.3
+        for side in (-1, 1):
+            pen.poly([(hx + side * r * 0.9, hy - r * 0.2), (hx + side * r * 0.75, hy - r * 1.25),
+                      (hx + side * r * 0.15, hy - r * 0.8)], color)
+        pen.circle(hx, hy, r, color)
+        for side in (-1, 1):
+            pen.circle(hx + side * r * 0.4, hy - 3, 4, INK[:3], outline=None)
+        pen.poly([(hx - 5, hy + 6), (hx + 5, hy + 6), (hx, hy + 11)], (240, 130, 150), width=1)
         return
     pen.ellipse((10, h * 0.45, w - 10, h - 4), color)
     pen.circle(w / 2, h * 0.38, w * 0.3, color)
@@ -919,6 +993,13 @@ def prop(pen, name, w, h):
             pen.line(pts, (110, 250, 150), width=3)
             for k in range(3):
                 pen.circle(w * 0.82, h * (0.32 + 0.18 * k), 7, (90, 90, 100), width=2)
+    elif "sign_dne" in name:
+        # Do not enter: a red disc with a white bar, on the yellow plate of the other signs.
+        pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
+        r = min(w, h) * 0.34
+        pen.circle(w / 2, h / 2, r, (220, 50, 50))
+        pen.rect((w / 2 - r * 0.7, h / 2 - r * 0.18, w / 2 + r * 0.7, h / 2 + r * 0.18),
+                 (250, 250, 250), radius=3)
     elif "sign" in name:
         pen.rect((6, 6, w - 6, h - 6), (250, 220, 60), radius=10)
         kind = "skull" if "skull" in name else ("bolt" if "shock" in name else "ring")
@@ -950,8 +1031,27 @@ def prop(pen, name, w, h):
         pen.rect((8, 10, w - 8, h - 4), (250, 250, 250), radius=6)
         pen.arc((w - 16, h * 0.3, w + 2, h * 0.7), 270, 90, width=4)
     elif "alligator" in name:
-        pen.ellipse((6, h * 0.3, w * 0.75, h - 6), (80, 160, 70))
-        pen.poly([(w * 0.65, h * 0.4), (w - 4, h * 0.55), (w * 0.65, h * 0.75)], (80, 160, 70))
+        # Lying along the floor, seen from the side: the tail to the left, the long jaws to
+        # the right with their teeth, ridges along the back.
+        green, belly = (80, 160, 70), (170, 200, 110)
+        for x in (0.3, 0.42, 0.58, 0.7):
+            pen.rect((w * x - 9, h * 0.62, w * x + 9, h - 6), tint(green, -0.15), radius=6)
+        pen.poly([(6, h * 0.6), (w * 0.3, h * 0.38), (w * 0.3, h * 0.78)], green)
+        for k in range(6):
+            x = w * (0.28 + 0.07 * k)
+            pen.poly([(x - 8, h * 0.36), (x, h * 0.24), (x + 8, h * 0.36)], tint(green, -0.2))
+        pen.ellipse((w * 0.22, h * 0.32, w * 0.78, h * 0.82), green)
+        pen.ellipse((w * 0.3, h * 0.62, w * 0.72, h * 0.8), belly, outline=None)
+        for side, y0 in ((-1, h * 0.4), (1, h * 0.56)):
+            jaw = [(w * 0.7, y0), (w - 6, y0 + 6 * side + 4), (w - 6, y0 + 16 + 6 * side),
+                   (w * 0.7, y0 + 22)]
+            pen.poly(jaw, green)
+        for k in range(5):
+            x = w * 0.76 + k * (w * 0.22 / 5)
+            pen.poly([(x, h * 0.53), (x + 5, h * 0.6), (x + 10, h * 0.53)], (250, 250, 250),
+                     width=1)
+        pen.circle(w * 0.74, h * 0.36, 9, (240, 230, 120))
+        pen.circle(w * 0.745, h * 0.36, 3.5, INK[:3], outline=None)
     else:
         color = tint(p["wall"], 0.3)
         pen.rect((6, 6, w - 6, h - 6), color, radius=12)

@@ -174,4 +174,18 @@ TEST_F(VelmoraProgram, TheFirstTapAtTickZeroIsTaken) {
     EXPECT_THAT(outcome.output, HasSubstr("-death.png (death)\n"));
 }
 
+// The first frame of a floor holds at most this much memory, the pictures the GPU holds on the
+// software rasteriser included: the launch decodes only the sheets the first frames draw.
+constexpr long kFirstFrameResidentKb = 250'000'000 / 1024;
+
+TEST_F(VelmoraProgram, TheFirstFrameOfAFloorFitsItsMemory) {
+    const TestSupport::ProgramOutcome outcome =
+        Run({"--floor", "BlankRoom.map", "--frames", "1", "--save-folder", saves()});
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << -outcome.status;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    if (!TestSupport::kUnderAddressSanitizer) {
+        EXPECT_LE(outcome.residentKb, kFirstFrameResidentKb);
+    }
+}
+
 } // namespace

@@ -237,6 +237,45 @@ TEST_F(SmallGpu, ASheetLargerThanTheGpuTakesIsNamedAndDrawsAsThePlaceholder) {
         << "a sheet of exactly the limit fits";
 }
 
+// A sheet left to be decoded when first drawn is checked by its header alone at launch: one
+// that cannot be drawn is named and becomes the placeholder now; one that fits is not decoded.
+TEST_F(SmallGpu, AHeaderCheckRefusesAtOnceWhatCouldNotBeDrawnAndDecodesNothing) {
+    std::ofstream(m_assets->path() / "text.png") << "hello";
+    struct Row {
+        const char* name;
+        const char* path;
+        int largest;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"a missing picture", "missing.png", 128, "picture missing.png: file not found"},
+        {"not a picture", "text.png", 128, "picture text.png: not a PNG file"},
+        {"a sheet above the limit", "sample/sheet.png", 100,
+         "picture sample/sheet.png: 128 x 80 pixels, larger than the GPU's largest texture of "
+         "100 x 100"},
+        {"a sheet of exactly the limit", "sample/sheet.png", 128, nullptr},
+    };
+    TextureCache& textures = TextureCache::getInstance();
+    for (const Row& row : rows) {
+        textures.removeAllTextures();
+        m_log.clear();
+        textures.setLargestSide(row.largest);
+        const Texture2D* refused = textures.refuseUnfitPicture(row.path);
+        if (row.error == nullptr) {
+            EXPECT_EQ(refused, nullptr) << row.name;
+            EXPECT_EQ(textures.getTextureForKey(row.path), nullptr) << row.name << " is decoded";
+            EXPECT_TRUE(m_log.empty()) << row.name;
+            continue;
+        }
+        ASSERT_NE(refused, nullptr) << row.name;
+        EXPECT_TRUE(refused->isPlaceholder()) << row.name;
+        EXPECT_EQ(textures.getTextureForKey(row.path), refused) << row.name;
+        EXPECT_THAT(m_log, ::testing::ElementsAre(row.error)) << row.name;
+        EXPECT_EQ(textures.refuseUnfitPicture(row.path), refused) << row.name << ", asked again";
+        EXPECT_EQ(m_log.size(), 1u) << row.name << " is said once";
+    }
+}
+
 TEST(PictureDecoding, PixelsWrittenAndReadBackStayPremultiplied) {
     Image premultiplied(3, 1);
     premultiplied.pixels = {200, 100, 50, 255, 100, 50, 25, 128, 0, 0, 0, 0};

@@ -36,6 +36,17 @@ bool DynamicConveyor::init() {
     // back looks endless.
     m_arrowBase = {arrows.width / 2 - arrows.width / 2, arrows.height / 2 - 3.604f};
     m_arrows->setPosition(m_arrowBase);
+    // The picture is one tile long; a copy on either side keeps the tile covered wherever
+    // the slide has taken it.
+    for (const float side : {-1.0f, 1.0f}) {
+        Scena::Sprite* copy = Scena::Sprite::createWithSpriteFrameName("conveyor_arrows.png");
+        if (copy == nullptr) {
+            return false;
+        }
+        copy->setPosition(arrows.width / 2 + side * kTileSide, arrows.height / 2);
+        m_arrows->addChild(copy);
+    }
+    m_arrows->setCascadeColorEnabled(true);
     m_arrows->setColor({238, 210, 52});
 
     m_outline = Scena::DrawNode::create(2.0f);

@@ -2,8 +2,14 @@
 // the arrows for each push direction.
 #include "game/elements/conveyors/DynamicConveyor.h"
 
+#include "engine/assets/TextureCache.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/elements/tests/ElementTestFixture.h"
+#include "testsupport/engine/RenderTestFixture.h"
+
+#include <vector>
 
 namespace {
 
@@ -81,6 +87,45 @@ TEST_F(DynamicConveyorTest, TileIsOneGridCellWithTheArrowsClippedToIt) {
     EXPECT_EQ(conveyor->GetArrows()->getParent(), conveyor->GetArrowHolder());
     EXPECT_EQ(conveyor->GetArrowHolder()->getParent(), clip);
     EXPECT_EQ(conveyor->GetArrows()->getColor(), (Scena::Color3B{238, 210, 52}));
+}
+
+// Wherever the slide has taken the arrows they fill the tile alike: the picture is one tile
+// long, and its copies either side fill what it leaves.
+TEST_F(DynamicConveyorTest, TheArrowsFillTheTileAtEveryOffset) {
+    const float offsets[] = {0, 40, 80, 120};
+    std::vector<DynamicConveyor*> conveyors;
+    for (std::size_t k = 0; k < std::size(offsets); ++k) {
+        DynamicConveyor* conveyor = Conveyor();
+        conveyor->setPosition(120.0f + 200.0f * float(k), 288.0f);
+        // 64 map units a second slide the arrows 160 of the tile's units a second.
+        conveyor->SetSpeed(offsets[k] == 0 ? 0.0f : 64.0f * offsets[k] / 40.0f);
+        conveyor->Play();
+        conveyors.push_back(conveyor);
+    }
+    runFrames(1, 0.25f);
+    const Scena::Image frame = Scena::Testing::sharedOffscreen(1024, 576).draw(*m_scene);
+    std::vector<int> arrows;
+    for (std::size_t k = 0; k < conveyors.size(); ++k) {
+        EXPECT_NEAR(conveyors[k]->GetOffset(), offsets[k], 0.01f);
+        int tinted = 0;
+        const int left = 120 + 200 * int(k) - 76, bottom = 288 - 76;
+        for (int y = bottom; y < bottom + 152; ++y) {
+            for (int x = left; x < left + 152; ++x) {
+                const uint8_t* p =
+                    &frame.pixels[(std::size_t(frame.height - 1 - y) * frame.width + x) * 4];
+                tinted += p[0] > 200 && p[1] > 170 && p[2] < 120;
+            }
+        }
+        arrows.push_back(tinted);
+    }
+    for (std::size_t k = 1; k < arrows.size(); ++k) {
+        EXPECT_NEAR(arrows[k], arrows[0], arrows[0] / 6) << "at offset " << offsets[k];
+    }
+    EXPECT_GT(arrows[0], 2000);
+    // The drawn sheet leaves the renderer with the test.
+    director().end();
+    Scena::TextureCache::getInstance().removeAllTextures();
+    Scena::Testing::sharedOffscreen(1024, 576).renderer().releaseUnusedTextures();
 }
 
 } // namespace

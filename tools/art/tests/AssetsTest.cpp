@@ -206,23 +206,8 @@ TEST_F(Assets, EveryPackedFrameDrawsInsideItsFullBox) {
     }
 }
 
-// Frames still drawn as one stand-in under several names, each group in name order; the red
-// and green sign's pieces are redrawn with the sign. A group leaves this list when its
-// pictures are drawn apart.
-const std::set<std::vector<std::string>> kStandInsAwaitingTheirDrawings = {
-    {"Arm_Idle_23.png", "Arm_Slam_1.png", "Arm_Spawn_11.png"},
-    {"Conveyor_5.png", "conveyor_arrows.png"},
-    {"Dareva_Idle5.png", "Dareva_Talking2.png", "Dareva_Transformation1.png",
-     "Dareva_Transformation_B7.png"},
-    {"Dareva_Talking1.png", "Dareva_Talking3.png"},
-    {"Dareva_Transformation5.png", "Dareva_Transformation_B4.png"},
-    {"Dareva_Transformation9.png", "Dareva_Transformation_B1.png"},
-    {"RedGreen_1.png", "RedGreen_6.png"},
-    {"RedGreen_3.png", "RedGreen_5.png"},
-};
-
 // Every name shows a picture of its own: no two frames of the sheets are the same pixels,
-// but for the stand-ins above.
+// even where one animation ends on the pose the next starts from.
 TEST_F(Assets, FramesOfDifferentNamesAreDifferentPictures) {
     std::map<std::string, std::vector<std::string>> namesByPixels;
     for (const auto& [picture, frame] : SheetFrames()) {
@@ -234,10 +219,7 @@ TEST_F(Assets, FramesOfDifferentNamesAreDifferentPictures) {
     }
     for (auto& [pixels, names] : namesByPixels) {
         std::sort(names.begin(), names.end());
-        if (names.size() > 1) {
-            EXPECT_TRUE(kStandInsAwaitingTheirDrawings.contains(names))
-                << "one picture under " << ::testing::PrintToString(names);
-        }
+        EXPECT_EQ(names.size(), 1u) << "one picture under " << ::testing::PrintToString(names);
     }
 }
 
@@ -276,6 +258,7 @@ TEST_F(Assets, HatsRoundTheHeadLeaveTheFaceClear) {
     };
     const Row rows[] = {
         {"hat_knight_helmet_front.png", 58, 48, 102, 82},
+        {"hat_football_helmet_front.png", 31, 58, 75, 92},
         {"hat_sombrero_front.png", 74, 80, 120, 110},
         {"hat_gator_front.png", 38, 32, 92, 68},
     };
