@@ -6,6 +6,7 @@ std::map<uint32_t, FloorBuilder> StoryFloorBuilders() {
     std::map<uint32_t, FloorBuilder> floors;
     AddPhaseOneFloors(floors);
     AddPhaseTwoFloors(floors);
+    AddBossFloors(floors);
     return floors;
 }
 

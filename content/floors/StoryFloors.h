@@ -7,11 +7,12 @@
 
 namespace Zaro {
 
-// The builders of the story floors built so far, by floor number: the first phase's and the
-// second's.
+// The builders of the story floors built so far, by floor number: the first phase's, the
+// second's and the boss floors.
 std::map<uint32_t, FloorBuilder> StoryFloorBuilders();
 
 void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddBossFloors(std::map<uint32_t, FloorBuilder>& floors);
 
 } // namespace Zaro

@@ -28,13 +28,14 @@ const std::set<uint32_t>& FloorsNotBuiltYet() {
             missing.insert(floor);
         }
         // The whole first phase and the second but for its floating platforms, its
-        // merry-go-rounds, its conveyor zigzag, crossing and fork and its boss.
+        // merry-go-rounds and its conveyor zigzag, crossing and fork.
         for (uint32_t built = 0; built <= 45; ++built) {
             missing.erase(built);
         }
         for (uint32_t notYet : {26u, 42u, 44u}) {
             missing.insert(notYet);
         }
+        missing.erase(49);
         return missing;
     }();
     return floors;

@@ -26,6 +26,23 @@ inline constexpr uint32_t SequentialTrapGroup = 10013;
 inline constexpr uint32_t Vortex = 10014;
 inline constexpr uint32_t RedGreenLight = 10015;
 inline constexpr uint32_t Boss = 10028;
+// The boss fight's own traps: the bomb dropper that follows a player, the trap spawner and the
+// trap doors a bomb blows open, the cannon beams and the arms, and the bosses of the later phases
+// with their own cannons and arms.
+inline constexpr uint32_t BombDropper = 10024;
+inline constexpr uint32_t TrapSpawner = 10025;
+inline constexpr uint32_t CannonBeam = 10026;
+inline constexpr uint32_t BossArm = 10027;
+inline constexpr uint32_t BombableTrapDoor = 10029;
+inline constexpr uint32_t BossArmFlipped = 10030;
+inline constexpr uint32_t BossSecondPhase = 10049;
+inline constexpr uint32_t BossThirdPhase = 10050;
+inline constexpr uint32_t BossFourthPhase = 10051;
+inline constexpr uint32_t BossArmFourthPhase = 10054;
+inline constexpr uint32_t BossArmFourthPhaseFlipped = 10057;
+inline constexpr uint32_t CannonBeamSecondPhase = 10058;
+inline constexpr uint32_t CannonBeamThirdPhase = 10059;
+inline constexpr uint32_t CannonBeamFourthPhase = 10060;
 
 // Tiles that act.
 inline constexpr uint32_t ConveyorUp = 20002;
