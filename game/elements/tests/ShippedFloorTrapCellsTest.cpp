@@ -1,24 +1,41 @@
 // The traps of every floor we ship as the level shows them: a trap's picture is one square on
 // its own cell, so a trap that kills on several cells shows one pit and the others kill unseen.
 // Each cell where a trap can kill must lie under the picture of that trap.
+#include "content/floors/DemoFloor.h"
+#include "content/floors/FloorRegistry.h"
 #include "core/elements/traps/Trap.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/format/MapComponents.h"
 #include "core/level/traps/TrapElement.h"
 #include "engine/nodes/Node.h"
 #include "game/elements/tests/TrapTestFixture.h"
-#include "content/floors/DemoFloor.h"
-#include "content/floors/FloorRegistry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace TrapTesting {
 namespace {
 
 // Traps whose picture is not the factory's one square: the red-green light stands beside its
 // zone and lays a tinted zone over all of its cells; the boss's own presentation draws its
-// body over every cell of it.
+// body over every cell of it. The boss's bomb dropper and trap spawners act on their cells
+// through the bombs and traps they place, each with its own picture; its cannons draw their
+// beam down their column and its arms are drawn wherever they follow a player.
 bool DrawsBeyondItsCell(uint32_t kind) {
-    return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051);
+    using namespace Zaro::ElementKind;
+    const uint32_t bossFight[] = {BombDropper,
+                                  TrapSpawner,
+                                  CannonBeam,
+                                  CannonBeamSecondPhase,
+                                  CannonBeamThirdPhase,
+                                  CannonBeamFourthPhase,
+                                  BossArm,
+                                  BossArmFlipped,
+                                  BossArmFourthPhase,
+                                  BossArmFourthPhaseFlipped};
+    return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051) ||
+           std::find(std::begin(bossFight), std::end(bossFight), kind) != std::end(bossFight);
 }
 
 struct Floor {
