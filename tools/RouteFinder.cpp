@@ -535,6 +535,25 @@ std::vector<ScriptedInput> FightBoss(const Zavediduver::Buffer& map, uint32_t se
     uint8_t health = boss.health;
     uint32_t tick = *at;
     uint32_t setOffAt = 0;
+    // Steps from the rest cell onto `cell` at `at` and straight back: the tick at which the
+    // player stood on it when no death followed within `watch` ticks, the taps kept; otherwise
+    // the taps are taken back.
+    const auto stepOnAndBack = [&](Cell cell, uint32_t at,
+                                   uint32_t watch) -> std::optional<uint32_t> {
+        const std::size_t tried = inputs.size();
+        inputs.push_back(TapAt(at, centre(cell)));
+        games += 2;
+        const std::optional<uint32_t> on =
+            PlayUntilArrival(map, inputs, centre(cell), at + 240, seed);
+        if (on) {
+            inputs.push_back(TapAt(*on, centre(resting)));
+            if (!WatchBoss(map, inputs, boss, 0, *on + watch, *on + watch, seed).died) {
+                return on;
+            }
+        }
+        inputs.resize(tried, inputs.front());
+        return std::nullopt;
+    };
     std::optional<uint32_t> fieldSetOffAt;
     while (health > 0) {
         bool hit = false;
@@ -555,22 +574,13 @@ std::vector<ScriptedInput> FightBoss(const Zavediduver::Buffer& map, uint32_t se
                 }
             }
             if (phase) {
-                const GeometryLib::FPoint edge = centre(*boss.largeFieldEdge);
-                const std::size_t tried = inputs.size();
-                inputs.push_back(TapAt(*phase + kWaitStep, edge));
-                games += 2;
-                const std::optional<uint32_t> on =
-                    PlayUntilArrival(map, inputs, edge, *phase + 240, seed);
-                if (on) {
-                    inputs.push_back(TapAt(*on, centre(resting)));
-                    if (!WatchBoss(map, inputs, boss, 0, *on + 400, *on + 400, seed).died) {
-                        log << "set the large spawner off at tick " << *on << "\n";
-                        setOffAt = *on;
-                        tick = *on;
-                        continue;
-                    }
+                if (const std::optional<uint32_t> on =
+                        stepOnAndBack(*boss.largeFieldEdge, *phase + kWaitStep, 400)) {
+                    log << "set the large spawner off at tick " << *on << "\n";
+                    setOffAt = *on;
+                    tick = *on;
+                    continue;
                 }
-                inputs.resize(tried, inputs.front());
                 log << "could not set the large spawner off at tick " << *phase << "\n";
                 setOffAt = *phase;
             }
@@ -633,26 +643,15 @@ std::vector<ScriptedInput> FightBoss(const Zavediduver::Buffer& map, uint32_t se
             }
         }
         if (unsprung) {
-            const BossPost& post = boss.posts.front();
-            const std::size_t tried = inputs.size();
-            if (post.rest != resting) {
-                inputs.push_back(TapAt(*unsprung, centre(post.rest)));
+            const auto post =
+                std::find_if(boss.posts.begin(), boss.posts.end(),
+                             [&resting](const BossPost& each) { return each.rest == resting; });
+            if (const std::optional<uint32_t> on = stepOnAndBack(post->lure, *unsprung, 240)) {
+                log << "set the trap field off at tick " << *on << "\n";
+                fieldSetOffAt = *on;
+                tick = *on;
+                continue;
             }
-            inputs.push_back(TapAt(*unsprung, centre(post.lure)));
-            games += 2;
-            const std::optional<uint32_t> on =
-                PlayUntilArrival(map, inputs, centre(post.lure), *unsprung + 240, seed);
-            if (on) {
-                inputs.push_back(TapAt(*on, centre(post.rest)));
-                if (!WatchBoss(map, inputs, boss, 0, *on + 240, *on + 240, seed).died) {
-                    log << "set the trap field off at tick " << *on << "\n";
-                    fieldSetOffAt = *on;
-                    resting = post.rest;
-                    tick = *on;
-                    continue;
-                }
-            }
-            inputs.resize(tried, inputs.front());
         }
         log << "no hit from tick " << tick << " to " << tick + kLongestLure << " (" << games
             << " games)\n";
