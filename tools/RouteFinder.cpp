@@ -1,5 +1,10 @@
 #include "tools/RouteFinder.h"
 
+#include "core/elements/boss/Boss.h"
+#include "core/elements/states/SpawningIntervalTrapState.h"
+#include "core/elements/traps/TrapManager.h"
+#include "core/elements/traps/spawning/BaseSpawningTrap.h"
+#include "core/level/elements/BossElement.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/ScriptedSteerableElement.h"
@@ -8,6 +13,8 @@
 #include "core/level/events/ActionData.h"
 #include "core/level/format/MapComponents.h"
 #include "core/level/format/MapComponentsImporter.h"
+#include "core/level/traps/IntervalTrapElement.h"
+#include "core/session/local/SinglePlayerZaro.h"
 #include "core/session/scores/MedalHelper.h"
 #include "core/session/scores/ScoreFinalizer.h"
 #include "tools/HeadlessGame.h"
@@ -47,6 +54,18 @@ struct FloorCells {
     Cell spawn;
     Cell exit{-1, -1};
 };
+
+bool IsBossKind(uint32_t kind) {
+    return kind == ElementKind::Boss || kind == ElementKind::Boss2 ||
+           kind == ElementKind::Boss3 || kind == ElementKind::Boss4;
+}
+
+bool IsBossFightKind(uint32_t kind) {
+    return IsBossKind(kind) || kind == ElementKind::FollowSpawningTrap ||
+           kind == ElementKind::TrapSpawningTrap || kind == ElementKind::BossArm ||
+           kind == ElementKind::BossArmFlipped || kind == ElementKind::BossArm4 ||
+           kind == ElementKind::BossArm4Flipped;
+}
 
 Cell CellOf(const GeometryLib::Point& point, int tile) {
     return {point.x / tile, point.y / tile};
@@ -104,6 +123,10 @@ FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
     }
     cells.spawn = CellOf(map.header.spawnPoint, cells.tile);
     for (const auto& trap : map.trapElements) {
+        // A boss's traps cover the room it fights in; the fight is searched on its own.
+        if (IsBossFightKind(trap->mapElementID)) {
+            continue;
+        }
         for (const GeometryLib::Point& cell : trap->coveredGrids) {
             cells.traps.insert({cell.x, cell.y});
         }
@@ -309,6 +332,384 @@ struct Search {
     }
 };
 
+// Where the player fights a boss: cells it waits on, clear of the boss's eyes, its cannons'
+// columns, its large field and its arms, each under a cell of the boss's trap field onto which
+// it steps to lead a bomb or an arm there.
+struct BossPost {
+    Cell rest;
+    Cell lure;
+};
+
+struct BossCells {
+    uint32_t boss = 0;
+    uint32_t trapField = 0;
+    uint8_t health = 0;
+    // Nearest the boss's middle first.
+    std::vector<BossPost> posts;
+    // The cell of the large spawner's field nearest the first post, from which the player
+    // sets it off; none when the boss has no large spawner.
+    std::optional<Cell> largeFieldEdge;
+};
+
+// The posts the search tries; the field springs traps of several kinds on cells drawn at
+// random, so it tries a few cells of it.
+constexpr std::size_t kBossPosts = 4;
+
+std::optional<BossCells> ReadBossCells(const Zavediduver::Buffer& bytes, const FloorCells& cells) {
+    MapComponents map;
+    MapComponentsImporter importer(map);
+    Zavediduver::ByteReader in(bytes);
+    importer.ImportFromStream(in);
+    const BossElement* boss = nullptr;
+    for (const auto& trap : map.trapElements) {
+        if (IsBossKind(trap->mapElementID)) {
+            boss = dynamic_cast<const BossElement*>(trap.get());
+        }
+    }
+    if (boss == nullptr) {
+        return std::nullopt;
+    }
+    std::set<Cell> field;
+    std::set<Cell> largeField;
+    std::set<int> beamColumns;
+    std::set<Cell> unsafe{{boss->hitGrid0.x, boss->hitGrid0.y},
+                          {boss->hitGrid1.x, boss->hitGrid1.y}};
+    for (const auto& trap : map.trapElements) {
+        const uint32_t number = trap->trapNumber;
+        if (number == boss->smallSpawnerNumber) {
+            for (const GeometryLib::Point& cell : trap->coveredGrids) {
+                field.insert({cell.x, cell.y});
+            }
+        } else if (boss->cannonGroupNumber != 0 && trap->groupNumber == boss->cannonGroupNumber) {
+            beamColumns.insert(trap->gridPosition.x);
+        } else if (number != 0 && number == boss->largeSpawnerNumber) {
+            for (const GeometryLib::Point& cell : trap->coveredGrids) {
+                largeField.insert({cell.x, cell.y});
+            }
+            // Its vortices pull from a tile and a half away.
+            for (const GeometryLib::Point& cell : trap->coveredGrids) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    for (int dy = -2; dy <= 2; ++dy) {
+                        unsafe.insert({cell.x + dx, cell.y + dy});
+                    }
+                }
+            }
+        } else if (number != 0 && (number == boss->arm0Number || number == boss->arm1Number)) {
+            for (int dy = 0; dy < 3; ++dy) {
+                unsafe.insert({trap->gridPosition.x, trap->gridPosition.y + dy});
+            }
+        }
+    }
+    const int middle = (boss->hitGrid0.x + boss->hitGrid1.x) / 2;
+    BossCells found{boss->trapNumber, boss->smallSpawnerNumber, boss->health, {}, std::nullopt};
+    for (const Cell& cell : field) {
+        const Cell below{cell.first, cell.second - 1};
+        if (field.count(below) == 0 && cells.blocked.count(below) == 0 &&
+            beamColumns.count(below.first) == 0 && unsafe.count(below) == 0 &&
+            unsafe.count(cell) == 0) {
+            found.posts.push_back({below, cell});
+        }
+    }
+    if (found.posts.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(found.posts.begin(), found.posts.end(),
+                     [middle](const BossPost& a, const BossPost& b) {
+                         return std::abs(a.lure.first - middle) < std::abs(b.lure.first - middle);
+                     });
+    found.posts.resize(std::min(found.posts.size(), kBossPosts));
+    const Cell rest = found.posts.front().rest;
+    const auto distance = [rest](Cell cell) {
+        return std::abs(cell.first - rest.first) + std::abs(cell.second - rest.second);
+    };
+    for (const Cell& cell : largeField) {
+        if (cells.blocked.count(cell) == 0 &&
+            (!found.largeFieldEdge || distance(cell) < distance(*found.largeFieldEdge))) {
+            found.largeFieldEdge = cell;
+        }
+    }
+    return found;
+}
+
+// What a trap field has sprung on a cell: the trap's kind and its state.
+struct SprungTrap {
+    uint32_t kind = 0;
+    EIntervalTrapState state = EIntervalTrapState::Off;
+};
+
+// Plays the inputs until `until`, or a death: the boss's health as the client shows it at
+// the end, and the first tick at which it had dropped below `health`.
+struct BossWatch {
+    bool died = false;
+    uint8_t health = 0;
+    uint32_t droppedAt = 0;
+    // From the tick `from` on: the boss's state at each tick, and what its trap field had
+    // sprung on the posts' lure cells.
+    std::map<uint32_t, uint8_t> states;
+    std::map<uint32_t, std::map<Cell, SprungTrap>> sprung;
+};
+
+BossWatch WatchBoss(const Zavediduver::Buffer& map, const std::vector<ScriptedInput>& inputs,
+                    const BossCells& boss, uint8_t health, uint32_t from, uint32_t until,
+                    uint32_t seed) {
+    DiscardingStream quiet;
+    HeadlessGameOptions options;
+    options.seed = seed;
+    // The game goes on while the player waits for the boss, however long after the last tap.
+    options.framesAfterLastInput = until * 2;
+    BossWatch watch;
+    watch.health = health;
+    std::set<Cell> lures;
+    for (const BossPost& post : boss.posts) {
+        lures.insert(post.lure);
+    }
+    options.onFrame = [&](const HeadlessFrame& frame) {
+        if (frame.deaths > 0) {
+            watch.died = true;
+            return false;
+        }
+        // The client's traps are read on the thread that steps it, between its frames.
+        auto& session = const_cast<SinglePlayerZaro&>(*frame.session);
+        TrapManager& traps = session.GetTrapManager();
+        if (auto* shown = dynamic_cast<Boss*>(traps.GetTrapByNumber(boss.boss))) {
+            if (shown->GetHealth() < health && watch.droppedAt == 0) {
+                watch.droppedAt = frame.tick;
+            }
+            watch.health = shown->GetHealth();
+            if (frame.tick >= from) {
+                watch.states[frame.tick] = shown->GetBossState()->state;
+            }
+        }
+        auto* field = dynamic_cast<BaseSpawningTrap*>(traps.GetTrapByNumber(boss.trapField));
+        if (field != nullptr && frame.tick >= from) {
+            for (const SpawnedIntervalTrapState& spawned :
+                 field->GetRawSpawningIntervalTrapState()->spawnedTraps) {
+                const Cell cell{spawned.cell.x, spawned.cell.y};
+                if (lures.count(cell) != 0) {
+                    watch.sprung[frame.tick][cell] = {spawned.kind, spawned.state.state};
+                }
+            }
+        }
+        return frame.tick < until && watch.droppedAt == 0;
+    };
+    HeadlessGame game(quiet, options);
+    std::istringstream bytes(std::string(map.begin(), map.end()));
+    const HeadlessGameResult result = game.Play(bytes, inputs);
+    watch.died = watch.died || result.score.deathCount > 0;
+    return watch;
+}
+
+// Lure waits tried after each hit, in ticks, and how long the fight may take. A trap door
+// stays open a second and spikes stand one and a half, so waits a quarter second apart meet
+// each of them.
+constexpr uint32_t kLongestLure = 240;
+constexpr uint32_t kLureStep = 9;
+// The boss's states in which a lure can hurt it: its bomb phase and its arms' phase.
+constexpr uint8_t kBombPhase = 4;
+constexpr uint8_t kArmsPhase = 9;
+// The large spawner's phase, which waits for a player to set it off.
+constexpr uint8_t kLargeSpawnerPhase = 8;
+// Ticks from the step onto a lure cell to the bomb dropped there landing: it is dropped a
+// second after, and falls for a second.
+constexpr uint32_t kBombLanding = 66;
+// About the ticks of a step from a rest cell onto its lure cell.
+constexpr uint32_t kStepTicks = 10;
+
+// Whether stepping onto the lure at `tick` may hurt the boss, by what the watch without it
+// saw: a trap door there must be shut when the player steps on it and open when the bomb
+// lands; spikes there can only catch an arm. A cell where nothing has sprung yet may set the
+// field off.
+bool MayHurt(const BossWatch& ahead, uint32_t tick, Cell lure) {
+    const auto state = ahead.states.find(tick);
+    if (state == ahead.states.end() ||
+        (state->second != kBombPhase && state->second != kArmsPhase)) {
+        return false;
+    }
+    const auto sprungAt = [&ahead, lure](uint32_t at) -> std::optional<SprungTrap> {
+        const auto traps = ahead.sprung.find(at);
+        if (traps == ahead.sprung.end() || traps->second.count(lure) == 0) {
+            return std::nullopt;
+        }
+        return traps->second.at(lure);
+    };
+    const std::optional<SprungTrap> onStep = sprungAt(tick + kStepTicks);
+    if (!onStep) {
+        return true;
+    }
+    if (onStep->kind == ElementKind::Spikes) {
+        return state->second == kArmsPhase;
+    }
+    if (onStep->kind != ElementKind::BombableTrapDoor ||
+        onStep->state == EIntervalTrapState::Active) {
+        return false;
+    }
+    const std::optional<SprungTrap> onLanding = sprungAt(tick + kStepTicks + kBombLanding);
+    return !onLanding || onLanding->state == EIntervalTrapState::Active;
+}
+constexpr uint32_t kLongestFight = 200 * 60;
+// The boss disables itself two seconds after its last hit, and its door opens then.
+constexpr uint32_t kDefeatTicks = 150;
+
+// Fights the boss from its posts: at each wait in turn the player steps from a post's rest cell
+// onto its lure cell and straight back, until a bomb dropped there falls into an open trap door
+// or an arm that followed it there comes down on standing spikes; once the boss's health is
+// gone it walks to the exit. The boss's other scenarios pass while it rests.
+std::vector<ScriptedInput> FightBoss(const Zavediduver::Buffer& map, uint32_t seed,
+                                     const FloorCells& cells, const BossCells& boss,
+                                     std::ostream& log) {
+    const auto centre = [&cells](Cell cell) { return CentreOf(cell, cells.tile); };
+    Cell resting = boss.posts.front().rest;
+    std::vector<ScriptedInput> inputs{TapAt(kFirstTapTick, centre(resting))};
+    std::optional<uint32_t> at = PlayUntilArrival(map, inputs, centre(resting), 1200, seed);
+    if (!at) {
+        log << "the rest cell cannot be reached\n";
+        return {};
+    }
+    uint32_t games = 1;
+    uint8_t health = boss.health;
+    uint32_t tick = *at;
+    uint32_t setOffAt = 0;
+    // Steps from the rest cell onto `cell` at `at` and straight back: the tick at which the
+    // player stood on it when no death followed within `watch` ticks, the taps kept; otherwise
+    // the taps are taken back.
+    const auto stepOnAndBack = [&](Cell cell, uint32_t at,
+                                   uint32_t watch) -> std::optional<uint32_t> {
+        const std::size_t tried = inputs.size();
+        inputs.push_back(TapAt(at, centre(cell)));
+        games += 2;
+        const std::optional<uint32_t> on =
+            PlayUntilArrival(map, inputs, centre(cell), at + 240, seed);
+        if (on) {
+            inputs.push_back(TapAt(*on, centre(resting)));
+            if (!WatchBoss(map, inputs, boss, 0, *on + watch, *on + watch, seed).died) {
+                return on;
+            }
+        }
+        inputs.resize(tried, inputs.front());
+        return std::nullopt;
+    };
+    std::optional<uint32_t> fieldSetOffAt;
+    while (health > 0) {
+        bool hit = false;
+        // Lures are tried only where the game without them shows they may hurt the boss.
+        const BossWatch ahead = WatchBoss(map, inputs, boss, 0, tick,
+                                          tick + kLongestLure + kStepTicks + kBombLanding, seed);
+        ++games;
+        // The large spawner waits for a player to step onto its field: the player sets it off
+        // from the field's edge as its phase begins, and goes back before its traps spring.
+        if (boss.largeFieldEdge) {
+            std::optional<uint32_t> phase;
+            for (const auto& [at, state] : ahead.states) {
+                const auto before = ahead.states.find(at - 1);
+                if (state == kLargeSpawnerPhase && at > setOffAt && at < tick + kLongestLure &&
+                    (before == ahead.states.end() || before->second != kLargeSpawnerPhase)) {
+                    phase = at;
+                    break;
+                }
+            }
+            if (phase) {
+                if (const std::optional<uint32_t> on =
+                        stepOnAndBack(*boss.largeFieldEdge, *phase + kWaitStep, 400)) {
+                    log << "set the large spawner off at tick " << *on << "\n";
+                    setOffAt = *on;
+                    tick = *on;
+                    continue;
+                }
+                log << "could not set the large spawner off at tick " << *phase << "\n";
+                setOffAt = *phase;
+            }
+        }
+        for (uint32_t wait = 0; wait < kLongestLure && !hit; wait += kLureStep) {
+            for (const BossPost& post : boss.posts) {
+                if (games >= kBudget || tick + wait > kLongestFight) {
+                    log << "the boss still has " << static_cast<int>(health) << " health after "
+                        << games << " games\n";
+                    return {};
+                }
+                if (!MayHurt(ahead, tick + wait, post.lure)) {
+                    continue;
+                }
+                const std::size_t tried = inputs.size();
+                std::optional<uint32_t> ready = tick + wait;
+                if (post.rest != resting) {
+                    inputs.push_back(TapAt(*ready, centre(post.rest)));
+                    ++games;
+                    ready = PlayUntilArrival(map, inputs, centre(post.rest), *ready + 240, seed);
+                }
+                std::optional<uint32_t> on;
+                if (ready) {
+                    inputs.push_back(TapAt(*ready, centre(post.lure)));
+                    ++games;
+                    on = PlayUntilArrival(map, inputs, centre(post.lure), *ready + 120, seed);
+                }
+                if (on) {
+                    inputs.push_back(TapAt(*on, centre(post.rest)));
+                    ++games;
+                    const BossWatch watch =
+                        WatchBoss(map, inputs, boss, health, *on + 240, *on + 240, seed);
+                    if (!watch.died && watch.health < health) {
+                        health = watch.health;
+                        tick = watch.droppedAt;
+                        resting = post.rest;
+                        hit = true;
+                        log << "hit at tick " << tick << " from (" << post.lure.first << ", "
+                            << post.lure.second << "), health " << static_cast<int>(health) << "\n";
+                        break;
+                    }
+                }
+                inputs.resize(tried, inputs.front());
+            }
+        }
+        if (hit) {
+            continue;
+        }
+        // The field springs its traps only once a player has set it off, and a lure needs them
+        // there: when no lure alone hurt the boss, the player steps onto the field once to set
+        // it off.
+        std::optional<uint32_t> unsprung;
+        for (const auto& [at, state] : ahead.states) {
+            if ((state == kBombPhase || state == kArmsPhase) && at >= tick + kLureStep &&
+                at < tick + kLongestLure &&
+                (!fieldSetOffAt || at > *fieldSetOffAt + kLongestLure) &&
+                ahead.sprung.count(at + kStepTicks) == 0) {
+                unsprung = at;
+                break;
+            }
+        }
+        if (unsprung) {
+            const auto post =
+                std::find_if(boss.posts.begin(), boss.posts.end(),
+                             [&resting](const BossPost& each) { return each.rest == resting; });
+            if (const std::optional<uint32_t> on = stepOnAndBack(post->lure, *unsprung, 240)) {
+                log << "set the trap field off at tick " << *on << "\n";
+                fieldSetOffAt = *on;
+                tick = *on;
+                continue;
+            }
+        }
+        log << "no hit from tick " << tick << " to " << tick + kLongestLure << " (" << games
+            << " games)\n";
+        tick += kLongestLure;
+    }
+    std::set<uint32_t> doors;
+    for (const auto& [number, doorCells] : cells.doors) {
+        doors.insert(number);
+    }
+    const std::vector<Cell> way = FindWay(cells, resting, cells.exit, doors);
+    if (way.empty()) {
+        log << "no way from the rest cell to the exit\n";
+        return {};
+    }
+    Search search{map, seed, cells.tile, Stops(cells, way), log};
+    search.games = games;
+    if (!search.From(0, tick + kDefeatTicks, inputs)) {
+        log << "no way out after the fight within " << search.games << " games\n";
+        return {};
+    }
+    log << "found in " << search.games << " games\n";
+    return inputs;
+}
+
 } // namespace
 
 std::string RouteResult::Text() const {
@@ -351,6 +752,11 @@ std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t se
     if (cells.exit.first < 0) {
         log << "no exit pad\n";
         return {};
+    }
+    if (const std::optional<BossCells> boss = ReadBossCells(map, cells)) {
+        log << "a boss fight, waiting first on (" << boss->posts.front().rest.first << ", "
+            << boss->posts.front().rest.second << ")\n";
+        return FightBoss(map, seed, cells, *boss, log);
     }
     // Every lever first, then every coin, then the exit: each leg the shortest way through the
     // doors the levers pulled so far opened.

@@ -36,8 +36,11 @@ RouteResult PlayRoute(const Zavediduver::Buffer& map, const std::vector<Scripted
 // over every lever, then every coin, to the exit pad without a death: the way runs over the
 // floor's cells round walls, holes and closed doors; at each corner and before each run of
 // traps (the cells a lethal roomba's path sweeps among them) the search tries waits, shortest
-// first, replaying the game from its start for each and backing up to the stop before when no wait
-// gets through. Says what it tries on `log`. Returns no inputs when nothing was found within the
+// first, replaying the game from its start for each and backing up to the stop before when no
+// wait gets through. On a boss floor the player first fights the boss from the cells below its
+// trap field, stepping onto the field at the moments that lead a bomb into an open trap door or
+// an arm onto standing spikes, and setting the spawners off; then it walks to the exit the boss
+// opened. Says what it tries on `log`. Returns no inputs when nothing was found within the
 // search's budget.
 std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t seed,
                                      std::ostream& log);

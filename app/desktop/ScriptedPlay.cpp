@@ -1,7 +1,9 @@
 #include "app/desktop/ScriptedPlay.h"
 
 #include "core/elements/NumberedElementManager.h"
+#include "core/elements/boss/Boss.h"
 #include "core/elements/doors/Door.h"
+#include "core/elements/traps/TrapManager.h"
 #include "core/units/PlayerStateManager.h"
 #include "core/units/SteerableUnitManager.h"
 #include "core/view/scene/InGameScene.h"
@@ -64,6 +66,7 @@ int ScriptedPlay::Run(Scena::FrameLoop& loop) {
         kFramesAfterLastInput;
     Zaro::PlayerState shown = Zaro::PlayerState::None;
     std::map<uint32_t, bool> doors;
+    std::map<uint32_t, uint8_t> bossHealth;
     int panelAt = -1;
     int frame = 0;
     for (; frame <= lastFrame; ++frame) {
@@ -98,6 +101,16 @@ int ScriptedPlay::Run(Scena::FrameLoop& loop) {
                     Picture(loop, tick, "door");
                 }
                 seen.first->second = opened;
+            }
+        }
+        for (const Zaro::Trap* trap : client.GetTrapManager().GetAllTraps()) {
+            if (const auto* boss = dynamic_cast<const Zaro::Boss*>(trap)) {
+                const auto seen =
+                    bossHealth.try_emplace(boss->GetTrapElement()->trapNumber, boss->GetHealth());
+                if (!seen.second && boss->GetHealth() < seen.first->second) {
+                    Picture(loop, tick, "boss-hit");
+                }
+                seen.first->second = boss->GetHealth();
             }
         }
         if (panelAt < 0 && floor->GetResultPanel() != nullptr) {

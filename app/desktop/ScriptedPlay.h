@@ -15,8 +15,9 @@ class FrameLoop;
 // A floor played through its play scene with an input file, as a person would play it but on
 // the frame loop's fixed step and the local game's stepped clock: each input goes in at its
 // tick (a tap on the map through the touch input, the other inputs through the scene's
-// keys), and at the moments that matter (the start, each death, each door that opens, the
-// exit's medal panel, or the game-over panel of the limited lives) the frame is written as a
+// keys), and at the moments that matter (the start, each death, each door that opens, each
+// hit on a boss, the exit's medal panel, or the game-over panel of the limited lives) the
+// frame is written as a
 // PNG file into the pictures folder and named on `out` with its tick. It ends 1.5 s after
 // either panel, or 20 s after the last input.
 class ScriptedPlay {

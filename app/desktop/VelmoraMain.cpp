@@ -20,8 +20,8 @@
 #include "frontend/screens/road/ZUISceneCreator.h"
 #include "game/scenes/online/KivoOnlineSceneDirector.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
-#include "story/SPIntermission.h"
 #include "online/ConnectionHelpers.h"
+#include "story/SPIntermission.h"
 
 #include <cstdlib>
 #include <exception>
@@ -58,8 +58,9 @@ page, Escape pauses, R restarts the floor.
   --snapshot FILE       writes the last frame as a PNG file
   --inputs INPUT_FILE   plays the floor with the input file of the play tool (see
                         play --help) in lockstep on the local game, and writes the
-                        frames of the start, each death, each door that opens and the
-                        exit's medal panel as PNG files into the --pictures FOLDER
+                        frames of the start, each death, each door that opens, each
+                        hit on a boss and the exit's medal panel as PNG files into the
+                        --pictures FOLDER
                         (made when missing), each named with its tick as it is written
   --seed N              the seed of the floor's random draws, 0 to 4294967295 (1 with
                         --inputs)

@@ -1,6 +1,6 @@
-// The story's first phase, floors 0 to 24: holes, trap doors and long runs. The first floors
+// The story's first phase, floors 0 to 23: holes, trap doors and long runs. The first floors
 // teach the keys and the tap; then rows of trap doors, timed alike, in turn or in patterns,
-// and long runs over them; the phase ends with the boss.
+// and long runs over them; the boss floor that ends the phase is with the other bosses.
 #include "content/floors/FloorPlan.h"
 #include "content/floors/ShippedFloors.h"
 #include "content/floors/StoryFloors.h"
@@ -361,7 +361,6 @@ void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors) {
     floors[21] = BuildLongRunHalfHalf;
     floors[22] = BuildLongRunWithBend;
     floors[23] = BuildLongRunWithBendExtraTrap;
-    floors[24] = BuildBossSinglePhase;
 }
 
 } // namespace Zaro

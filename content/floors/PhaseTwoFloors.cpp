@@ -1,5 +1,6 @@
-// The story's second phase, floors 25 to 49: spikes, trap doors over doors, floating
-// platforms, merry-go-rounds, conveyors and levers, and the boss's two phases at the end.
+// The story's second phase, floors 25 to 48: spikes, trap doors over doors, floating
+// platforms, merry-go-rounds, conveyors and levers; the boss floor that ends the phase is with
+// the other bosses.
 #include "content/floors/FloorPlan.h"
 #include "content/floors/StoryFloors.h"
 

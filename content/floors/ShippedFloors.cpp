@@ -4,7 +4,6 @@
 #include "content/floors/FloorKit.h"
 #include "content/floors/FloorRecords.h"
 #include "core/level/elements/AscendoModeElement.h"
-#include "core/level/elements/BossElement.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/CombinedElement.h"
 #include "core/level/elements/DoorElement.h"
@@ -195,25 +194,6 @@ MapBuilder BuildLobby() {
     auto greeting = OnceAt(1, Cell(5, 2));
     greeting->actions.push_back(std::make_unique<NumberActionData>(kPlayDialogAction, 1));
     builder.AddMapEvent(std::move(greeting));
-    return builder;
-}
-
-// 12 x 10 tiles: the boss fills the middle of the room's top half; the way to the exit runs
-// below it.
-MapBuilder BuildBossSinglePhase() {
-    MapBuilder builder = BuildRoom("p1_BossSinglePhase", {12, 10, {}, Cell(2, 2), Cell(9, 2)});
-    auto boss = Element<BossElement>(ElementKind::Boss);
-    boss->trapNumber = 1;
-    boss->gridPosition = Cell(5, 6);
-    const std::vector<GeometryLib::Point> body{Cell(5, 6), Cell(6, 6), Cell(5, 7), Cell(6, 7)};
-    boss->coveredGrids = PointSet(body.begin(), body.end());
-    boss->initiallyOn = 1;
-    boss->maxHealth = 3;
-    boss->health = 3;
-    boss->idleDuration = 2.0f;
-    boss->hitGrid0 = Cell(4, 5);
-    boss->hitGrid1 = Cell(7, 5);
-    builder.AddTrap(std::move(boss));
     return builder;
 }
 

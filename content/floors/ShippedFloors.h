@@ -13,8 +13,6 @@ namespace Zaro {
 MapBuilder BuildLobby();
 // Story floor 1, "p1/p1_EmptyRoomWithWalls_Keyboard.map".
 MapBuilder BuildRoomWithWalls();
-// Story floor 24, "p1/p1_BossSinglePhase.map": the boss in its place, with its kill cells.
-MapBuilder BuildBossSinglePhase();
 // "arcade/ascendo_easy.map": two Ascendo levels of trap doors with a goal row.
 MapBuilder BuildAscendo();
 // "multi/simple_rg_race.map": a race course with its start, a race checkpoint, its finish and

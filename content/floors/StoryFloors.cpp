@@ -8,6 +8,7 @@ std::map<uint32_t, FloorBuilder> StoryFloorBuilders() {
     AddPhaseTwoFloors(floors);
     AddPhaseThreeFloors(floors);
     AddPhaseFourFloors(floors);
+    AddBossFloors(floors);
     return floors;
 }
 

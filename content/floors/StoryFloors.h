@@ -14,5 +14,6 @@ void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseThreeFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseFourFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddBossFloors(std::map<uint32_t, FloorBuilder>& floors);
 
 } // namespace Zaro

@@ -55,8 +55,12 @@ Node::~Node() {
     m_actionManager->removeAllActionsFromTarget(this);
     m_scheduler->unscheduleAllForTarget(this);
     m_eventDispatcher->removeEventListenersForTarget(this);
+    // Every child is orphaned before any goes: a child's destructor may take a node it keeps
+    // off its parent, and this node's list must not change while it is walked.
     for (Node* child : m_children) {
         child->m_parent = nullptr;
+    }
+    for (Node* child : m_children) {
         child->release();
     }
 }

@@ -56,6 +56,43 @@ TEST_F(ObjectModel, ATreeReleasedWithThePoolLeavesNothing) {
     EXPECT_EQ(Ref::liveObjects(), before);
 }
 
+// A node that keeps another node elsewhere in the tree, as a boss keeps its health bar in the
+// scene, and takes it off its parent when it goes.
+class KeeperNode : public Node {
+public:
+    void Keep(Node* kept) {
+        m_kept = kept;
+        m_kept->retain();
+    }
+    ~KeeperNode() override {
+        if (m_kept->getParent() != nullptr) {
+            m_kept->removeFromParentAndCleanup(true);
+        }
+        m_kept->release();
+    }
+
+private:
+    Node* m_kept = nullptr;
+};
+
+TEST_F(ObjectModel, AChildGoingWithItsParentMayTakeASiblingOffTheParent) {
+    const int64_t before = Ref::liveObjects();
+    Node* root = Node::create();
+    root->retain();
+    KeeperNode* keeper = createObject<KeeperNode>();
+    root->addChild(keeper);
+    for (int i = 0; i < 3; ++i) {
+        root->addChild(Node::create());
+    }
+    Node* kept = Node::create();
+    root->addChild(kept);
+    keeper->Keep(kept);
+    root->addChild(Node::create());
+    director().mainLoop(0.0f);
+    root->release();
+    EXPECT_EQ(Ref::liveObjects(), before);
+}
+
 using NodeHooks = SceneTest;
 
 TEST_F(NodeHooks, EnterAndExitReachDescendantsParentFirstOnEntry) {

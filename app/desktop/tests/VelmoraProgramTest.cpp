@@ -1,6 +1,7 @@
 // The desktop program run as a person runs it, offscreen: what its options take and refuse,
 // with which message and exit status, and what a scripted play leaves in the save folder.
 #include "core/session/progression/LevelProgressionManager.h"
+#include "engine/assets/PictureDecoder.h"
 #include "foundation/utilities/tests/TemporaryFolder.h"
 #include "testsupport/process/ProgramRun.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -185,6 +187,50 @@ TEST_F(VelmoraProgram, TheFirstFrameOfAFloorFitsItsMemory) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     if (!TestSupport::kUnderAddressSanitizer) {
         EXPECT_LE(outcome.residentKb, kFirstFrameResidentKb);
+    }
+}
+
+// The near-white pixels in the box of `side` pixels round (x, y) of a picture file: the bulb of
+// a boss's open eye is white, the floor it rises from is not.
+int WhitePixelsAround(const fs::path& picture, int x, int y, int side) {
+    std::ifstream file(picture, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                     std::istreambuf_iterator<char>()};
+    const Scena::DecodedPicture decoded = Scena::PictureDecoder::decode(bytes);
+    EXPECT_EQ(decoded.error, "") << picture;
+    int white = 0;
+    for (int row = std::max(0, y - side / 2); row < std::min(decoded.image.height, y + side / 2);
+         ++row) {
+        for (int column = std::max(0, x - side / 2);
+             column < std::min(decoded.image.width, x + side / 2); ++column) {
+            const uint8_t* pixel = decoded.image.pixel(column, row);
+            white += pixel[0] >= 235 && pixel[1] >= 235 && pixel[2] >= 235 ? 1 : 0;
+        }
+    }
+    return white;
+}
+
+// The first boss floor played with its route: a picture at each of the boss's three hits shows
+// both its eyes risen from the floor of its row, and the floor between them bare, and the door
+// to the exit opens after the last hit.
+TEST_F(VelmoraProgram, EachHitOnTheBossIsPicturedWithItsEyesOpen) {
+    const fs::path pictures = scratch() / "pictures";
+    const TestSupport::ProgramOutcome outcome =
+        Run({"--floor", "p1/p1_BossSinglePhase.map", "--inputs",
+             "assets/inputs/p1_BossSinglePhase.inputs", "--pictures", pictures.string(),
+             "--save-folder", saves()});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.output, HasSubstr("05-door.png (door)"));
+    // Where the cells of the boss's row are on the screen, the camera resting on the room's
+    // bottom wall.
+    constexpr int kRowY = 55;
+    constexpr int kLeftEyeX = 433;
+    constexpr int kBetweenX = 553;
+    constexpr int kRightEyeX = 673;
+    for (const char* hit : {"02-boss-hit.png", "03-boss-hit.png", "04-boss-hit.png"}) {
+        EXPECT_GT(WhitePixelsAround(pictures / hit, kLeftEyeX, kRowY, 60), 500) << hit;
+        EXPECT_GT(WhitePixelsAround(pictures / hit, kRightEyeX, kRowY, 60), 500) << hit;
+        EXPECT_LT(WhitePixelsAround(pictures / hit, kBetweenX, kRowY, 60), 20) << hit;
     }
 }
 

@@ -18,47 +18,19 @@
 namespace Zaro {
 namespace {
 
-// The whole story, which the build must hold once every floor is designed; the floors not
-// designed yet are named here, so one that appears or goes shows.
+// The whole story: every floor of the catalogue ships.
 constexpr uint32_t kFloorsChecked = 101;
-const std::set<uint32_t>& FloorsNotBuiltYet() {
-    static const std::set<uint32_t> floors = [] {
-        std::set<uint32_t> missing;
-        for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
-            missing.insert(floor);
-        }
-        // The whole first phase and the second but for its boss.
-        for (uint32_t built = 0; built <= 48; ++built) {
-            missing.erase(built);
-        }
-        // The last phase but for its boss.
-        for (uint32_t built = 75; built <= 100; ++built) {
-            missing.erase(built);
-        }
-        // The third phase but for its boss.
-        for (uint32_t built = 50; built <= 73; ++built) {
-            missing.erase(built);
-        }
-        missing.insert(99);
-        return missing;
-    }();
-    return floors;
-}
 
 std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(FloorCatalogue, EveryCatalogueFloorIsInTheAssetsOrNamedAsNotBuilt) {
+TEST(FloorCatalogue, EveryCatalogueFloorIsInTheAssetsAsItsBuilderWritesIt) {
     const std::filesystem::path maps = std::filesystem::path(VELMORA_ASSET_ROOT) / "maps";
     for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
         const std::string path = g_bestScoreEntries.at(floor).mapPath + ".map";
         const FloorEntry* entry = FindStoryFloor(floor);
-        if (FloorsNotBuiltYet().count(floor) != 0) {
-            EXPECT_EQ(entry, nullptr) << "floor " << floor << " is built: take it off the list";
-            continue;
-        }
         ASSERT_NE(entry, nullptr) << "floor " << floor << " (" << path << ") is not built";
         EXPECT_EQ(entry->path, path);
         const Zavediduver::Buffer built = entry->build().BuildBytes();

@@ -10,16 +10,32 @@
 #include "engine/nodes/Node.h"
 #include "game/elements/tests/TrapTestFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace TrapTesting {
 namespace {
 
 // Traps whose picture is not the factory's one square: the red-green light stands beside its
 // zone and lays a tinted zone over all of its cells; the boss's own presentation draws its
-// body over every cell of it.
+// body over every cell of it. The boss's bomb dropper and trap spawners act on their cells
+// through the bombs and traps they place, each with its own picture; its cannons draw their
+// beam down their column and its arms are drawn wherever they follow a player.
 bool DrawsBeyondItsCell(uint32_t kind) {
-    return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051);
+    using namespace Zaro::ElementKind;
+    const uint32_t bossFight[] = {BombDropper,
+                                  TrapSpawner,
+                                  CannonBeam,
+                                  CannonBeamSecondPhase,
+                                  CannonBeamThirdPhase,
+                                  CannonBeamFourthPhase,
+                                  BossArm,
+                                  BossArmFlipped,
+                                  BossArmFourthPhase,
+                                  BossArmFourthPhaseFlipped};
+    return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051) ||
+           std::find(std::begin(bossFight), std::end(bossFight), kind) != std::end(bossFight);
 }
 
 // A vortex pulls on every cell within its radius but kills only within half a tile of its
