@@ -56,8 +56,8 @@ struct FloorCells {
 };
 
 bool IsBossKind(uint32_t kind) {
-    return kind == ElementKind::Boss || kind == ElementKind::Boss2 ||
-           kind == ElementKind::Boss3 || kind == ElementKind::Boss4;
+    return kind == ElementKind::Boss || kind == ElementKind::Boss2 || kind == ElementKind::Boss3 ||
+           kind == ElementKind::Boss4;
 }
 
 bool IsBossFightKind(uint32_t kind) {

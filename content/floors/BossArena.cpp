@@ -45,15 +45,14 @@ PointSet Cells(const std::vector<Spot>& spots) {
 }
 
 uint32_t BossKind(uint32_t phase) {
-    constexpr uint32_t kinds[] = {ElementKind::Boss, ElementKind::Boss2,
-                                  ElementKind::Boss3, ElementKind::Boss4};
+    constexpr uint32_t kinds[] = {ElementKind::Boss, ElementKind::Boss2, ElementKind::Boss3,
+                                  ElementKind::Boss4};
     return kinds[phase - 1];
 }
 
 uint32_t CannonKind(uint32_t phase) {
     constexpr uint32_t kinds[] = {ElementKind::CannonBeam, ElementKind::CannonBeam2,
-                                  ElementKind::CannonBeam3,
-                                  ElementKind::CannonBeam4};
+                                  ElementKind::CannonBeam3, ElementKind::CannonBeam4};
     return kinds[phase - 1];
 }
 
@@ -73,8 +72,8 @@ std::unique_ptr<Record> Trap(uint32_t kind, uint32_t number, const std::vector<S
 // Every cell of the field gets a trap: the count drawn is always the field's size.
 std::unique_ptr<TrapSpawningTrapElement> Spawner(uint32_t number, const std::vector<Spot>& cells,
                                                  float live, uint32_t least, uint32_t most) {
-    auto spawner =
-        Trap<TrapSpawningTrapElement>(ElementKind::TrapSpawningTrap, number, cells, 0.5f, live, 0.5f);
+    auto spawner = Trap<TrapSpawningTrapElement>(ElementKind::TrapSpawningTrap, number, cells, 0.5f,
+                                                 live, 0.5f);
     spawner->spawnTrapDoors = 1;
     spawner->minTraps = least;
     spawner->maxTraps = most;
@@ -157,8 +156,8 @@ void BossArena::AddTo(MapBuilder& builder) const {
     builder.AddTrap(std::move(boss));
 
     // Each bomb falls for a second, blows up for 0.2 s and smokes for 0.3 s.
-    builder.AddTrap(Trap<IntervalTrapElement>(ElementKind::FollowSpawningTrap, kBombDropper, m_trapField,
-                                              1.0f, 0.2f, 0.3f));
+    builder.AddTrap(Trap<IntervalTrapElement>(ElementKind::FollowSpawningTrap, kBombDropper,
+                                              m_trapField, 1.0f, 0.2f, 0.3f));
     // The field's trap doors open for a second every 2.5 s, three times in a spawn. With the
     // arms a third of the field is spikes for them to come down on, which stand 0.8 s after a
     // step on them: long enough to step off again, while the arm that followed is on its way.

@@ -4,8 +4,10 @@
 #include "app/SinglePlayerDataKivoFileProcessor.h"
 #include "app/ZUISettings.h"
 #include "content/floors/FloorRegistry.h"
+#include "core/level/catalogue/BestScoreEntry.h"
 #include "core/session/progression/LevelProgressionManager.h"
 #include "core/view/music/SinglePlayerMusicManager.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -34,9 +36,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ScreensTesting {
@@ -702,13 +707,51 @@ TEST_F(ElevatorTest, TheLobbyMusicIsHandedOnByTheLastFloorAndTheOpeningsSetting)
 }
 
 // The first story floor the build does not ship yet.
-uint32_t FirstUnshippedFloor() {
-    uint32_t floor = 0;
-    while (floor < 100 && Zaro::FindStoryFloor(floor) != nullptr) {
-        ++floor;
+// The build's assets seen through a scratch folder of links that leaves out one file below
+// "maps/", set as the asset root while it lives: a floor whose map is missing from an install.
+class AssetsWithoutMap {
+public:
+    explicit AssetsWithoutMap(const std::string& mapPath)
+        : m_root(std::filesystem::path(::testing::TempDir()) /
+                 ("assets-without-" + std::to_string(::getpid()))),
+          m_oldRoot(Scena::FileUtils::getInstance().getAssetRoot()) {
+        namespace fs = std::filesystem;
+        const fs::path assets = VELMORA_ASSET_ROOT;
+        const fs::path missing = fs::path("maps") / mapPath;
+        fs::remove_all(m_root);
+        // Each folder on the way to the missing file is made; everything beside it is linked.
+        fs::path folder;
+        for (const fs::path& part : missing.parent_path()) {
+            fs::create_directories(m_root / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(assets / folder)) {
+                if (entry.path().filename() != part) {
+                    fs::create_symlink(entry.path(), m_root / folder / entry.path().filename());
+                }
+            }
+            folder /= part;
+        }
+        fs::create_directories(m_root / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(assets / folder)) {
+            if (entry.path().filename() != missing.filename()) {
+                fs::create_symlink(entry.path(), m_root / folder / entry.path().filename());
+            }
+        }
+        Scena::FileUtils::getInstance().setAssetRoot(m_root.string());
     }
-    return floor;
-}
+    ~AssetsWithoutMap() {
+        Scena::FileUtils::getInstance().setAssetRoot(m_oldRoot);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    AssetsWithoutMap(const AssetsWithoutMap&) = delete;
+    AssetsWithoutMap& operator=(const AssetsWithoutMap&) = delete;
+
+private:
+    std::filesystem::path m_root;
+    std::string m_oldRoot;
+};
+
+constexpr uint32_t kFloorWithoutItsMap = 60;
 
 TEST_F(ElevatorTest, SinglePlayerOpensTheElevatorAndAPressedFloorStartsOrStaysWhenItsMapIsMissing) {
     const struct {
@@ -718,7 +761,7 @@ TEST_F(ElevatorTest, SinglePlayerOpensTheElevatorAndAPressedFloorStartsOrStaysWh
         uint32_t savedFloor;
     } rows[] = {
         {"floor L, shipped", 0, "PlayTestSceneNode", 0},
-        {"a floor whose map is not shipped", FirstUnshippedFloor(), "ZUISinglePlayerScene", 0},
+        {"a floor whose map is missing", kFloorWithoutItsMap, "ZUISinglePlayerScene", 0},
     };
     GlobalSettings.firstPlay = false;
     // The opening cutscene and the first splash were seen: floor 0 starts at once.
@@ -728,6 +771,10 @@ TEST_F(ElevatorTest, SinglePlayerOpensTheElevatorAndAPressedFloorStartsOrStaysWh
     KivoCollectableSaver::Reset();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        std::optional<AssetsWithoutMap> assets;
+        if (row.floor == kFloorWithoutItsMap) {
+            assets.emplace(Zaro::g_bestScoreEntries.at(row.floor).mapPath + ".map");
+        }
         Store(Record(kFloors, false, true));
         ZUIMainMenuScene* menu = ZUIMainMenuScene::create(ZUIMainMenuScene::Menu);
         ASSERT_NE(menu, nullptr);

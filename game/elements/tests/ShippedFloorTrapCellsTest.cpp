@@ -24,16 +24,9 @@ namespace {
 // beam down their column and its arms are drawn wherever they follow a player.
 bool DrawsBeyondItsCell(uint32_t kind) {
     using namespace Zaro::ElementKind;
-    const uint32_t bossFight[] = {BombDropper,
-                                  TrapSpawner,
-                                  CannonBeam,
-                                  CannonBeamSecondPhase,
-                                  CannonBeamThirdPhase,
-                                  CannonBeamFourthPhase,
-                                  BossArm,
-                                  BossArmFlipped,
-                                  BossArmFourthPhase,
-                                  BossArmFourthPhaseFlipped};
+    const uint32_t bossFight[] = {FollowSpawningTrap, TrapSpawningTrap, CannonBeam, CannonBeam2,
+                                  CannonBeam3,        CannonBeam4,      BossArm,    BossArmFlipped,
+                                  BossArm4,           BossArm4Flipped};
     return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051) ||
            std::find(std::begin(bossFight), std::end(bossFight), kind) != std::end(bossFight);
 }
