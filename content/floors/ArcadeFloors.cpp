@@ -436,6 +436,7 @@ const std::vector<WalkLine>* FindWalkLines(const std::string& path) {
         }
         race.push_back({kFinishColumn + 1, kRaceLane});
         all["multi/seven_long_race.map"] = {race};
+        all["multi/simple_rg_race.map"] = {{{13, 4}}};
         all["multi/vintage_0.map"] = {
             {{2, 6}, {6, 6}, {6, 11}, {12, 11}, {12, 2}, {19, 2}, {19, 11}, {21, 11}}};
         return all;
