@@ -549,6 +549,9 @@ struct ClimbRow {
     bool endless;
 };
 
+// Builds without optimisation play the climbs up to this many levels only.
+[[maybe_unused]] constexpr uint32_t kClimbLevelsPlayedInEveryBuild = 40;
+
 class ArcadeClimbs : public ArcadeScenes, public ::testing::WithParamInterface<ClimbRow> {};
 
 // Each climb played in its arcade scene with the route committed beside it, its taps made on
@@ -557,6 +560,12 @@ class ArcadeClimbs : public ArcadeScenes, public ::testing::WithParamInterface<C
 // receives, levels x 100 - deaths x 20 - the time's milliseconds / 3600, never below 0.
 TEST_P(ArcadeClimbs, TheRouteReachesTheLastLevelAndTheResultScoresItsTimeAndDeaths) {
     const ClimbRow& row = GetParam();
+#ifdef VELMORA_SHORT_CLIMBS_ONLY
+    if (row.levels > kClimbLevelsPlayedInEveryBuild) {
+        GTEST_SKIP() << "a build without optimisation leaves the hundred levels to the release "
+                        "build; the same scene plays every other climb here";
+    }
+#endif
     const std::string name = std::string(row.map).substr(7, std::strlen(row.map) - 11);
     std::ifstream routeFile("assets/inputs/" + name + ".inputs");
     ASSERT_TRUE(routeFile) << "no route for " << row.map;
