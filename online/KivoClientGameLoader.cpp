@@ -1,16 +1,30 @@
 #include "online/KivoClientGameLoader.h"
 
 #include "core/session/records/GameInstance.h"
+#include "online/ConnectionHelpers.h"
 #include "online/NetworkedZaroClient.h"
+#include "online/NetworkedZaroLobbyClient.h"
 
 #include <stdexcept>
 
 namespace {
 
-// The loader's own completions; the connect helper replaces them before connecting. They run
-// on the connect thread and keep nothing of the loader, which may be gone by then.
-void LogGameConnect(const char* text) {
-    Zavediduver::Logger().Log(Zavediduver::Logger::INFO, text);
+// The loader's own completions, for a client connected while no scene has taken it over; the
+// scenes set their own before connecting. They run on the connect thread and keep nothing of
+// the loader, which may be gone by then.
+void LogGameConnect() {
+    Zavediduver::Logger().Log(Zavediduver::Logger::INFO, "Connected to the game server");
+}
+
+// No game: the lobby is told the player is free again, and the main menu comes down.
+void LeaveForMainMenu() {
+    PostToSceneDirector("Could not reach the game server, with no scenes to leave",
+                        [](OnlineSceneDirector& director) {
+                            if (g_lobbyClient) {
+                                g_lobbyClient->ResetLobbyStatus();
+                            }
+                            director.ShowMainMenu();
+                        });
 }
 
 } // namespace
@@ -33,8 +47,7 @@ void KivoClientGameLoader::Load(const Zaro::GameInstance& instance, uint32_t cli
     Zaro::GameInstance joined = instance;
     joined.clientIds.insert(clientId);
     m_client->SetGameInstance(joined);
-    m_client->SetTCPConnectCallbacks([] { LogGameConnect("Connected to the game server"); },
-                                     [] { LogGameConnect("Could not reach the game server"); });
+    m_client->SetTCPConnectCallbacks(LogGameConnect, LeaveForMainMenu);
     CreateInGameScene(mapName);
 }
 

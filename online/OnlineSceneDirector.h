@@ -49,6 +49,8 @@ public:
     // Stops the running scene's updates and moves the multiplayer menu in from the top
     // (0.35 s).
     virtual void ShowMultiplayerMenu() = 0;
+    // Moves the main menu in from the top (0.35 s).
+    virtual void ShowMainMenu() = 0;
     // Calls `callback` every `interval` seconds under `key`, with the director as its target,
     // not paused, until unscheduled; scheduling a key again replaces its callback.
     virtual void Schedule(const std::string& key, float interval,

@@ -15,7 +15,8 @@
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
-#include "story/cutscenes/StandInCutscene.h"
+#include "story/cutscenes/EndingCutscene.h"
+#include "story/cutscenes/OpeningCutscene.h"
 #include "ui/layout/RLM.h"
 
 #include <memory>
@@ -143,7 +144,7 @@ Cutscene* SPIntermission::CreateCutsceneScene(unsigned int cutscene) const {
     if (cutscene != 0) {
         throw std::runtime_error("no such cutscene");
     }
-    return StandInCutscene::create("opening cutscene");
+    return OpeningCutscene::create();
 }
 
 std::string SPIntermission::MapFileOf(int floor) {
@@ -196,7 +197,7 @@ SPIntermission::Action SPIntermission::GetEndingCutScene(int type, const Action&
     const bool moneyGrab = (type & 1) == EndingCutSceneType::MoneyGrab;
     return [moneyGrab, next] {
         const std::string what = moneyGrab ? "money-grab ending" : "Viz-hurt ending";
-        ShowCutscene(StandInCutscene::create(what), what, next);
+        ShowCutscene(EndingCutscene::create(moneyGrab ? MoneyGrab : VizHurt), what, next);
     };
 }
 

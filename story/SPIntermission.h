@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StoryFlow.h"
+#include "story/cutscenes/EndingCutSceneType.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,6 @@ class Cutscene;
 extern const std::map<uint32_t, std::string> g_splashLevels;
 // Floors that have a cutscene; cutscene 0 is the opening one.
 extern const std::set<uint32_t> g_cutsceneLevels;
-
-enum EndingCutSceneType : uint8_t { MoneyGrab = 0, VizHurt = 1 };
 
 // What the player sees between choosing a story floor and playing it: the opening cutscene
 // before floor 0, the phase splashes before the first floor of each phase, and the endings.

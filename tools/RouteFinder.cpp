@@ -3,6 +3,7 @@
 #include "core/elements/modes/AscendoMode.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
+#include "core/level/elements/ScriptedSteerableElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/events/ActionData.h"
@@ -53,6 +54,36 @@ Cell CellOf(const GeometryLib::Point& point, int tile) {
     return {point.x / tile, point.y / tile};
 }
 
+// The roombas that kill on contact and walk a scripted path.
+bool IsLethalPatrol(uint32_t kind) {
+    return kind >= ElementKind::TurtleRoomba && kind <= ElementKind::HamstersRoomba;
+}
+
+// The cells a scripted unit's path sweeps: from its start through every waypoint of its moves,
+// in straight lines. The search treats them as traps, so it stops before them to wait.
+void AddSweptCells(const ScriptedSteerableElement& unit, int tile, std::set<Cell>& cells) {
+    GeometryLib::FPoint from{static_cast<float>(unit.position.x),
+                             static_cast<float>(unit.position.y)};
+    constexpr uint32_t kPathedMove = 33;
+    for (const auto& action : unit.scriptActions) {
+        const auto* move =
+            dynamic_cast<const PositionsActionData<GeometryLib::FPoint>*>(action.get());
+        if (move == nullptr || move->type != kPathedMove) {
+            continue;
+        }
+        for (const GeometryLib::FPoint& to : move->positions) {
+            const float length = std::hypot(to.x - from.x, to.y - from.y);
+            const int samples = 1 + static_cast<int>(length * 4.0f / static_cast<float>(tile));
+            for (int i = 0; i <= samples; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(samples);
+                cells.insert({static_cast<int>(from.x + (to.x - from.x) * t) / tile,
+                              static_cast<int>(from.y + (to.y - from.y) * t) / tile});
+            }
+            from = to;
+        }
+    }
+}
+
 FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
     MapComponents map;
     MapComponentsImporter importer(map);
@@ -97,6 +128,9 @@ FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
                 }
             }
             cells.levers.push_back(pulled);
+        } else if (const auto* unit = dynamic_cast<const ScriptedSteerableElement*>(element.get());
+                   unit != nullptr && IsLethalPatrol(kind)) {
+            AddSweptCells(*unit, cells.tile, cells.traps);
         } else if (kind == ElementKind::Coin) {
             const auto& coin = dynamic_cast<const FreeMapElement&>(*element);
             cells.coins.push_back(CellOf(coin.position, cells.tile));

@@ -37,9 +37,10 @@ RouteResult PlayRoute(const Zavediduver::Buffer& map, const std::vector<Scripted
 // Searches the deterministic headless game for taps that walk the player from the spawn point
 // over every lever, then every coin, to the exit pad without a death: the way runs over the
 // floor's cells round walls, holes and closed doors; at each corner and before each run of
-// traps the search tries waits, shortest first, replaying the game from its start for each
-// and backing up to the stop before when no wait gets through. Says what it tries on `log`.
-// Returns no inputs when nothing was found within the search's budget.
+// traps (the cells a lethal roomba's path sweeps among them) the search tries waits, shortest
+// first, replaying the game from its start for each and backing up to the stop before when no wait
+// gets through. Says what it tries on `log`. Returns no inputs when nothing was found within the
+// search's budget.
 std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t seed,
                                      std::ostream& log);
 

@@ -19,9 +19,13 @@ void AddLeverAndDoor(MapBuilder& builder, GeometryLib::Point leverPosition, uint
     lever->offActions.push_back(std::make_unique<NumberActionData>(kCloseDoorAction, doorNumber));
     builder.AddMapElement(AsElement(std::move(lever)));
 
+    AddSideDoor(builder, doorPosition, doorNumber, tile);
+}
+
+void AddSideDoor(MapBuilder& builder, GeometryLib::Point position, uint32_t number, uint32_t tile) {
     auto door = Element<DoorElement>(ElementKind::SideDoor);
-    door->position = doorPosition;
-    door->elementNumber = doorNumber;
+    door->position = position;
+    door->elementNumber = number;
     door->width = tile;
     door->height = 3 * tile;
     door->closed = 1;

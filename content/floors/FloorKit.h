@@ -14,6 +14,8 @@ class MapBuilder;
 // tile wide and three high. The lever goes in first, then the door.
 void AddLeverAndDoor(MapBuilder& builder, GeometryLib::Point leverPosition, uint32_t leverNumber,
                      GeometryLib::Point doorPosition, uint32_t doorNumber, uint32_t tile);
+// A side door, closed, one tile wide and three high from its low corner.
+void AddSideDoor(MapBuilder& builder, GeometryLib::Point position, uint32_t number, uint32_t tile);
 void AddCoin(MapBuilder& builder, GeometryLib::Point position, uint32_t number, uint32_t value);
 
 } // namespace Zaro

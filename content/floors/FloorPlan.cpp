@@ -333,12 +333,7 @@ MapBuilder FloorPlan::Build() const {
 
     // Every trap is set going as the floor starts; until its offset has passed it rests closed,
     // as it is drawn.
-    auto start = std::make_unique<MapEventData>();
-    auto atStart = std::make_unique<TriggerData>();
-    atStart->triggerID = kAtStartTrigger;
-    atStart->triggerCount = 1;
-    start->trigger = std::move(atStart);
-    start->eventNumber = 1;
+    auto start = AtStart(1);
     for (const PlacedTrap& placed : m_traps) {
         // Spikes read the delayed trap's record, whose hold time they do not use.
         std::unique_ptr<IntervalTrapElement> trap = placed.kind == ElementKind::Spikes

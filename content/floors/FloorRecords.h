@@ -51,6 +51,17 @@ template <typename Record> std::unique_ptr<Record> Element(uint32_t kind) {
     return element;
 }
 
+// An event that fires once as the floor starts; its actions are the caller's to add.
+inline std::unique_ptr<MapEventData> AtStart(uint32_t number) {
+    auto event = std::make_unique<MapEventData>();
+    auto trigger = std::make_unique<TriggerData>();
+    trigger->triggerID = kAtStartTrigger;
+    trigger->triggerCount = 1;
+    event->trigger = std::move(trigger);
+    event->eventNumber = number;
+    return event;
+}
+
 // An event that fires the first time a unit steps on the cell.
 inline std::unique_ptr<MapEventData> OnceAt(uint32_t number, GeometryLib::Point cell) {
     auto event = std::make_unique<MapEventData>();

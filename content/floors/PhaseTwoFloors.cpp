@@ -3,6 +3,8 @@
 #include "content/floors/FloorPlan.h"
 #include "content/floors/StoryFloors.h"
 
+#include <algorithm>
+
 namespace Zaro {
 
 namespace {
@@ -219,10 +221,107 @@ MapBuilder BuildLeverGallery() {
     return plan.Build();
 }
 
+// 9 x 9 tiles: two rows of trap doors, each with a platform floating along it, one rightward
+// and one leftward; the walls leave one cell to step over each row from, so the player waits
+// for the platform to pass.
+MapBuilder BuildTwoRowsFloatingPlatform() {
+    FloorPlan plan("p2_TwoRowsFloatingPlatform", 9, 9, kPhase);
+    plan.Spawn({4, 1}).Exit({4, 7});
+    plan.Walls(Line({2, 2}, {7, 2})).Walls(Line({1, 6}, {3, 6})).Walls(Line({5, 6}, {7, 6}));
+    plan.FloatingPlatform(Across(3, 9), 0.5f);
+    plan.FloatingPlatform(Line({7, 5}, {1, 5}), 0.5f);
+    plan.Sign({3, 1}, "Only the tile the platform floats over holds: step on as it passes.");
+    return plan.Build();
+}
+
+// 9 x 7 tiles: holes round a merry-go-round, which carries the player from the spawn up its
+// left side and along its top to the gap in the wall where the exit is.
+MapBuilder BuildSimpleMerryGoRound() {
+    FloorPlan plan("p2_SimpleMerryGoRound", 9, 7, kPhase);
+    plan.Spawn({1, 3}).Exit({5, 5});
+    plan.MerryGoRound({3, 3}, 3, 1);
+    plan.Holes(Line({1, 1}, {7, 1})).Holes(Line({7, 2}, {7, 4})).Holes({{1, 2}});
+    plan.Walls(Line({1, 5}, {4, 5})).Walls(Line({6, 5}, {7, 5}));
+    plan.Sign({1, 4}, "The merry-go-round turns like a clock's hands: ride it round.");
+    return plan.Build();
+}
+
+// 11 x 7 tiles: a conveyor zigzagging up the room, each run pushing the way it goes, with a
+// trap door in each bend; each door opens just before the player comes off the run.
+MapBuilder BuildConveyorZigZagWithTD() {
+    FloorPlan plan("p2_ConveyorZigZagWithTD", 11, 7, kPhase);
+    plan.Spawn({1, 1}).Exit({9, 5});
+    plan.Walls(Line({1, 2}, {8, 2})).Walls(Line({2, 4}, {9, 4}));
+    plan.Conveyors(Line({2, 1}, {8, 1}), Push::Right);
+    plan.Conveyors(Line({8, 3}, {2, 3}), Push::Left);
+    plan.Conveyors(Line({2, 5}, {8, 5}), Push::Right);
+    plan.TrapDoors({{9, 2}}, {1.1f, 0.7f, 1.5f});
+    plan.TrapDoors({{1, 4}}, {4.75f, 0.7f, 1.5f});
+    return plan.Build();
+}
+
+// 15 x 9 tiles: a merry-go-round with a ledge along each side, the ledges parted by walls at
+// the corners, so the player rides the merry-go-round from one to the next; the lever on each
+// ledge opens one of the four doors between the far ledge and the exit.
+MapBuilder BuildMerryGoRound4Switches() {
+    FloorPlan plan("p2_MerryGoRound4Switches", 15, 9, kPhase);
+    plan.Spawn({5, 1}).Exit({13, 4});
+    plan.MerryGoRound({3, 3}, 3, 3);
+    plan.Walls({{1, 1}, {7, 1}, {1, 7}, {7, 7}});
+    plan.Walls(Line({8, 1}, {8, 3})).Walls(Line({8, 5}, {8, 7}));
+    for (uint32_t column = 9; column <= 12; ++column) {
+        plan.Walls(Line({column, 1}, {column, 2})).Walls(Line({column, 6}, {column, 7}));
+    }
+    // In the order the merry-go-round carries the player round.
+    plan.LeverAndDoor({3, 1}, {9, 3});
+    plan.LeverAndDoor({1, 4}, {10, 3});
+    plan.LeverAndDoor({4, 7}, {11, 3});
+    plan.LeverAndDoor({7, 6}, {12, 3});
+    plan.Sign({6, 1}, "Each lever opens one door: ride the merry-go-round to the next ledge.");
+    return plan.Build();
+}
+
+// 13 x 13 tiles: two conveyors crossing in walled corridors, the rightward one from the
+// spawn and the upward one to the exit. They meet in a small square whose centre and corners
+// are trap doors on one beat, with still floor between to wait on and a coin beside the centre.
+MapBuilder BuildConveyorCrossTDAtCenter() {
+    FloorPlan plan("p2_ConveyorCrossTDAtCenter", 13, 13, kPhase);
+    plan.Spawn({1, 6}).Exit({6, 11}).Coin({6, 5});
+    std::vector<Spot> walls;
+    for (Spot cell : Block({1, 1}, 11, 11)) {
+        const bool square = cell.column >= 5 && cell.column <= 7 && cell.row >= 5 && cell.row <= 7;
+        if (!square && cell.column != 6 && cell.row != 6) {
+            walls.push_back(cell);
+        }
+    }
+    plan.Walls(walls);
+    plan.Conveyors(Line({2, 6}, {4, 6}), Push::Right).Conveyors(Line({8, 6}, {10, 6}), Push::Right);
+    plan.Conveyors(Line({6, 2}, {6, 4}), Push::Up).Conveyors(Line({6, 8}, {6, 10}), Push::Up);
+    plan.TrapDoors({{6, 6}, {5, 5}, {7, 5}, {5, 7}, {7, 7}}, {0.0f, 0.8f, 1.2f});
+    return plan.Build();
+}
+
+// 13 x 9 tiles: a conveyor from the spawn over holes forks up and down round a block of wall;
+// each branch runs into a stretch of trap doors of its own beat before the two meet at the
+// exit.
+MapBuilder BuildConveyorForkedIntoTD() {
+    FloorPlan plan("p2_ConveyorForkedIntoTD", 13, 9, kPhase);
+    plan.Spawn({1, 4}).Exit({11, 4});
+    plan.Walls(Block({7, 3}, 4, 3)).Holes(Line({6, 1}, {11, 1})).Holes(Line({6, 7}, {11, 7}));
+    plan.Holes(Block({2, 1}, 4, 3)).Holes(Block({2, 5}, 4, 3));
+    plan.Conveyors(Line({2, 4}, {5, 4}), Push::Right);
+    plan.Conveyors({{6, 5}}, Push::Up).Conveyors({{6, 3}}, Push::Down);
+    plan.Conveyors(Line({6, 6}, {8, 6}), Push::Right).Conveyors(Line({6, 2}, {8, 2}), Push::Right);
+    plan.TrapDoors(Line({9, 6}, {10, 6}), {0.0f, 1.0f, 1.2f});
+    plan.TrapDoors(Line({9, 2}, {10, 2}), {1.1f, 1.0f, 1.2f});
+    return plan.Build();
+}
+
 } // namespace
 
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors) {
     floors[25] = BuildTwoRowsAlternate;
+    floors[26] = BuildTwoRowsFloatingPlatform;
     floors[27] = BuildLongRowTwoSafeSpots;
     floors[28] = BuildTDOverlapPractice;
     floors[29] = BuildTDSimpleDoorOverlap;
@@ -238,8 +337,13 @@ void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors) {
     floors[39] = BuildThreeChunkMiddleSpike;
     floors[40] = BuildSpikeBackAndForthPractice;
     floors[41] = BuildSpikeBackAndForth;
+    floors[42] = BuildSimpleMerryGoRound;
     floors[43] = BuildSimpleConveyor1;
+    floors[44] = BuildConveyorZigZagWithTD;
     floors[45] = BuildLeverGallery;
+    floors[46] = BuildMerryGoRound4Switches;
+    floors[47] = BuildConveyorCrossTDAtCenter;
+    floors[48] = BuildConveyorForkedIntoTD;
 }
 
 } // namespace Zaro

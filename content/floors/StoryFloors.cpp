@@ -6,6 +6,8 @@ std::map<uint32_t, FloorBuilder> StoryFloorBuilders() {
     std::map<uint32_t, FloorBuilder> floors;
     AddPhaseOneFloors(floors);
     AddPhaseTwoFloors(floors);
+    AddPhaseThreeFloors(floors);
+    AddPhaseFourFloors(floors);
     return floors;
 }
 

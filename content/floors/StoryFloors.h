@@ -7,11 +7,12 @@
 
 namespace Zaro {
 
-// The builders of the story floors built so far, by floor number: the first phase's and the
-// second's.
+// The builders of the story floors built so far, by floor number, phase by phase.
 std::map<uint32_t, FloorBuilder> StoryFloorBuilders();
 
 void AddPhaseOneFloors(std::map<uint32_t, FloorBuilder>& floors);
 void AddPhaseTwoFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddPhaseThreeFloors(std::map<uint32_t, FloorBuilder>& floors);
+void AddPhaseFourFloors(std::map<uint32_t, FloorBuilder>& floors);
 
 } // namespace Zaro

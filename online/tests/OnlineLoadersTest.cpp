@@ -107,6 +107,27 @@ TEST_F(OnlineLoaders, TheSameKindAgainKeepsTheClientTheLoaderOwns) {
     EXPECT_TRUE(life.expired()) << "the replaced loader destroyed the client it owned";
 }
 
+// A client that no scene took over keeps the loader's own completions: a game server it
+// cannot reach sends the player to the main menu, on the main thread, once.
+TEST_F(OnlineLoaders, AnUnreachableGameServerLeavesForTheMainMenu) {
+    CreateClientLoader(ClientLoaderType::Plain);
+    director.failNextScene = true;
+    Zaro::GameInstance game = Game();
+    game.serverAddress = "nowhere";
+    g_clientGameLoader->Load(game, kOwnID);
+    auto* loader = dynamic_cast<KivoClientGameLoader*>(g_clientGameLoader.get());
+    NetworkedZaroClient* client = loader->GetClient();
+    ASSERT_NE(client, nullptr);
+    client->ConnectToGameServerAsync();
+    client->RunIOService();
+    EXPECT_EQ(director.mainMenus, 0) << "not from the connect's thread";
+    director.Frame();
+    EXPECT_EQ(director.mainMenus, 1);
+    EXPECT_EQ(director.multiplayerMenus, 0);
+    director.Frame();
+    EXPECT_EQ(director.mainMenus, 1);
+}
+
 // Each loader builds the client from the game instance and the settings, and hands it to the
 // scene of its kind, named by the instance's map.
 TEST_F(OnlineLoaders, LoadBuildsTheClientAndTheSceneOfTheLoadersKind) {

@@ -143,3 +143,23 @@ void Cutscene::DrawBlackBars() {
     m_bars->drawSolidRect(Scena::Vec2(0.0f, visible.height - bar),
                           Scena::Vec2(visible.width, visible.height), black);
 }
+
+void Cutscene::LayoutParts(std::initializer_list<Scena::Node*> parts) {
+    const float scale = RLM::GetStandardAssetScale();
+    const Scena::Size visible = Scena::Director::getInstance().getVisibleSize();
+    const float x = RLM::IsScreenWiderThanDesignRatio()
+                        ? (visible.width - RLM::GetDesignResolution().width) * 0.5f
+                        : 0.0f;
+    const bool narrower = RLM::GetScreenRatio() < RLM::GetScreenDesignRatio();
+    const float y =
+        narrower ? (1.0f - RLM::GetStandardScaleRatio(1.0f)) * visible.height * 0.5f : 0.0f;
+    for (Scena::Node* part : parts) {
+        if (part != nullptr) {
+            part->setScale(scale);
+            part->setPosition(x, y);
+        }
+    }
+    if (narrower) {
+        DrawBlackBars();
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace Scena {
 class DrawNode;
@@ -48,6 +49,16 @@ public:
 protected:
     // Runs the end action unless it already ran or none is stored.
     void RunEndAction();
+    // Scales the parts that exist to the screen, shifts them right by half the extra width
+    // of a wider screen or up by the bar of a narrower one, and then draws the bars.
+    void LayoutParts(std::initializer_list<Scena::Node*> parts);
+    // Takes a part the chain is done with out of the scene and forgets it.
+    template <typename Part> static void RemovePart(Part*& part) {
+        if (part != nullptr) {
+            part->removeFromParentAndCleanup(true);
+            part = nullptr;
+        }
+    }
 
 private:
     Scena::Label* m_loadingLabel = nullptr;

@@ -1,5 +1,6 @@
 // The cutscene base over the stand-in cutscene, its part's loading pattern and the picture
 // lists, with a texture cache whose replies the test releases.
+#include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
@@ -9,8 +10,8 @@
 #include "engine/scenes/Scene.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "story/cutscenes/CutSceneAssets.h"
-#include "story/cutscenes/StandInCutscene.h"
-#include "story/cutscenes/StandInCutscenePart.h"
+#include "story/tests/StandInCutscene.h"
+#include "story/tests/StandInCutscenePart.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -243,6 +244,34 @@ TEST(CutSceneAssetsTest, EachListHoldsItsPartsPictures) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.list.size(), row.count);
         EXPECT_EQ(row.list.front(), row.first);
+    }
+}
+
+// Every picture the parts load or show is one the art tool draws; the face Viz turns to look
+// right with is shown by the game shop but loaded by none of the lists.
+TEST_F(CutsceneTest, EveryPictureThePartsNameIsADrawnPicture) {
+    cache().setHoldReplies(false);
+    struct Row {
+        const char* folder;
+        const std::vector<std::string>& files;
+    };
+    const std::vector<std::string> extra = {"sc_viz_large_face_happy_speaking_right.png"};
+    const std::vector<Row> rows = {
+        {"2D/cutscenes/game_shop/", CutSceneAssets::g_cutsceneGameShopAssets},
+        {"2D/cutscenes/game_shop/", extra},
+        {"2D/cutscenes/large_face/", CutSceneAssets::g_cutscenelargeFaceAssets},
+        {"2D/cutscenes/pole_hit/", CutSceneAssets::g_cutscenePoleHitAssets},
+        {"2D/cutscenes/shop_window/", CutSceneAssets::g_cutsceneShopWindowAssets},
+        {"2D/cutscenes/jar_gallery/", CutSceneAssets::g_cutsceneJarGalleryAssets},
+        {"2D/cutscenes/money_grab/", CutSceneAssets::g_cutsceneMoneyGrabAssets},
+        {"2D/cutscenes/viz_hurt/", CutSceneAssets::g_cutsceneVizHurtAssets},
+    };
+    for (const Row& row : rows) {
+        for (const std::string& file : row.files) {
+            const Scena::Texture2D* picture = cache().addImage(row.folder + file);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_FALSE(picture->isPlaceholder()) << row.folder << file;
+        }
     }
 }
 

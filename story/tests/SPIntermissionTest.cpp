@@ -17,7 +17,8 @@
 #include "engine/scenes/Transition.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "game/scenes/story/PlayTestSceneNode.h"
-#include "story/cutscenes/StandInCutscene.h"
+#include "story/cutscenes/EndingCutscene.h"
+#include "story/cutscenes/OpeningCutscene.h"
 #include "testsupport/app/RecordingSceneRoad.h"
 
 #include <filesystem>
@@ -93,7 +94,7 @@ TEST_F(SPIntermissionTest, FloorZeroFirstPlaysTheCutsceneThenThePhaseSplashThenT
     Scena::TransitionScene* hop = Hop();
     ASSERT_NE(hop, nullptr);
     EXPECT_FLOAT_EQ(hop->getDuration(), 1.0f);
-    auto* cutscene = dynamic_cast<StandInCutscene*>(hop->getIncomingScene());
+    auto* cutscene = dynamic_cast<OpeningCutscene*>(hop->getIncomingScene());
     ASSERT_NE(cutscene, nullptr);
     PressAKey(); // dropped while the fade runs
     runFor(1.1f, kFrame);
@@ -174,7 +175,7 @@ TEST_F(SPIntermissionTest, LoadLevelPlaysWhatTheFlagsStillAllow) {
             break;
         case Shows::CutsceneThenSplash:
             EXPECT_FLOAT_EQ(hop->getDuration(), 1.0f);
-            EXPECT_NE(dynamic_cast<StandInCutscene*>(hop->getIncomingScene()), nullptr);
+            EXPECT_NE(dynamic_cast<OpeningCutscene*>(hop->getIncomingScene()), nullptr);
             break;
         }
         runFor(1.2f, kFrame);
@@ -234,7 +235,7 @@ TEST_F(SPIntermissionTest, AReplayPlaysTheFloorsScenesWhateverTheFlags) {
     flow().LoadIntemrissionCutscene(0, [&ran] { ++ran; })();
     Scena::TransitionScene* hop = Hop();
     ASSERT_NE(hop, nullptr);
-    auto* cutscene = dynamic_cast<StandInCutscene*>(hop->getIncomingScene());
+    auto* cutscene = dynamic_cast<OpeningCutscene*>(hop->getIncomingScene());
     ASSERT_NE(cutscene, nullptr);
     runFor(1.1f, kFrame);
     PressAKey();
@@ -257,11 +258,18 @@ TEST_F(SPIntermissionTest, AReplayPlaysTheFloorsScenesWhateverTheFlags) {
 }
 
 TEST_F(SPIntermissionTest, EndingsTakeTheLowestBitAndOnlyCutsceneZeroExists) {
-    int ran = 0;
-    flow().GetEndingCutScene(3, [&ran] { ++ran; })();
-    Scena::TransitionScene* hop = Hop();
-    ASSERT_NE(hop, nullptr);
-    EXPECT_NE(dynamic_cast<StandInCutscene*>(hop->getIncomingScene()), nullptr);
+    for (const int type : {0, 1, 2, 3}) {
+        SCOPED_TRACE(type);
+        flow().GetEndingCutScene(type, [] {})();
+        Scena::TransitionScene* hop = Hop();
+        ASSERT_NE(hop, nullptr);
+        EXPECT_FLOAT_EQ(hop->getDuration(), 1.0f);
+        auto* ending = dynamic_cast<EndingCutscene*>(hop->getIncomingScene());
+        ASSERT_NE(ending, nullptr);
+        EXPECT_EQ(ending->GetType(), type % 2 == 0 ? MoneyGrab : VizHurt);
+        EXPECT_TRUE(ending->IsPlayed());
+        runFor(1.1f, kFrame);
+    }
     EXPECT_THROW(
         {
             try {

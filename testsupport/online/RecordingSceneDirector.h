@@ -47,6 +47,7 @@ public:
     OnlinePlayScene* GetRunningPlayScene() override { return running; }
     void ReplaceWithFade(OnlinePlayScene* scene, float seconds) override;
     void ShowMultiplayerMenu() override;
+    void ShowMainMenu() override { ++mainMenus; }
     void Schedule(const std::string& key, float interval, std::function<void()> callback) override;
     void Unschedule(const std::string& key) override { m_scheduled.erase(key); }
     uint32_t GetGatewayIndex() const override { return gatewayIndex; }
@@ -75,6 +76,7 @@ public:
     OnlinePlayScene* running = nullptr;
     std::vector<float> fades;
     int multiplayerMenus = 0;
+    int mainMenus = 0;
 
 private:
     struct Scheduled {

@@ -14,6 +14,7 @@ from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw, ImageFont
 
+import cutscene_art
 import packing
 import pieces
 import styles
@@ -30,7 +31,8 @@ STYLES = {
     "prop": styles.prop, "boss": pieces.boss, "bossarm": pieces.bossarm, "laser": pieces.laser,
     "dareva": pieces.dareva, "winbg": pieces.winbg, "part": pieces.part,
     "machine": pieces.machine, "ach": pieces.ach, "pickup": pieces.pickup, "ui": pieces.ui,
-    "picture": pieces.picture,
+    "picture": pieces.picture, "vizface": cutscene_art.viz_face,
+    "scene": cutscene_art.scene,
 }
 
 

@@ -20,23 +20,28 @@
 namespace Zaro {
 namespace {
 
-// The first half of the story, which the build must hold whole once every floor is designed;
-// the floors not designed yet are named here, so one that appears or goes shows.
-constexpr uint32_t kFloorsChecked = 50;
+// The whole story, which the build must hold once every floor is designed; the floors not
+// designed yet are named here, so one that appears or goes shows.
+constexpr uint32_t kFloorsChecked = 101;
 const std::set<uint32_t>& FloorsNotBuiltYet() {
     static const std::set<uint32_t> floors = [] {
         std::set<uint32_t> missing;
         for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
             missing.insert(floor);
         }
-        // The whole first phase and the second but for its floating platforms, its
-        // merry-go-rounds, its conveyor zigzag, crossing and fork and its boss.
-        for (uint32_t built = 0; built <= 45; ++built) {
+        // The whole first phase and the second but for its boss.
+        for (uint32_t built = 0; built <= 48; ++built) {
             missing.erase(built);
         }
-        for (uint32_t notYet : {26u, 42u, 44u}) {
-            missing.insert(notYet);
+        // The last phase but for its boss.
+        for (uint32_t built = 75; built <= 100; ++built) {
+            missing.erase(built);
         }
+        // The third phase but for its boss.
+        for (uint32_t built = 50; built <= 73; ++built) {
+            missing.erase(built);
+        }
+        missing.insert(99);
         return missing;
     }();
     return floors;
@@ -47,7 +52,7 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(FloorCatalogue, EveryCatalogueFloorOfTheFirstHalfIsInTheAssetsOrNamedAsNotBuilt) {
+TEST(FloorCatalogue, EveryCatalogueFloorIsInTheAssetsOrNamedAsNotBuilt) {
     const std::filesystem::path maps = std::filesystem::path(VELMORA_ASSET_ROOT) / "maps";
     for (uint32_t floor = 0; floor < kFloorsChecked; ++floor) {
         const std::string path = g_bestScoreEntries.at(floor).mapPath + ".map";

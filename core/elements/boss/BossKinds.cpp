@@ -1,6 +1,7 @@
 #include "core/elements/boss/Boss.h"
 #include "core/elements/traps/TrapFactory.h"
 #include "core/level/elements/BossElement.h"
+#include "core/level/elements/ElementKinds.h"
 
 namespace Zaro {
 
@@ -18,8 +19,8 @@ void AddBossTrapKinds(TrapFactory& factory) {
         built->SetActionEventTrigger(&f.GetActionTrigger());
         return built;
     };
-    factory.AddKinds(10028, 10028, boss);
-    factory.AddKinds(10049, 10051, boss);
+    factory.AddKinds(ElementKind::Boss, ElementKind::Boss, boss);
+    factory.AddKinds(ElementKind::Boss2, ElementKind::Boss4, boss);
 }
 
 } // namespace Zaro

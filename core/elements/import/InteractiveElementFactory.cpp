@@ -28,6 +28,7 @@
 #include "core/level/elements/AscendoModeElement.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/DoorElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/MusicalNoteControllerElement.h"
 #include "core/level/elements/RaceModeElement.h"
 #include "core/level/elements/ScriptedSteerableElement.h"
@@ -112,45 +113,65 @@ void InteractiveElementFactory::AddKinds(uint32_t firstKind, uint32_t lastKind,
 void InteractiveElementFactory::AddKindRows() {
     using F = InteractiveElementFactory;
     using GeometryLib::FPoint;
-    AddKinds(10002, 10002,
+    AddKinds(ElementKind::Hole, ElementKind::Hole,
              [](F& f, MapElement& r) { f.CreateBlankDeathTile(r, PlayerState::FallDeath); });
-    AddKinds(10031, 10031,
+    AddKinds(ElementKind::ExplodingTile, ElementKind::ExplodingTile,
              [](F& f, MapElement& r) { f.CreateBlankDeathTile(r, PlayerState::ExplodeDeath); });
-    AddKinds(10032, 10032, [](F& f, MapElement& r) {
-        f.CreateNumberedBlankDeathTile(r, PlayerState::ExplodeDeath);
-    });
-    AddKinds(10033, 10033, [](F& f, MapElement& r) {
+    AddKinds(
+        ElementKind::NumberedExplodingTile, ElementKind::NumberedExplodingTile,
+        [](F& f, MapElement& r) { f.CreateNumberedBlankDeathTile(r, PlayerState::ExplodeDeath); });
+    AddKinds(ElementKind::NumberedFallTile, ElementKind::NumberedFallTile, [](F& f, MapElement& r) {
         f.CreateNumberedBlankDeathTile(r, PlayerState::FallDeath);
     });
-    AddKinds(10041, 10041, [](F& f, MapElement& r) { f.CreateMusicalNoteController(r); });
-    AddKinds(10045, 10048, [](F& f, MapElement& r) { f.CreateMusicalNote(r); });
-    AddKinds(20002, 20002, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, 1.0f); });
-    AddKinds(20003, 20003, [](F& f, MapElement& r) { f.CreateConveyer(r, 1.0f, 0.0f); });
-    AddKinds(20004, 20004, [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, -1.0f); });
-    AddKinds(20005, 20005, [](F& f, MapElement& r) { f.CreateConveyer(r, -1.0f, 0.0f); });
-    AddKinds(20006, 20006, [](F& f, MapElement& r) { f.CreateSwitch(r); });
-    AddKinds(20007, 20007, [](F& f, MapElement& r) { f.CreateSelectiveMultiSwitch(r); });
-    AddKinds(20008, 20009, [](F& f, MapElement& r) { f.CreateDoor(r); });
-    AddKinds(20011, 20014, [](F& f, MapElement& r) { f.CreateCheckpoint(r); });
-    AddKinds(20015, 20018, [](F& f, MapElement& r) { f.CreateRaceCheckpoint(r); });
-    AddKinds(20019, 20019, [](F& f, MapElement& r) { f.CreateIceFloor(r); });
-    AddKinds(20020, 20020, [](F& f, MapElement& r) { f.CreateMultiSwitch(r); });
-    AddKinds(20021, 20021, [](F& f, MapElement& r) { f.CreateElevatorPad(r); });
-    AddKinds(20022, 20022, [](F& f, MapElement& r) { f.CreateConveyer(r); });
-    AddKinds(20023, 20024, [](F& f, MapElement& r) { f.SaveGroupedIME(r); });
-    AddKinds(20025, 20031, [](F& f, MapElement& r) { f.CreateAutomaticDoor(r); });
-    AddKinds(30130, 30130, [](F& f, MapElement& r) { f.CreateRandomRoomba(r); });
-    AddKinds(30131, 30132,
+    AddKinds(ElementKind::MusicalNoteController, ElementKind::MusicalNoteController,
+             [](F& f, MapElement& r) { f.CreateMusicalNoteController(r); });
+    AddKinds(ElementKind::MusicalNoteFirst, ElementKind::MusicalNoteLast,
+             [](F& f, MapElement& r) { f.CreateMusicalNote(r); });
+    AddKinds(ElementKind::ConveyorUp, ElementKind::ConveyorUp,
+             [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, 1.0f); });
+    AddKinds(ElementKind::ConveyorRight, ElementKind::ConveyorRight,
+             [](F& f, MapElement& r) { f.CreateConveyer(r, 1.0f, 0.0f); });
+    AddKinds(ElementKind::ConveyorDown, ElementKind::ConveyorDown,
+             [](F& f, MapElement& r) { f.CreateConveyer(r, 0.0f, -1.0f); });
+    AddKinds(ElementKind::ConveyorLeft, ElementKind::ConveyorLeft,
+             [](F& f, MapElement& r) { f.CreateConveyer(r, -1.0f, 0.0f); });
+    AddKinds(ElementKind::Lever, ElementKind::Lever,
+             [](F& f, MapElement& r) { f.CreateSwitch(r); });
+    AddKinds(ElementKind::SelectiveMultiLever, ElementKind::SelectiveMultiLever,
+             [](F& f, MapElement& r) { f.CreateSelectiveMultiSwitch(r); });
+    AddKinds(ElementKind::TopDoor, ElementKind::SideDoor,
+             [](F& f, MapElement& r) { f.CreateDoor(r); });
+    AddKinds(ElementKind::Checkpoint, ElementKind::CheckpointLast,
+             [](F& f, MapElement& r) { f.CreateCheckpoint(r); });
+    AddKinds(ElementKind::RaceCheckpoint, ElementKind::RaceCheckpointLast,
+             [](F& f, MapElement& r) { f.CreateRaceCheckpoint(r); });
+    AddKinds(ElementKind::IceFloor, ElementKind::IceFloor,
+             [](F& f, MapElement& r) { f.CreateIceFloor(r); });
+    AddKinds(ElementKind::MultiLever, ElementKind::MultiLever,
+             [](F& f, MapElement& r) { f.CreateMultiSwitch(r); });
+    AddKinds(ElementKind::ExitPad, ElementKind::ExitPad,
+             [](F& f, MapElement& r) { f.CreateElevatorPad(r); });
+    AddKinds(ElementKind::NumberedConveyor, ElementKind::NumberedConveyor,
+             [](F& f, MapElement& r) { f.CreateConveyer(r); });
+    AddKinds(ElementKind::ElementGroupFirst, ElementKind::ElementGroupLast,
+             [](F& f, MapElement& r) { f.SaveGroupedIME(r); });
+    AddKinds(ElementKind::AutomaticBigDoorFirst, ElementKind::AutomaticDoorLast,
+             [](F& f, MapElement& r) { f.CreateAutomaticDoor(r); });
+    AddKinds(ElementKind::Roomba, ElementKind::Roomba,
+             [](F& f, MapElement& r) { f.CreateRandomRoomba(r); });
+    AddKinds(ElementKind::DeliveryDrone, ElementKind::RoombaLast,
              [](F& f, MapElement& r) { f.CreateScriptedSteerableIME(r, 40.0f, 5.0f); });
-    AddKinds(30178, 30185, [](F& f, MapElement& r) { f.CreateCoin(r); });
-    AddKinds(30203, 30203, [](F& f, MapElement& r) { f.CreateCake(r); });
-    AddKinds(30232, 30232, [](F& f, MapElement& r) {
+    AddKinds(ElementKind::Coin, ElementKind::CoinLast,
+             [](F& f, MapElement& r) { f.CreateCoin(r); });
+    AddKinds(ElementKind::Cake, ElementKind::Cake, [](F& f, MapElement& r) { f.CreateCake(r); });
+    AddKinds(ElementKind::MoneyExitPickUp, ElementKind::MoneyExitPickUp, [](F& f, MapElement& r) {
         f.CreateOvertakeStateCollectable(r, PlayerState::MoneyExit);
     });
-    AddKinds(30233, 30233, [](F& f, MapElement& r) {
+    AddKinds(ElementKind::SaveExitPickUp, ElementKind::SaveExitPickUp, [](F& f, MapElement& r) {
         f.CreateOvertakeStateCollectable(r, PlayerState::SaveVizExit);
     });
-    AddKinds(30234, 30274, [](F& f, MapElement& r) { f.CreateHatCollectable(r); });
+    AddKinds(ElementKind::Cap, ElementKind::CapLast,
+             [](F& f, MapElement& r) { f.CreateHatCollectable(r); });
     struct ScriptedRow {
         uint32_t first;
         uint32_t last;
@@ -159,11 +180,21 @@ void InteractiveElementFactory::AddKindRows() {
         bool kills;
     };
     const ScriptedRow scripted[] = {
-        {40002, 40002, 300.0f, 80.0f, false}, {40039, 40040, 15.0f, 0.0f, false},
-        {40043, 40044, 15.0f, 0.0f, false},   {40047, 40047, 300.0f, 80.0f, true},
-        {40048, 40048, 20.0f, 2.5f, true},    {40049, 40049, 200.0f, 2.0f, true},
-        {40050, 40050, 150.0f, 30.0f, true},  {40051, 40051, 100.0f, 10.0f, true},
-        {40052, 40052, 75.0f, 10.0f, true},   {40055, 40056, 5.0f, 0.0f, false},
+        {ElementKind::ScriptedPart, ElementKind::ScriptedPart, 300.0f, 80.0f, false},
+        {ElementKind::Girl, ElementKind::GirlFlipped, 15.0f, 0.0f, false},
+        {ElementKind::Grandma, ElementKind::GrandmaFlipped, 15.0f, 0.0f, false},
+        // The killing roombas, each of its own speed and force.
+        {ElementKind::KillingRoombaFirst, ElementKind::KillingRoombaFirst, 300.0f, 80.0f, true},
+        {ElementKind::KillingRoombaFirst + 1, ElementKind::KillingRoombaFirst + 1, 20.0f, 2.5f,
+         true},
+        {ElementKind::KillingRoombaFirst + 2, ElementKind::KillingRoombaFirst + 2, 200.0f, 2.0f,
+         true},
+        {ElementKind::KillingRoombaFirst + 3, ElementKind::KillingRoombaFirst + 3, 150.0f, 30.0f,
+         true},
+        {ElementKind::KillingRoombaFirst + 4, ElementKind::KillingRoombaFirst + 4, 100.0f, 10.0f,
+         true},
+        {ElementKind::KillingRoombaLast, ElementKind::KillingRoombaLast, 75.0f, 10.0f, true},
+        {ElementKind::Dareva, ElementKind::DarevaFlipped, 5.0f, 0.0f, false},
     };
     for (const ScriptedRow& row : scripted) {
         AddKinds(row.first, row.last, [row](F& f, MapElement& r) {
@@ -174,10 +205,14 @@ void InteractiveElementFactory::AddKindRows() {
             }
         });
     }
-    AddKinds(40057, 40057, [](F& f, MapElement& r) { f.CreateScriptedSteerableWithEffectIME(r); });
-    AddKinds(50002, 50002, [](F& f, MapElement& r) { f.CreateAscendoMode(r); });
-    AddKinds(50003, 50003, [](F& f, MapElement& r) { f.CreateRaceMode(r); });
-    AddKinds(1000002, 1000010, [](F& f, MapElement& r) { f.CreateAchievementPlaque(r); });
+    AddKinds(ElementKind::ScriptedCatWithEffect, ElementKind::ScriptedCatWithEffect,
+             [](F& f, MapElement& r) { f.CreateScriptedSteerableWithEffectIME(r); });
+    AddKinds(ElementKind::AscendoMode, ElementKind::AscendoMode,
+             [](F& f, MapElement& r) { f.CreateAscendoMode(r); });
+    AddKinds(ElementKind::RaceMode, ElementKind::RaceMode,
+             [](F& f, MapElement& r) { f.CreateRaceMode(r); });
+    AddKinds(ElementKind::AchievementPlaqueFirst, ElementKind::AchievementPlaqueLast,
+             [](F& f, MapElement& r) { f.CreateAchievementPlaque(r); });
 }
 
 void InteractiveElementFactory::Create() {

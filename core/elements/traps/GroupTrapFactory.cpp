@@ -3,6 +3,7 @@
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/TrapGroup.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/format/RecordRefusal.h"
 #include "core/level/traps/GroupedTrapElement.h"
 
@@ -29,10 +30,10 @@ void GroupTrapFactory::CreateGroup(GroupedTrapElement* record) {
     m_currentRecord = record;
     std::unique_ptr<InteractiveElementGroup> group;
     switch (record->mapElementID) {
-    case 10012:
+    case ElementKind::TrapGroup:
         group = CreateIntervalTrapGroup();
         break;
-    case 10013:
+    case ElementKind::SequentialTrapGroup:
         group = CreateSequentialTrapGroup();
         break;
     default:

@@ -1,6 +1,7 @@
 #include "core/elements/traps/DelayedTrap.h"
 #include "core/elements/traps/IntervalTrap.h"
 #include "core/elements/traps/TrapFactory.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/grid/GridMap.h"
 #include "core/level/grid/GridRasterisers.h"
 #include "core/level/traps/IntervalTrapElement.h"
@@ -36,49 +37,59 @@ void AddIntervalTrapKinds(TrapFactory& factory) {
     const auto fallingFloor = [](TrapFactory& f, TrapElement& record) {
         return KillingIntervalTrap(f, record, PlayerState::FallDeath);
     };
-    factory.AddKinds(10003, 10003, fallingFloor);
-    factory.AddKinds(10039, 10039, fallingFloor);
-    factory.AddKinds(10022, 10022, [](TrapFactory& f, TrapElement& record) {
-        return KillingIntervalTrap(f, record, PlayerState::SpikeDeath);
-    });
-    factory.AddKinds(10004, 10004, [](TrapFactory&, TrapElement& trap) -> std::unique_ptr<Trap> {
-        auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
-        return std::make_unique<IntervalTrap>(&record, std::make_unique<TimedSlow>(1.0f, 0.2f));
-    });
-    factory.AddKinds(10005, 10005, [](TrapFactory&, TrapElement& trap) -> std::unique_ptr<Trap> {
-        auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
-        return std::make_unique<IntervalTrap>(&record, std::make_unique<Slow>(0.0f));
-    });
-    factory.AddKinds(10006, 10006, [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
-        auto& record = TrapFactory::RecordAs<DelayedTrapElement>(trap);
-        auto spikes = std::make_unique<DelayedTrap>(
-            &record, f.MakeKill(record.coveredGrids, PlayerState::SpikeDeath));
-        f.GetSpikeTraps().emplace(record.gridPosition, spikes.get());
-        return spikes;
-    });
-    factory.AddKinds(10014, 10014, [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
-        auto& record = TrapFactory::RecordAs<RadialTrapElement>(trap, "Not vortex trap element");
-        const auto reach =
-            GeometryLib::RadialToGrids(record.gridPosition, f.GetGrid(), record.radius);
-        record.coveredGrids = PointSet(reach.begin(), reach.end());
-        return std::make_unique<IntervalTrap>(
-            &record, std::make_unique<VortexEffect>(&record, f.GetGrid(), f.GetCheckpoints()));
-    });
-    factory.AddKinds(10015, 10015, [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
-        auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
-        return std::make_unique<IntervalTrap>(
-            &record,
-            std::make_unique<KillIfMoving>(f.GetCheckpoints(), f.GetGrid(), record.coveredGrids,
-                                           PlayerState::MovingDeath, TrapFactory::kRespawnWait));
-    });
+    factory.AddKinds(ElementKind::TrapDoor, ElementKind::TrapDoor, fallingFloor);
+    factory.AddKinds(ElementKind::FourPanelTrapDoor, ElementKind::FourPanelTrapDoor, fallingFloor);
+    factory.AddKinds(ElementKind::IntervalSpikes, ElementKind::IntervalSpikes,
+                     [](TrapFactory& f, TrapElement& record) {
+                         return KillingIntervalTrap(f, record, PlayerState::SpikeDeath);
+                     });
+    factory.AddKinds(ElementKind::SlowingTrapDoor, ElementKind::SlowingTrapDoor,
+                     [](TrapFactory&, TrapElement& trap) -> std::unique_ptr<Trap> {
+                         auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
+                         return std::make_unique<IntervalTrap>(
+                             &record, std::make_unique<TimedSlow>(1.0f, 0.2f));
+                     });
+    factory.AddKinds(ElementKind::StoppingTrapDoor, ElementKind::StoppingTrapDoor,
+                     [](TrapFactory&, TrapElement& trap) -> std::unique_ptr<Trap> {
+                         auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
+                         return std::make_unique<IntervalTrap>(&record,
+                                                               std::make_unique<Slow>(0.0f));
+                     });
+    factory.AddKinds(ElementKind::Spikes, ElementKind::Spikes,
+                     [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
+                         auto& record = TrapFactory::RecordAs<DelayedTrapElement>(trap);
+                         auto spikes = std::make_unique<DelayedTrap>(
+                             &record, f.MakeKill(record.coveredGrids, PlayerState::SpikeDeath));
+                         f.GetSpikeTraps().emplace(record.gridPosition, spikes.get());
+                         return spikes;
+                     });
+    factory.AddKinds(
+        ElementKind::Vortex, ElementKind::Vortex,
+        [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
+            auto& record =
+                TrapFactory::RecordAs<RadialTrapElement>(trap, "Not vortex trap element");
+            const auto reach =
+                GeometryLib::RadialToGrids(record.gridPosition, f.GetGrid(), record.radius);
+            record.coveredGrids = PointSet(reach.begin(), reach.end());
+            return std::make_unique<IntervalTrap>(
+                &record, std::make_unique<VortexEffect>(&record, f.GetGrid(), f.GetCheckpoints()));
+        });
+    factory.AddKinds(ElementKind::RedGreenLight, ElementKind::RedGreenLight,
+                     [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
+                         auto& record = TrapFactory::RecordAs<IntervalTrapElement>(trap);
+                         return std::make_unique<IntervalTrap>(
+                             &record, std::make_unique<KillIfMoving>(
+                                          f.GetCheckpoints(), f.GetGrid(), record.coveredGrids,
+                                          PlayerState::MovingDeath, TrapFactory::kRespawnWait));
+                     });
     const auto line = [](TrapFactory& f, TrapElement& trap) -> std::unique_ptr<Trap> {
         auto& record = TrapFactory::RecordAs<LineIntervalTrapElement>(trap, "not line element");
         record.coveredGrids = f.CellsOnMap(LineBounds(record));
         return std::make_unique<LineIntervalTrap>(
             &record, f.MakeKill(record.coveredGrids, PlayerState::ExplodeDeath));
     };
-    factory.AddKinds(10026, 10026, line);
-    factory.AddKinds(10058, 10060, line);
+    factory.AddKinds(ElementKind::CannonBeam, ElementKind::CannonBeam, line);
+    factory.AddKinds(ElementKind::CannonBeam2, ElementKind::CannonBeam4, line);
 }
 
 } // namespace Zaro

@@ -6,6 +6,7 @@
 #include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/TrapManager.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/TrapElement.h"
 
 #include <stdexcept>
@@ -18,9 +19,11 @@ namespace {
 // Trap kinds that never send a state: the group kinds, the ids between that no trap uses,
 // and everything outside the trap range.
 bool IsStatelessKind(uint32_t kind) {
-    return kind < 10003 || kind > 10061 || kind == 10012 || kind == 10013 ||
-           (kind >= 10031 && kind <= 10033) || (kind >= 10035 && kind <= 10037) ||
-           (kind >= 10040 && kind <= 10048);
+    return kind < ElementKind::FirstTrap || kind > ElementKind::LastTrap ||
+           kind == ElementKind::TrapGroup || kind == ElementKind::SequentialTrapGroup ||
+           (kind >= ElementKind::ExplodingTile && kind <= ElementKind::NumberedFallTile) ||
+           (kind > ElementKind::CountdownTrapDoor && kind < ElementKind::Countdown) ||
+           (kind > ElementKind::FourPanelTrapDoor && kind <= ElementKind::MusicalNoteLast);
 }
 
 template <typename State>
@@ -32,24 +35,27 @@ std::unique_ptr<InteractiveMapElementState> ReadState(Zavediduver::ByteReader& b
 
 RawTrapStateFactory::RawTrapStateFactory(TrapManager& traps) : m_traps(traps) {
     const StateReader interval = ReadState<IntervalTrapState>;
-    AddKinds(10003, 10008, interval);
-    AddKinds(10014, 10023, interval);
-    AddKinds(10026, 10026, interval);
-    AddKinds(10029, 10029, interval);
-    AddKinds(10034, 10034, interval);
-    AddKinds(10039, 10039, interval);
-    AddKinds(10058, 10061, interval);
-    AddKinds(10009, 10011, ReadState<RatTrapState>);
-    AddKinds(10024, 10025, ReadState<SpawningIntervalTrapState>);
+    AddKinds(ElementKind::TrapDoor, ElementKind::SpikesThird, interval);
+    // From the vortex to the bomb: the red-green light, the scheduled traps and the interval
+    // spikes between.
+    AddKinds(ElementKind::Vortex, ElementKind::Bomb, interval);
+    AddKinds(ElementKind::CannonBeam, ElementKind::CannonBeam, interval);
+    AddKinds(ElementKind::BombableTrapDoor, ElementKind::BombableTrapDoor, interval);
+    AddKinds(ElementKind::CountdownTrapDoor, ElementKind::CountdownTrapDoor, interval);
+    AddKinds(ElementKind::FourPanelTrapDoor, ElementKind::FourPanelTrapDoor, interval);
+    AddKinds(ElementKind::CannonBeam2, ElementKind::MultiScheduledTrapDoor, interval);
+    AddKinds(ElementKind::RatTrap, ElementKind::RatTrapThird, ReadState<RatTrapState>);
+    AddKinds(ElementKind::FollowSpawningTrap, ElementKind::TrapSpawningTrap,
+             ReadState<SpawningIntervalTrapState>);
     const StateReader arm = ReadState<FollowHitTrapState>;
-    AddKinds(10027, 10027, arm);
-    AddKinds(10030, 10030, arm);
-    AddKinds(10052, 10057, arm);
+    AddKinds(ElementKind::BossArm, ElementKind::BossArm, arm);
+    AddKinds(ElementKind::BossArmFlipped, ElementKind::BossArmFlipped, arm);
+    AddKinds(ElementKind::BossArm2, ElementKind::BossArm4Flipped, arm);
     const StateReader boss = ReadState<BossState>;
-    AddKinds(10028, 10028, boss);
-    AddKinds(10049, 10051, boss);
+    AddKinds(ElementKind::Boss, ElementKind::Boss, boss);
+    AddKinds(ElementKind::Boss2, ElementKind::Boss4, boss);
     // The countdown trap sends the plain record.
-    AddKinds(10038, 10038, ReadState<InteractiveMapElementState>);
+    AddKinds(ElementKind::Countdown, ElementKind::Countdown, ReadState<InteractiveMapElementState>);
 }
 
 std::unique_ptr<InteractiveMapElementState>

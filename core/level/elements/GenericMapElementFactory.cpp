@@ -5,6 +5,7 @@
 #include "core/level/elements/CombinedElement.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementDictionaries.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/MapElementID.h"
 #include "core/level/elements/MusicalNoteControllerElement.h"
 #include "core/level/elements/RaceModeElement.h"
@@ -54,8 +55,10 @@ bool IsBlockingProp(uint32_t kind) {
 }
 
 bool IsScriptedUnit(uint32_t kind) {
-    return InRange(kind, 30130, 30132) || kind == 40002 || InRange(kind, 40023, 40052) ||
-           kind == 40055 || kind == 40056;
+    return InRange(kind, ElementKind::Roomba, ElementKind::RoombaLast) ||
+           kind == ElementKind::ScriptedPart ||
+           InRange(kind, ElementKind::ScriptedUnitFirst, ElementKind::KillingRoombaLast) ||
+           kind == ElementKind::Dareva || kind == ElementKind::DarevaFlipped;
 }
 
 } // namespace
@@ -80,24 +83,23 @@ std::unique_ptr<MapElement> GenericMapElementFactory::Create(Zavediduver::ByteRe
 std::unique_ptr<MapElement>
 GenericMapElementFactory::CreateWholeTileMapElement(uint32_t kind,
                                                     Zavediduver::ByteReader& record) const {
-    if (kind == 10032 || kind == 10033 || InRange(kind, 20011, 20018)) {
+    if (kind == ElementKind::NumberedExplodingTile || kind == ElementKind::NumberedFallTile ||
+        InRange(kind, ElementKind::Checkpoint, ElementKind::RaceCheckpointLast)) {
         return TileNumberedMapElement::Deserialize(record);
     }
-    switch (kind) {
-    case 10041:
-        return MusicalNoteControllerElement::Deserialize(record, m_actionFactory);
-    case 10045:
-    case 10046:
-    case 10047:
-    case 10048:
+    if (InRange(kind, ElementKind::MusicalNoteFirst, ElementKind::MusicalNoteLast)) {
         return MusicalNoteElement::Deserialize(record);
-    case 20021:
-        return ElevatorPadElement::Deserialize(record);
-    case 20022:
-        return ConveyorElement::Deserialize(record);
-    case 20023:
-    case 20024:
+    }
+    if (InRange(kind, ElementKind::ElementGroupFirst, ElementKind::ElementGroupLast)) {
         return GroupedNumberedElement::Deserialize(record);
+    }
+    switch (kind) {
+    case ElementKind::MusicalNoteController:
+        return MusicalNoteControllerElement::Deserialize(record, m_actionFactory);
+    case ElementKind::ExitPad:
+        return ElevatorPadElement::Deserialize(record);
+    case ElementKind::NumberedConveyor:
+        return ConveyorElement::Deserialize(record);
     default:
         return WholeTileMapElement::Deserialize(record);
     }
@@ -112,29 +114,31 @@ GenericMapElementFactory::CreateFreeMapElement(uint32_t kind,
     if (IsScriptedUnit(kind)) {
         return ScriptedSteerableElement::Deserialize(record, m_actionFactory);
     }
-    if (InRange(kind, 20025, 20031)) {
+    if (InRange(kind, ElementKind::AutomaticBigDoorFirst, ElementKind::AutomaticDoorLast)) {
         return AutomaticDoorElement::Deserialize(record);
     }
-    if (InRange(kind, 30178, 30185)) {
+    if (InRange(kind, ElementKind::Coin, ElementKind::CoinLast)) {
         return CoinElement::Deserialize(record);
     }
-    if (kind == 30203 || InRange(kind, 30232, 30274)) {
+    // The cake, the pick-ups that end the floor and the caps.
+    if (kind == ElementKind::Cake ||
+        InRange(kind, ElementKind::MoneyExitPickUp, ElementKind::CapLast)) {
         return CircleNumberedElement::Deserialize(record);
     }
-    if (InRange(kind, 1000002, 1000010)) {
+    if (InRange(kind, ElementKind::AchievementPlaqueFirst, ElementKind::AchievementPlaqueLast)) {
         return AchievementPlaqueElement::Deserialize(record);
     }
     switch (kind) {
-    case 20006:
+    case ElementKind::Lever:
         return SwitchElement::Deserialize(record, m_actionFactory);
-    case 20007:
+    case ElementKind::SelectiveMultiLever:
         return SelectiveMultiSwitchElement::Deserialize(record, m_actionFactory);
-    case 20008:
-    case 20009:
+    case ElementKind::TopDoor:
+    case ElementKind::SideDoor:
         return DoorElement::Deserialize(record);
-    case 20020:
+    case ElementKind::MultiLever:
         return MultiSwitchElement::Deserialize(record, m_actionFactory);
-    case 40057:
+    case ElementKind::ScriptedCatWithEffect:
         return ScriptedSteerableWithEffectElement::Deserialize(record, m_actionFactory);
     default:
         return FreeMapElement::Deserialize(record);
@@ -145,12 +149,12 @@ std::unique_ptr<MapElement>
 GenericMapElementFactory::CreateLogicalMapElement(uint32_t kind,
                                                   Zavediduver::ByteReader& record) const {
     switch (kind) {
-    case 20023:
-    case 20024:
+    case ElementKind::ElementGroupFirst:
+    case ElementKind::ElementGroupLast:
         return GroupedNumberedElement::Deserialize(record);
-    case 50002:
+    case ElementKind::AscendoMode:
         return AscendoModeElement::Deserialize(record);
-    case 50003:
+    case ElementKind::RaceMode:
         return RaceModeElement::Deserialize(record, m_actionFactory);
     default:
         throw std::runtime_error("invalid logical map element id");

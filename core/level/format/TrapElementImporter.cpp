@@ -1,6 +1,7 @@
 #include "core/level/format/TrapElementImporter.h"
 
 #include "core/level/elements/BossElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/format/RecordRefusal.h"
 #include "core/level/format/SectionReading.h"
 #include "core/level/traps/IntervalTrapElement.h"
@@ -16,64 +17,63 @@ namespace {
 constexpr uint64_t kLeastFramedTrap = 4 + 26;
 
 // The kinds read as trap groups; every other kind is a trap.
-constexpr uint32_t kGroupKind = 10012;
-constexpr uint32_t kSequentialGroupKind = 10013;
+constexpr uint32_t kGroupKind = ElementKind::TrapGroup;
+constexpr uint32_t kSequentialGroupKind = ElementKind::SequentialTrapGroup;
 
 bool IsGroupKind(uint32_t kind) {
     return kind == kGroupKind || kind == kSequentialGroupKind;
 }
 
 std::unique_ptr<TrapElement> ReadTrap(uint32_t kind, Zavediduver::ByteReader& record) {
-    switch (kind) {
-    case 10003:
-    case 10004:
-    case 10005:
-    case 10015:
-    case 10022:
-    case 10024:
-    case 10029:
-        return IntervalTrapElement::Deserialize(record);
-    case 10006:
-    case 10007:
-    case 10008:
-    case 10010:
-    case 10011:
-    case 10023:
-    case 10027:
-    case 10030:
-    case 10052:
-    case 10053:
-    case 10054:
-    case 10055:
-    case 10056:
-    case 10057:
-        return DelayedTrapElement::Deserialize(record);
-    case 10009:
-        return RatTrapElement::Deserialize(record);
-    case 10014:
-        return RadialTrapElement::Deserialize(record);
-    case 10016:
-    case 10017:
-    case 10018:
-    case 10019:
-    case 10020:
-    case 10021:
+    if (kind > ElementKind::ScheduledSpikes && kind <= ElementKind::ScheduledTrapLast) {
         return ScheduledTrapElement::Deserialize(record);
-    case 10025:
+    }
+    switch (kind) {
+    case ElementKind::TrapDoor:
+    case ElementKind::SlowingTrapDoor:
+    case ElementKind::StoppingTrapDoor:
+    case ElementKind::RedGreenLight:
+    case ElementKind::IntervalSpikes:
+    case ElementKind::FollowSpawningTrap:
+    case ElementKind::BombableTrapDoor:
+        return IntervalTrapElement::Deserialize(record);
+    case ElementKind::Spikes:
+    case ElementKind::SpikesSecond:
+    case ElementKind::SpikesThird:
+    case ElementKind::RatTrapSecond:
+    case ElementKind::RatTrapThird:
+    case ElementKind::Bomb:
+    case ElementKind::BossArm:
+    case ElementKind::BossArmFlipped:
+    case ElementKind::BossArm2:
+    case ElementKind::BossArm3:
+    case ElementKind::BossArm4:
+    case ElementKind::BossArm2Flipped:
+    case ElementKind::BossArm3Flipped:
+    case ElementKind::BossArm4Flipped:
+        return DelayedTrapElement::Deserialize(record);
+    case ElementKind::RatTrap:
+        return RatTrapElement::Deserialize(record);
+    case ElementKind::Vortex:
+        return RadialTrapElement::Deserialize(record);
+    case ElementKind::ScheduledTrapDoor:
+    case ElementKind::ScheduledSpikes:
+        return ScheduledTrapElement::Deserialize(record);
+    case ElementKind::TrapSpawningTrap:
         return TrapSpawningTrapElement::Deserialize(record);
-    case 10026:
-    case 10058:
-    case 10059:
-    case 10060:
+    case ElementKind::CannonBeam:
+    case ElementKind::CannonBeam2:
+    case ElementKind::CannonBeam3:
+    case ElementKind::CannonBeam4:
         return LineIntervalTrapElement::Deserialize(record);
-    case 10028:
-    case 10049:
-    case 10050:
-    case 10051:
+    case ElementKind::Boss:
+    case ElementKind::Boss2:
+    case ElementKind::Boss3:
+    case ElementKind::Boss4:
         return BossElement::Deserialize(record);
-    case 10039:
+    case ElementKind::FourPanelTrapDoor:
         return FourPanelTrapDoorElement::Deserialize(record);
-    case 10061:
+    case ElementKind::MultiScheduledTrapDoor:
         return MultiScheduledTrapElement::Deserialize(record);
     default:
         throw std::runtime_error("Not yet Implemented");

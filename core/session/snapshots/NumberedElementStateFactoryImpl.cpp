@@ -8,6 +8,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/elements/states/RaceModeState.h"
 #include "core/elements/states/SecondarySteerableUnitState.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/MapElement.h"
 
 #include <stdexcept>
@@ -29,28 +30,29 @@ struct KindRange {
 };
 
 // The element kinds that send a state, and the record each sends. The numbered death tiles
-// (10032, 10033) send the plain record like the other numbered floors.
+// send the plain record like the other numbered floors.
+namespace Kind = ElementKind;
 constexpr KindRange kKinds[] = {
-    {10032, 10033, Read<InteractiveMapElementState>},
-    {10041, 10041, Read<MusicalNoteState>},
-    {10045, 10048, Read<MusicalNoteState>},
-    {20006, 20007, Read<OnOffState>},
-    {20008, 20009, Read<DoorState>},
-    {20011, 20018, Read<OnOffState>},
-    {20020, 20020, Read<OnOffState>},
-    {20021, 20021, Read<ElevatorPadState>},
-    {20022, 20024, Read<InteractiveMapElementState>},
-    {20025, 20031, Read<DoorState>},
-    {30130, 30132, Read<SecondarySteerableUnitState>},
-    {30178, 30185, Read<CollectableState>},
-    {30203, 30203, Read<CollectableState>},
-    {30232, 30274, Read<CollectableState>},
-    {40002, 40002, Read<SecondarySteerableUnitState>},
-    {40023, 40052, Read<SecondarySteerableUnitState>},
-    {40055, 40057, Read<SecondarySteerableUnitState>},
-    {50002, 50002, Read<AscendoModeState>},
-    {50003, 50003, Read<RaceModeState>},
-    {1000002, 1000010, Read<OnOffState>},
+    {Kind::NumberedExplodingTile, Kind::NumberedFallTile, Read<InteractiveMapElementState>},
+    {Kind::MusicalNoteController, Kind::MusicalNoteController, Read<MusicalNoteState>},
+    {Kind::MusicalNoteFirst, Kind::MusicalNoteLast, Read<MusicalNoteState>},
+    {Kind::Lever, Kind::SelectiveMultiLever, Read<OnOffState>},
+    {Kind::TopDoor, Kind::SideDoor, Read<DoorState>},
+    {Kind::Checkpoint, Kind::RaceCheckpointLast, Read<OnOffState>},
+    {Kind::MultiLever, Kind::MultiLever, Read<OnOffState>},
+    {Kind::ExitPad, Kind::ExitPad, Read<ElevatorPadState>},
+    {Kind::NumberedConveyor, Kind::ElementGroupLast, Read<InteractiveMapElementState>},
+    {Kind::AutomaticBigDoorFirst, Kind::AutomaticDoorLast, Read<DoorState>},
+    {Kind::Roomba, Kind::RoombaLast, Read<SecondarySteerableUnitState>},
+    {Kind::Coin, Kind::CoinLast, Read<CollectableState>},
+    {Kind::Cake, Kind::Cake, Read<CollectableState>},
+    {Kind::MoneyExitPickUp, Kind::CapLast, Read<CollectableState>},
+    {Kind::ScriptedPart, Kind::ScriptedPart, Read<SecondarySteerableUnitState>},
+    {Kind::ScriptedUnitFirst, Kind::KillingRoombaLast, Read<SecondarySteerableUnitState>},
+    {Kind::Dareva, Kind::ScriptedCatWithEffect, Read<SecondarySteerableUnitState>},
+    {Kind::AscendoMode, Kind::AscendoMode, Read<AscendoModeState>},
+    {Kind::RaceMode, Kind::RaceMode, Read<RaceModeState>},
+    {Kind::AchievementPlaqueFirst, Kind::AchievementPlaqueLast, Read<OnOffState>},
 };
 
 const KindRange* FindKind(MapElementID kind) {

@@ -2,6 +2,7 @@
 
 #include "core/elements/traps/Trap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/view/elements/NodeGridTracker.h"
 #include "foundation/utilities/TextConversions.h"
@@ -19,14 +20,14 @@ Trap* TrapSpawningTrap2D::CreateTrap(const SpawnedIntervalTrapState& state) {
     const IntervalTrapElement* spawning = m_spawning->GetTrapSpawningTrapElement();
     std::unique_ptr<IntervalTrapElement> record;
     switch (state.kind) {
-    case 10003:
-    case 10029:
+    case ElementKind::TrapDoor:
+    case ElementKind::BombableTrapDoor:
         record = TrapSpawningTrap::GenerateTrapDoorElement(spawning);
         break;
-    case 10006:
+    case ElementKind::Spikes:
         record = TrapSpawningTrap::GenerateSpikeTrapElement(spawning);
         break;
-    case 10014:
+    case ElementKind::Vortex:
         record = TrapSpawningTrap::GenerateVortexElement(spawning);
         break;
     default:

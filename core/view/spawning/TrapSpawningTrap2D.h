@@ -15,8 +15,8 @@ public:
                        ZOrderManager& zOrders, GridMap& grid);
 
 protected:
-    // Kinds 10003 and 10029 (trap doors), 10006 (spikes) and 10014 (vortices); any other kind
-    // is refused with a warning.
+    // Trap doors (plain and bombable), spikes and vortices; any other kind is refused with a
+    // warning.
     Trap* CreateTrap(const SpawnedIntervalTrapState& state) override;
     void DoRemove(uint32_t number) override;
 

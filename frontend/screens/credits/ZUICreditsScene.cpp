@@ -3,12 +3,12 @@
 #include "app/AudioEngineEx.h"
 #include "app/SceneHop.h"
 #include "engine/nodes/DrawNode.h"
-#include "engine/nodes/Label.h"
 #include "engine/scenes/Application.h"
 #include "engine/scenes/Director.h"
 #include "engine/widgets/Button.h"
 #include "frontend/screens/credits/CreditsLinks.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
+#include "story/cutscenes/CutsceneCredits.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -25,10 +25,6 @@ constexpr std::array<float, 4> kSlotY{390.0f, 315.0f, 240.0f, 165.0f};
 constexpr float kBackMargin = 30.0f;
 constexpr unsigned kDiscSegments = 40;
 constexpr SceneHop kBackHop{SceneHop::Kind::FromBottom, 0.35f};
-
-const Scena::Size kRollFrame{2560.0f, 1440.0f};
-constexpr Scena::Color4B kRollBackground{30, 30, 40, 255};
-constexpr Scena::Color4B kRollText{241, 198, 153, 255};
 
 void BackToMainMenu() {
     ReplaceRunningScene(ZUIMainMenuScene::create(ZUIMainMenuScene::Menu), kBackHop, "main menu");
@@ -63,25 +59,6 @@ std::vector<std::string> ZUICreditsScene::StoreFramesOf(Zaro::PlayerSystemPlatfo
     }
 }
 
-Scena::Node* ZUICreditsScene::CreateRollPlaceholder() {
-    Scena::LayerColor* roll =
-        Scena::LayerColor::create(kRollBackground, kRollFrame.width, kRollFrame.height);
-    Scena::Label* title = Scena::Label::createWithTTF("Velmora", "fonts/riffic.ttf", 200.0f);
-    Scena::Label* thanks = Scena::Label::createWithTTF(
-        "made by the Velmora developers\nthank you for playing", "fonts/boogaloo.ttf", 90.0f,
-        Scena::Size(), Scena::TextHAlignment::Center);
-    if (roll == nullptr || title == nullptr || thanks == nullptr) {
-        return roll;
-    }
-    title->setTextColor(kRollText);
-    thanks->setTextColor(kRollText);
-    title->setPosition(kRollFrame.width / 2.0f, kRollFrame.height / 2.0f + 200.0f);
-    thanks->setPosition(kRollFrame.width / 2.0f, kRollFrame.height / 2.0f - 100.0f);
-    roll->addChild(title);
-    roll->addChild(thanks);
-    return roll;
-}
-
 Scena::Button* ZUICreditsScene::MakeLinkButton(const std::string& frame) {
     Scena::Button* button = Scena::Button::create(frame, frame);
     if (button == nullptr) {
@@ -102,8 +79,9 @@ bool ZUICreditsScene::init(Zaro::PlayerSystemPlatform platform) {
         addChild(m_dotLayer);
     }
     // The roll paints the whole screen; behind the discs, so they show.
-    m_creditsRoll = CreateRollPlaceholder();
+    m_creditsRoll = CutsceneCredits::create(CutsceneCredits::MenuCredits);
     if (m_creditsRoll != nullptr) {
+        m_creditsRoll->Play();
         addChild(m_creditsRoll, -1);
     }
 

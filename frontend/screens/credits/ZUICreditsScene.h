@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CutsceneCredits;
 class ZUICoreButton;
 namespace Scena {
 class Button;
@@ -51,15 +52,13 @@ public:
     Scena::Button* GetTumblrButton() const { return m_tumblrButton; }
     ZUICoreButton* GetBackButton() const { return m_backButton; }
     int32_t GetMusicId() const { return m_musicId; }
-    Scena::Node* GetCreditsRoll() const { return m_creditsRoll; }
+    CutsceneCredits* GetCreditsRoll() const { return m_creditsRoll; }
     Scena::DrawNode* GetDotLayer() const { return m_dotLayer; }
     // Every link button made, in the order they were added.
     std::vector<Scena::Button*> GetLinkButtons() const;
 
 private:
     Scena::Button* MakeLinkButton(const std::string& frame);
-    // Stands where the credits roll goes until the roll exists.
-    static Scena::Node* CreateRollPlaceholder();
 
     Scena::Button* m_storeButtonA = nullptr;
     Scena::Button* m_storeButtonB = nullptr;
@@ -71,6 +70,6 @@ private:
     Scena::Button* m_tumblrButton = nullptr;
     ZUICoreButton* m_backButton = nullptr;
     int32_t m_musicId = -1;
-    Scena::Node* m_creditsRoll = nullptr;
+    CutsceneCredits* m_creditsRoll = nullptr;
     Scena::DrawNode* m_dotLayer = nullptr;
 };

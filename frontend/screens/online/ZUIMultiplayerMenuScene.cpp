@@ -21,15 +21,19 @@ bool ZUIMultiplayerMenuScene::init() {
     if (Scena::LayerColor* ground = Scena::LayerColor::create(kGround)) {
         addChild(ground);
     }
+    // The page slides itself by whole screens of design units in its parent's space, as in the
+    // main menu's scaled layer: so it stands in such a layer here too, not scaled itself.
+    Scena::Node* layer = Scena::Node::create();
     m_panel = ZUIMultiplayerPanelEx::create();
-    if (m_panel == nullptr) {
+    if (layer == nullptr || m_panel == nullptr) {
         return false;
     }
-    addChild(m_panel);
-    m_panel->setScale(kPanelScale);
+    addChild(layer);
+    layer->setScale(kPanelScale);
     const Scena::Director& director = Scena::Director::getInstance();
     const Scena::Size visible = director.getVisibleSize();
-    m_panel->setPosition(director.getVisibleOrigin() +
-                         Scena::Vec2(visible.width / 2, visible.height / 2));
+    layer->setPosition(director.getVisibleOrigin());
+    layer->addChild(m_panel);
+    m_panel->setPosition(Scena::Vec2(visible.width / 2, visible.height / 2) * (1.0f / kPanelScale));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/TextField.h"
+#include "frontend/screens/online/LobbyTextField.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
 #include "frontend/screens/online/ZUINetworkSettings.h"
 #include "ui/buttons/ZUICoreButton.h"
@@ -11,7 +12,6 @@
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/buttons/ZUISkewedRectButtonProperties.h"
 #include "ui/layout/RLM.h"
-#include "ui/platform/TextHelper.h"
 
 #include <vector>
 
@@ -21,15 +21,12 @@ const char* const kFont = "fonts/riffic.ttf";
 constexpr Scena::Color4B kTextColour{51, 51, 51, 255};
 constexpr Scena::Color4B kHoverColour{255, 255, 255, 255};
 constexpr Scena::Color4B kCardColour{147, 58, 120, 255};
-constexpr Scena::Color4B kPlaceholderColour{204, 204, 204, 255};
-constexpr Scena::Color4B kFieldColour{117, 103, 114, 255};
 constexpr float kTitleSize = 144.0f;
 constexpr float kSubtitleSize = 60.0f;
 constexpr float kTitleDegrees = -5.0f;
 constexpr float kJoinTitleShift = 30.0f;
 constexpr float kCardTitleSize = 100.0f;
 constexpr float kMessageSize = 36.0f;
-constexpr float kFieldSize = 80.0f;
 constexpr float kMessageGap = 50.0f;
 constexpr float kCornerInset = 50.0f;
 
@@ -172,30 +169,14 @@ void ZUIMultiplayerPanel::SetupNetworkInfo() {
     }
 }
 
-Scena::TextField* ZUIMultiplayerPanel::AddTextField(Scena::DrawNode*& background,
-                                                    const char* placeholder, int maxLength) {
-    background = TextHelper::CreateTextFieldBackground();
-    if (background != nullptr) {
-        m_mainNode->addChild(background);
-    }
-    Scena::TextField* field = Scena::TextField::create(placeholder, kFont, kFieldSize);
-    if (field != nullptr) {
-        field->setPlaceHolderColor(kPlaceholderColour);
-        field->setTextColor(kFieldColour);
-        field->setCursorEnabled(true);
-        field->setMaxLengthEnabled(true);
-        field->setMaxLength(maxLength);
-        m_mainNode->addChild(field);
-    }
-    return field;
-}
-
 void ZUIMultiplayerPanel::SetupNicknameField() {
-    m_nicknameField = AddTextField(m_nicknameBackground, "password", kNicknameLength);
+    m_nicknameField = AddLobbyTextField(*m_mainNode, m_nicknameBackground, "password",
+                                        kNicknameLength, FieldAlignment::Left);
 }
 
 void ZUIMultiplayerPanel::SetupInstanceIDField() {
-    m_instanceField = AddTextField(m_instanceBackground, "Instance #", kInstanceLength);
+    m_instanceField = AddLobbyTextField(*m_mainNode, m_instanceBackground, "Instance #",
+                                        kInstanceLength, FieldAlignment::Left);
 }
 
 void ZUIMultiplayerPanel::SetupBackButton() {

@@ -76,6 +76,4 @@ private:
     void SetupNicknameField();
     void SetupInstanceIDField();
     void SetupBackButton();
-    Scena::TextField* AddTextField(Scena::DrawNode*& background, const char* placeholder,
-                                   int maxLength);
 };

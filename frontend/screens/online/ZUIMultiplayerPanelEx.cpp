@@ -2,10 +2,16 @@
 
 #include "app/services/Account.h"
 #include "app/services/ServiceGlobals.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/widgets/TextField.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/TextConversions.h"
+#include "frontend/screens/online/UnsignedNumberText.h"
+#include "frontend/screens/online/ZUICreateRoomPanelEx.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
 #include "frontend/screens/online/ZUINetworkSettings.h"
 #include "online/ClientQuickJoinHeader.h"
@@ -14,6 +20,7 @@
 #include "online/KivoClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/OnlineSceneDirector.h"
+#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
 
@@ -27,21 +34,6 @@ std::string SignedInName() {
     return "";
 }
 
-// A number as a stream reads it, except that a sign is no part of an instance number: "-1"
-// would wrap to a huge one.
-bool ReadInstanceNumber(const std::string& text, uint32_t& number) {
-    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
-    if (first != std::string::npos && text[first] == '-') {
-        return false;
-    }
-    unsigned int value = 0;
-    if (!Zavediduver::StringToType(text, value)) {
-        return false;
-    }
-    number = value;
-    return true;
-}
-
 } // namespace
 
 ZUIMultiplayerPanelEx* ZUIMultiplayerPanelEx::create() {
@@ -51,6 +43,10 @@ ZUIMultiplayerPanelEx* ZUIMultiplayerPanelEx::create() {
 ZUIMultiplayerPanelEx::~ZUIMultiplayerPanelEx() {
     // The panel destroyed while connecting: the connect is cancelled, not waited for.
     g_lobbyClientIOServiceThread.join();
+    if (m_mainNodeDetached && m_mainNode != nullptr) {
+        m_mainNodeDetached = false;
+        m_mainNode->release();
+    }
 }
 
 bool ZUIMultiplayerPanelEx::init() {
@@ -151,7 +147,7 @@ void ZUIMultiplayerPanelEx::OnRaceQuickJoinPressed() {
 
 void ZUIMultiplayerPanelEx::OnJoinInstancePressed() {
     uint32_t instance = 0;
-    if (m_instanceField == nullptr || !ReadInstanceNumber(m_instanceField->getString(), instance)) {
+    if (m_instanceField == nullptr || !ReadUnsignedNumber(m_instanceField->getString(), instance)) {
         ZaroLobby::g_lobbyMessageQueue.push("Not a valid number!");
         return;
     }
@@ -172,6 +168,69 @@ void ZUIMultiplayerPanelEx::OnJoinInstancePressed() {
 
 void ZUIMultiplayerPanelEx::OnCustomGamePressed() {
     SetPreferredPlayerInfo();
+    if (m_createRoomPanel != nullptr || m_mainNodeDetached) {
+        return;
+    }
+    CreateCreateRoomPanel();
+    // Its way back opens once this page's controls are off, at the slide's end.
+    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
+        m_createRoomPanel->GetBackButton()->Disable();
+    }
+    runAction(Scena::Sequence::create(
+        {Scena::EaseOut::create(Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, kScreenHeight)),
+                                kSlideRate),
+         Scena::CallFunc::create([this] { DisableMainNode(); })}));
+}
+
+void ZUIMultiplayerPanelEx::CreateCreateRoomPanel() {
+    if (m_createRoomPanel != nullptr) {
+        return;
+    }
+    m_createRoomPanel = ZUICreateRoomPanelEx::create();
+    if (m_createRoomPanel == nullptr) {
+        return;
+    }
+    m_createRoomPanel->SetBackCallback([this] { LeaveCreateRoomPanel(); });
+    addChild(m_createRoomPanel);
+    // One screen below the visible area's lower-left corner.
+    m_createRoomPanel->setPosition(
+        Scena::Vec2(-m_halfSize.width, -m_halfSize.height - kScreenHeight));
+}
+
+void ZUIMultiplayerPanelEx::LeaveCreateRoomPanel() {
+    runAction(Scena::Sequence::create(
+        {Scena::CallFunc::create([this] { EnableMainNode(); }),
+         Scena::EaseOut::create(
+             Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, -kScreenHeight)), kSlideRate),
+         Scena::CallFunc::create([this] {
+             if (ZUICreateRoomPanelEx* panel = m_createRoomPanel) {
+                 m_createRoomPanel = nullptr;
+                 panel->removeFromParent();
+             }
+         })}));
+}
+
+void ZUIMultiplayerPanelEx::DisableMainNode() {
+    if (m_mainNodeDetached || m_mainNode == nullptr) {
+        return;
+    }
+    m_mainNode->retain();
+    m_mainNodeDetached = true;
+    m_mainNode->unscheduleUpdate();
+    m_mainNode->removeFromParent();
+    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
+        m_createRoomPanel->GetBackButton()->Enable();
+    }
+}
+
+void ZUIMultiplayerPanelEx::EnableMainNode() {
+    if (!m_mainNodeDetached || m_mainNode == nullptr) {
+        return;
+    }
+    m_mainNode->scheduleUpdate();
+    addChild(m_mainNode);
+    m_mainNodeDetached = false;
+    m_mainNode->release();
 }
 
 void ZUIMultiplayerPanelEx::update(float /*dt*/) {

@@ -1,6 +1,11 @@
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "foundation/utilities/Logger.h"
+#include "frontend/screens/online/ZUICustomStoryPanelEx.h"
 #include "online/ConnectionHelpers.h"
 #include "online/NetworkedZaroLobbyClient.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
@@ -31,11 +36,40 @@ void ZUIStoryPanelEx::update(float) {
 }
 
 void ZUIStoryPanelEx::CreateCustomPanel(CustomKind kind) {
-    Zavediduver::Logger().Log(Zavediduver::Logger::INFO,
-                              "the custom story panel (kind " +
-                                  std::to_string(static_cast<int>(kind)) + ") is not built yet");
+    if (m_customPanel != nullptr) {
+        return;
+    }
+    m_customPanel = ZUICustomStoryPanelEx::create(static_cast<ZUICustomStoryPanel::Type>(kind),
+                                                  ClientLoaderType::Sessioned);
+    if (m_customPanel == nullptr) {
+        Zavediduver::Logger().Log(Zavediduver::Logger::ERROR,
+                                  "the custom story panel (kind " +
+                                      std::to_string(static_cast<int>(kind)) +
+                                      ") could not be made");
+        return;
+    }
+    m_customPanel->SetBackCallback([this] { LeaveCustomPanel(); });
+    m_customPanel->setPosition(Scena::Vec2(0, -kScreenHeight));
+    addChild(m_customPanel);
 }
 
 void ZUIStoryPanelEx::ShowCustomPanel(CustomKind kind) {
+    const bool fresh = m_customPanel == nullptr;
     CreateCustomPanel(kind);
+    if (fresh && m_customPanel != nullptr) {
+        runAction(Scena::EaseOut::create(
+            Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, kScreenHeight)), kSlideRate));
+    }
+}
+
+void ZUIStoryPanelEx::LeaveCustomPanel() {
+    runAction(Scena::Sequence::create(
+        {Scena::EaseOut::create(
+             Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, -kScreenHeight)), kSlideRate),
+         Scena::CallFunc::create([this] {
+             if (ZUICustomStoryPanelEx* panel = m_customPanel) {
+                 m_customPanel = nullptr;
+                 panel->removeFromParent();
+             }
+         })}));
 }

@@ -13,6 +13,7 @@
 #include "core/elements/states/IMEStates.h"
 #include "core/level/elements/CoinElement.h"
 #include "core/level/elements/DoorElement.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/FreeMapElement.h"
 #include "core/level/elements/SwitchElement.h"
 #include "core/level/elements/WholeTileMapElement.h"
@@ -69,6 +70,8 @@ template <typename R> R* Narrow(Zaro::MapElement* element) {
     return record;
 }
 
+namespace Kind = Zaro::ElementKind;
+
 bool Within(Zaro::MapElementID kind, Zaro::MapElementID first, Zaro::MapElementID last) {
     return kind >= first && kind <= last;
 }
@@ -107,17 +110,17 @@ MapElementKivo2DFactory::DoCreateWholeTileElement(const Zaro::TileElementPropert
     if (const auto creator = lent.find(kind); creator != lent.end() && creator->second) {
         return creator->second(*this, row, element);
     }
-    // 10046 to 10048 are note tiles as 10045 is (the reader takes them so).
-    if (kind == 10041 || Within(kind, 10045, 10048)) {
+    if (kind == Kind::MusicalNoteController ||
+        Within(kind, Kind::MusicalNoteFirst, Kind::MusicalNoteLast)) {
         return CreateMusicalNote(row, element);
     }
-    if (Within(kind, 20011, 20018)) {
+    if (Within(kind, Kind::Checkpoint, Kind::RaceCheckpointLast)) {
         return CreateCheckpoint(row, element);
     }
-    if (kind == 20021) {
+    if (kind == Kind::ExitPad) {
         return CreateElevatorPad(row, element);
     }
-    if (kind == 20022) {
+    if (kind == Kind::NumberedConveyor) {
         return CreateConveyor(row, element);
     }
     return CreateNonInteractiveTileElement(row, element);
@@ -134,23 +137,28 @@ MapElementKivo2DFactory::DoCreateFreeElement(const Zaro::FreeElementProperties& 
         Creator creator;
     };
     static constexpr Row kRows[] = {
-        {20006, 20007, &MapElementKivo2DFactory::CreateLeverKivo2D},
-        {20008, 20009, &MapElementKivo2DFactory::CreateDoorKivo2D},
-        {20020, 20020, &MapElementKivo2DFactory::CreateLeverKivo2D},
-        {20025, 20028, &MapElementKivo2DFactory::CreateAutomaticDoorKivo2D},
-        {20029, 20031, &MapElementKivo2DFactory::CreateDoorKivo2D},
-        {30098, 30101, &MapElementKivo2DFactory::CreateBigWindow},
-        {30114, 30114, &MapElementKivo2DFactory::CreateP1Chute},
-        {30118, 30118, &MapElementKivo2DFactory::CreateP1Chute},
-        {30131, 30131, &MapElementKivo2DFactory::CreateDeliveryDrone},
-        {30162, 30162, &MapElementKivo2DFactory::CreateCat},
-        {30166, 30166, &MapElementKivo2DFactory::CreateCat},
-        {30178, 30178, &MapElementKivo2DFactory::CreateCoinKivo2D},
-        {30188, 30193, &MapElementKivo2DFactory::CreatePlant},
-        {30203, 30203, &MapElementKivo2DFactory::CreateCake},
-        {30232, 30274, &MapElementKivo2DFactory::CreateHatKivo2D},
-        {40055, 40056, &MapElementKivo2DFactory::CreateDareva},
-        {1000002, 1000010, &MapElementKivo2DFactory::CreateAchievementPlaque},
+        {Kind::Lever, Kind::SelectiveMultiLever, &MapElementKivo2DFactory::CreateLeverKivo2D},
+        {Kind::TopDoor, Kind::SideDoor, &MapElementKivo2DFactory::CreateDoorKivo2D},
+        {Kind::MultiLever, Kind::MultiLever, &MapElementKivo2DFactory::CreateLeverKivo2D},
+        {Kind::AutomaticBigDoorFirst, Kind::AutomaticBigDoorLast,
+         &MapElementKivo2DFactory::CreateAutomaticDoorKivo2D},
+        // The automatic top and side doors look like the plain ones.
+        {Kind::AutomaticBigDoorLast + 1, Kind::AutomaticDoorLast,
+         &MapElementKivo2DFactory::CreateDoorKivo2D},
+        {Kind::BigWindowFirst, Kind::BigWindowLast, &MapElementKivo2DFactory::CreateBigWindow},
+        {Kind::Chute, Kind::Chute, &MapElementKivo2DFactory::CreateP1Chute},
+        {Kind::ChuteFlipped, Kind::ChuteFlipped, &MapElementKivo2DFactory::CreateP1Chute},
+        {Kind::DeliveryDrone, Kind::DeliveryDrone, &MapElementKivo2DFactory::CreateDeliveryDrone},
+        {Kind::Cat, Kind::Cat, &MapElementKivo2DFactory::CreateCat},
+        {Kind::CatFlipped, Kind::CatFlipped, &MapElementKivo2DFactory::CreateCat},
+        {Kind::Coin, Kind::Coin, &MapElementKivo2DFactory::CreateCoinKivo2D},
+        {Kind::PlantFirst, Kind::PlantLast, &MapElementKivo2DFactory::CreatePlant},
+        {Kind::Cake, Kind::Cake, &MapElementKivo2DFactory::CreateCake},
+        // The pick-ups that end the floor show as the caps do.
+        {Kind::MoneyExitPickUp, Kind::CapLast, &MapElementKivo2DFactory::CreateHatKivo2D},
+        {Kind::Dareva, Kind::DarevaFlipped, &MapElementKivo2DFactory::CreateDareva},
+        {Kind::AchievementPlaqueFirst, Kind::AchievementPlaqueLast,
+         &MapElementKivo2DFactory::CreateAchievementPlaque},
     };
     const Zaro::MapElementID kind = row.mapElementID;
     for (const Row& candidate : kRows) {
@@ -186,7 +194,7 @@ MapElementKivo2DFactory::CreateNonInteractiveTileElement(const Zaro::TileElement
         CreateMapElement2DVisualMediator(),
         Scena::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
     ScaleToAsset(sprite);
-    if (Within(row.mapElementID, 20002, 20005)) {
+    if (Within(row.mapElementID, Kind::ConveyorUp, Kind::ConveyorLeft)) {
         Scena::Action* conveyor = CreateConveyorAnimation();
         sprite->KeepAction(conveyor);
         sprite->runAction(conveyor);
@@ -197,8 +205,8 @@ MapElementKivo2DFactory::CreateNonInteractiveTileElement(const Zaro::TileElement
 Zaro::SpriteMediator*
 MapElementKivo2DFactory::CreateCheckpoint(const Zaro::TileElementProperties& row,
                                           Zaro::WholeTileMapElement* element) {
-    // 20011 to 20014 and again 20015 to 20018 take the schemes 1 to 4.
-    const int scheme = static_cast<int>((row.mapElementID - 20011) % 4) + 1;
+    // The checkpoints and again the race checkpoints take the schemes 1 to 4.
+    const int scheme = static_cast<int>((row.mapElementID - Kind::Checkpoint) % 4) + 1;
     auto* record = Narrow<Zaro::TileNumberedMapElement>(element);
     auto* checkpoint = m_elements.GetElement<Zaro::Checkpoint>(record->elementNumber);
     CheckpointKivo2D* sprite =
@@ -258,7 +266,7 @@ MapElementKivo2DFactory::CreateMusicalNote(const Zaro::TileElementProperties& ro
         return EmptyInPlaceOf(row);
     }
     // Only the controller tile shows its corner pieces.
-    if (row.mapElementID != 10041) {
+    if (row.mapElementID != Kind::MusicalNoteController) {
         picture->HideCorners();
     }
     tile->setStretchEnabled(false);
@@ -281,7 +289,7 @@ MapElementKivo2DFactory::CreateNonInteractiveMapElement(const Zaro::FreeElementP
         CreateMapElement2DVisualMediator(),
         Scena::SpriteFrameCache::getInstance().getSpriteFrameByName(row.spriteFrameName));
     ScaleToAsset(sprite);
-    if (row.mapElementID == 30186 || row.mapElementID == 30187) {
+    if (row.mapElementID == Kind::CoffeeCup || row.mapElementID == Kind::CoffeeCupFlipped) {
         m_pickups.push_back(sprite);
     }
     return sprite->GetMediator();
@@ -324,7 +332,7 @@ MapElementKivo2DFactory::CreateAutomaticDoorKivo2D(const Zaro::FreeElementProper
                                                    Zaro::FreeMapElement* element) {
     auto* record = Narrow<Zaro::FreeNumberedMapElement>(element);
     auto* door = m_elements.GetElement<Zaro::AutomaticDoor>(record->elementNumber);
-    const int type = static_cast<int>(row.mapElementID) - 20024;
+    const int type = static_cast<int>(row.mapElementID - Kind::AutomaticBigDoorFirst) + 1;
     AutomaticDoorKivo2D* sprite = AutomaticDoorKivo2D::create(door, type, CreateShowHideAnim());
     if (sprite == nullptr) {
         return EmptyInPlaceOf(row);
@@ -374,7 +382,8 @@ MapElementKivo2DFactory::CreateHatKivo2D(const Zaro::FreeElementProperties& row,
 Zaro::SpriteMediator*
 MapElementKivo2DFactory::CreateBigWindow(const Zaro::FreeElementProperties& row,
                                          Zaro::FreeMapElement*) {
-    BigWindow* window = BigWindow::create(static_cast<int>(row.mapElementID) - 30097);
+    BigWindow* window =
+        BigWindow::create(static_cast<int>(row.mapElementID - Kind::BigWindowFirst) + 1);
     if (window == nullptr) {
         return EmptyInPlaceOf(row);
     }
@@ -403,7 +412,7 @@ Zaro::SpriteMediator* MapElementKivo2DFactory::CreateCat(const Zaro::FreeElement
     if (container == nullptr || cat == nullptr) {
         return EmptyInPlaceOf(row);
     }
-    if (row.mapElementID == 30166) {
+    if (row.mapElementID == Kind::CatFlipped) {
         cat->FaceRight();
     }
     cat->Track(&m_players);

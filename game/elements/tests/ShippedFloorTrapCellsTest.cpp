@@ -1,13 +1,14 @@
 // The traps of every floor we ship as the level shows them: a trap's picture is one square on
 // its own cell, so a trap that kills on several cells shows one pit and the others kill unseen.
 // Each cell where a trap can kill must lie under the picture of that trap.
+#include "content/floors/DemoFloor.h"
+#include "content/floors/FloorRegistry.h"
 #include "core/elements/traps/Trap.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/format/MapComponents.h"
 #include "core/level/traps/TrapElement.h"
 #include "engine/nodes/Node.h"
 #include "game/elements/tests/TrapTestFixture.h"
-#include "content/floors/DemoFloor.h"
-#include "content/floors/FloorRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@ namespace {
 // body over every cell of it.
 bool DrawsBeyondItsCell(uint32_t kind) {
     return kind == 10015 || kind == 10028 || (kind >= 10049 && kind <= 10051);
+}
+
+// A vortex pulls on every cell within its radius but kills only within half a tile of its
+// centre, which is its own cell.
+std::vector<GeometryLib::Point> KillingCells(const Zaro::TrapElement& record) {
+    if (record.mapElementID == Zaro::ElementKind::Vortex) {
+        return {record.gridPosition};
+    }
+    return {record.coveredGrids.begin(), record.coveredGrids.end()};
 }
 
 struct Floor {
@@ -49,7 +59,7 @@ TEST_F(ShippedFloorTraps, EveryCellWhereATrapKillsLiesUnderThatTrapsPicture) {
             }
             const Scena::Node* node = Place(record->trapNumber);
             const Scena::Rect picture = node->getBoundingBox();
-            for (const GeometryLib::Point& cell : record->coveredGrids) {
+            for (const GeometryLib::Point& cell : KillingCells(*record)) {
                 const Scena::Vec2 centre((static_cast<float>(cell.x) + 0.5f) * tile,
                                          (static_cast<float>(cell.y) + 0.5f) * tile);
                 EXPECT_TRUE(picture.containsPoint(centre))

@@ -9,6 +9,7 @@
 #include "core/elements/traps/spawning/FollowHitTrap.h"
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/view/zorder/ZOffset.h"
 #include "core/view/zorder/ZOrderCalculator.h"
@@ -144,34 +145,38 @@ Zaro::NodeMediator* KivoTrap2DFactory::CreateBossTrap(Zaro::Trap* trap, uint32_t
     BossTrapCreators* creators = g_bossTrapCreators;
     Zaro::NodeMediator* node = nullptr;
     switch (kind) {
-    case 10023: {
+    case Zaro::ElementKind::Bomb: {
         auto* bomb = As<Zaro::Bomb>(trap, "not a bomb");
         if (creators != nullptr) {
             node = creators->CreateBomb(*bomb, m_zOrders, m_tracker);
         }
         break;
     }
-    case 10026:
-    case 10058:
-    case 10059:
-    case 10060: {
+    case Zaro::ElementKind::CannonBeam:
+    case Zaro::ElementKind::CannonBeam2:
+    case Zaro::ElementKind::CannonBeam3:
+    case Zaro::ElementKind::CannonBeam4: {
         auto* interval = As<Zaro::IntervalTrap>(trap, "not interval trap");
         if (dynamic_cast<Zaro::LineIntervalTrapElement*>(interval->GetIntervalTrapElement()) ==
             nullptr) {
             throw std::runtime_error("not line trap element");
         }
-        const int boss = kind == 10026 ? 1 : static_cast<int>(kind) - 10056;
+        const int boss = kind == Zaro::ElementKind::CannonBeam
+                             ? 1
+                             : static_cast<int>(kind - Zaro::ElementKind::CannonBeam2) + 2;
         if (creators != nullptr) {
             node = creators->CreateCannonBeam(boss, *interval, m_zOrders, m_tracker);
         }
         break;
     }
-    case 10028:
-    case 10049:
-    case 10050:
-    case 10051: {
+    case Zaro::ElementKind::Boss:
+    case Zaro::ElementKind::Boss2:
+    case Zaro::ElementKind::Boss3:
+    case Zaro::ElementKind::Boss4: {
         auto* boss = As<Zaro::Boss>(trap, "not boss trap");
-        const int number = kind == 10028 ? 1 : static_cast<int>(kind) - 10047;
+        const int number = kind == Zaro::ElementKind::Boss
+                               ? 1
+                               : static_cast<int>(kind - Zaro::ElementKind::Boss2) + 2;
         if (creators != nullptr) {
             node = creators->CreateBoss(number, *boss, m_tracker, m_zOrders, m_players);
         }
@@ -179,8 +184,12 @@ Zaro::NodeMediator* KivoTrap2DFactory::CreateBossTrap(Zaro::Trap* trap, uint32_t
     }
     default: {
         auto* arm = As<Zaro::FollowHitTrap>(trap, "not follow hit trap");
-        const int phase = kind >= 10052 ? static_cast<int>((kind - 10052) % 3) + 2 : 1;
-        const bool flipped = kind == 10030 || kind >= 10055;
+        // The later bosses' arms come in order of the boss, unflipped then flipped.
+        const int phase = kind >= Zaro::ElementKind::BossArm2
+                              ? static_cast<int>((kind - Zaro::ElementKind::BossArm2) % 3) + 2
+                              : 1;
+        const bool flipped =
+            kind == Zaro::ElementKind::BossArmFlipped || kind >= Zaro::ElementKind::BossArm2Flipped;
         if (creators != nullptr) {
             node = creators->CreateFollowHitTrap(*arm, m_zOrders, phase, flipped, m_players);
         }
@@ -204,59 +213,60 @@ Zaro::NodeMediator* KivoTrap2DFactory::DoCreate(Zaro::Trap* trap) {
     }
     const uint32_t kind = trap->GetTrapElement()->mapElementID;
     switch (kind) {
-    case 10003:
-    case 10004:
-    case 10005:
-    case 10034:
-    case 10039:
-        return CreateTrapDoor<FPTDIntervalKivo2D, Zaro::BaseIntervalTrap>(trap, "not interval trap");
-    case 10006:
-    case 10007:
-    case 10008:
-    case 10022:
+    case Zaro::ElementKind::TrapDoor:
+    case Zaro::ElementKind::SlowingTrapDoor:
+    case Zaro::ElementKind::StoppingTrapDoor:
+    case Zaro::ElementKind::CountdownTrapDoor:
+    case Zaro::ElementKind::FourPanelTrapDoor:
+        return CreateTrapDoor<FPTDIntervalKivo2D, Zaro::BaseIntervalTrap>(trap,
+                                                                          "not interval trap");
+    case Zaro::ElementKind::Spikes:
+    case Zaro::ElementKind::SpikesSecond:
+    case Zaro::ElementKind::SpikesThird:
+    case Zaro::ElementKind::IntervalSpikes:
         return CreateSpikes(trap);
-    case 10009:
-    case 10010:
-    case 10011:
+    case Zaro::ElementKind::RatTrap:
+    case Zaro::ElementKind::RatTrapSecond:
+    case Zaro::ElementKind::RatTrapThird:
         return CreateRatTrap(trap);
-    case 10014:
+    case Zaro::ElementKind::Vortex:
         return CreateTrapDoor<FPTDVortexKivo2D, Zaro::IntervalTrap>(trap, "Not interval trap type");
-    case 10015:
+    case Zaro::ElementKind::RedGreenLight:
         return CreateRedGreenSign(trap);
-    case 10016:
+    case Zaro::ElementKind::ScheduledTrapDoor:
         return CreateTrapDoor<FPTDScheduledKivo2D, Zaro::ScheduledTrap>(trap,
-                                                                       "not scheduled trap type");
-    case 10017:
+                                                                        "not scheduled trap type");
+    case Zaro::ElementKind::ScheduledSpikes:
         return CreateScheduledSpikes(trap);
-    case 10024:
+    case Zaro::ElementKind::FollowSpawningTrap:
         return CreateSpawningTrap<FollowSpawningTrapKivo2D, Zaro::FollowSpawningTrap>(
             trap, "not follow trap type");
-    case 10025:
+    case Zaro::ElementKind::TrapSpawningTrap:
         return CreateSpawningTrap<TrapSpawningTrapKivo2D, Zaro::TrapSpawningTrap>(trap,
-                                                                                "not tst type");
-    case 10029:
+                                                                                  "not tst type");
+    case Zaro::ElementKind::BombableTrapDoor:
         return CreateTrapDoor<FPTDBombableKivo2D, Zaro::BaseIntervalTrap>(trap,
-                                                                         "not interval trap");
-    case 10061:
+                                                                          "not interval trap");
+    case Zaro::ElementKind::MultiScheduledTrapDoor:
         return CreateTrapDoor<FPTDMultiScheduledKivo2D, Zaro::MultiScheduledTrap>(
             trap, "not scheduled trap type");
-    case 10023:
-    case 10026:
-    case 10027:
-    case 10028:
-    case 10030:
-    case 10049:
-    case 10050:
-    case 10051:
-    case 10052:
-    case 10053:
-    case 10054:
-    case 10055:
-    case 10056:
-    case 10057:
-    case 10058:
-    case 10059:
-    case 10060:
+    case Zaro::ElementKind::Bomb:
+    case Zaro::ElementKind::CannonBeam:
+    case Zaro::ElementKind::BossArm:
+    case Zaro::ElementKind::Boss:
+    case Zaro::ElementKind::BossArmFlipped:
+    case Zaro::ElementKind::Boss2:
+    case Zaro::ElementKind::Boss3:
+    case Zaro::ElementKind::Boss4:
+    case Zaro::ElementKind::BossArm2:
+    case Zaro::ElementKind::BossArm3:
+    case Zaro::ElementKind::BossArm4:
+    case Zaro::ElementKind::BossArm2Flipped:
+    case Zaro::ElementKind::BossArm3Flipped:
+    case Zaro::ElementKind::BossArm4Flipped:
+    case Zaro::ElementKind::CannonBeam2:
+    case Zaro::ElementKind::CannonBeam3:
+    case Zaro::ElementKind::CannonBeam4:
         return CreateBossTrap(trap, kind);
     default:
         throw std::runtime_error("No such trap id");

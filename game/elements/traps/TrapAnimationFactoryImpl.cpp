@@ -1,5 +1,6 @@
 #include "game/elements/traps/TrapAnimationFactoryImpl.h"
 
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "core/level/traps/ScheduledTrapElement.h"
 #include "engine/actions/CompositeActions.h"
@@ -18,28 +19,28 @@ TrapAnimations TrapAnimationFactoryImpl::Create(const Zaro::TrapElement* element
     m_element = element;
     m_node = node;
     switch (element == nullptr ? 0u : element->mapElementID) {
-    case 10003:
-    case 10014:
+    case Zaro::ElementKind::TrapDoor:
+    case Zaro::ElementKind::Vortex:
         return CreateIntervalKillTrapAnimation();
-    case 10006:
-    case 10022:
+    case Zaro::ElementKind::Spikes:
+    case Zaro::ElementKind::IntervalSpikes:
         return CreateDelayedKillTrapAnimation();
-    case 10009:
+    case Zaro::ElementKind::RatTrap:
         return CreateAdvancedKillTrapAnimation();
-    case 10015:
+    case Zaro::ElementKind::RedGreenLight:
         return CreateRedGreenTrapAnimation();
-    case 10016:
+    case Zaro::ElementKind::ScheduledTrapDoor:
         return CreateScheduledTrap_0Animation();
-    case 10017:
+    case Zaro::ElementKind::ScheduledSpikes:
         return CreateScheduledTrap_1Animation();
-    case 10026:
-    case 10058:
-    case 10059:
-    case 10060:
+    case Zaro::ElementKind::CannonBeam:
+    case Zaro::ElementKind::CannonBeam2:
+    case Zaro::ElementKind::CannonBeam3:
+    case Zaro::ElementKind::CannonBeam4:
         return TrapAnimations();
-    case 10029:
+    case Zaro::ElementKind::BombableTrapDoor:
         return CreateBombableIntervalTrapAnimation();
-    case 10034:
+    case Zaro::ElementKind::CountdownTrapDoor:
         return CreateCountdownIntervalKillTrap();
     default:
         throw std::runtime_error("no such trap element animation");

@@ -2,6 +2,7 @@
 
 #include "app/SceneRoad.h"
 #include "app/ZUISettings.h"
+#include "engine/base/EngineLog.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
 #include "game/scenes/online/MultiplayerInGameScene.h"
@@ -43,6 +44,10 @@ KivoOnlineSceneDirector::CreatePlayScene(OnlinePlayScene::Kind kind, const std::
         break;
     }
     if (scene == nullptr) {
+        const std::string& why = kind == OnlinePlayScene::Kind::Multiplayer
+                                     ? MultiplayerInGameScene::LastFailure()
+                                     : SessionedInGameSceneNode::LastFailure();
+        Scena::logMessage(Scena::LogLevel::Warning, "No online play scene: " + why);
         return nullptr;
     }
     // The caller holds the one reference it is handed.
@@ -70,6 +75,11 @@ void KivoOnlineSceneDirector::ShowMultiplayerMenu() {
     }
     // A lost game server: the menu comes down from the top.
     SceneRoad::Travel(SceneRoad::Destination::MultiplayerMenu,
+                      {SceneHop::Kind::FromTop, MultiplayerInGameSceneBase::kReturnSeconds});
+}
+
+void KivoOnlineSceneDirector::ShowMainMenu() {
+    SceneRoad::Travel(SceneRoad::Destination::MainMenu,
                       {SceneHop::Kind::FromTop, MultiplayerInGameSceneBase::kReturnSeconds});
 }
 

@@ -23,6 +23,7 @@ public:
     OnlinePlayScene* GetRunningPlayScene() override;
     void ReplaceWithFade(OnlinePlayScene* scene, float seconds) override;
     void ShowMultiplayerMenu() override;
+    void ShowMainMenu() override;
     void Schedule(const std::string& key, float interval, std::function<void()> callback) override;
     void Unschedule(const std::string& key) override;
     uint32_t GetGatewayIndex() const override;

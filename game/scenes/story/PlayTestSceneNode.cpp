@@ -177,13 +177,13 @@ void PlayTestSceneNode::GoToWinScene() {
                                   .GetByIndex(0)
                                   .steerable.GetStateManager()
                                   .GetOvertakeState();
-    if (state == PlayerState::MoneyExit || state == PlayerState::SaveVizExit) {
-        if (m_progression != nullptr) {
-            m_progression->SetLevelStatusWithScoreInterpolationData(Floor(),
-                                                                    m_localGame.GetScore());
-            m_progression->UnlockNext();
-            SinglePlayerDataKivoFileProcessor::Save(*m_progression);
-        }
+    if (m_progression == nullptr) {
+        // A floor played without a record has nothing to save or to go on to.
+        SceneRoad::Travel(SceneRoad::Destination::Credits, {SceneHop::Kind::Fade, 1.5f});
+    } else if (state == PlayerState::MoneyExit || state == PlayerState::SaveVizExit) {
+        m_progression->SetLevelStatusWithScoreInterpolationData(Floor(), m_localGame.GetScore());
+        m_progression->UnlockNext();
+        SinglePlayerDataKivoFileProcessor::Save(*m_progression);
         StoryFlow::RunEndingCutScene(state == PlayerState::MoneyExit ? 0 : 1,
                                      &ReturnToSinglePlayerScene);
     } else {

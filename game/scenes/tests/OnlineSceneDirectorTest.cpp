@@ -34,4 +34,20 @@ TEST_F(OnlineSceneDirectorTest, TheMultiplayerMenuComesDownFromTheTop) {
     EXPECT_EQ(director().getRunningScene(), road.made.front());
 }
 
+// The game loader's way back when its game server cannot be reached: the main menu, from the
+// top in 0.35 s.
+TEST_F(OnlineSceneDirectorTest, TheMainMenuComesDownFromTheTop) {
+    AppTesting::RecordingSceneRoad road;
+    KivoOnlineSceneDirector online;
+    runScene();
+    online.ShowMainMenu();
+    EXPECT_EQ(road.asked, std::vector<SceneRoad::Destination>{SceneRoad::Destination::MainMenu});
+    runFrames(1, kFrame);
+    auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FLOAT_EQ(transition->getDuration(), 0.35f);
+    runFor(0.4f, kFrame);
+    EXPECT_EQ(director().getRunningScene(), road.made.front());
+}
+
 } // namespace

@@ -334,6 +334,28 @@ TEST_F(PlayScenes, TheFloorPlayedToItsExitIsRecordedAndShowsTheMedalPanel) {
     EXPECT_TRUE(readBack.GetLevelStatus(2).locked);
 }
 
+// A floor played without a progression record has nothing to record or go on to: its exit
+// fades to the credits in 1.5 s, with no medal panel and no save.
+TEST_F(PlayScenes, AFloorWithoutARecordFadesToTheCreditsAtItsExit) {
+    AppTesting::RecordingSceneRoad road;
+    PlayTestSceneNode* scene = PlayTestSceneNode::create(kLobby, nullptr, &clock);
+    ASSERT_NE(scene, nullptr) << PlayTestSceneNode::LastFailure();
+    director().runWithScene(scene);
+    runFrames(1, kFrame);
+    ASSERT_GE(PlayScript(
+                  *scene, kLobbyToExit, [&] { return !road.asked.empty(); }, 30.0f),
+              0);
+    EXPECT_EQ(road.asked, std::vector<SceneRoad::Destination>{SceneRoad::Destination::Credits});
+    runFrames(1, kFrame);
+    auto* fade = dynamic_cast<Scena::TransitionFade*>(director().getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 1.5f);
+    EXPECT_EQ(scene->GetResultPanel(), nullptr);
+    runFor(1.6f, kFrame);
+    EXPECT_EQ(director().getRunningScene(), road.made.front());
+    EXPECT_FALSE(std::filesystem::exists(Saved("singleplayer.bin")));
+}
+
 // With limited lives, the last life lost shows the game-over panel 1.5 s later, and the run
 // starts again with 3 lives.
 TEST_F(PlayScenes, TheLastLifeLostShowsTheGameOverPanelLater) {

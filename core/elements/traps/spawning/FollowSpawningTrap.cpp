@@ -1,6 +1,7 @@
 #include "core/elements/traps/spawning/FollowSpawningTrap.h"
 
 #include "core/elements/traps/bombs/Bomb.h"
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/IntervalTrapElement.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace Zaro {
 
 namespace {
 
-constexpr uint32_t kBombKind = 10023;
+constexpr uint32_t kBombKind = ElementKind::Bomb;
 
 } // namespace
 

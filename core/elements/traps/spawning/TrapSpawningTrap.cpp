@@ -1,5 +1,6 @@
 #include "core/elements/traps/spawning/TrapSpawningTrap.h"
 
+#include "core/level/elements/ElementKinds.h"
 #include "core/level/traps/IntervalTrapElement.h"
 #include "foundation/utilities/EasyRandom.h"
 
@@ -35,19 +36,21 @@ TrapSpawningTrap::TrapSpawningTrap(TrapSpawner& spawner, TrapSpawningTrapElement
 
 std::unique_ptr<IntervalTrapElement>
 TrapSpawningTrap::GenerateTrapDoorElement(const IntervalTrapElement* spawning) {
-    return SpawnedRecord<IntervalTrapElement>(10029, 20, spawning->startOffset, 1.0f, 1.5f);
+    return SpawnedRecord<IntervalTrapElement>(ElementKind::BombableTrapDoor, 20,
+                                              spawning->startOffset, 1.0f, 1.5f);
 }
 
 std::unique_ptr<IntervalTrapElement>
 TrapSpawningTrap::GenerateSpikeTrapElement(const IntervalTrapElement* spawning) {
-    auto record = SpawnedRecord<DelayedTrapElement>(10006, 0, spawning->startOffset, 1.5f, 0.5f);
+    auto record = SpawnedRecord<DelayedTrapElement>(ElementKind::Spikes, 0, spawning->startOffset,
+                                                    1.5f, 0.5f);
     record->holdDuration = 0.5f;
     return record;
 }
 
 std::unique_ptr<IntervalTrapElement>
 TrapSpawningTrap::GenerateVortexElement(const IntervalTrapElement* spawning) {
-    auto record = SpawnedRecord<RadialTrapElement>(10014, 20, spawning->startOffset,
+    auto record = SpawnedRecord<RadialTrapElement>(ElementKind::Vortex, 20, spawning->startOffset,
                                                    spawning->activeDuration, 0.0f);
     record->radius = 100.0f;
     record->centerPull = 150.0f;

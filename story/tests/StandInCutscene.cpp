@@ -1,10 +1,10 @@
-#include "story/cutscenes/StandInCutscene.h"
+#include "story/tests/StandInCutscene.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/EngineLog.h"
 #include "engine/base/Ref.h"
 #include "engine/scenes/Director.h"
-#include "story/cutscenes/StandInCutscenePart.h"
+#include "story/tests/StandInCutscenePart.h"
 #include "ui/layout/RLM.h"
 
 StandInCutscene* StandInCutscene::create(const std::string& what) {
@@ -16,7 +16,7 @@ bool StandInCutscene::init(const std::string& what) {
         return false;
     }
     Scena::logMessage(Scena::LogLevel::Info,
-                      "the " + what + " is not built yet; a stand-in waits for the skip");
+                      "a test cutscene for the " + what + " waits for the skip");
     m_part = StandInCutscenePart::create();
     if (m_part == nullptr) {
         return false;

@@ -7,8 +7,8 @@ class FiniteTimeAction;
 class Sprite;
 } // namespace Scena
 
-// The one part of the stand-in cutscene: it loads the game shop's pictures and shows the
-// shop's background, for the cutscenes that are not built yet. Main thread only.
+// The one part of the base's test cutscene: it loads the game shop's pictures and shows the
+// shop's background. Main thread only.
 class StandInCutscenePart : public CutScenePart {
 public:
     static StandInCutscenePart* create();

@@ -6,9 +6,9 @@
 
 class StandInCutscenePart;
 
-// A cutscene that is not built yet: one part that loads and fades in, then the scene waits
-// for the player's skip, which runs the end action. Its creation is logged with what it
-// stands for. Main thread only.
+// The smallest cutscene, for the base's tests: one part that loads and fades in, then the
+// scene waits for the player's skip, which runs the end action. Its creation is logged with
+// what it stands for. Main thread only.
 class StandInCutscene : public Cutscene {
 public:
     static StandInCutscene* create(const std::string& what);

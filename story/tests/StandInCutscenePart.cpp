@@ -1,4 +1,4 @@
-#include "story/cutscenes/StandInCutscenePart.h"
+#include "story/tests/StandInCutscenePart.h"
 
 #include "engine/actions/Action.h"
 #include "engine/actions/CompositeActions.h"
