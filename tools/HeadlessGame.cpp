@@ -135,22 +135,26 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
         session.WaitForServer();
     }
 
-    const uint32_t lastTick = inputs.empty() ? 0 : inputs.back().tick;
+    std::vector<ScriptedInput> script = inputs;
     // Any tick an input file gives stays a frame count that the loop below can reach.
-    const double lastInputFrame = static_cast<double>(static_cast<float>(lastTick) *
-                                                      SinglePlayerZaro::TickSeconds / FrameSeconds);
-    const auto lastFrame = static_cast<uint32_t>(
-        std::min(lastInputFrame + m_options.framesAfterLastInput, double(UINT32_MAX - 1)));
-    auto next = inputs.begin();
+    const auto lastFrameOf = [this](const std::vector<ScriptedInput>& played) {
+        const uint32_t lastTick = played.empty() ? 0 : played.back().tick;
+        const double lastInputFrame = static_cast<double>(
+            static_cast<float>(lastTick) * SinglePlayerZaro::TickSeconds / FrameSeconds);
+        return static_cast<uint32_t>(
+            std::min(lastInputFrame + m_options.framesAfterLastInput, double(UINT32_MAX - 1)));
+    };
+    uint32_t lastFrame = lastFrameOf(script);
+    std::size_t next = 0;
     const auto frameLength = std::chrono::microseconds(1000000 / FramesPerSecond);
     auto deadline = std::chrono::steady_clock::now();
     while (exits == 0 && result.frames <= lastFrame) {
         const float now = static_cast<float>(result.frames) * FrameSeconds;
         m_tick = static_cast<uint32_t>(now / SinglePlayerZaro::TickSeconds);
         bool sent = false;
-        while (next != inputs.end() && next->tick <= m_tick) {
-            ReportInput(session, *next);
-            session.GetInputManager()->AddInputData(session.GetClientID(), next->input);
+        while (next < script.size() && script[next].tick <= m_tick) {
+            ReportInput(session, script[next]);
+            session.GetInputManager()->AddInputData(session.GetClientID(), script[next].input);
             sent = true;
             ++next;
         }
@@ -168,6 +172,15 @@ HeadlessGameResult HeadlessGame::Play(std::istream& map, const std::vector<Scrip
                                       session.GetScore().deathCount, &session};
             if (!m_options.onFrame(frame)) {
                 break;
+            }
+        }
+        if (m_options.react) {
+            const HeadlessFrame frame{m_tick, PlayerPosition(session),
+                                      session.GetScore().deathCount, &session};
+            const std::size_t before = script.size();
+            m_options.react(frame, script);
+            if (script.size() != before) {
+                lastFrame = lastFrameOf(script);
             }
         }
         if (stepped) {

@@ -69,6 +69,9 @@ struct HeadlessGameOptions {
     CollectableData collected;
     // Called after every frame; returning false ends the game there, as a game not won.
     std::function<bool(const HeadlessFrame&)> onFrame;
+    // Called after every frame with the inputs to play; a player that reacts to the game
+    // appends what it does next, at later ticks.
+    std::function<void(const HeadlessFrame&, std::vector<ScriptedInput>&)> react;
 };
 
 // Plays a map on the local single-player session (a real server thread and a real client)

@@ -5,6 +5,7 @@
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/spawning/BaseSpawningTrap.h"
 #include "core/level/elements/BossElement.h"
+#include "core/elements/modes/AscendoMode.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/ScriptedSteerableElement.h"
@@ -710,6 +711,47 @@ std::vector<ScriptedInput> FightBoss(const Zavediduver::Buffer& map, uint32_t se
     return inputs;
 }
 
+// The level mode of the map as the client shows it, or null on a map without one.
+AscendoMode* LevelModeOf(const SinglePlayerZaro& session) {
+    auto& client = const_cast<SinglePlayerZaro&>(session);
+    for (const auto& [number, element] : client.GetNumberedElementManager().GetElements()) {
+        if (auto* mode = dynamic_cast<AscendoMode*>(element)) {
+            return mode;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the levels passed as the client sees them: each time a running level ends.
+class LevelCounter {
+public:
+    void See(const SinglePlayerZaro& session) {
+        const AscendoMode* mode = LevelModeOf(session);
+        if (mode == nullptr) {
+            return;
+        }
+        const auto state = const_cast<AscendoMode*>(mode)->GetAscendoModeState().state;
+        if (!m_passed) {
+            m_passed = 0;
+        }
+        if (m_last == EAscendoModeState::LevelRunning && state != EAscendoModeState::LevelRunning) {
+            ++*m_passed;
+        }
+        m_started =
+            m_last != EAscendoModeState::LevelRunning && state == EAscendoModeState::LevelRunning;
+        m_last = state;
+    }
+    // On a map with a level mode.
+    std::optional<uint32_t> Passed() const { return m_passed; }
+    // Whether a level started on the frame seen last.
+    bool Started() const { return m_started; }
+
+private:
+    std::optional<uint32_t> m_passed;
+    EAscendoModeState m_last = EAscendoModeState::SettingUp;
+    bool m_started = false;
+};
+
 } // namespace
 
 std::string RouteResult::Text() const {
@@ -717,6 +759,9 @@ std::string RouteResult::Text() const {
     text << (won ? "won" : "not won") << ", deaths " << deaths << ", time "
          << MedalHelper::GetTimerString(time) << ", death count medal " << MedalWord(deathMedal)
          << ", time medal " << MedalWord(timeMedal) << ", coins " << coins;
+    if (levels) {
+        text << ", levels " << *levels;
+    }
     return text.str();
 }
 
@@ -725,10 +770,16 @@ RouteResult PlayRoute(const Zavediduver::Buffer& map, const std::vector<Scripted
     DiscardingStream quiet;
     HeadlessGameOptions options;
     options.seed = seed;
+    LevelCounter levels;
+    options.onFrame = [&levels](const HeadlessFrame& frame) {
+        levels.See(*frame.session);
+        return true;
+    };
     HeadlessGame game(quiet, options);
     std::istringstream bytes(std::string(map.begin(), map.end()));
     const HeadlessGameResult played = game.Play(bytes, inputs);
     RouteResult result;
+    result.levels = levels.Passed();
     result.won = played.exited;
     result.deaths = played.score.deathCount;
     result.time = played.score.timer;
@@ -791,6 +842,66 @@ std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t se
         return {};
     }
     log << "found in " << search.games << " games\n";
+    return inputs;
+}
+
+std::vector<ScriptedInput> FollowLines(const Zavediduver::Buffer& map,
+                                       const std::vector<std::vector<GeometryLib::FPoint>>& lines,
+                                       uint32_t levels, uint32_t seed, std::ostream& log) {
+    // A unit sent to a point comes to rest within a few units of it.
+    constexpr float kArrived = 6.0f;
+    DiscardingStream quiet;
+    HeadlessGameOptions options;
+    options.seed = seed;
+    LevelCounter counter;
+    // What the follower tapped: played again, the game goes the same way.
+    std::vector<ScriptedInput> inputs;
+    bool died = false;
+    std::size_t level = 0;
+    std::size_t started = 0;
+    // The corner tapped last on the current line; none before the first.
+    std::optional<std::size_t> corner;
+    options.onFrame = [&](const HeadlessFrame& frame) {
+        counter.See(*frame.session);
+        died = frame.deaths > 0;
+        return !died && counter.Passed().value_or(0) < levels;
+    };
+    options.react = [&](const HeadlessFrame& frame, std::vector<ScriptedInput>& script) {
+        const uint32_t tick = std::max(frame.tick + 1, kFirstTapTick);
+        const auto tap = [&](GeometryLib::FPoint point) {
+            script.push_back(TapAt(tick, point));
+            inputs.push_back(script.back());
+        };
+        if (lines.empty()) {
+            return;
+        }
+        // A level starts with the player put back at its start, wherever the last walk ended.
+        const bool levelMode = counter.Passed().has_value();
+        if (levelMode ? counter.Started() : !corner) {
+            level = levelMode ? started++ : 0;
+            corner = 0;
+            tap(lines[level % lines.size()][0]);
+            return;
+        }
+        if (!corner) {
+            return;
+        }
+        const std::vector<GeometryLib::FPoint>& line = lines[level % lines.size()];
+        const GeometryLib::FPoint target = line[*corner];
+        const float dx = frame.player.x - target.x;
+        const float dy = frame.player.y - target.y;
+        if (*corner + 1 < line.size() && dx * dx + dy * dy <= kArrived * kArrived) {
+            ++*corner;
+            tap(line[*corner]);
+        }
+    };
+    HeadlessGame game(quiet, options);
+    std::istringstream bytes(std::string(map.begin(), map.end()));
+    game.Play(bytes, {});
+    if (died) {
+        log << "the player died on level " << level + 1 << "\n";
+        return {};
+    }
     return inputs;
 }
 

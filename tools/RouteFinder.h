@@ -22,6 +22,8 @@ struct RouteResult {
     LevelScoreMedal deathMedal = LevelScoreMedal::None;
     LevelScoreMedal timeMedal = LevelScoreMedal::None;
     int32_t coins = 0;
+    // On a map with a level mode, the levels passed.
+    std::optional<uint32_t> levels;
 
     std::string Text() const;
     bool operator==(const RouteResult&) const = default;
@@ -44,6 +46,14 @@ RouteResult PlayRoute(const Zavediduver::Buffer& map, const std::vector<Scripted
 // search's budget.
 std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t seed,
                                      std::ostream& log);
+
+// Walks the lines corner to corner without a search: each tap when the player stands at the
+// corner before. On a map with a level mode each line is a level's, walked once the level has
+// started and the player stands at its start; the walk ends when the mode takes the player out
+// or, endless, after `levels` levels. Returns no inputs when the player died on the way.
+std::vector<ScriptedInput> FollowLines(const Zavediduver::Buffer& map,
+                                       const std::vector<std::vector<GeometryLib::FPoint>>& lines,
+                                       uint32_t levels, uint32_t seed, std::ostream& log);
 
 // The input file of a route: the comment lines, then one tap a line.
 std::string InputFileText(const std::vector<ScriptedInput>& inputs, const std::string& comment);

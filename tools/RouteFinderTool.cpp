@@ -5,6 +5,7 @@
 // route in the folder.
 // routefinder --rate [--seed N] FLOOR_PATH INPUTS_FOLDER: plays the floor's route already in the
 // folder and writes what it earns as its NAME.result.
+#include "content/floors/ArcadeFloors.h"
 #include "content/floors/FloorRegistry.h"
 #include "tools/RouteFinder.h"
 
@@ -19,18 +20,38 @@ namespace {
 int Find(const Zaro::FloorEntry& floor, const std::filesystem::path& folder, uint32_t seed) {
     std::cout << floor.path << ":\n";
     const Zavediduver::Buffer map = floor.build().BuildBytes();
-    const std::vector<Zaro::ScriptedInput> inputs = Zaro::FindRoute(map, seed, std::cout);
+    // A floor designed with its way through is walked along it; any other is searched.
+    const std::vector<Zaro::WalkLine>* lines = Zaro::FindWalkLines(floor.path);
+    std::vector<Zaro::ScriptedInput> inputs;
+    std::string how = "found by routefinder";
+    if (lines != nullptr) {
+        std::vector<std::vector<GeometryLib::FPoint>> points;
+        for (const Zaro::WalkLine& line : *lines) {
+            points.emplace_back();
+            for (const Zaro::Spot& corner : line) {
+                points.back().push_back(Zaro::CellCentreOf(corner));
+            }
+        }
+        const bool endless = Zaro::IsEndlessClimb(floor.path);
+        inputs = Zaro::FollowLines(map, points, endless ? Zaro::kEndlessClimbLevels : UINT32_MAX,
+                                   seed, std::cout);
+        how = endless ? "walked by routefinder along its design for " +
+                            std::to_string(Zaro::kEndlessClimbLevels) + " levels"
+                      : "walked by routefinder along its design";
+    } else {
+        inputs = Zaro::FindRoute(map, seed, std::cout);
+    }
     if (inputs.empty()) {
         return 1;
     }
     const Zaro::RouteResult result = Zaro::PlayRoute(map, inputs, floor.storyFloor, seed);
     std::string comment = "Plays " + floor.path + " to its exit (see `play --help` for the " +
-                          "format); found by routefinder with seed " + std::to_string(seed) +
+                          "format); " + how + " with seed " + std::to_string(seed) +
                           ".\nTicks are 0.03 s.";
     std::ofstream(folder / (floor.Name() + ".inputs")) << Zaro::InputFileText(inputs, comment);
     std::ofstream(folder / (floor.Name() + ".result")) << result.Text() << "\n";
     std::cout << Zaro::InputFileText(inputs, "") << result.Text() << "\n";
-    return result.won ? 0 : 1;
+    return result.won || Zaro::IsEndlessClimb(floor.path) ? 0 : 1;
 }
 
 int Rate(const Zaro::FloorEntry& floor, const std::filesystem::path& folder, uint32_t seed) {

@@ -1,5 +1,6 @@
 #include "content/floors/FloorRegistry.h"
 
+#include "content/floors/ArcadeFloors.h"
 #include "content/floors/ShippedFloors.h"
 #include "content/floors/StoryFloors.h"
 #include "core/level/catalogue/BestScoreEntry.h"
@@ -25,7 +26,21 @@ const std::vector<FloorEntry>& FloorRegistry() {
             entries.push_back({g_bestScoreEntries[floor].mapPath + ".map", build, floor});
         }
         entries.push_back({"arcade/ascendo_easy.map", BuildAscendo, std::nullopt});
+        entries.push_back(
+            {"arcade/ascendo_intermediate.map", BuildAscendoIntermediate, std::nullopt});
+        entries.push_back({"arcade/ascendo_hard.map", BuildAscendoHard, std::nullopt});
+        entries.push_back({"arcade/ascendo_full.map", BuildAscendoFull, std::nullopt});
+        entries.push_back(
+            {"arcade/ascendo_easy_endless.map", BuildAscendoEasyEndless, std::nullopt});
+        entries.push_back({"arcade/ascendo_intermediate_endless.map",
+                           BuildAscendoIntermediateEndless, std::nullopt});
+        entries.push_back(
+            {"arcade/ascendo_hard_endless.map", BuildAscendoHardEndless, std::nullopt});
+        entries.push_back(
+            {"arcade/ascendo_full_endless.map", BuildAscendoFullEndless, std::nullopt});
+        entries.push_back({"multi/seven_long_race.map", BuildSevenLongRace, std::nullopt});
         entries.push_back({"multi/simple_rg_race.map", BuildRace, std::nullopt});
+        entries.push_back({"multi/vintage_0.map", BuildVintage, std::nullopt});
         entries.push_back({"arcade/russian_dance.map", BuildDance, std::nullopt});
         entries.push_back({"BlankRoom.map", BuildBlankRoom, std::nullopt});
         return entries;

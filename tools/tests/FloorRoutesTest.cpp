@@ -3,6 +3,7 @@
 // when the floor is still won), and a story floor's route wins it with no death within its gold
 // time (a boss floor's within its bronze time). Then seeded random inputs on every floor: no
 // throw, and no unit ever stands inside a wall cell.
+#include "content/floors/ArcadeFloors.h"
 #include "content/floors/FloorRegistry.h"
 #include "core/level/catalogue/BestScoreEntry.h"
 #include "core/level/format/MapComponents.h"
@@ -70,7 +71,13 @@ TEST(FloorRoutes, EveryRouteEarnsItsCommittedResultAndAStoryFloorsGoldTime) {
         const std::string committed = FileText(RouteFile(*floor, ".result"));
         EXPECT_EQ(result.Text() + "\n", committed)
             << "the route no longer earns what " << RouteFile(*floor, ".result") << " says";
-        EXPECT_TRUE(result.won);
+        if (IsEndlessClimb(floor->path)) {
+            // An endless climb has no end: its route passes a good number of levels unhurt.
+            EXPECT_EQ(result.deaths, 0u);
+            EXPECT_GE(result.levels.value_or(0), kEndlessClimbLevels);
+        } else {
+            EXPECT_TRUE(result.won);
+        }
         if (!floor->storyFloor) {
             continue;
         }

@@ -1,7 +1,9 @@
 # Plays every floor the floor builder lists with its route, through the play tool (and, given
 # VELMORA, the desktop program offscreen), each over a fresh save folder: each must be won.
 # Takes FLOORBUILDER, PLAY, MAPS (the build's maps folder), INPUTS (the routes' folder), SAVES
-# and, optionally, VELMORA and EVERY (play every EVERYth floor only).
+# and, optionally, VELMORA and EVERY (play every EVERYth floor only). An endless climb is never
+# won (its route's 30 levels are checked by the route test), and the climbs are played in the
+# desktop's arcade scene by the arcade scene test, not as story floors here.
 execute_process(COMMAND "${FLOORBUILDER}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "floorbuilder --list ended with ${status}")
@@ -24,6 +26,9 @@ foreach(line IN LISTS lines)
     string(REPLACE " " ";" fields "${line}")
     list(GET fields 0 path)
     list(GET fields 2 name)
+    if(path MATCHES "^arcade/ascendo_.*_endless\\.map$")
+        continue()
+    endif()
     file(REMOVE_RECURSE "${SAVES}/${name}")
     execute_process(COMMAND "${PLAY}" --save-folder "${SAVES}/${name}" "${MAPS}/${path}"
         "${INPUTS}/${name}.inputs" OUTPUT_VARIABLE output ERROR_VARIABLE errors
@@ -31,7 +36,7 @@ foreach(line IN LISTS lines)
     if(NOT status EQUAL 0 OR NOT output MATCHES "the floor is won")
         message(FATAL_ERROR "play ${path} with its route ended with ${status}:\n${output}${errors}")
     endif()
-    if(VELMORA)
+    if(VELMORA AND NOT path MATCHES "^arcade/ascendo_")
         file(REMOVE_RECURSE "${SAVES}/${name}-desktop")
         execute_process(COMMAND "${VELMORA}" --floor "${MAPS}/${path}"
             --inputs "${INPUTS}/${name}.inputs" --pictures "${SAVES}/${name}-pictures"

@@ -3,11 +3,13 @@
 // at run time. And what every floor shows of its holes.
 #include "content/floors/FloorRegistry.h"
 #include "core/level/catalogue/BestScoreEntry.h"
+#include "core/level/catalogue/MapHashDictionary.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/WholeTileMapElement.h"
 #include "core/level/format/MapComponents.h"
 #include "core/level/format/MapComponentsImporter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -37,6 +39,27 @@ TEST(FloorCatalogue, EveryCatalogueFloorIsInTheAssetsAsItsBuilderWritesIt) {
         EXPECT_EQ(FileBytes(maps / path), std::string(built.begin(), built.end()))
             << "floor " << floor << ": " << (maps / path) << " is not what its builder writes";
     }
+}
+
+// The online and arcade maps under their fixed hashes, each written by its builder.
+TEST(FloorCatalogue, EveryFixedMapOfTheCatalogueIsInTheAssets) {
+    const std::filesystem::path maps = std::filesystem::path(VELMORA_ASSET_ROOT) / "maps";
+    MapHashDictionary catalogue;
+    uint32_t checked = 0;
+    for (uint32_t hash = 1337; hash <= 1347; ++hash) {
+        const std::string path = catalogue.GetMapFileName(hash);
+        SCOPED_TRACE(std::to_string(hash) + " " + path);
+        const auto entry =
+            std::find_if(FloorRegistry().begin(), FloorRegistry().end(),
+                         [&](const FloorEntry& floor) { return floor.path == path; });
+        ASSERT_NE(entry, FloorRegistry().end()) << "not built";
+        EXPECT_FALSE(entry->storyFloor);
+        const Zavediduver::Buffer built = entry->build().BuildBytes();
+        EXPECT_EQ(FileBytes(maps / path), std::string(built.begin(), built.end()))
+            << (maps / path) << " is not what its builder writes";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 11u);
 }
 
 TEST(FloorCatalogue, EveryFloorHasAPathAndANameOfItsOwn) {

@@ -314,6 +314,13 @@ TEST_F(ArcadePanelTest, BackFoldsTheCarouselSlidesToTheMenuAndTheExitWritesTheSe
 TEST_F(ArcadePanelTest, TheRealCreatorsPlayTheShippedClimbAndKeepThePanelForAMissingMap) {
     g_tpLeaderboard = nullptr;
     g_arcadeSceneCreators = ArcadeSceneCreators::Real();
+    // Every climb ships; the normal one is sent to a map that does not, as a damaged install
+    // would be.
+    const auto realClimb = g_arcadeSceneCreators.ascendo;
+    g_arcadeSceneCreators.ascendo = [realClimb](const std::string& map, const std::string& board) {
+        return realClimb(map == "arcade/ascendo_intermediate.map" ? "arcade/no_such.map" : map,
+                         board);
+    };
     GlobalSettings.firstPlay = false;
     PositionAudioEngineImpl::GetDefault();
     KivoCollectableSaver::Reset();

@@ -9,6 +9,7 @@
 #include "app/ZUISettings.h"
 #include "app/services/Leaderboard.h"
 #include "app/services/ServiceGlobals.h"
+#include "core/session/local/InputScript.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Label.h"
@@ -33,6 +34,8 @@
 #include "ui/buttons/ZUICoreButton.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <iterator>
@@ -536,5 +539,91 @@ TEST_F(ArcadeScenes, ARunThatEndsWhileThePauseMenuSlidesAwayStaysEnded) {
         EXPECT_EQ(scene->GetPauseMenu(), nullptr);
     }
 }
+
+// A climb, the leaderboard the arcade menu gives it, and the levels its route passes: all of
+// them, or as many as an endless climb is played.
+struct ClimbRow {
+    const char* map;
+    const char* leaderboard;
+    uint32_t levels;
+    bool endless;
+};
+
+// Builds without optimisation play the climbs up to this many levels only.
+[[maybe_unused]] constexpr uint32_t kClimbLevelsPlayedInEveryBuild = 40;
+
+class ArcadeClimbs : public ArcadeScenes, public ::testing::WithParamInterface<ClimbRow> {};
+
+// Each climb played in its arcade scene with the route committed beside it, its taps made on
+// the map by tick as the play tool makes them: a climb that ends is climbed to its last level,
+// an endless one for 30 levels and then ended with Q. The result shows, and the leaderboard
+// receives, levels x 100 - deaths x 20 - the time's milliseconds / 3600, never below 0.
+TEST_P(ArcadeClimbs, TheRouteReachesTheLastLevelAndTheResultScoresItsTimeAndDeaths) {
+    const ClimbRow& row = GetParam();
+#ifdef VELMORA_SHORT_CLIMBS_ONLY
+    if (row.levels > kClimbLevelsPlayedInEveryBuild) {
+        GTEST_SKIP() << "a build without optimisation leaves the hundred levels to the release "
+                        "build; the same scene plays every other climb here";
+    }
+#endif
+    const std::string name = std::string(row.map).substr(7, std::strlen(row.map) - 11);
+    std::ifstream routeFile("assets/inputs/" + name + ".inputs");
+    ASSERT_TRUE(routeFile) << "no route for " << row.map;
+    const std::vector<Zaro::ScriptedInput> route = Zaro::InputScript::Read(routeFile);
+    ASSERT_FALSE(route.empty());
+    AscendoInGameSceneNode* scene = Run(AscendoInGameSceneNode::create(row.map, row.leaderboard));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(g_ascendoModeHUD, nullptr);
+    uint32_t levels = 0;
+    std::size_t next = 0;
+    // Time enough for the route and the mode's last wait.
+    const int lastFrame =
+        static_cast<int>(static_cast<float>(route.back().tick) * 0.03f / kFrame) + 600;
+    for (int frame = 0; frame < lastFrame && !scene->HasEnded(); ++frame) {
+        if (g_ascendoModeHUD != nullptr) {
+            levels = g_ascendoModeHUD->GetLevelCount();
+        }
+        if (row.endless && levels >= row.levels) {
+            PressKey(Scena::KeyCode::Q);
+            break;
+        }
+        const auto tick = static_cast<uint32_t>(static_cast<float>(frame) * kFrame / 0.03f);
+        for (; next < route.size() && route[next].tick <= tick; ++next) {
+            const Scena::Vec2 map(route[next].input.point.x, route[next].input.point.y);
+            director().getEventDispatcher().tap(
+                0, scene->GetPlayScene()->GetMapNode()->convertToWorldSpace(map));
+        }
+        runFrames(1, kFrame);
+    }
+    ASSERT_TRUE(scene->HasEnded()) << "the climb went on past its route";
+    EXPECT_EQ(levels, row.levels);
+    const Zaro::ScoreInterpolationData& score = scene->GetLocalGame().GetScore();
+    EXPECT_EQ(score.deathCount, 0u);
+    const int32_t sum = static_cast<int32_t>(levels * 100) -
+                        static_cast<int32_t>(score.deathCount * 20) -
+                        static_cast<int32_t>(score.timer / 3600);
+    const auto expected = static_cast<uint32_t>(std::max(0, sum));
+    EXPECT_GT(expected, 0u);
+    EXPECT_EQ(scene->GetFinalScore(), expected);
+    EXPECT_THAT(m_leaderboard.uploads,
+                ElementsAre(std::string(row.leaderboard) + " " + std::to_string(expected) +
+                            " page -5..4 kind 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryClimb, ArcadeClimbs,
+    ::testing::Values(
+        ClimbRow{"arcade/ascendo_easy.map", "Ascendo (Easy)", 2, false},
+        ClimbRow{"arcade/ascendo_intermediate.map", "Ascendo (Normal)", 33, false},
+        ClimbRow{"arcade/ascendo_hard.map", "Ascendo (Hard)", 34, false},
+        ClimbRow{"arcade/ascendo_full.map", "Ascendo", 100, false},
+        ClimbRow{"arcade/ascendo_easy_endless.map", "Endless Ascendo (Easy)", 30, true},
+        ClimbRow{"arcade/ascendo_intermediate_endless.map", "Endless Ascendo (Normal)", 30, true},
+        ClimbRow{"arcade/ascendo_hard_endless.map", "Endless Ascendo (Hard)", 30, true},
+        ClimbRow{"arcade/ascendo_full_endless.map", "Endless Ascendo", 30, true}),
+    [](const ::testing::TestParamInfo<ClimbRow>& info) {
+        const std::string map = info.param.map;
+        return map.substr(7, map.size() - 11);
+    });
 
 } // namespace
