@@ -1,7 +1,8 @@
 # Plays every floor the floor builder lists with its route, through the play tool (and, given
 # VELMORA, the desktop program offscreen), each over a fresh save folder: each must be won.
 # Takes FLOORBUILDER, PLAY, MAPS (the build's maps folder), INPUTS (the routes' folder), SAVES
-# and, optionally, VELMORA and EVERY (play every EVERYth floor only). An endless climb is never
+# and, optionally, VELMORA, EVERY (play every EVERYth floor only) and SHARD of SHARDS (of those,
+# only every SHARDSth from the SHARDth, so that several runs share the spread). An endless climb is never
 # won (its route's 30 levels are checked by the route test), and the climbs are played in the
 # desktop's arcade scene by the arcade scene test, not as story floors here.
 execute_process(COMMAND "${FLOORBUILDER}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -11,6 +12,11 @@ endif()
 if(NOT EVERY)
     set(EVERY 1)
 endif()
+if(NOT SHARDS)
+    set(SHARDS 1)
+    set(SHARD 0)
+endif()
+set(kept 0)
 string(REPLACE "\n" ";" lines "${listing}")
 set(index 0)
 set(played 0)
@@ -21,6 +27,11 @@ foreach(line IN LISTS lines)
     math(EXPR keep "${index} % ${EVERY}")
     math(EXPR index "${index} + 1")
     if(NOT keep EQUAL 0)
+        continue()
+    endif()
+    math(EXPR shard "${kept} % ${SHARDS}")
+    math(EXPR kept "${kept} + 1")
+    if(NOT shard EQUAL SHARD)
         continue()
     endif()
     string(REPLACE " " ";" fields "${line}")

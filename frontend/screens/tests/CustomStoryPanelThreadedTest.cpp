@@ -52,7 +52,6 @@ using ZaroLobby::Testing::LobbyScript;
 using ZaroLobby::Testing::ScriptedLobbyPeer;
 using ZaroLobby::Testing::VersionAnswer;
 
-constexpr auto kPatience = 20s;
 constexpr uint32_t kPlayer = 10;
 
 class SignedInAccount final : public ThirdParty::Account {
@@ -101,7 +100,7 @@ protected:
             return nullptr;
         }
         director().replaceScene(scene);
-        Frame();
+        PacedFrame();
         ZUIStoryPanelEx* story = scene->GetLayer()->GetStoryPanel();
         if (story == nullptr) {
             return nullptr;
@@ -110,23 +109,9 @@ protected:
         m_enabledAtOpen = story->GetCustomPanel() != nullptr &&
                           story->GetCustomPanel()->GetMainButton()->IsEnabled();
         for (int frame = 0; frame < 25; ++frame) {
-            Frame();
+            PacedFrame();
         }
         return story->GetCustomPanel();
-    }
-    void Frame() {
-        runFrames(1, kFrame);
-        std::this_thread::sleep_for(2ms);
-    }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto giveUp = Clock::now() + kPatience;
-        while (!done()) {
-            if (Clock::now() > giveUp) {
-                return false;
-            }
-            Frame();
-        }
-        return true;
     }
 
     std::unique_ptr<ZaroLobby::Testing::OnlineGlobals> m_globals;
@@ -204,20 +189,20 @@ TEST_F(CustomStoryPanelThreadedTest, EachKindSendsItsRequestOrNothing) {
         ZUICustomStoryPanelEx* panel = Open(peer.Port(), row.type);
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(m_enabledAtOpen) << "not connected yet";
-        ASSERT_TRUE(FramesUntil([&] { return panel->GetMainButton()->IsEnabled(); }));
+        ASSERT_TRUE(PacedFramesUntil([&] { return panel->GetMainButton()->IsEnabled(); }));
         EXPECT_TRUE(g_lobbyClient->IsConnected()) << "on only once connected and idle";
         row.fill(*panel);
         panel->PressMainButton();
-        FramesUntil([&] { return panel->GetMessageLabel()->getString() == row.line; });
+        PacedFramesUntil([&] { return panel->GetMessageLabel()->getString() == row.line; });
         EXPECT_EQ(panel->GetMessageLabel()->getString(), row.line);
         if (row.sent != CommandID::VersionCheck) {
-            ASSERT_TRUE(FramesUntil([&] { return peer.ScriptFinished(); }))
+            ASSERT_TRUE(PacedFramesUntil([&] { return peer.ScriptFinished(); }))
                 << ::testing::PrintToString(peer.Failures());
             ASSERT_EQ(peer.Received().size(), 2u);
             EXPECT_EQ(peer.Received()[1].payload, row.payload);
         } else {
             for (int frame = 0; frame < 20; ++frame) {
-                Frame();
+                PacedFrame();
             }
             EXPECT_EQ(peer.Received().size(), 1u) << "only the version check";
         }
@@ -235,23 +220,23 @@ TEST_F(CustomStoryPanelThreadedTest, EnteringASessionHopsOnceToTheSharedElevator
     ScriptedLobbyPeer peer(std::move(script));
     ZUICustomStoryPanelEx* panel = Open(peer.Port(), Type::JoinOpenSession);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return panel->GetMainButton()->IsEnabled(); }));
+    ASSERT_TRUE(PacedFramesUntil([&] { return panel->GetMainButton()->IsEnabled(); }));
     const Scena::Image frame = DrawAndKeep("shared-session-open");
     // The network box's light face in the lower-left corner, right of the settings.
     EXPECT_TRUE(Scena::Testing::near(ColourAt(frame, 300, 146), {203, 234, 255, 255}, 6));
     panel->PressMainButton();
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(PacedFramesUntil([&] {
         return dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene()) != nullptr;
     }));
     auto* transition = dynamic_cast<Scena::TransitionMoveInT*>(director().getRunningScene());
     EXPECT_FLOAT_EQ(transition->getDuration(), 0.4f);
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(PacedFramesUntil([&] {
         return dynamic_cast<ZUISessionedSinglePlayerScene*>(director().getRunningScene()) !=
                nullptr;
     }));
     Scena::Scene* elevator = director().getRunningScene();
     for (int frame = 0; frame < 30; ++frame) {
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(director().getRunningScene(), elevator) << "one hop only";
 }

@@ -119,28 +119,14 @@ protected:
             return nullptr;
         }
         director().runWithScene(scene);
-        Frame();
+        PacedFrame();
         return scene->GetPanel();
-    }
-    void Frame() {
-        runFrames(1, kFrame);
-        std::this_thread::sleep_for(2ms);
-    }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto giveUp = Clock::now() + kPatience;
-        while (!done()) {
-            if (Clock::now() > giveUp) {
-                return false;
-            }
-            Frame();
-        }
-        return true;
     }
     // Frames until the status line reads `text`; the texts it read on the way, in order.
     std::vector<std::string> LinesUntil(const ZUIMultiplayerPanelEx& panel,
                                         const std::string& text) {
         std::vector<std::string> lines;
-        FramesUntil([&] {
+        PacedFramesUntil([&] {
             const std::string& now = panel.GetMessageLine()->getString();
             if (lines.empty() || lines.back() != now) {
                 lines.push_back(now);
@@ -162,7 +148,7 @@ TEST_F(MultiplayerPanelThreadedTest, ConnectingTurnsTheButtonsOnInTheFrameTheLob
     EXPECT_FALSE(panel->GetCoopButton()->IsEnabled());
     bool onWithText = true;
     std::vector<std::string> lines;
-    FramesUntil([&] {
+    PacedFramesUntil([&] {
         const std::string& now = panel->GetMessageLine()->getString();
         if (lines.empty() || lines.back() != now) {
             lines.push_back(now);
@@ -191,7 +177,7 @@ TEST_F(MultiplayerPanelThreadedTest, AnOlderLobbyVersionAsksForAnUpdateAndKeepsT
     ASSERT_NE(panel, nullptr);
     LinesUntil(*panel, "Please update to v1.2.0.0+ to play online!");
     for (int frame = 0; frame < 20; ++frame) {
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(panel->GetMessageLine()->getString(), "Please update to v1.2.0.0+ to play online!");
     EXPECT_FALSE(panel->AreJoinButtonsEnabled());
@@ -206,11 +192,11 @@ TEST_F(MultiplayerPanelThreadedTest, ADroppedLobbySaysSoOnceAndTurnsTheButtonsOf
     ASSERT_TRUE(panel->AreJoinButtonsEnabled());
     peer.ResetConnection();
     std::size_t pushed = 0;
-    FramesUntil(
+    PacedFramesUntil(
         [&] { return panel->GetMessageLine()->getString() == "Lobby unexpectedly disconnected!"; });
     for (int frame = 0; frame < 30; ++frame) {
         pushed += ZaroLobby::g_lobbyMessageQueue.size();
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(panel->GetMessageLine()->getString(), "Lobby unexpectedly disconnected!");
     EXPECT_EQ(pushed, 0u) << "no text pushed after the one";
@@ -234,17 +220,17 @@ TEST_F(MultiplayerPanelThreadedTest, AConnectThatNeverCompletesIsGivenUpAfterFiv
     ASSERT_NE(panel, nullptr);
     // The frames' clock: 4.5 s in, the connect is still waited for.
     for (int frame = 0; frame < 270; ++frame) {
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(panel->GetMessageLine()->getString(), "Connecting to lobby...");
     EXPECT_TRUE(g_lobbyClientIOServiceThread.joinable());
     for (int frame = 0; frame < 60; ++frame) {
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(panel->GetMessageLine()->getString(), "Could not connect to lobby! Try again later.");
     EXPECT_FALSE(g_lobbyClientIOServiceThread.joinable());
     for (int frame = 0; frame < 30; ++frame) {
-        Frame();
+        PacedFrame();
     }
     EXPECT_EQ(panel->GetMessageLine()->getString(), "Could not connect to lobby! Try again later.")
         << "the cancelled connect's own end says nothing more";
@@ -318,7 +304,7 @@ TEST_F(MultiplayerPanelThreadedTest, EveryPressSendsItsRequestOrNothing) {
         ASSERT_NE(panel, nullptr);
         LinesUntil(*panel, "Connected to lobby!");
         row.press(*panel);
-        FramesUntil([&] { return panel->GetMessageLine()->getString() == row.line; });
+        PacedFramesUntil([&] { return panel->GetMessageLine()->getString() == row.line; });
         EXPECT_EQ(panel->GetMessageLine()->getString(), row.line);
         if (row.sent != CommandID::VersionCheck) {
             ASSERT_TRUE(peer.WaitFor([](const ScriptedLobbyPeer& p) { return p.ScriptFinished(); },
@@ -327,7 +313,7 @@ TEST_F(MultiplayerPanelThreadedTest, EveryPressSendsItsRequestOrNothing) {
             EXPECT_EQ(peer.Received()[1].payload, row.payload);
         } else {
             for (int frame = 0; frame < 20; ++frame) {
-                Frame();
+                PacedFrame();
             }
             EXPECT_EQ(peer.Received().size(), 1u) << "only the version check";
             EXPECT_TRUE(panel->AreJoinButtonsEnabled()) << "a bad number leaves the buttons on";
@@ -347,8 +333,8 @@ TEST_F(MultiplayerPanelThreadedTest, OpeningWhileConnectedKeepsTheClientAndSaysC
     ZUIMultiplayerMenuScene* again = ZUIMultiplayerMenuScene::create();
     ASSERT_NE(again, nullptr);
     director().replaceScene(again);
-    Frame();
-    Frame();
+    PacedFrame();
+    PacedFrame();
     EXPECT_EQ(again->GetPanel()->GetMessageLine()->getString(), "Connected to lobby!");
     EXPECT_TRUE(again->GetPanel()->AreJoinButtonsEnabled());
     EXPECT_EQ(g_lobbyClient.get(), client);

@@ -14,6 +14,7 @@
 #include "ui/layout/RLM.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace ScreensTesting {
 
@@ -103,6 +104,23 @@ std::vector<std::string> ScreensTest::PlaysAndStops() {
 Scena::Color4B ScreensTest::ColourAt(const Scena::Image& frame, int x, int y) {
     const uint8_t* pixel = frame.pixel(x, frame.height - 1 - y);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void ScreensTest::PacedFrame() {
+    runFrames(1, kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+bool ScreensTest::PacedFramesUntil(const std::function<bool()>& done,
+                                   std::chrono::milliseconds patience) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        PacedFrame();
+    }
+    return true;
 }
 
 } // namespace ScreensTesting

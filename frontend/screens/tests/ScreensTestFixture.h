@@ -5,6 +5,8 @@
 #include "engine/base/Geometry.h"
 #include "testsupport/app/AppTestFixture.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,11 @@ protected:
     // The running scene drawn offscreen at the window's size, kept in the temporary folder as
     // NAME.png for a look.
     Scena::Image DrawAndKeep(const std::string& name);
+    // One frame, then a moment for the threads of a real lobby or game server to answer.
+    void PacedFrame();
+    // Paced frames until `done` holds; false when it has not within `patience`.
+    bool PacedFramesUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds patience = std::chrono::seconds(20));
     // The audio lines since the last call that play or stop something.
     std::vector<std::string> PlaysAndStops();
     // The pixel at a point of the window, y up from its bottom edge.
