@@ -17,9 +17,8 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
-#include "frontend/screens/road/ZUIStandInPanel.h"
-#include "frontend/settings/ZUISettingsMenu.h"
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUICoreButtonProperties.h"
 #include "ui/layout/RLM.h"
@@ -40,23 +39,17 @@ struct ScreenLook {
     Scena::Vec2 panelSpot;
     Scena::Color3B circle;
     Scena::Color3B background;
-    const char* panel;
 };
 
 constexpr Scena::Color3B kMenuCircle{251, 224, 197};
 constexpr Scena::Color3B kMenuBackground{241, 198, 153};
 
 const std::array<ScreenLook, 5> g_screenLooks{{
-    {Screen::Splash, {0.0f, -1.0f}, {0.0f, 0.0f}, kMenuCircle, kMenuBackground, "title splash"},
-    {Screen::MainMenu, {0.0f, 0.0f}, {0.0f, 0.0f}, kMenuCircle, kMenuBackground, "main menu"},
-    {Screen::Story, {1.0f, 0.0f}, {-1.0f, 0.0f}, {155, 219, 235}, {0, 170, 212}, "story panel"},
-    {Screen::Multiplayer,
-     {-1.0f, 0.0f},
-     {1.0f, 0.0f},
-     {238, 198, 199},
-     {193, 104, 162},
-     "multiplayer panel"},
-    {Screen::Arcade, {0.0f, 1.0f}, {0.0f, -1.0f}, {192, 236, 187}, {125, 188, 95}, "arcade panel"},
+    {Screen::Splash, {0.0f, -1.0f}, {0.0f, 0.0f}, kMenuCircle, kMenuBackground},
+    {Screen::MainMenu, {0.0f, 0.0f}, {0.0f, 0.0f}, kMenuCircle, kMenuBackground},
+    {Screen::Story, {1.0f, 0.0f}, {-1.0f, 0.0f}, {155, 219, 235}, {0, 170, 212}},
+    {Screen::Multiplayer, {-1.0f, 0.0f}, {1.0f, 0.0f}, {238, 198, 199}, {193, 104, 162}},
+    {Screen::Arcade, {0.0f, 1.0f}, {0.0f, -1.0f}, {192, 236, 187}, {125, 188, 95}},
 }};
 
 const ScreenLook& LookOf(Screen screen) {
@@ -420,15 +413,6 @@ void ZUIMainMenuLayer::AddPanel(Panel*& slot, Panel& panel, Screen screen,
         }
     });
     slot = added;
-}
-
-void ZUIMainMenuLayer::CreatePanel(ZUIStandInPanel*& slot, Screen screen) {
-    if (slot != nullptr) {
-        return;
-    }
-    if (ZUIStandInPanel* panel = ZUIStandInPanel::create(LookOf(screen).panel)) {
-        AddPanel(slot, *panel, screen);
-    }
 }
 
 void ZUIMainMenuLayer::OpenSettings() {

@@ -16,7 +16,6 @@ class ZUIMainMenuFlyers;
 class ZUIMainMenuSplash;
 class ZUISettingsMenu;
 class ZUIMultiplayerPanelEx;
-class ZUIStandInPanel;
 class ZUIStoryPanelEx;
 namespace Scena {
 class Label;
@@ -103,7 +102,6 @@ private:
     // The panel screens' instant and animated changes.
     void ShowPanelScreen(Screen screen);
     void PlayScreen(Screen screen);
-    void CreatePanel(ZUIStandInPanel*& slot, Screen screen);
     // Puts a panel where its screen shows it and makes its back slide to the main menu, the
     // panel removing itself once the slide is over and the slot cleared at once.
     template <typename Panel>

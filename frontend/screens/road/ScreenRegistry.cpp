@@ -9,10 +9,8 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/online/ZUIMultiplayerPanelEx.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
-#include "frontend/screens/road/ZUIStandInPanel.h"
-#include "frontend/screens/road/ZUIStandInScene.h"
-#include "frontend/settings/ZUISettingsMenu.h"
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
+#include "frontend/settings/ZUISettingsMenu.h"
 #include "ui/buttons/ZUICoreButton.h"
 
 namespace {
@@ -105,9 +103,6 @@ const std::vector<RoadScreen>& RoadScreens() {
 std::string DescribeScreen(const Scena::Scene& scene) {
     if (const auto* menu = dynamic_cast<const ZUIMainMenuScene*>(&scene)) {
         return std::string("ZUIMainMenuScene:") + NameOf(menu->GetLayer()->GetScreen());
-    }
-    if (const auto* standIn = dynamic_cast<const ZUIStandInScene*>(&scene)) {
-        return "ZUIStandInScene:" + standIn->GetPanel()->GetName();
     }
     return scene.getTypeName();
 }

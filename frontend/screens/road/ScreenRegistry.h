@@ -22,6 +22,6 @@ struct RoadScreen {
 // Built on first use.
 const std::vector<RoadScreen>& RoadScreens();
 
-// "ZUIMainMenuScene:" and the layer's screen for the main-menu scene, "ZUIStandInScene:" and
-// the stand-in's name for one of those, else the scene's type name.
+// "ZUIMainMenuScene:" and the layer's screen for the main-menu scene, else the scene's type
+// name.
 std::string DescribeScreen(const Scena::Scene& scene);

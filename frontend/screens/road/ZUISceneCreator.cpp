@@ -6,7 +6,6 @@
 #include "frontend/screens/elevator/ZUISinglePlayerScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuLayer.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
-#include "frontend/screens/road/ZUIStandInScene.h"
 #include "online/ConnectionHelpers.h"
 #include "online/NetworkedZaroLobbyClient.h"
 

@@ -8,7 +8,6 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/road/ScreenRegistry.h"
 #include "frontend/screens/road/ZUISceneCreator.h"
-#include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "testsupport/app/RecordingSceneRoad.h"
 #include "testsupport/engine/RenderTestFixture.h"

@@ -17,7 +17,6 @@
 #include "frontend/screens/mainmenu/ZUIMainMenuScene.h"
 #include "frontend/screens/mainmenu/ZUIMainMenuSplash.h"
 #include "frontend/screens/road/ScreenRegistry.h"
-#include "frontend/screens/road/ZUIStandInPanel.h"
 #include "frontend/screens/story/ZUIStoryPanelEx.h"
 #include "frontend/screens/tests/ScreensTestFixture.h"
 #include "frontend/settings/ZUISettingsMenu.h"
