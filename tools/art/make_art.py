@@ -16,7 +16,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 import cutscene_art
 import packing
-import pieces
+import figures
 import styles
 from draw import Pen
 
@@ -28,10 +28,10 @@ STYLES = {
     "musical": styles.musical, "checkpoint": styles.checkpoint, "lever": styles.lever,
     "door": styles.door, "dust": styles.dust, "explosion": styles.explosion,
     "fountain": styles.fountain, "critter": styles.critter, "blank": styles.blank,
-    "prop": styles.prop, "boss": pieces.boss, "bossarm": pieces.bossarm, "laser": pieces.laser,
-    "dareva": pieces.dareva, "winbg": pieces.winbg, "part": pieces.part,
-    "machine": pieces.machine, "ach": pieces.ach, "pickup": pieces.pickup, "ui": pieces.ui,
-    "picture": pieces.picture, "vizface": cutscene_art.viz_face,
+    "prop": styles.prop, "boss": figures.boss, "bossarm": figures.bossarm, "laser": figures.laser,
+    "dareva": figures.dareva, "winbg": figures.winbg, "part": figures.part,
+    "machine": figures.machine, "ach": figures.ach, "pickup": figures.pickup, "ui": figures.ui,
+    "picture": figures.picture, "vizface": cutscene_art.viz_face,
     "scene": cutscene_art.scene,
 }
 
@@ -126,7 +126,7 @@ def main():
         for name, w, h, _ in frames:
             found = re.match(r"(?:p([2-4])_)?big_window\.png$", name)
             if found:
-                pieces.WINDOW_SIZES[int(found.group(1) or 1)] = (w, h)
+                figures.WINDOW_SIZES[int(found.group(1) or 1)] = (w, h)
     for kind, path, frames in groups:
         images = {name: draw_frame(name, w, h, style) for name, w, h, style in frames}
         if kind == "folder":
