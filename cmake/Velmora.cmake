@@ -37,6 +37,43 @@ if(VELMORA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# lld, where installed, links the large test programs of the sanitizer builds several times
+# faster than the system linker.
+find_program(VELMORA_LLD ld.lld)
+if(VELMORA_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
+# A test program's time goes into the code it drives, which keeps its build's optimisation;
+# the tests' own code is most of what a build compiles, and compiles two to three times
+# faster unoptimised. No fuzz target reaches it, so it carries no fuzzer coverage either.
+set(velmora_test_compile_options -O0)
+if(VELMORA_FUZZ)
+    list(APPEND velmora_test_compile_options -fno-sanitize=fuzzer-no-link)
+endif()
+
+# GoogleTest, GoogleMock and the standard headers the tests use are half of a test file's
+# compile under GCC: every test program reads them from one precompiled header. The target
+# that makes it defines nothing but what GoogleTest needs, since a precompiled header is
+# refused where a macro it was made with is missing.
+function(velmora_test_precompiled_headers)
+    if(TARGET velmora_test_headers)
+        return()
+    endif()
+    add_library(velmora_test_headers OBJECT ${PROJECT_SOURCE_DIR}/testsupport/PrecompiledTestHeaders.cpp)
+    target_compile_options(velmora_test_headers PRIVATE ${velmora_test_compile_options})
+    # ccache can keep objects made with the header only when it holds no time stamp.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(velmora_test_headers PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    target_link_libraries(velmora_test_headers PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(velmora_test_headers PRIVATE
+        <gmock/gmock.h> <gtest/gtest.h>
+        <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <fstream> <functional>
+        <map> <memory> <optional> <set> <sstream> <stdexcept> <string> <thread>
+        <unordered_map> <utility> <vector>)
+endfunction()
+
 # velmora_library(name SOURCES ... DEPS ...): one static library of an area.
 function(velmora_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -50,43 +87,53 @@ function(velmora_library name)
     endif()
 endfunction()
 
-# velmora_tests(name SOURCES ... DEPS ... [THREADED]): a GoogleTest executable registered with
-# CTest. THREADED tests also run in the ThreadSanitizer build and carry the label "threaded".
+# velmora_tests(name SOURCES ... DEPS ... [THREADED] [COST seconds]): a GoogleTest executable
+# registered with CTest. THREADED tests also run in the ThreadSanitizer build and carry the
+# label "threaded". A program holding tests that run for tens of seconds gives their COST, so
+# that a run with no timings of its own yet starts them first instead of waiting on them last.
 function(velmora_tests name)
-    cmake_parse_arguments(ARG "THREADED" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "THREADED" "COST" "SOURCES;DEPS" ${ARGN})
     if(VELMORA_THREADED_ONLY AND NOT ARG_THREADED)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${velmora_test_compile_options})
+    velmora_test_precompiled_headers()
+    target_precompile_headers(${name} REUSE_FROM velmora_test_headers)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
     set(labels unit)
     if(ARG_THREADED)
         set(labels threaded)
     endif()
+    set(cost 0)
+    if(ARG_COST)
+        set(cost ${ARG_COST})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES LABELS "${labels}")
+        PROPERTIES LABELS "${labels}" COST ${cost})
 endfunction()
 
-# velmora_area_tests(name DEPS ... [EXTRA_SOURCES ...] [THREADED_DEPS ...]): the tests of the
-# calling folder. Every *Test.cpp joins the program `name`; every *ThreadedTest.cpp joins
-# `name`_threaded, which also runs under ThreadSanitizer. EXTRA_SOURCES (shared fixtures) go
-# into both.
+# velmora_area_tests(name DEPS ... [EXTRA_SOURCES ...] [THREADED_DEPS ...] [COST seconds]
+# [THREADED_COST seconds]): the tests of the calling folder. Every *Test.cpp joins the program
+# `name`; every *ThreadedTest.cpp joins `name`_threaded, which also runs under
+# ThreadSanitizer. EXTRA_SOURCES (shared fixtures) go into both.
 function(velmora_area_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES;THREADED_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST;THREADED_COST" "DEPS;EXTRA_SOURCES;THREADED_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     file(GLOB threaded CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*ThreadedTest.cpp)
     if(threaded)
         list(REMOVE_ITEM sources ${threaded})
     endif()
     if(sources)
-        velmora_tests(${name} SOURCES ${sources} ${ARG_EXTRA_SOURCES} DEPS ${ARG_DEPS})
+        velmora_tests(${name} SOURCES ${sources} ${ARG_EXTRA_SOURCES} DEPS ${ARG_DEPS}
+            COST ${ARG_COST})
     endif()
     if(threaded)
         velmora_tests(${name}_threaded
             SOURCES ${threaded} ${ARG_EXTRA_SOURCES}
             DEPS ${ARG_DEPS} ${ARG_THREADED_DEPS}
-            THREADED)
+            THREADED COST ${ARG_THREADED_COST})
     endif()
 endfunction()

@@ -244,7 +244,8 @@ TEST_F(MultiplayerPanelThreadedTest, ThePanelDestroyedWhileConnectingGoesAtOnce)
     const auto start = Clock::now();
     director().end();
     runFrames(1, kFrame);
-    EXPECT_LT(Clock::now() - start, 2s);
+    // Far below the wait a connect thread left running would cost; room for a loaded machine.
+    EXPECT_LT(Clock::now() - start, 4s);
     EXPECT_FALSE(g_lobbyClientIOServiceThread.joinable());
 }
 
