@@ -1,7 +1,8 @@
 #include "story/cutscenes/VivavWalk.h"
 
 #include "engine/base/Ref.h"
-#include "story/cutscenes/CutsceneMoves.h"
+
+#include <string>
 
 namespace {
 
@@ -17,14 +18,6 @@ bool VivavWalk::init() {
     if (!initWithFile(kFolder + "sc_vivav_walk_blank.png")) {
         return false;
     }
-    m_glasses = Scena::Sprite::create(kFolder + "sc_vivav_walk_glasses.png");
-    if (m_glasses != nullptr) {
-        CutsceneMoves::PlaceAt(*m_glasses, Scena::Vec2(143.119f, 401.096f));
-        addChild(m_glasses, 2);
-    }
+    m_glasses = AddOverlay(kFolder + "sc_vivav_walk_glasses.png", Scena::Vec2(143.119f, 401.096f));
     return true;
-}
-
-void VivavWalk::CreateFace(const std::string& picture, const Scena::Vec2& offset, int z) {
-    CutsceneMoves::ShowFace(m_face, *this, picture, offset, z);
 }
