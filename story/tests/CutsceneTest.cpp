@@ -2,7 +2,6 @@
 // lists, with a texture cache whose replies the test releases.
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -47,10 +46,6 @@ protected:
         director().replaceScene(scene);
         runFrames(1, kFrame);
         return scene;
-    }
-    void PressAKey() {
-        director().getEventDispatcher().keyPressed(Scena::KeyCode::Space);
-        director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
     }
 };
 
@@ -115,7 +110,7 @@ TEST_F(CutsceneTest, TwoPressesSkipAndTheEndActionRunsOnce) {
             if (row.touch) {
                 Tap(Scena::Vec2(100.0f, 100.0f));
             } else {
-                PressAKey();
+                PressKey();
             }
         };
         press();

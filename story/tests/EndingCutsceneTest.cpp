@@ -6,12 +6,10 @@
 #include "engine/actions/Action.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
 #include "foundation/utilities/EasyRandom.h"
-#include "frontend/screens/tests/ScreensTestFixture.h"
 #include "game/bosses/setpieces/NewPARTKivo2D.h"
 #include "game/bosses/setpieces/PeopleJar.h"
 #include "story/cutscenes/CutSceneAssets.h"
@@ -22,6 +20,7 @@
 #include "story/cutscenes/CutsceneEndingPartJars.h"
 #include "story/cutscenes/CutsceneMoves.h"
 #include "story/cutscenes/FrontJar.h"
+#include "story/tests/CutscenePlayTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,27 +42,8 @@ std::string FrameOf(const Scena::Node* node) {
                : std::string();
 }
 
-class EndingCutsceneTest : public ScreensTesting::ScreensTest {
+class EndingCutsceneTest : public CutscenePlayTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        director().runWithScene(Scena::Scene::create());
-        runFrames(1, kFrame);
-    }
-    void TearDown() override {
-        for (Scena::Node* node : m_kept) {
-            node->release();
-        }
-        cache().setHoldReplies(false);
-        cache().cancelAllReplies();
-        ScreensTest::TearDown();
-    }
-    static Scena::TextureCache& cache() { return Scena::TextureCache::getInstance(); }
-    template <typename Node> Node* Keep(Node* node) {
-        node->retain();
-        m_kept.push_back(node);
-        return node;
-    }
     EndingCutscene* Show(int type) {
         EndingCutscene* scene = EndingCutscene::create(static_cast<EndingCutSceneType>(type));
         EXPECT_NE(scene, nullptr);
@@ -99,14 +79,8 @@ protected:
         }
         return part;
     }
-    void PressAKey() {
-        director().getEventDispatcher().keyPressed(Scena::KeyCode::Space);
-        director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
-    }
 
-    int m_ended = 0;
     int32_t m_musicId = -1;
-    std::vector<Scena::Node*> m_kept;
 };
 
 TEST_F(EndingCutsceneTest, EachTypePlaysItsOpeningWithItsJarsAndHandsOverToTheRoll) {
@@ -162,8 +136,8 @@ TEST_F(EndingCutsceneTest, EachTypePlaysItsOpeningWithItsJarsAndHandsOverToTheRo
             << "the roll has ended on the thanks";
         EXPECT_EQ(m_ended, 0) << "the ending waits for the skip";
         EXPECT_EQ(MusicLines("play "), 0) << "the music started once";
-        PressAKey();
-        PressAKey();
+        PressKey();
+        PressKey();
         EXPECT_EQ(m_ended, 1);
         runFrames(2, kFrame);
         EXPECT_EQ(MusicLines("stop "), 1) << "leaving stops the music";
@@ -183,8 +157,8 @@ TEST_F(EndingCutsceneTest, LoadingWaitsForTheOpeningAndTheGalleryOnlyAndASkipThe
     runFrames(3, kFrame);
     EXPECT_FALSE(scene->IsLoaded()) << "the gallery still loads";
     EXPECT_TRUE(scene->GetVizHurt()->IsLoaded());
-    PressAKey();
-    PressAKey();
+    PressKey();
+    PressKey();
     EXPECT_EQ(m_ended, 1);
     EXPECT_EQ(scene->GetMusicId(), -1);
     runFor(1.2f, kFrame);

@@ -4,14 +4,12 @@
 #include "story/cutscenes/OpeningCutscene.h"
 
 #include "engine/assets/TextureCache.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
 #include "foundation/utilities/EasyRandom.h"
-#include "frontend/screens/tests/ScreensTestFixture.h"
 #include "story/cutscenes/CutSceneDizzyFace.h"
 #include "story/cutscenes/CutSceneGameShop.h"
 #include "story/cutscenes/CutScenePoleHit.h"
@@ -20,6 +18,7 @@
 #include "story/cutscenes/VivavSadWalk.h"
 #include "story/cutscenes/VivavWalk.h"
 #include "story/cutscenes/VivavWindowLean.h"
+#include "story/tests/CutscenePlayTest.h"
 #include "ui/layout/RLM.h"
 
 #include <cmath>
@@ -39,22 +38,8 @@ struct Heard {
     std::string line;
 };
 
-class OpeningCutsceneTest : public ScreensTesting::ScreensTest {
+class OpeningCutsceneTest : public CutscenePlayTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        director().runWithScene(Scena::Scene::create());
-        runFrames(1, kFrame);
-    }
-    void TearDown() override {
-        for (Scena::Node* node : m_kept) {
-            node->release();
-        }
-        Scena::TextureCache::getInstance().setHoldReplies(false);
-        Scena::TextureCache::getInstance().cancelAllReplies();
-        ScreensTest::TearDown();
-    }
-
     // The cutscene shown and played; its end action counts and fades to an empty scene.
     OpeningCutscene* Show() {
         OpeningCutscene* scene = OpeningCutscene::create();
@@ -67,12 +52,6 @@ protected:
         });
         PlaysAndStops();
         return scene;
-    }
-    // A part the chain removes stays here for the test to look at.
-    template <typename Part> Part* Keep(Part* part) {
-        part->retain();
-        m_kept.push_back(part);
-        return part;
     }
     // Frames until `until` seconds since the first frame of Show, each sound with its time;
     // a stop names the file its id played.
@@ -106,17 +85,11 @@ protected:
         }
         return times;
     }
-    void PressAKey() {
-        director().getEventDispatcher().keyPressed(Scena::KeyCode::Space);
-        director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
-    }
 
     float m_time = 0.0f;
-    int m_ended = 0;
     float m_endedAt = 0.0f;
     std::vector<Heard> m_heard;
     std::map<std::string, std::string> m_files;
-    std::vector<Scena::Node*> m_kept;
 };
 
 void ExpectTimes(const std::vector<float>& heard, const std::vector<float>& expected, float from,
@@ -176,9 +149,9 @@ TEST_F(OpeningCutsceneTest, ASkipMidChainEndsOnceAndTheLastStepNeverRuns) {
     RunUntil(20.0f);
     ASSERT_NE(scene->GetPoleHit(), nullptr);
     ASSERT_NE(scene->GetPoleHit()->GetStreetMusicId(), -1) << "the street plays";
-    PressAKey();
+    PressKey();
     EXPECT_EQ(m_ended, 0) << "the first press shows the prompt";
-    PressAKey();
+    PressKey();
     EXPECT_EQ(m_ended, 1);
     RunUntil(60.0f);
     EXPECT_EQ(m_ended, 1) << "the chain's own end never runs";
@@ -188,7 +161,7 @@ TEST_F(OpeningCutsceneTest, ASkipMidChainEndsOnceAndTheLastStepNeverRuns) {
 }
 
 TEST_F(OpeningCutsceneTest, BeforeEveryPartHasLoadedOnlyTheLoadingTextShows) {
-    Scena::TextureCache::getInstance().setHoldReplies(true);
+    cache().setHoldReplies(true);
     OpeningCutscene* scene = Show();
     ASSERT_NE(scene, nullptr);
     RunUntil(2.0f);

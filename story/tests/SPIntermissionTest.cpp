@@ -11,7 +11,6 @@
 #include "core/session/progression/LevelProgressionManager.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scenes/Director.h"
 #include "engine/scenes/Transition.h"
@@ -75,10 +74,6 @@ protected:
         return std::filesystem::exists(std::filesystem::path(VELMORA_ASSET_ROOT) / "maps" /
                                        SPIntermission::MapFileOf(floor));
     }
-    void PressAKey() {
-        director().getEventDispatcher().keyPressed(Scena::KeyCode::Space);
-        director().getEventDispatcher().keyReleased(Scena::KeyCode::Space);
-    }
 };
 
 TEST_F(SPIntermissionTest, FloorZeroFirstPlaysTheCutsceneThenThePhaseSplashThenTheFloor) {
@@ -96,15 +91,15 @@ TEST_F(SPIntermissionTest, FloorZeroFirstPlaysTheCutsceneThenThePhaseSplashThenT
     EXPECT_FLOAT_EQ(hop->getDuration(), 1.0f);
     auto* cutscene = dynamic_cast<OpeningCutscene*>(hop->getIncomingScene());
     ASSERT_NE(cutscene, nullptr);
-    PressAKey(); // dropped while the fade runs
+    PressKey(); // dropped while the fade runs
     runFor(1.1f, kFrame);
     ASSERT_EQ(Running(), cutscene);
     EXPECT_EQ(cutscene->GetSkipPrompt(), nullptr);
-    PressAKey();
+    PressKey();
     EXPECT_NE(cutscene->GetSkipPrompt(), nullptr);
-    PressAKey();
+    PressKey();
     EXPECT_TRUE(cutscene->HasEnded());
-    PressAKey();
+    PressKey();
 
     hop = Hop();
     ASSERT_NE(hop, nullptr);
@@ -238,8 +233,8 @@ TEST_F(SPIntermissionTest, AReplayPlaysTheFloorsScenesWhateverTheFlags) {
     auto* cutscene = dynamic_cast<OpeningCutscene*>(hop->getIncomingScene());
     ASSERT_NE(cutscene, nullptr);
     runFor(1.1f, kFrame);
-    PressAKey();
-    PressAKey();
+    PressKey();
+    PressKey();
     hop = Hop();
     ASSERT_NE(hop, nullptr);
     EXPECT_EQ(SplashPicture(hop->getIncomingScene()), "2D/splash/phase1.png");
