@@ -1,9 +1,8 @@
 #include "content/floors/BossArena.h"
 
-#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorKit.h"
 #include "content/floors/FloorRecords.h"
 #include "core/level/elements/BossElement.h"
-#include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/events/ActionData.h"
 #include "core/level/events/MapEventData.h"
@@ -198,13 +197,7 @@ void BossArena::AddTo(MapBuilder& builder) const {
         }
     }
 
-    auto door = Element<DoorElement>(ElementKind::SideDoor);
-    door->position = CornerOf(m_exitDoor);
-    door->elementNumber = kExitDoor;
-    door->width = FloorPlan::kTile;
-    door->height = 3 * FloorPlan::kTile;
-    door->closed = 1;
-    builder.AddMapElement(AsElement(std::move(door)));
+    AddSideDoor(builder, CornerOf(m_exitDoor), kExitDoor, FloorPlan::kTile);
 
     // The boss wakes as the floor starts, and its trap field waits for a player to cross it.
     auto wake = AtStart(kWakeEvent);
