@@ -104,7 +104,7 @@ PhaseFourDressing& PhaseFourDressing::Portrait(uint32_t kind, Spot cell) {
 PhaseFourDressing& PhaseFourDressing::Notes(const std::vector<Spot>& cells) {
     uint8_t pitch = 0;
     for (Spot cell : cells) {
-        auto note = Element<MusicalNoteElement>(ElementKind::Note);
+        auto note = Element<MusicalNoteElement>(ElementKind::MusicalNoteFirst);
         note->gridPosition = CellOf(cell);
         note->elementNumber = m_nextNumber++;
         // Up the scale and round again.

@@ -215,7 +215,7 @@ MapBuilder PhaseThreeFloor::Build() const {
     for (const Puzzle& puzzle : m_puzzles) {
         const auto notes = static_cast<uint32_t>(puzzle.notes.size());
         for (uint32_t i = 0; i < notes; ++i) {
-            auto note = Element<MusicalNoteElement>(ElementKind::Note);
+            auto note = Element<MusicalNoteElement>(ElementKind::MusicalNoteFirst);
             note->gridPosition = Cell(puzzle.notes[i].column, puzzle.notes[i].row);
             note->elementNumber = puzzle.firstNumber + i;
             // A rising scale, two semitones a step.
@@ -223,7 +223,7 @@ MapBuilder PhaseThreeFloor::Build() const {
             builder.AddMapElement(AsElement(std::move(note)));
         }
         const uint32_t doorNumber = puzzle.firstNumber + notes + 1;
-        auto controller = Element<MusicalNoteControllerElement>(ElementKind::NoteController);
+        auto controller = Element<MusicalNoteControllerElement>(ElementKind::MusicalNoteController);
         controller->gridPosition = CellOf(puzzle.controller);
         controller->elementNumber = puzzle.firstNumber + notes;
         controller->pitch = 12;
