@@ -1,11 +1,11 @@
 #include "tools/RouteFinder.h"
 
 #include "core/elements/boss/Boss.h"
+#include "core/elements/modes/AscendoMode.h"
 #include "core/elements/states/SpawningIntervalTrapState.h"
 #include "core/elements/traps/TrapManager.h"
 #include "core/elements/traps/spawning/BaseSpawningTrap.h"
 #include "core/level/elements/BossElement.h"
-#include "core/elements/modes/AscendoMode.h"
 #include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/elements/ScriptedSteerableElement.h"
@@ -102,11 +102,13 @@ void AddSweptCells(const ScriptedSteerableElement& unit, int tile, std::set<Cell
     }
 }
 
-FloorCells ReadCells(const Zavediduver::Buffer& bytes) {
-    MapComponents map;
+void ReadMap(const Zavediduver::Buffer& bytes, MapComponents& map) {
     MapComponentsImporter importer(map);
     Zavediduver::ByteReader in(bytes);
     importer.ImportFromStream(in);
+}
+
+FloorCells ReadCells(const MapComponents& map) {
     FloorCells cells;
     const GridMap& grid = map.gridMapComponents.gridMap;
     cells.tile = static_cast<int>(grid.GetProperties().tileSize);
@@ -356,11 +358,7 @@ struct BossCells {
 // random, so it tries a few cells of it.
 constexpr std::size_t kBossPosts = 4;
 
-std::optional<BossCells> ReadBossCells(const Zavediduver::Buffer& bytes, const FloorCells& cells) {
-    MapComponents map;
-    MapComponentsImporter importer(map);
-    Zavediduver::ByteReader in(bytes);
-    importer.ImportFromStream(in);
+std::optional<BossCells> ReadBossCells(const MapComponents& map, const FloorCells& cells) {
     const BossElement* boss = nullptr;
     for (const auto& trap : map.trapElements) {
         if (IsBossKind(trap->mapElementID)) {
@@ -799,12 +797,14 @@ RouteResult PlayRoute(const Zavediduver::Buffer& map, const std::vector<Scripted
 
 std::vector<ScriptedInput> FindRoute(const Zavediduver::Buffer& map, uint32_t seed,
                                      std::ostream& log) {
-    const FloorCells cells = ReadCells(map);
+    MapComponents components;
+    ReadMap(map, components);
+    const FloorCells cells = ReadCells(components);
     if (cells.exit.first < 0) {
         log << "no exit pad\n";
         return {};
     }
-    if (const std::optional<BossCells> boss = ReadBossCells(map, cells)) {
+    if (const std::optional<BossCells> boss = ReadBossCells(components, cells)) {
         log << "a boss fight, waiting first on (" << boss->posts.front().rest.first << ", "
             << boss->posts.front().rest.second << ")\n";
         return FightBoss(map, seed, cells, *boss, log);

@@ -19,10 +19,6 @@ namespace {
 
 constexpr uint32_t kTile = FloorPlan::kTile;
 
-GeometryLib::Point AsCell(Spot spot) {
-    return Cell(spot.column, spot.row);
-}
-
 // Appends the corner unless the line stands there already.
 void WalkTo(WalkLine& line, Spot corner) {
     if (line.empty() || line.back().column != corner.column || line.back().row != corner.row) {
@@ -132,7 +128,7 @@ const std::vector<ClimbLevel>& ClimbLevels() {
 // mode takes the players out after the last level.
 MapBuilder ClimbRoom(const std::string& name) {
     MapBuilder builder;
-    builder.SetName(name).SetSpawnPoint(CellCentre(kClimbStart.column, kClimbStart.row, kTile));
+    builder.SetName(name).SetSpawnPoint(CentreOf(kClimbStart));
     builder.SetGrid(MapProperties(kClimbColumns * kTile, kClimbRows * kTile, kTile));
     for (uint32_t row = 0; row < kClimbRows; ++row) {
         for (uint32_t column = 0; column < kClimbColumns; ++column) {
@@ -163,7 +159,7 @@ MapBuilder BuildClimb(const std::string& name, uint32_t first, uint32_t last, bo
     mode->endless = endless ? 1 : 0;
     mode->startDelay = 1.0f;
     mode->levelDelay = 1.0f;
-    mode->resetPosition = CellCentre(kClimbStart.column, kClimbStart.row, kTile);
+    mode->resetPosition = CentreOf(kClimbStart);
     for (uint32_t column = 1; column + 1 < kClimbColumns; ++column) {
         mode->goalGrids.insert(Cell(column, kGoalRow));
     }
@@ -180,8 +176,8 @@ MapBuilder BuildClimb(const std::string& name, uint32_t first, uint32_t last, bo
             trap->trapNumber = member;
             trap->groupNumber = number;
             trap->hidden = 1;
-            trap->gridPosition = AsCell(cell);
-            trap->coveredGrids = {AsCell(cell)};
+            trap->gridPosition = CellOf(cell);
+            trap->coveredGrids = {CellOf(cell)};
             trap->activeDuration = 1.0f;
             trap->transitionDuration = 0.4f;
             builder.AddTrap(std::move(trap));
@@ -235,7 +231,7 @@ std::vector<Spot> AllBut(uint32_t x0, const std::vector<Spot>& keep, uint32_t fr
 }
 
 // The cells a line walks over, corner to corner.
-std::vector<Spot> CellsOf(const WalkLine& line) {
+std::vector<Spot> CellsWalked(const WalkLine& line) {
     std::vector<Spot> cells;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         for (Spot cell : Line(line[i], line[i + 1])) {
@@ -276,7 +272,7 @@ Race LayRace() {
     x0 = ChallengeStart(1);
     race.challengeLines.push_back(
         line(x0, {{0, 4}, {1, 4}, {1, 6}, {4, 6}, {4, 2}, {6, 2}, {6, 4}}));
-    plan.Holes(AllBut(x0, CellsOf(race.challengeLines.back())));
+    plan.Holes(AllBut(x0, CellsWalked(race.challengeLines.back())));
     // 3. Three curtains of trap doors flashing in turn, each with one gap.
     x0 = ChallengeStart(2);
     const auto curtain = [x0](uint32_t dx, uint32_t gapRow) {
@@ -310,7 +306,7 @@ Race LayRace() {
     x0 = ChallengeStart(5);
     race.challengeLines.push_back(
         line(x0, {{0, 4}, {1, 4}, {1, 2}, {3, 2}, {3, 6}, {5, 6}, {5, 4}, {6, 4}}));
-    plan.Spikes(AllBut(x0, CellsOf(race.challengeLines.back()), 1, 5));
+    plan.Spikes(AllBut(x0, CellsWalked(race.challengeLines.back()), 1, 5));
     // 7. A moat between two walls, crossed on its one bridge.
     x0 = ChallengeStart(6);
     std::vector<Spot> moat = Line({x0 + 3, 1}, {x0 + 3, 7});
@@ -379,7 +375,7 @@ MapBuilder BuildSevenLongRace() {
         RaceWaypoint waypoint;
         waypoint.checkpointNumber = kFirstRaceCheckpoint + challenge;
         for (Spot corner : race.challengeLines[challenge]) {
-            waypoint.points.push_back(AsCell(corner));
+            waypoint.points.push_back(CellOf(corner));
         }
         mode->waypoints.push_back(waypoint);
     }
@@ -393,8 +389,8 @@ MapBuilder BuildSevenLongRace() {
     for (Spot cell : race.lights) {
         auto light = Element<IntervalTrapElement>(ElementKind::RedGreenLight);
         light->trapNumber = number;
-        light->gridPosition = AsCell(cell);
-        light->coveredGrids = {AsCell(cell)};
+        light->gridPosition = CellOf(cell);
+        light->coveredGrids = {CellOf(cell)};
         light->initiallyOn = 1;
         light->startOffset = cell.row < kRaceLane ? 0.0f : 0.7f;
         light->activeDuration = 1.0f;

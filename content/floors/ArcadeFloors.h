@@ -14,12 +14,6 @@ namespace Zaro {
 // The corners a player walks to, one after the other, on straight lines that touch no hazard.
 using WalkLine = std::vector<Spot>;
 
-// Where a tap on the cell sends a player: its centre, in map units.
-inline GeometryLib::FPoint CellCentreOf(Spot cell) {
-    return {static_cast<float>(cell.column * FloorPlan::kTile + FloorPlan::kTile / 2),
-            static_cast<float>(cell.row * FloorPlan::kTile + FloorPlan::kTile / 2)};
-}
-
 // "arcade/ascendo_full.map": one screen, a hundred levels of trap-door rows between the start
 // rows and the goal row, the later ones narrower and longer to climb. The easy climb is its
 // first two levels; intermediate and hard are its middle and last thirds.

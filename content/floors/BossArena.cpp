@@ -1,9 +1,8 @@
 #include "content/floors/BossArena.h"
 
-#include "content/floors/ElementRecord.h"
+#include "content/floors/FloorKit.h"
 #include "content/floors/FloorRecords.h"
 #include "core/level/elements/BossElement.h"
-#include "core/level/elements/DoorElement.h"
 #include "core/level/elements/ElementKinds.h"
 #include "core/level/events/ActionData.h"
 #include "core/level/events/MapEventData.h"
@@ -32,18 +31,6 @@ constexpr uint32_t kBeatenEvent = 51;
 // disables itself when beaten.
 constexpr uint32_t kTrapDisabledTrigger = 7;
 
-GeometryLib::Point AsCell(Spot spot) {
-    return Cell(spot.column, spot.row);
-}
-
-PointSet Cells(const std::vector<Spot>& spots) {
-    PointSet cells;
-    for (Spot spot : spots) {
-        cells.insert(AsCell(spot));
-    }
-    return cells;
-}
-
 uint32_t BossKind(uint32_t phase) {
     constexpr uint32_t kinds[] = {ElementKind::Boss, ElementKind::Boss2, ElementKind::Boss3,
                                   ElementKind::Boss4};
@@ -61,8 +48,8 @@ std::unique_ptr<Record> Trap(uint32_t kind, uint32_t number, const std::vector<S
                              float startOffset, float active, float transition) {
     auto trap = Element<Record>(kind);
     trap->trapNumber = number;
-    trap->gridPosition = AsCell(cells.front());
-    trap->coveredGrids = Cells(cells);
+    trap->gridPosition = CellOf(cells.front());
+    trap->coveredGrids = CellsOf(cells);
     trap->startOffset = startOffset;
     trap->activeDuration = active;
     trap->transitionDuration = transition;
@@ -132,10 +119,10 @@ void BossArena::AddTo(MapBuilder& builder) const {
     const Spot rightEye{m_leftEye.column + 3, m_leftEye.row};
     auto boss = Element<BossElement>(BossKind(m_phase));
     boss->trapNumber = kBoss;
-    boss->gridPosition = AsCell(m_leftEye);
-    boss->coveredGrids = Cells(m_room);
-    boss->coveredGrids.insert(AsCell(m_leftEye));
-    boss->coveredGrids.insert(AsCell(rightEye));
+    boss->gridPosition = CellOf(m_leftEye);
+    boss->coveredGrids = CellsOf(m_room);
+    boss->coveredGrids.insert(CellOf(m_leftEye));
+    boss->coveredGrids.insert(CellOf(rightEye));
     boss->scenario = static_cast<uint8_t>(m_phase);
     boss->maxHealth = m_health;
     boss->health = m_health;
@@ -151,8 +138,8 @@ void BossArena::AddTo(MapBuilder& builder) const {
     boss->cannonGroupNumber = m_phase >= 2 ? kCannonGroup : 0;
     boss->arm0Number = m_phase >= 4 ? kLeftArm : 0;
     boss->arm1Number = m_phase >= 4 ? kRightArm : 0;
-    boss->hitGrid0 = AsCell(m_leftEye);
-    boss->hitGrid1 = AsCell(rightEye);
+    boss->hitGrid0 = CellOf(m_leftEye);
+    boss->hitGrid1 = CellOf(rightEye);
     builder.AddTrap(std::move(boss));
 
     // Each bomb falls for a second, blows up for 0.2 s and smokes for 0.3 s.
@@ -204,27 +191,16 @@ void BossArena::AddTo(MapBuilder& builder) const {
             auto arm = Trap<DelayedTrapElement>(left ? ElementKind::BossArm4
                                                      : ElementKind::BossArm4Flipped,
                                                 number, *reach, 1.0f, 0.6f, 0.8f);
-            arm->gridPosition = AsCell(left ? m_leftArm : m_rightArm);
+            arm->gridPosition = CellOf(left ? m_leftArm : m_rightArm);
             arm->holdDuration = 0.5f;
             builder.AddTrap(std::move(arm));
         }
     }
 
-    auto door = Element<DoorElement>(ElementKind::SideDoor);
-    door->position = CellCorner(m_exitDoor.column, m_exitDoor.row, FloorPlan::kTile);
-    door->elementNumber = kExitDoor;
-    door->width = FloorPlan::kTile;
-    door->height = 3 * FloorPlan::kTile;
-    door->closed = 1;
-    builder.AddMapElement(AsElement(std::move(door)));
+    AddSideDoor(builder, CornerOf(m_exitDoor), kExitDoor, FloorPlan::kTile);
 
     // The boss wakes as the floor starts, and its trap field waits for a player to cross it.
-    auto wake = std::make_unique<MapEventData>();
-    auto atStart = std::make_unique<TriggerData>();
-    atStart->triggerID = kAtStartTrigger;
-    atStart->triggerCount = 1;
-    wake->trigger = std::move(atStart);
-    wake->eventNumber = kWakeEvent;
+    auto wake = AtStart(kWakeEvent);
     wake->actions.push_back(std::make_unique<NumberActionData>(kEnableTrapAction, kBoss));
     wake->actions.push_back(std::make_unique<NumberActionData>(kEnableTrapAction, kTrapField));
     builder.AddMapEvent(std::move(wake));

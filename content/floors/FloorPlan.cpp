@@ -15,19 +15,27 @@
 
 namespace Zaro {
 
+GeometryLib::Point CellOf(Spot cell) {
+    return Cell(cell.column, cell.row);
+}
+
+GeometryLib::Point CornerOf(Spot cell) {
+    return CellCorner(cell.column, cell.row, FloorPlan::kTile);
+}
+
+GeometryLib::Point CentreOf(Spot cell) {
+    return CellCentre(cell.column, cell.row, FloorPlan::kTile);
+}
+
+PointSet CellsOf(const std::vector<Spot>& cells) {
+    PointSet points;
+    for (Spot cell : cells) {
+        points.insert(CellOf(cell));
+    }
+    return points;
+}
+
 namespace {
-
-GeometryLib::Point AsCell(Spot spot) {
-    return Cell(spot.column, spot.row);
-}
-
-GeometryLib::Point Corner(Spot spot) {
-    return CellCorner(spot.column, spot.row, FloorPlan::kTile);
-}
-
-GeometryLib::Point Centre(Spot spot) {
-    return CellCentre(spot.column, spot.row, FloorPlan::kTile);
-}
 
 // The floor and wall art of each phase of the story.
 struct PhaseArt {
@@ -278,7 +286,7 @@ FloorPlan& FloorPlan::Sign(Spot cell, std::string text, std::string speaker) {
 
 MapBuilder FloorPlan::Build() const {
     MapBuilder builder;
-    builder.SetName(m_name).SetSpawnPoint(Centre(m_spawn));
+    builder.SetName(m_name).SetSpawnPoint(CentreOf(m_spawn));
     builder.SetGrid(MapProperties(m_columns * kTile, m_rows * kTile, kTile));
     const PhaseArt art = ArtOf(m_phase);
     for (uint32_t row = 0; row < m_rows; ++row) {
@@ -302,33 +310,33 @@ MapBuilder FloorPlan::Build() const {
                                               GeometryLib::Point(0, m_rows * kTile)));
 
     auto exit = Element<ElevatorPadElement>(ElementKind::ExitPad);
-    exit->gridPosition = AsCell(m_exit);
+    exit->gridPosition = CellOf(m_exit);
     exit->elementNumber = 1;
     exit->enabled = 1;
     builder.AddMapElement(AsElement(std::move(exit)));
 
     for (Spot cell : m_holes) {
         auto hole = Element<WholeTileMapElement>(ElementKind::Hole);
-        hole->gridPosition = AsCell(cell);
+        hole->gridPosition = CellOf(cell);
         builder.AddMapElement(AsElement(std::move(hole)));
     }
     for (const auto& [cell, push] : m_conveyors) {
         auto conveyor = Element<WholeTileMapElement>(ConveyorKind(push));
-        conveyor->gridPosition = AsCell(cell);
+        conveyor->gridPosition = CellOf(cell);
         builder.AddMapElement(AsElement(std::move(conveyor)));
     }
     for (const auto& [cell, number] : m_checkpoints) {
         auto checkpoint = Element<TileNumberedMapElement>(ElementKind::Checkpoint);
-        checkpoint->gridPosition = AsCell(cell);
+        checkpoint->gridPosition = CellOf(cell);
         checkpoint->elementNumber = number;
         builder.AddMapElement(AsElement(std::move(checkpoint)));
     }
     for (const LeverDoor& lever : m_levers) {
-        AddLeverAndDoor(builder, Corner(lever.lever), lever.leverNumber, Corner(lever.doorFoot),
+        AddLeverAndDoor(builder, CornerOf(lever.lever), lever.leverNumber, CornerOf(lever.doorFoot),
                         lever.doorNumber, kTile);
     }
     for (const Pickup& coin : m_coins) {
-        AddCoin(builder, Centre(coin.cell), coin.number, coin.value);
+        AddCoin(builder, CentreOf(coin.cell), coin.number, coin.value);
     }
 
     // Every trap is set going as the floor starts; until its offset has passed it rests closed,
@@ -340,8 +348,8 @@ MapBuilder FloorPlan::Build() const {
                                                         ? Element<DelayedTrapElement>(placed.kind)
                                                         : Element<IntervalTrapElement>(placed.kind);
         trap->trapNumber = placed.number;
-        trap->gridPosition = AsCell(placed.cell);
-        trap->coveredGrids = {AsCell(placed.cell)};
+        trap->gridPosition = CellOf(placed.cell);
+        trap->coveredGrids = {CellOf(placed.cell)};
         trap->startOffset = placed.startOffset;
         trap->activeDuration = placed.activeDuration;
         trap->transitionDuration = placed.transitionDuration;
@@ -355,8 +363,8 @@ MapBuilder FloorPlan::Build() const {
 
     uint32_t dialog = 1;
     for (const SignText& sign : m_signs) {
-        builder.AddDialog(DialogEntry(sign.text, sign.speaker, dialog, Centre(sign.cell)));
-        auto event = OnceAt(dialog + 1, AsCell(sign.cell));
+        builder.AddDialog(DialogEntry(sign.text, sign.speaker, dialog, CentreOf(sign.cell)));
+        auto event = OnceAt(dialog + 1, CellOf(sign.cell));
         event->actions.push_back(std::make_unique<NumberActionData>(kPlayDialogAction, dialog));
         builder.AddMapEvent(std::move(event));
         ++dialog;

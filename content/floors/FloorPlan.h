@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/floors/MapBuilder.h"
+#include "core/level/format/RecordFields.h"
+#include "foundation/geometry/FPoint.h"
 #include "foundation/geometry/Point.h"
 
 #include <cstdint>
@@ -132,5 +134,17 @@ private:
     uint32_t m_nextElement = 2;
     uint32_t m_nextTrap = 1;
 };
+
+// A cell as the map's records name it, and the map points of its corner and centre.
+GeometryLib::Point CellOf(Spot cell);
+GeometryLib::Point CornerOf(Spot cell);
+GeometryLib::Point CentreOf(Spot cell);
+PointSet CellsOf(const std::vector<Spot>& cells);
+
+// Where a tap on the cell sends a player: its centre, in map units.
+inline GeometryLib::FPoint CellCentreOf(Spot cell) {
+    return {static_cast<float>(cell.column * FloorPlan::kTile + FloorPlan::kTile / 2),
+            static_cast<float>(cell.row * FloorPlan::kTile + FloorPlan::kTile / 2)};
+}
 
 } // namespace Zaro

@@ -17,14 +17,9 @@ constexpr uint32_t kWaitTimer = 36;
 // Map units: a roomba at a cell's centre covers that cell only.
 constexpr float kRoombaRadius = 24.0f;
 
-GeometryLib::FPoint CentreOf(Spot cell) {
-    const GeometryLib::Point centre = CellCentre(cell.column, cell.row, FloorPlan::kTile);
-    return {static_cast<float>(centre.x), static_cast<float>(centre.y)};
-}
-
 std::unique_ptr<ScriptedSteerableElement> Unit(uint32_t kind, uint32_t number, Spot cell) {
     auto unit = Element<ScriptedSteerableElement>(kind);
-    unit->position = CellCentre(cell.column, cell.row, FloorPlan::kTile);
+    unit->position = CentreOf(cell);
     unit->elementNumber = number;
     unit->SetRadius(kRoombaRadius);
     return unit;
@@ -33,7 +28,7 @@ std::unique_ptr<ScriptedSteerableElement> Unit(uint32_t kind, uint32_t number, S
 // A prop over `columns` x `rows` cells from its low corner; the cells are the plan's to wall.
 MapBuilder::Record Prop(uint32_t kind, Spot low, uint32_t columns, uint32_t rows) {
     auto prop = Element<BlockingPropElement>(kind);
-    prop->position = CellCorner(low.column, low.row, FloorPlan::kTile);
+    prop->position = CornerOf(low);
     prop->width = columns * FloorPlan::kTile;
     prop->height = rows * FloorPlan::kTile;
     return AsElement(std::move(prop));
@@ -48,7 +43,7 @@ void PhaseFourDressing::AddUnit(uint32_t kind, Spot start, std::vector<std::vect
     for (const std::vector<Spot>& leg : legs) {
         std::vector<GeometryLib::FPoint> points;
         for (Spot cell : leg) {
-            points.push_back(CentreOf(cell));
+            points.push_back(CellCentreOf(cell));
         }
         unit->scriptActions.push_back(
             std::make_unique<PositionsActionData<GeometryLib::FPoint>>(kPathedMove, points));
@@ -101,7 +96,7 @@ PhaseFourDressing& PhaseFourDressing::Jar(Spot cell) {
 
 PhaseFourDressing& PhaseFourDressing::Portrait(uint32_t kind, Spot cell) {
     auto portrait = Element<FreeMapElement>(kind);
-    portrait->position = CellCorner(cell.column, cell.row, FloorPlan::kTile);
+    portrait->position = CornerOf(cell);
     m_builder.AddMapElement(AsElement(std::move(portrait)));
     return *this;
 }
@@ -109,8 +104,8 @@ PhaseFourDressing& PhaseFourDressing::Portrait(uint32_t kind, Spot cell) {
 PhaseFourDressing& PhaseFourDressing::Notes(const std::vector<Spot>& cells) {
     uint8_t pitch = 0;
     for (Spot cell : cells) {
-        auto note = Element<MusicalNoteElement>(ElementKind::Note);
-        note->gridPosition = Cell(cell.column, cell.row);
+        auto note = Element<MusicalNoteElement>(ElementKind::MusicalNoteFirst);
+        note->gridPosition = CellOf(cell);
         note->elementNumber = m_nextNumber++;
         // Up the scale and round again.
         note->pitch = pitch;
@@ -123,7 +118,7 @@ PhaseFourDressing& PhaseFourDressing::Notes(const std::vector<Spot>& cells) {
 void PhaseFourDressing::AddTimedTrap(std::unique_ptr<IntervalTrapElement> trap, Spot cell,
                                      TrapTiming timing) {
     trap->trapNumber = m_nextNumber++;
-    trap->gridPosition = Cell(cell.column, cell.row);
+    trap->gridPosition = CellOf(cell);
     trap->coveredGrids = {trap->gridPosition};
     trap->startOffset = timing.offset;
     trap->activeDuration = timing.open;

@@ -40,18 +40,6 @@ constexpr float kRobotRadius = 24.0f;
 // Long enough that an open trap door never closes by itself on a floor.
 constexpr float kStaysOpen = 100000.0f;
 
-GeometryLib::Point Corner(Spot spot) {
-    return CellCorner(spot.column, spot.row, FloorPlan::kTile);
-}
-
-PointSet CellsOf(const std::vector<Spot>& cells) {
-    PointSet points;
-    for (Spot cell : cells) {
-        points.insert(Cell(cell.column, cell.row));
-    }
-    return points;
-}
-
 } // namespace
 
 PhaseThreeFloor::PhaseThreeFloor(std::string name, uint32_t columns, uint32_t rows)
@@ -165,26 +153,26 @@ MapBuilder PhaseThreeFloor::Build() const {
     MapBuilder builder = m_plan.Build();
     for (Spot low : m_machines) {
         auto machine = Element<FreeMapElement>(ElementKind::FactoryMachine);
-        machine->position = Corner(low);
+        machine->position = CornerOf(low);
         builder.AddMapElement(AsElement(std::move(machine)));
     }
     for (const auto& [cell, kind] : m_props) {
         auto prop = Element<BlockingPropElement>(kind);
-        prop->position = Corner(cell);
+        prop->position = CornerOf(cell);
         prop->width = FloorPlan::kTile;
         prop->height = FloorPlan::kTile;
         builder.AddMapElement(AsElement(std::move(prop)));
     }
     for (const RobotOnFloor& robot : m_robots) {
         auto record = Element<ScriptedSteerableElement>(ElementKind::ScriptedPart);
-        record->position = CellCentre(robot.cell.column, robot.cell.row, FloorPlan::kTile);
+        record->position = CentreOf(robot.cell);
         record->elementNumber = robot.number;
         record->SetRadius(kRobotRadius);
         record->scriptActions.push_back(
             std::make_unique<NumberActionData>(kSetGenericStateStep, robot.waiting));
         std::vector<GeometryLib::Point> cells;
         for (Spot cheer : robot.cheerCells) {
-            cells.push_back(Cell(cheer.column, cheer.row));
+            cells.push_back(CellOf(cheer));
         }
         record->scriptActions.push_back(
             std::make_unique<PositionsActionData<GeometryLib::Point>>(kWaitForArrivalStep, cells));
@@ -206,7 +194,7 @@ MapBuilder PhaseThreeFloor::Build() const {
         }
         trap->trapNumber = placed.number;
         const Spot first = placed.cells.front();
-        trap->gridPosition = Cell(first.column, first.row);
+        trap->gridPosition = CellOf(first);
         trap->coveredGrids = CellsOf(placed.cells);
         trap->initiallyOn = placed.alwaysOn ? 1 : 0;
         trap->startOffset = placed.timing.offset;
@@ -216,7 +204,7 @@ MapBuilder PhaseThreeFloor::Build() const {
     }
     for (const Lever& lever : m_levers) {
         auto record = Element<SwitchElement>(ElementKind::Lever);
-        record->position = Corner(lever.cell);
+        record->position = CornerOf(lever.cell);
         record->elementNumber = lever.number;
         record->onActions.push_back(
             std::make_unique<NumbersActionData>(kToggleTrapsEnableAction, lever.traps));
@@ -227,7 +215,7 @@ MapBuilder PhaseThreeFloor::Build() const {
     for (const Puzzle& puzzle : m_puzzles) {
         const auto notes = static_cast<uint32_t>(puzzle.notes.size());
         for (uint32_t i = 0; i < notes; ++i) {
-            auto note = Element<MusicalNoteElement>(ElementKind::Note);
+            auto note = Element<MusicalNoteElement>(ElementKind::MusicalNoteFirst);
             note->gridPosition = Cell(puzzle.notes[i].column, puzzle.notes[i].row);
             note->elementNumber = puzzle.firstNumber + i;
             // A rising scale, two semitones a step.
@@ -235,8 +223,8 @@ MapBuilder PhaseThreeFloor::Build() const {
             builder.AddMapElement(AsElement(std::move(note)));
         }
         const uint32_t doorNumber = puzzle.firstNumber + notes + 1;
-        auto controller = Element<MusicalNoteControllerElement>(ElementKind::NoteController);
-        controller->gridPosition = Cell(puzzle.controller.column, puzzle.controller.row);
+        auto controller = Element<MusicalNoteControllerElement>(ElementKind::MusicalNoteController);
+        controller->gridPosition = CellOf(puzzle.controller);
         controller->elementNumber = puzzle.firstNumber + notes;
         controller->pitch = 12;
         controller->noteInterval = puzzle.interval;
@@ -250,7 +238,7 @@ MapBuilder PhaseThreeFloor::Build() const {
         controller->finishActions.push_back(
             std::make_unique<NumberActionData>(kOpenDoorAction, doorNumber));
         builder.AddMapElement(AsElement(std::move(controller)));
-        AddSideDoor(builder, Corner(puzzle.doorFoot), doorNumber, FloorPlan::kTile);
+        AddSideDoor(builder, CornerOf(puzzle.doorFoot), doorNumber, FloorPlan::kTile);
     }
 
     uint32_t event = kFirstEvent;
@@ -262,7 +250,7 @@ MapBuilder PhaseThreeFloor::Build() const {
     }
     for (const Approach& approach : m_approaches) {
         for (Spot cell : approach.cells) {
-            auto step = OnceAt(event++, Cell(cell.column, cell.row));
+            auto step = OnceAt(event++, CellOf(cell));
             step->actions.push_back(
                 std::make_unique<NumbersActionData>(kEnableTrapsAction, approach.traps));
             builder.AddMapEvent(std::move(step));

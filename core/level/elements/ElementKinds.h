@@ -23,7 +23,8 @@ inline constexpr uint32_t ExplodingTile = 10031;
 inline constexpr uint32_t NumberedExplodingTile = 10032;
 inline constexpr uint32_t NumberedFallTile = 10033;
 
-// Musical-note tiles: the controller and the notes it plays.
+// Musical-note tiles: the controller of a note puzzle and the notes it plays (with no
+// controller setting it a puzzle, a note only sounds when stepped on).
 inline constexpr uint32_t MusicalNoteController = 10041;
 inline constexpr uint32_t MusicalNoteFirst = 10045;
 inline constexpr uint32_t MusicalNoteLast = 10048;
@@ -44,10 +45,6 @@ inline constexpr uint32_t TrapGroup = 10012;
 inline constexpr uint32_t SequentialTrapGroup = 10013;
 inline constexpr uint32_t Vortex = 10014;
 inline constexpr uint32_t RedGreenLight = 10015;
-// The controller tile of a note puzzle, and a note tile (with no controller setting it a
-// puzzle, a note only sounds when stepped on).
-inline constexpr uint32_t NoteController = 10041;
-inline constexpr uint32_t Note = 10045;
 inline constexpr uint32_t Boss = 10028;
 // Traps on a schedule: the trap door and the spikes are drawn; the kinds after them up to the
 // last are falls that show nothing.
