@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ZaroLobby::Testing {
@@ -70,8 +71,11 @@ struct Walker {
 class HostedFloor {
 public:
     HostedFloor(const std::string& path, uint32_t players)
-        : m_path(path), server(MakeOptions(path, players)) {
-        director.mapBytes = MapBytes(path);
+        : HostedFloor(path, players, MapBytes(path)) {}
+    // The floor is built once, for the server and the clients' scenes alike.
+    HostedFloor(const std::string& path, uint32_t players, Zavediduver::Buffer map)
+        : m_path(path), server(MakeOptions(path, players, map)) {
+        director.mapBytes = std::move(map);
         server.Start();
         for (uint32_t i = 0; i < players; ++i) {
             notifiers.push_back(std::make_unique<CountingNotifier>());
@@ -90,9 +94,10 @@ public:
         }
         return {};
     }
-    static HostedGameServer::Options MakeOptions(const std::string& path, uint32_t players) {
+    static HostedGameServer::Options MakeOptions(const std::string& path, uint32_t players,
+                                                 const Zavediduver::Buffer& map) {
         HostedGameServer::Options options;
-        options.map = MapBytes(path);
+        options.map = map;
         for (uint32_t i = 0; i < players; ++i) {
             options.clientIds.push_back(kFirstClient + i);
         }

@@ -10,13 +10,13 @@
 #include "engine/widgets/TextField.h"
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Logger.h"
+#include "frontend/screens/online/PanelBackButton.h"
 #include "frontend/screens/online/ZUIGameRoomPanelEx.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
 #include "online/ConnectionHelpers.h"
 #include "online/CreateGameHeader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/NetworkedZaroLobbyClient.h"
-#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 
 namespace {
@@ -166,9 +166,7 @@ void ZUICreateRoomPanelEx::DisableSelf() {
     m_detached = true;
     unscheduleUpdate();
     removeFromParent();
-    if (m_gameRoomPanel != nullptr && m_gameRoomPanel->GetBackButton() != nullptr) {
-        m_gameRoomPanel->GetBackButton()->Enable();
-    }
+    EnablePanelBack(m_gameRoomPanel, true);
 }
 
 void ZUICreateRoomPanelEx::EnableSelf() {
@@ -183,10 +181,8 @@ void ZUICreateRoomPanelEx::EnableSelf() {
 }
 
 void ZUICreateRoomPanelEx::SetBackEnabled(bool enabled) {
-    if (m_backButton != nullptr) {
-        enabled ? m_backButton->Enable() : m_backButton->Disable();
-    }
-    if (!enabled && m_gameRoomPanel != nullptr && m_gameRoomPanel->GetBackButton() != nullptr) {
-        m_gameRoomPanel->GetBackButton()->Disable();
+    EnablePanelBack(this, enabled);
+    if (!enabled) {
+        EnablePanelBack(m_gameRoomPanel, false);
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/utilities/BinaryStream.h"
 #include "foundation/utilities/Logger.h"
 #include "foundation/utilities/TextConversions.h"
+#include "frontend/screens/online/PanelBackButton.h"
 #include "frontend/screens/online/UnsignedNumberText.h"
 #include "frontend/screens/online/ZUICreateRoomPanelEx.h"
 #include "frontend/screens/online/ZUILobbyMessageLabel.h"
@@ -20,7 +21,6 @@
 #include "online/KivoClientGameLoader.h"
 #include "online/LobbyMessageQueue.h"
 #include "online/OnlineSceneDirector.h"
-#include "ui/buttons/ZUICoreButton.h"
 #include "ui/buttons/ZUISkewedRectButton.h"
 #include "ui/platform/PlatformSpecific.h"
 
@@ -173,9 +173,7 @@ void ZUIMultiplayerPanelEx::OnCustomGamePressed() {
     }
     CreateCreateRoomPanel();
     // Its way back opens once this page's controls are off, at the slide's end.
-    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
-        m_createRoomPanel->GetBackButton()->Disable();
-    }
+    EnablePanelBack(m_createRoomPanel, false);
     runAction(Scena::Sequence::create(
         {Scena::EaseOut::create(Scena::MoveBy::create(kSlideSeconds, Scena::Vec2(0, kScreenHeight)),
                                 kSlideRate),
@@ -218,9 +216,7 @@ void ZUIMultiplayerPanelEx::DisableMainNode() {
     m_mainNodeDetached = true;
     m_mainNode->unscheduleUpdate();
     m_mainNode->removeFromParent();
-    if (m_createRoomPanel != nullptr && m_createRoomPanel->GetBackButton() != nullptr) {
-        m_createRoomPanel->GetBackButton()->Enable();
-    }
+    EnablePanelBack(m_createRoomPanel, true);
 }
 
 void ZUIMultiplayerPanelEx::EnableMainNode() {

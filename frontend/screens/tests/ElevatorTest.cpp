@@ -720,22 +720,20 @@ public:
         const fs::path missing = fs::path("maps") / mapPath;
         fs::remove_all(m_root);
         // Each folder on the way to the missing file is made; everything beside it is linked.
-        fs::path folder;
-        for (const fs::path& part : missing.parent_path()) {
+        const auto linkAllBut = [&](const fs::path& folder, const fs::path& left) {
             fs::create_directories(m_root / folder);
             for (const fs::directory_entry& entry : fs::directory_iterator(assets / folder)) {
-                if (entry.path().filename() != part) {
+                if (entry.path().filename() != left) {
                     fs::create_symlink(entry.path(), m_root / folder / entry.path().filename());
                 }
             }
+        };
+        fs::path folder;
+        for (const fs::path& part : missing.parent_path()) {
+            linkAllBut(folder, part);
             folder /= part;
         }
-        fs::create_directories(m_root / folder);
-        for (const fs::directory_entry& entry : fs::directory_iterator(assets / folder)) {
-            if (entry.path().filename() != missing.filename()) {
-                fs::create_symlink(entry.path(), m_root / folder / entry.path().filename());
-            }
-        }
+        linkAllBut(folder, missing.filename());
         Scena::FileUtils::getInstance().setAssetRoot(m_root.string());
     }
     ~AssetsWithoutMap() {
