@@ -317,17 +317,15 @@ def scene(pen, name, w, h):
         hoverboard(pen, base, w, h)
     elif "bubble" in base and "large_jar" not in base:
         bubble(pen, base, w, h)
-    elif base.startswith("sc_jar") or "jar_glow" in base or base == "sc_center_jar_glow":
+    elif base.startswith("sc_jar") or "jar_glow" in base:
         (glow if "glow" in base or "light" in base else jar)(pen, base, w, h)
     elif "large_jar_bubble" in base:
         pen.circle(w / 2, h / 2, min(w, h) * 0.4, (220, 250, 255, 180))
-    elif "large_face" in base or "face" in base or "glasses" in base or "freckles" in base:
+    elif "face" in base or "glasses" in base or "freckles" in base:
         face(pen, base, w, h)
     elif base.startswith("sc_viz") and "label" not in base:
         viz(pen, base, w, h)
-    elif base.startswith("sc_vivav") and "label" not in base:
-        vivav(pen, base, w, h)
-    elif "pole_hit_vivav" in base:
+    elif (base.startswith("sc_vivav") and "label" not in base) or "pole_hit_vivav" in base:
         vivav(pen, base, w, h)
     elif "star" in base or "sparkle" in base:
         pen.poly(star_points(w / 2, h / 2, min(w, h) * 0.48, min(w, h) * 0.2),

@@ -3,7 +3,7 @@
 import math
 import re
 
-from draw import INK, PHASES, glyph, number, rotated, seeded, star_points, tint
+from draw import INK, PHASES, SKIN, glyph, number, rotated, seeded, star_points, tint
 from styles import explosion, phase_of
 
 STEEL = (150, 156, 172)
@@ -128,7 +128,7 @@ def bossarm(pen, name, w, h):
             pen.line([(x + side * 12, head_y - 80), (x + side * 18, head_y - 130)],
                      (50, 70, 150), width=12)
         pen.rect((x - 28, head_y - 86, x + 28, head_y - 26), shirt, radius=8)
-        pen.circle(x, head_y, 32, (250, 214, 176))
+        pen.circle(x, head_y, 32, SKIN)
         for side in (-1, 1):
             pen.circle(x + side * 11, head_y + 4, 4, INK, outline=None)
         pen.ellipse((x - 8, head_y + 12, x + 8, head_y + 22), (150, 40, 60), width=2)
@@ -582,7 +582,7 @@ def person(pen, kind, w, h, bob):
     if cut == "pigtails":
         for side in (-1, 1):
             pen.circle(cx + side * (r + 6), head_y + 4, 8, hair)
-    pen.circle(cx, head_y, r, (250, 214, 176))
+    pen.circle(cx, head_y, r, SKIN)
     if cut == "bun":
         pen.circle(cx, head_y - r - 4, 9, hair)
     if cut == "spiky":
@@ -590,10 +590,10 @@ def person(pen, kind, w, h, bob):
                                             for k in range(1, 6)] + [(cx + r, head_y - 4)], hair)
     elif cut == "tuft":
         pen.line([(cx, head_y - r), (cx + 4, head_y - r - 8)], hair, width=3)
-    elif cut != "bun":
-        pen.ellipse((cx - r, head_y - r - 2, cx + r, head_y - r * 0.1), hair)
     elif cut == "bun":
         pen.ellipse((cx - r, head_y - r - 2, cx + r, head_y - r * 0.2), hair)
+    else:
+        pen.ellipse((cx - r, head_y - r - 2, cx + r, head_y - r * 0.1), hair)
     for side in (-1, 1):
         pen.circle(cx + side * r * 0.38, head_y + r * 0.15, 2.5, INK[:3], outline=None)
     pen.arc((cx - r * 0.35, head_y + r * 0.2, cx + r * 0.35, head_y + r * 0.6), 20, 160, width=2)
@@ -1049,8 +1049,8 @@ def ui(pen, name, w, h):
         ring = 8 + i * 5
         pen.ellipse((cx - ring, h - 26 - ring * 0.3, cx + ring, h - 26 + ring * 0.3), None, width=3,
                     outline=(250, 250, 250, max(40, 255 - i * 24)))
-        pen.ellipse((cx - 20, 20 + (1 - press) * 10, cx + 20, h - 30), (250, 214, 176))
-        pen.rect((cx - 8, 6 + (1 - press) * 10, cx + 8, h * 0.6), (250, 214, 176), radius=8)
+        pen.ellipse((cx - 20, 20 + (1 - press) * 10, cx + 20, h - 30), SKIN)
+        pen.rect((cx - 8, 6 + (1 - press) * 10, cx + 8, h * 0.6), SKIN, radius=8)
     elif base.startswith("silhouette_"):
         # Each character's outline: Vivav round-headed, Viz with her ponytail, PART boxy on
         # treads.
@@ -1163,9 +1163,8 @@ def splash_character(pen, part, w, h):
                  (240, 130, 150), width=2)
         return
     pen.ellipse(body, color)
-    skin = (250, 214, 176)
     hair = (110, 70, 40) if part == "vivav" else (140, 60, 150)
-    pen.circle(cx, head_y, r, skin)
+    pen.circle(cx, head_y, r, SKIN)
     pen.ellipse((cx - r, head_y - r - 4, cx + r, head_y - r * 0.25), hair)
     if part == "viz":
         for side in (-1, 1):
@@ -1254,7 +1253,7 @@ def picture(pen, name, w, h):
             pen.rect((cx - r * 0.15, 10, cx + r * 0.15, h * 0.7), (230, 60, 50))
             pen.circle(cx, h * 0.85, r * 0.15, (230, 60, 50))
         else:
-            pen.ellipse((6, 6, w - 6, h - 6), (250, 214, 176) if "face" in base else color)
+            pen.ellipse((6, 6, w - 6, h - 6), SKIN if "face" in base else color)
     else:
-        pen.circle(cx, h * 0.3, min(w, h) * 0.22, (250, 214, 176))
+        pen.circle(cx, h * 0.3, min(w, h) * 0.22, SKIN)
         pen.ellipse((cx - w * 0.34, h * 0.48, cx + w * 0.34, h - 6), color)
